@@ -1,0 +1,131 @@
+#include "engine/Position.h"
+
+namespace vortana {
+
+namespace {
+struct KindInfo {
+    const char* name;
+    std::int16_t startFace;
+    std::int16_t otherFace;
+    int value;
+};
+// Indexed by kind 1..12.
+constexpr KindInfo Kinds[13] = {
+    {"", 0, 0, 0},
+    {"Ace", FaceRed, FaceBlue, 21},
+    {"Twister", FaceTwister, FaceBlank, 15},
+    {"Red Mask", FaceRed, FaceBlank, 10},
+    {"Blue Mask", FaceBlue, FaceBlank, 8},
+    {"Red", FaceRed, FaceRed, 5},
+    {"Red", FaceRed, FaceRed, 5},
+    {"Blue", FaceBlue, FaceBlue, 4},
+    {"Blue", FaceBlue, FaceBlue, 4},
+    {"Mute", FaceBlank, FaceBlank, 1},
+    {"Mute", FaceBlank, FaceBlank, 1},
+    {"Mute", FaceBlank, FaceBlank, 1},
+    {"Mute", FaceBlank, FaceBlank, 1},
+};
+}  // namespace
+
+int PieceKind(int piece) { return piece > 12 ? piece - 12 : piece; }
+
+std::int16_t StartFace(int piece) { return Kinds[PieceKind(piece)].startFace; }
+
+std::int16_t OtherFace(int piece, std::int16_t face) {
+    const KindInfo& k = Kinds[PieceKind(piece)];
+    return face == k.startFace ? k.otherFace : k.startFace;
+}
+
+bool CanTurnOver(int piece) { return PieceKind(piece) <= 4; }
+
+const std::string& PieceName(int piece) {
+    static const std::array<std::string, PieceCount + 1> names = [] {
+        std::array<std::string, PieceCount + 1> t;
+        SetPieceNames(t);
+        return t;
+    }();
+    return names[static_cast<std::size_t>(piece)];
+}
+
+int PieceValue(int piece) { return Kinds[PieceKind(piece)].value; }
+
+std::string FaceName(int face) {
+    switch (face) {
+    case 0: return "blank";
+    case 1: return "blue";
+    case 2: return "red";
+    case 3: return "twister";
+    default: return "";
+    }
+}
+
+void SetPieceNames(std::array<std::string, PieceCount + 1>& table) {
+    table[0].clear();
+    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Kinds[PieceKind(p)].name;
+}
+
+void SetPieceValues(std::array<int, PieceCount + 1>& table) {
+    table[0] = 0;
+    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Kinds[PieceKind(p)].value;
+}
+
+int DisplaySlot(int piece, int face) {
+    const int kind = PieceKind(piece);
+    const int base = piece > 12 ? 16 : 0;
+    const KindInfo& k = Kinds[kind];
+    if (face == k.startFace) return base + kind;
+    if (kind <= 4 && face == k.otherFace) return base + 12 + kind;
+    return 0;
+}
+
+bool IsPerimeter(int square) {
+    return square >= 0 && square < SquareCount && square != 5 && square != 6 && square != 9 && square != 10;
+}
+
+Position InitialPosition() {
+    Position p;
+    for (int n = 1; n <= PieceCount; ++n) {
+        p[n] = PieceRecord{OffBoard, 0, NotPrisoner, 12, StartFace(n), Unchanged, 0};
+    }
+    return p;
+}
+
+void SetInitialPosition(PositionArray& array) { array.at(0) = InitialPosition(); }
+
+void SetViewCodes(Position& row, ViewSides sides) {
+    const int local = sides.LocalSide;
+    const int firstOpp = local == Black ? 1 : 13;
+    const int firstLocal = local == Black ? 13 : 1;
+
+    int oppTop[SquareCount] = {};
+    int localTopPiece[SquareCount] = {};
+    int localTopHeight[SquareCount] = {};
+    for (int n = firstOpp; n < firstOpp + 12; ++n) {
+        const PieceRecord& r = row[n];
+        if (r.Square >= 0 && r.Square < SquareCount && r.Height > oppTop[r.Square]) oppTop[r.Square] = r.Height;
+    }
+    for (int n = firstLocal; n < firstLocal + 12; ++n) {
+        const PieceRecord& r = row[n];
+        if (r.Square >= 0 && r.Square < SquareCount && (localTopPiece[r.Square] == 0 || r.Height > localTopHeight[r.Square])) {
+            localTopPiece[r.Square] = n;
+            localTopHeight[r.Square] = r.Height;
+        }
+    }
+    for (int n = firstOpp; n < firstOpp + 12; ++n) {
+        PieceRecord& r = row[n];
+        if (r.Square == OffBoard && !r.IsPrisoner()) r.Army = 12;
+        if (r.Square < OffBoard) r.Army = 11;
+        if (r.IsPrisoner()) r.Army = 9;
+    }
+    for (int n = firstLocal; n < firstLocal + 12; ++n) {
+        PieceRecord& r = row[n];
+        r.Army = 10;
+        if (sides.SideToMove == local && r.Square == OffBoard && !r.IsPrisoner()) r.Army = 7;
+        if (r.IsPrisoner()) r.Army = 8;
+    }
+    for (int s = 0; s < SquareCount; ++s) {
+        if (localTopPiece[s] != 0 && localTopHeight[s] > oppTop[s]) row[localTopPiece[s]].Army = 7;
+    }
+}
+
+}  // namespace vortana

@@ -1,0 +1,121 @@
+#pragma once
+// The rules engine: lines of travel, move generation, history operations,
+// checks, game end and prisoner tenders. Plain C++; the engine never judges a
+// proposed move, it lists every legal result and callers pick from the list.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Errors.h"
+#include "engine/Position.h"
+#include "engine/Random.h"
+
+namespace vortana {
+
+// ---- Lines of travel -------------------------------------------------------
+class MoveLinesTable {
+public:
+    MoveLinesTable();  // built, ready to read
+    void ClearMoveLines();
+    void BuildMoveLines();
+    // step 0..3, direction 1..8, face 0..3, square 0..15; 16 = no square.
+    std::int16_t operator()(int step, int direction, int face, int square) const {
+        return cell_[step][direction][face][square];
+    }
+
+private:
+    std::int16_t cell_[4][9][4][16];
+};
+
+// The table every part of the program reads; built once on first use.
+const MoveLinesTable& MoveLines();
+
+// ---- History operations ----------------------------------------------------
+void LoadWorkingPosition(const PositionArray& source, int sourceRow, PositionArray& target, ViewSides sides);
+void AppendHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
+void ReplaceLastHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
+void CopyPositionRow(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
+void CopyAsCandidate(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
+void CopyMoveFields(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
+
+// The longest history the program keeps; a record asking for more is refused.
+constexpr int MaxHistoryRows = 20000;
+
+// ---- Checks ----------------------------------------------------------------
+// The first breach of the stack invariants in rows 1..last, or nothing.
+std::optional<std::string> CheckHistory(const PositionArray& history);
+// Every difference found, in order (the size message first when sizes differ).
+std::vector<std::string> CompareHistories(const PositionArray& first, const PositionArray& second);
+
+// ---- Game end --------------------------------------------------------------
+// 0 no winner; 1 White by capture; 2 White six-stack; 3 Black by capture; 4 Black six-stack.
+int GameResult(const PositionArray& array, int row);
+int GameResult(const Position& position);
+
+// ---- Tenders ---------------------------------------------------------------
+struct PrisonerEntry {
+    int Piece = 0;
+    int Value = 0;
+};
+
+int TenderPoints(const Position& position);  // sum over MoveType 5
+int AnswerPoints(const Position& position);  // sum over MoveType 7
+
+// ---- The engine object: scratch tables live here, not in globals ------------
+class VortanaEngine {
+public:
+    VortanaEngine();
+
+    // Candidate list of a position. `filter[piece] == piece` admits a piece;
+    // mode 0 onboarding and movement, mode 1 also prisoner tenders.
+    // `lastHistoryRow` is the last row of the game history (for Revealed).
+    void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
+                       const std::array<int, PieceCount + 1>& filter, int mode,
+                       const Position& lastHistoryRow);
+    // Same, with every piece admitted.
+    void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
+                       int mode, const Position& lastHistoryRow);
+
+    void GenerateBlackOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
+    void GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
+
+    // Field values 17, 25, 25, 20, 4 and 13 leave the field unchanged.
+    void AppendCandidate(const PositionArray& source, int row, PositionArray& list, int piece, int square,
+                         int height, int prisoner, int army, int face, int movetype);
+
+    // On `list` (MoveList): height 1..24 exact place; 25 = that square showing
+    // the Weapon the piece has in `working`.
+    static bool CandidateExists(const PositionArray& list, const Position& working, int piece, int square,
+                                int height);
+
+    // Fills TenderCombos for 1..5 members; otherwise leaves only row 0.
+    void ListTenderCombinations(const std::vector<PrisonerEntry>& prisoners);
+    // Legal answers to the tender held in array[row], into `answers` (rows 1..n).
+    void ListTenderResponses(const PositionArray& array, int row, PositionArray& answers);
+
+    int WhiteCandidateEnd() const { return whiteCandidateEnd_; }
+    int LowestAnswer() const { return lowestAnswer_; }
+    int TenderSide() const { return tenderSide_; }
+    const std::vector<std::array<int, 5>>& TenderCombos() const { return tenderCombos_; }
+    const std::vector<PrisonerEntry>& TenderedList() const { return tenderedList_; }
+    const std::vector<int>& AnswerTotals() const { return answerTotals_; }
+
+    static const std::array<int, PieceCount + 1>& IdentityFilter();
+
+private:
+    struct Impl;
+    // Working tables of one GenerateMoves call.
+    PositionArray scratchList_;
+    std::vector<char> rejectList_;
+    int whiteCandidateEnd_ = 0;
+    int lowestAnswer_ = 0;
+    int tenderSide_ = 2;
+    std::vector<std::array<int, 5>> tenderCombos_;
+    std::vector<PrisonerEntry> tenderedList_;
+    std::vector<int> answerTotals_;
+};
+
+}  // namespace vortana
