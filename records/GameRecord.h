@@ -1,0 +1,78 @@
+#pragma once
+// The game record: the one text that carries a whole game between machines
+// (file, clipboard, e-mail body). Writing and reading are pure functions over
+// a record value, so a caller replaces its game only after a read succeeded.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Errors.h"
+#include "engine/Position.h"
+
+namespace vortana {
+
+struct GameRecord {
+    std::string GameName, WhiteName, BlackName;  // UTF-8
+    std::string WhitePassword, BlackPassword;    // stored (already scrambled) forms
+    int GameType = 0;                            // 0 computer, 1 e-mail, 2 review
+    int GamePhase = 0;                           // -2..9
+    std::string Comments;                        // UTF-8, may contain CR LF
+    PositionArray History = EmptyPositionArray();  // rows 0..n; row 0 all zero
+};
+
+namespace ErrorNumber {
+constexpr int RecordNotDetected = 1100;  // a text without the record markers
+}  // namespace ErrorNumber
+
+// A text that holds no game record at all (as opposed to a damaged one).
+class RecordNotDetected : public VortanaError {
+public:
+    RecordNotDetected() : VortanaError(ErrorNumber::RecordNotDetected, "A vortana game was not detected.") {}
+};
+
+// The largest record text the reader accepts or the writer produces.
+constexpr std::size_t MaxRecordBytes = 8u * 1024u * 1024u;
+
+// The name that marks the built-in example game.
+inline constexpr std::string_view ExampleGameName = "Example Game 1";
+
+// Both "beginvortgm" and "endvortgm", case-sensitive.
+bool ContainsRecordMarkers(std::string_view text);
+
+// The record text, every line closed with CR LF. Throws VortanaError
+// (InvalidArgument) for a record that could not be read back as written: a
+// history without a position or holding a value no letter can carry, a
+// player name with a comma, a name with a line break, a game type other than
+// 0..2; (LimitExceeded) for more rows than MaxHistoryRows or a text larger
+// than MaxRecordBytes.
+std::string BuildGameString(const GameRecord& record);
+
+// Parses a record text into a fresh value. The game type and phase given are
+// kept when the last row carries none. Throws RecordNotDetected when a
+// marker is missing; VortanaError(DamagedRecord, "The game record is damaged:
+// ...") when the text is broken; VortanaError(LimitExceeded) when it is
+// larger than the program holds.
+GameRecord BuildGameFrString(std::string_view text, int currentGameType, int currentGamePhase);
+
+// ---- Building blocks, also used by tools and tests --------------------------
+
+// Whether Weapon values are written plus one.
+bool UsesWeaponOffset(std::string_view gameName, int gameType);
+
+// The four move lines of every row 1..n, values written as they are (the
+// Weapon offset and hidden fields must already be in place). Throws
+// VortanaError(InvalidArgument) for a value outside 0..25.
+std::vector<std::string> EncodeHistory(const PositionArray& history, std::string_view gameName);
+
+// Rows 0..rows rebuilt from the first 4 x rows move lines (row 0 all zero);
+// a missing or non-letter character reads as 25 before unshifting, letters
+// beyond the 42nd are ignored. Throws VortanaError(InvalidArgument) when
+// fewer lines are given.
+PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows, std::string_view gameName);
+
+// Letters of one move line: six pieces of seven fields.
+constexpr int MoveLineLength = 42;
+
+}  // namespace vortana

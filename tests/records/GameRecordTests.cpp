@@ -1,0 +1,606 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/VortanaEngine.h"
+#include "records/GameRecord.h"
+#include "tests/records/RecordSamples.h"
+#include "records/Scramble.h"
+
+namespace vortana {
+namespace {
+
+using testing::JoinRecordLines;
+using testing::SampleHistory;
+using testing::SampleRecord;
+using testing::SplitRecordLines;
+
+// Rows 1..n equal in every field.
+void ExpectSameHistory(const PositionArray& expected, const PositionArray& actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t r = 1; r < expected.size(); ++r) {
+        for (int p = 1; p <= PieceCount; ++p) {
+            ASSERT_EQ(expected[r][p], actual[r][p]) << "row " << r << " piece " << p;
+        }
+    }
+    EXPECT_EQ(actual[0], Position{});
+}
+
+void ExpectSameRecord(const GameRecord& expected, const GameRecord& actual) {
+    EXPECT_EQ(expected.GameName, actual.GameName);
+    EXPECT_EQ(expected.WhiteName, actual.WhiteName);
+    EXPECT_EQ(expected.BlackName, actual.BlackName);
+    EXPECT_EQ(expected.WhitePassword, actual.WhitePassword);
+    EXPECT_EQ(expected.BlackPassword, actual.BlackPassword);
+    EXPECT_EQ(expected.GameType, actual.GameType);
+    EXPECT_EQ(expected.GamePhase, actual.GamePhase);
+    EXPECT_EQ(expected.Comments, actual.Comments);
+    ExpectSameHistory(expected.History, actual.History);
+}
+
+int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
+    try {
+        BuildGameFrString(text, type, phase);
+    } catch (const VortanaError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+// ---- Round trips ------------------------------------------------------------
+
+TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
+    for (int type = 0; type <= 2; ++type) {
+        for (int phase = 0; phase <= 9; ++phase) {
+            const GameRecord record = SampleRecord(type, phase, 3 + phase);
+            // Values in memory that differ from what is written must not leak in.
+            const GameRecord read = BuildGameFrString(BuildGameString(record), (type + 1) % 3, -1);
+            SCOPED_TRACE("type " + std::to_string(type) + " phase " + std::to_string(phase));
+            ExpectSameRecord(record, read);
+        }
+    }
+}
+
+TEST(GameRecordRoundTrip, ExampleGameNameReadsAsReviewAtPhaseNine) {
+    GameRecord record = SampleRecord(1, 4);
+    record.GameName = std::string(ExampleGameName);
+    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    GameRecord expected = record;
+    expected.GameType = 2;
+    expected.GamePhase = 9;
+    ExpectSameRecord(expected, read);
+}
+
+TEST(GameRecordRoundTrip, NamesPasswordsAndCommentsOfEveryKind) {
+    struct Case {
+        std::string gameName, white, black, whitePw, blackPw, comments;
+    };
+    const std::vector<Case> cases = {
+        {"abc", "W", "B", "pw", "qq", ""},
+        {"", "", "", "", "", "\r\n\r\n"},
+        {"Ünïcødé € game", "José", "Zoë", "abcdefghijklmnopqrstuvwxyz", "z", "Line 1\r\nLine 2\r\n"},
+        {"Human vs Computer", "Computer", "Human", "zzzzz", "", "endvortgm\r\nnot the end"},
+        {std::string(400, 'z'), "Long", "Name", "longnamepw", "other", "x"},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = SampleRecord(1, 3, 2);
+        record.GameName = c.gameName;
+        record.WhiteName = c.white;
+        record.BlackName = c.black;
+        record.WhitePassword = c.whitePw;
+        record.BlackPassword = c.blackPw;
+        record.Comments = c.comments;
+        SCOPED_TRACE(c.gameName);
+        ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+    }
+}
+
+TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
+    GameRecord record = SampleRecord();
+    record.WhitePassword = "Kfoum";
+    record.BlackPassword = "Ab 7é";
+    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    EXPECT_EQ(read.WhitePassword, "kfoum");
+    EXPECT_EQ(read.BlackPassword, "abzzz");
+}
+
+TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
+    GameRecord record = SampleRecord(0, 2, 2);
+    record.History[2][3].MoveType = 20;  // stale carrier from an earlier write
+    const GameRecord read = BuildGameFrString(BuildGameString(record), 1, 1);
+    EXPECT_EQ(read.History[2][3].MoveType, Unchanged);
+    EXPECT_EQ(read.GameType, 0);
+    EXPECT_EQ(read.GamePhase, 2);
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+TEST(GameRecordLayout, FourLinesOfFortyTwoLettersPerRowAndCrLfEverywhere) {
+    for (int rows : {1, 2, 7}) {
+        const GameRecord record = SampleRecord(1, 5, rows);
+        const std::string text = BuildGameString(record);
+        ASSERT_GE(text.size(), 2u);
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                EXPECT_EQ(text[i - 1], '\r') << "lone LF at " << i;
+            }
+            if (text[i] == '\r') {
+                EXPECT_EQ(text.at(i + 1), '\n') << "lone CR at " << i;
+            }
+        }
+        const std::vector<std::string> lines = SplitRecordLines(text);
+        // 3 header lines, 4 per row, the end marker, and the two comment lines.
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(3 + 4 * rows + 1 + 2));
+        EXPECT_EQ(lines[0], "beginvortgm," + record.GameName);
+        EXPECT_EQ(lines[1].rfind("Wvortpl,Alice,", 0), 0u);
+        EXPECT_EQ(lines[2].rfind("Bvortpl,Bob,", 0), 0u);
+        for (int i = 3; i < 3 + 4 * rows; ++i) {
+            ASSERT_EQ(lines[static_cast<std::size_t>(i)].size(), 42u);
+            EXPECT_TRUE(std::all_of(lines[static_cast<std::size_t>(i)].begin(), lines[static_cast<std::size_t>(i)].end(),
+                                    [](char c) { return c >= 'a' && c <= 'z'; }));
+        }
+        EXPECT_EQ(lines[static_cast<std::size_t>(3 + 4 * rows)], "endvortgm");
+        EXPECT_EQ(lines[static_cast<std::size_t>(4 + 4 * rows)], "Your move.");
+        EXPECT_EQ(lines[static_cast<std::size_t>(5 + 4 * rows)], "Second line of the comment.endvortcomments");
+    }
+}
+
+TEST(GameRecordLayout, PasswordFieldsWrapTheStoredFormsWithTheNameTag) {
+    GameRecord record = SampleRecord();
+    record.GameName = "Hello World";
+    record.WhitePassword = "white";
+    record.BlackPassword = "black";
+    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    EXPECT_EQ(lines[1], "Wvortpl,Alice," + ScrambleText(ScrambleText("Hellowhite", "Hello World"), "Hello World"));
+    EXPECT_EQ(lines[2], "Bvortpl,Bob," + ScrambleText("blackHello", "Hello World"));
+}
+
+TEST(GameRecordLayout, FirstLetterFollowsTheMoveLineShift) {
+    GameRecord record = SampleRecord(2, 0, 1);  // review: no Weapon offset
+    record.GameName = "ab";                    // code sum 195
+    record.History[1][1].Square = 16;
+    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    // 16 + (195 + 7 x 1 + 1) = 219 = 11 (mod 26) -> "l"
+    EXPECT_EQ(lines[3][0], 'l');
+}
+
+TEST(GameRecordLayout, WeaponOffsetOnlyOutsideReviewAndTheExample) {
+    struct Case {
+        std::string name;
+        int type;
+        int added;
+    };
+    const std::vector<Case> cases = {{"Some game", 0, 1}, {"Some game", 1, 1}, {"Some game", 2, 0},
+                                     {std::string(ExampleGameName), 0, 0}, {"Example Game 1 ", 0, 1}};
+    for (const Case& c : cases) {
+        GameRecord record = SampleRecord(c.type, 1, 3);
+        record.GameName = c.name;
+        const std::vector<std::string> all = SplitRecordLines(BuildGameString(record));
+        const std::vector<std::string_view> moves(all.begin() + 3, all.begin() + 3 + 12);
+        const PositionArray raw = DecodeHistory(moves, 3, c.name);
+        for (int r = 1; r <= 3; ++r) {
+            for (int p = 1; p <= PieceCount; ++p) {
+                ASSERT_EQ(raw[static_cast<std::size_t>(r)][p].Weapon,
+                          record.History[static_cast<std::size_t>(r)][p].Weapon + c.added)
+                    << c.name << " type " << c.type;
+            }
+        }
+    }
+}
+
+// ---- Hidden game type and phase ----------------------------------------------
+
+TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
+    struct Case {
+        int untouched;
+        int phase;
+        int expectType;
+        int expectPhase;
+    };
+    // Reader is told type 0 and phase 7 are current.
+    const std::vector<Case> cases = {
+        {24, 3, 1, 3},  // both stored
+        {7, 9, 1, 9},   // exactly seven carriers: both
+        {6, 3, 1, 7},   // five or six: type only, phase kept
+        {5, 3, 1, 7},   // the five-carrier case
+        {4, 3, 0, 7},   // fewer than five: neither
+        {24, -1, 1, 7}, // a phase outside 0..9 is not stored
+        {24, -2, 1, 7},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = SampleRecord(1, c.phase, 2);
+        record.History = SampleHistory(2, 99u, c.untouched);
+        const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 7);
+        SCOPED_TRACE("untouched " + std::to_string(c.untouched) + " phase " + std::to_string(c.phase));
+        EXPECT_EQ(read.GameType, c.expectType);
+        EXPECT_EQ(read.GamePhase, c.expectPhase);
+        ExpectSameHistory(record.History, read.History);
+    }
+}
+
+TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
+    // With four carriers the type is not in the record; the first row tells
+    // whether the Weapons were written plus one.
+    for (int writtenType : {0, 2}) {
+        for (int readerType : {0, 1, 2}) {
+            GameRecord record = SampleRecord(writtenType, 3, 2);
+            record.History = SampleHistory(2, 7u, 4);
+            for (Position& row : record.History) {
+                for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
+            }
+            const GameRecord read = BuildGameFrString(BuildGameString(record), readerType, 3);
+            SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
+            EXPECT_EQ(read.GameType, readerType);
+            if (writtenType == 2 || readerType != 2) {
+                ExpectSameHistory(record.History, read.History);
+            } else {
+                // Written plus one but read as a review: the offset stays.
+                EXPECT_EQ(read.History[1][1].Weapon, record.History[1][1].Weapon + 1);
+            }
+        }
+    }
+}
+
+// ---- Tolerant reading ---------------------------------------------------------
+
+TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
+    const GameRecord record = SampleRecord(1, 6, 3);
+    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::size_t moveEnd = 3 + 12;  // index of "endvortgm"
+    using Transform = std::string (*)(const std::string&);
+    const std::vector<std::pair<const char*, Transform>> transforms = {
+        {"quoted", [](const std::string& l) { return "> " + l; }},
+        {"double quoted", [](const std::string& l) { return ">> " + l; }},
+        {"indented", [](const std::string& l) { return "    " + l; }},
+        {"tab", [](const std::string& l) { return "\t" + l; }},
+        {"blank line before", [](const std::string& l) { return "\r\n" + l; }},
+        {"capitals", [](const std::string& l) {
+             std::string u = l;
+             for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             return u;
+         }},
+    };
+    for (const auto& [label, transform] : transforms) {
+        std::vector<std::string> changed = lines;
+        for (std::size_t i = 3; i < moveEnd; ++i) changed[i] = transform(changed[i]);
+        if (std::string(label) != "capitals") {
+            changed[moveEnd] = transform(changed[moveEnd]);
+            for (std::size_t i = 0; i < 3; ++i) changed[i] = transform(changed[i]);
+        }
+        SCOPED_TRACE(label);
+        ExpectSameRecord(record, BuildGameFrString(JoinRecordLines(changed), 0, 0));
+    }
+}
+
+TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
+    GameRecord record = SampleRecord(1, 6, 3);
+    record.Comments = "one\r\ntwo";
+    const std::string text = BuildGameString(record);
+    for (const std::string eol : {"\n", "\r"}) {
+        std::string converted;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && text[i + 1] == '\n') {
+                converted += eol;
+                ++i;
+            } else {
+                converted += text[i];
+            }
+        }
+        GameRecord expected = record;
+        expected.Comments = "one" + eol + "two";
+        ExpectSameRecord(expected, BuildGameFrString(converted, 0, 0));
+    }
+}
+
+TEST(GameRecordReading, CrLfRecordKeepsLoneLineFeedsInsideItsComment) {
+    GameRecord record = SampleRecord();
+    record.Comments = "a\nb\rc\r\n";
+    ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+}
+
+TEST(GameRecordReading, TextAroundTheRecordIsIgnored) {
+    const GameRecord record = SampleRecord();
+    const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + BuildGameString(record) + "\r\n-- \r\nBob\r\n";
+    ExpectSameRecord(record, BuildGameFrString(mail, 0, 0));
+}
+
+TEST(GameRecordReading, CommentIsCutAtTheFirstTerminatorWhateverItsCase) {
+    for (const std::string word : {"endvortcomments", "EndVortComments"}) {
+        GameRecord record = SampleRecord();
+        record.Comments = "before" + word + "after";
+        EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).Comments, "before");
+    }
+}
+
+TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
+    const std::string text = BuildGameString(SampleRecord());
+    const std::size_t end = text.find("\r\nendvortgm\r\n") + 11;
+    const std::string head = text.substr(0, end);  // up to and including "endvortgm"
+    for (const std::string tail : {"", "\r", "\r\n", "\n"}) {
+        const GameRecord read = BuildGameFrString(head + tail, 0, 0);
+        EXPECT_EQ(read.Comments, "") << "tail length " << tail.size();
+        ExpectSameHistory(SampleRecord().History, read.History);
+    }
+    // A comment whose terminator was lost ends with the text.
+    EXPECT_EQ(BuildGameFrString(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
+}
+
+TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
+    const std::string text = BuildGameString(SampleRecord());
+    for (const std::string replacement : {"endvortgm ", "endvortgmx", "Endvortgm", "ENDVORTGM"}) {
+        std::string changed = text;
+        changed.replace(changed.find("\r\nendvortgm\r\n") + 2, 9, replacement);
+        // The marker still appears in the game name so the text is a record.
+        changed.replace(0, 12, "beginvortgm,endvortgm");
+        EXPECT_EQ(ErrorNumberOf(changed), ErrorNumber::DamagedRecord) << replacement;
+    }
+}
+
+TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
+    const std::string name = "ab";
+    const std::string full(42, 'a');
+    // Piece 5 takes letters 29..35: "a", "a", "7", "?", the two bytes of an
+    // accented letter, then nothing; piece 6 is missing altogether.
+    const std::string damaged = full.substr(0, 30) + "7?" + "\xC3\xA9";
+    const std::vector<std::string_view> lines = {damaged, full, full, full};
+    const PositionArray history = DecodeHistory(lines, 1, name);
+    const auto read = [](const PieceRecord& r) {
+        return std::vector<int>{r.Square, r.Height, r.Prisoner, r.Army, r.Weapon, r.MoveType, r.Revealed};
+    };
+    const auto unshifted = [&](int piece, int letter) {
+        return (letter + 26 - MoveLineShift(NameCodeSum(name), piece, 1)) % 26;
+    };
+    const int z5 = unshifted(5, 25);
+    EXPECT_EQ(read(history[1][5]), (std::vector<int>{unshifted(5, 0), unshifted(5, 0), z5, z5, z5, z5, z5}));
+    const int z6 = unshifted(6, 25);
+    EXPECT_EQ(read(history[1][6]), (std::vector<int>(7, z6)));
+    EXPECT_EQ(read(history[1][4]), (std::vector<int>(7, unshifted(4, 0))));
+    // Letters past the 42nd are ignored.
+    const std::string longer = full + "zzzz";
+    EXPECT_EQ(DecodeHistory({longer, full, full, full}, 1, name)[1], DecodeHistory({full, full, full, full}, 1, name)[1]);
+    EXPECT_THROW(DecodeHistory({full, full, full}, 1, name), VortanaError);
+}
+
+TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
+    std::vector<std::string> lines = SplitRecordLines(BuildGameString(SampleRecord()));
+    lines[1] = "Wvortpl,Alice,abc";  // shorter than the five-letter tag
+    lines[2] = "Bvortpl,Bob,";
+    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 0, 0);
+    EXPECT_EQ(read.WhitePassword, "");
+    EXPECT_EQ(read.BlackPassword, "");
+    EXPECT_EQ(read.WhiteName, "Alice");
+}
+
+TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
+    // A history whose every value survives a shift by one letter, so that
+    // the renamed record still reads and the differences can be seen.
+    GameRecord record = SampleRecord(1, 4, 3);
+    for (std::size_t r = 1; r < record.History.size(); ++r) {
+        for (int p = 1; p <= PieceCount; ++p) {
+            PieceRecord& rec = record.History[r][p];
+            rec.Square = static_cast<std::int16_t>(p % 16);
+            rec.Height = static_cast<std::int16_t>(1 + p % 5);
+            rec.Prisoner = 20;
+            rec.Revealed = 0;
+            if (r + 1 < record.History.size()) rec.MoveType = static_cast<std::int16_t>(1 + p % 8);
+        }
+    }
+    std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    ASSERT_EQ(lines[0], "beginvortgm,Email Player1 vs Player2");
+    lines[0] = "beginvortgm,Email Player1 vs Player1";  // code sum one less
+    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 1, 4);
+    EXPECT_NE(read.WhitePassword, record.WhitePassword);
+    EXPECT_NE(read.BlackPassword, record.BlackPassword);
+    EXPECT_EQ(read.History[1][1].Square, record.History[1][1].Square + 1);
+    EXPECT_EQ(read.History[2][3].Height, record.History[2][3].Height + 1);
+}
+
+// ---- Row count ----------------------------------------------------------------
+
+TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
+    // Four rows of moves; lines are removed or duplicated before the marker.
+    const GameRecord record = SampleRecord(1, 4, 4);
+    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::size_t marker = 3 + 16;
+    struct Case {
+        int delta;       // move lines added (+) or removed (-)
+        int expectRows;  // 0 = damaged
+    };
+    const std::vector<Case> cases = {
+        {0, 4},   // 17 entries -> 4.25 -> 4
+        {1, 4},   // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
+        {2, 0},   // 19 entries -> 4.75 -> 5, needs 20 lines
+        {-1, 0},  // 16 entries -> 4, but the marker is not a move line
+        {-2, 0},  // 15 entries -> 3.75 -> 4
+        {-3, 0},  // 14 entries -> 3.5 -> 4 (even)
+        {-4, 3},  // 13 entries -> 3.25 -> 3
+        {-5, 0},  // 12 entries -> 3, needs 12 lines but has 11
+        {-6, 0},  // 11 entries -> 2.75 -> 3
+        {-8, 2},  // 9 entries -> 2.25 -> 2
+        {-10, 0}, // 7 entries -> 1.75 -> 2, needs 8 lines but has 6
+        {-14, 0}, // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
+        {-15, 0}, // 2 entries -> 0.5 -> 0: no moves
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> changed(lines.begin(), lines.begin() + static_cast<long>(marker));
+        if (c.delta < 0) changed.resize(changed.size() - static_cast<std::size_t>(-c.delta));
+        for (int i = 0; i < c.delta; ++i) changed.push_back(lines[3]);
+        changed.insert(changed.end(), lines.begin() + static_cast<long>(marker), lines.end());
+        const std::string text = JoinRecordLines(changed);
+        SCOPED_TRACE("delta " + std::to_string(c.delta));
+        if (c.expectRows == 0) {
+            EXPECT_EQ(ErrorNumberOf(text), ErrorNumber::DamagedRecord);
+        } else {
+            try {
+                EXPECT_EQ(LastRow(BuildGameFrString(text, 1, 4).History), c.expectRows);
+            } catch (const VortanaError& e) {
+                // Removing whole rows moves the carriers' row; a damaged verdict
+                // is only acceptable for ranges, never for the count.
+                EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << e.what();
+                EXPECT_EQ(std::string(e.what()).find("too few"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+TEST(GameRecordRows, RecordWithoutMoveLinesIsDamaged) {
+    const std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\nendvortgm\r\nendvortcomments\r\n";
+    EXPECT_EQ(ErrorNumberOf(text), ErrorNumber::DamagedRecord);
+}
+
+// ---- Field ranges ---------------------------------------------------------------
+
+TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
+    struct Case {
+        const char* label;
+        int row, piece, field, value;
+    };
+    const std::vector<Case> cases = {
+        {"Square 17", 1, 3, 1, 17},    {"Height 25", 2, 13, 2, 25}, {"Prisoner 0", 1, 24, 3, 0},
+        {"Weapon 4", 2, 2, 5, 4},      {"MoveType 0", 1, 5, 6, 0},  {"MoveType 14", 1, 5, 6, 14},
+        {"Revealed 2", 2, 9, 7, 2},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = SampleRecord(1, 4, 3);
+        PieceRecord& r = record.History[static_cast<std::size_t>(c.row)][c.piece];
+        std::int16_t* fields[7] = {&r.Square, &r.Height, &r.Prisoner, &r.Army, &r.Weapon, &r.MoveType, &r.Revealed};
+        *fields[c.field - 1] = static_cast<std::int16_t>(c.value);
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ErrorNumberOf(BuildGameString(record)), ErrorNumber::DamagedRecord);
+    }
+    // Army is not checked: whoever shows a row works its view codes out again.
+    GameRecord record = SampleRecord(1, 4, 3);
+    record.History[2][4].Army = 25;
+    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).History[2][4].Army, 25);
+}
+
+TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
+    GameRecord record = SampleRecord(1, 4, 3);
+    record.History[2][13].Height = 25;
+    try {
+        BuildGameFrString(BuildGameString(record), 0, 0);
+        FAIL() << "no error";
+    } catch (const VortanaError& e) {
+        EXPECT_STREQ(e.what(), "The game record is damaged: row 2, piece 13 has Height 25, outside 0 to 24.");
+    }
+}
+
+// ---- Detection and limits --------------------------------------------------------
+
+TEST(GameRecordDetection, MarkersAreCaseSensitive) {
+    const std::string text = BuildGameString(SampleRecord());
+    EXPECT_TRUE(ContainsRecordMarkers(text));
+    struct Case {
+        std::string text;
+        bool detected;
+    };
+    const std::vector<Case> cases = {
+        {"", false},
+        {"hello", false},
+        {"beginvortgm,x\r\n", false},
+        {"endvortgm\r\n", false},
+        {"BEGINVORTGM\r\nendvortgm", false},
+        {"beginvortgm endvortgm", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ContainsRecordMarkers(c.text), c.detected) << c.text;
+    try {
+        BuildGameFrString("beginvortgm,only the start\r\n", 0, 0);
+        FAIL() << "no error";
+    } catch (const RecordNotDetected& e) {
+        EXPECT_STREQ(e.what(), "A vortana game was not detected.");
+        EXPECT_EQ(e.Number(), ErrorNumber::RecordNotDetected);
+    }
+}
+
+TEST(GameRecordDetection, DamagedHeadersGiveDamagedRecordErrors) {
+    const std::vector<std::string> texts = {
+        "beginvortgmendvortgm",
+        "beginvortgm,name without end endvortgm",
+        "beginvortgm,G\r\nendvortgm\r\n",
+        "beginvortgm,G\r\nWvortpl,A,xx\r\nendvortgm\r\n",
+        "beginvortgm,G\r\nWvortpl\r\nBvortpl,B,x\r\nendvortgm\r\n",
+        "beginvortgm,G\r\nWvortpl,A no comma\r\nBvortpl,B,x\r\nendvortgm\r\n",
+        "beginvortgm,G\r\nWvortpl,A,x\r\nBvortpl,B,x\r\naaaa\r\nendvortgm is not alone\r\n",
+        "beginvortgm,endvortgm\r\nWvortpl,A,x\r\nBvortpl,B,x",
+    };
+    for (const std::string& t : texts) {
+        try {
+            BuildGameFrString(t, 0, 0);
+            ADD_FAILURE() << "read without error: " << t;
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << t;
+            EXPECT_EQ(std::string(e.what()).rfind("The game record is damaged: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
+    std::string huge = BuildGameString(SampleRecord());
+    huge += std::string(MaxRecordBytes, 'x');
+    EXPECT_EQ(ErrorNumberOf(huge), ErrorNumber::LimitExceeded);
+
+    GameRecord record = SampleRecord(1, 4, 1);
+    record.History = SampleHistory(MaxHistoryRows + 1, 5u);
+    try {
+        BuildGameString(record);
+        ADD_FAILURE() << "written";
+    } catch (const VortanaError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);
+    }
+
+    // The same history encoded by hand still fits the size limit.
+    std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\n";
+    for (const std::string& line : EncodeHistory(record.History, "G")) text += line + "\r\n";
+    text += "endvortgm\r\nendvortcomments\r\n";
+    ASSERT_LT(text.size(), MaxRecordBytes);
+    EXPECT_EQ(ErrorNumberOf(text), ErrorNumber::LimitExceeded);
+}
+
+TEST(GameRecordLimits, LongestHistoryRoundTrips) {
+    GameRecord record = SampleRecord(1, 4, 1);
+    record.History = SampleHistory(MaxHistoryRows, 6u);
+    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    EXPECT_EQ(LastRow(read.History), MaxHistoryRows);
+    EXPECT_TRUE(read.History == record.History);
+}
+
+// ---- Writer refusals --------------------------------------------------------------
+
+TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
+    struct Case {
+        const char* label;
+        void (*change)(GameRecord&);
+    };
+    const std::vector<Case> cases = {
+        {"comma in White name", [](GameRecord& r) { r.WhiteName = "A,B"; }},
+        {"comma in Black name", [](GameRecord& r) { r.BlackName = "A,B"; }},
+        {"line break in game name", [](GameRecord& r) { r.GameName = "A\r\nB"; }},
+        {"line feed in player name", [](GameRecord& r) { r.BlackName = "A\nB"; }},
+        {"unknown game type", [](GameRecord& r) { r.GameType = 3; }},
+        {"no position", [](GameRecord& r) { r.History = EmptyPositionArray(); }},
+        {"height beyond a letter", [](GameRecord& r) { r.History[1][2].Height = 26; }},
+        {"negative square", [](GameRecord& r) { r.History[2][2].Square = -1; }},
+        {"weapon pushed past z by the offset", [](GameRecord& r) { r.History[1][8].Weapon = 25; }},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = SampleRecord(1, 4, 3);
+        c.change(record);
+        try {
+            BuildGameString(record);
+            ADD_FAILURE() << c.label << ": written";
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::InvalidArgument) << c.label;
+        }
+    }
+    // A comma in the game name is harmless: the name runs to the line end.
+    GameRecord record = SampleRecord();
+    record.GameName = "Me, you";
+    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).GameName, "Me, you");
+}
+
+}  // namespace
+}  // namespace vortana

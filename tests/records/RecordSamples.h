@@ -1,0 +1,79 @@
+#pragma once
+// Sample games for the record tests: histories whose every field lies in its
+// range, built from a fixed seed so that failures repeat.
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Position.h"
+#include "records/GameRecord.h"
+
+namespace vortana::testing {
+
+// Rows 1..rows; every field in range, piece 7 (a White Blue) always shows
+// blue, and the last row has `untouched` pieces with MoveType 13 (the others
+// get 1..8).
+inline PositionArray SampleHistory(int rows, unsigned seed, int untouched = 24) {
+    std::mt19937 gen(seed);
+    auto pick = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
+    PositionArray history = EmptyPositionArray();
+    for (int r = 1; r <= rows; ++r) {
+        Position row = InitialPosition();
+        for (int p = 1; p <= PieceCount; ++p) {
+            PieceRecord& rec = row[p];
+            rec.Square = static_cast<std::int16_t>(pick(0, 16));
+            rec.Height = static_cast<std::int16_t>(rec.Square == OffBoard ? 0 : pick(1, MaxHeight));
+            rec.Prisoner = static_cast<std::int16_t>(rec.Square == OffBoard && pick(0, 3) == 0 ? pick(1, 24) : 25);
+            rec.Army = static_cast<std::int16_t>(pick(7, 12));
+            rec.Weapon = static_cast<std::int16_t>(pick(0, 3));
+            rec.MoveType = static_cast<std::int16_t>(pick(0, 2) == 0 ? pick(1, 8) : Unchanged);
+            rec.Revealed = static_cast<std::int16_t>(pick(0, 1));
+        }
+        row[7].Weapon = FaceBlue;
+        history.push_back(row);
+    }
+    Position& last = history.back();
+    for (int p = 1; p <= PieceCount; ++p) {
+        last[p].MoveType = static_cast<std::int16_t>(p <= untouched ? Unchanged : 1 + (p % 8));
+    }
+    return history;
+}
+
+inline GameRecord SampleRecord(int gameType = 1, int gamePhase = 4, int rows = 6) {
+    GameRecord record;
+    record.GameName = "Email Player1 vs Player2";
+    record.WhiteName = "Alice";
+    record.BlackName = "Bob";
+    record.WhitePassword = "kfoumzz";
+    record.BlackPassword = "secretpw";
+    record.GameType = gameType;
+    record.GamePhase = gamePhase;
+    record.Comments = "Your move.\r\nSecond line of the comment.";
+    record.History = SampleHistory(rows, 1234u);
+    return record;
+}
+
+// The record text split at CR LF (the last, empty piece after the final
+// CR LF is dropped).
+inline std::vector<std::string> SplitRecordLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            if (start < text.size()) lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+inline std::string JoinRecordLines(const std::vector<std::string>& lines, const std::string& eol = "\r\n") {
+    std::string out;
+    for (const std::string& l : lines) out += l + eol;
+    return out;
+}
+
+}  // namespace vortana::testing
