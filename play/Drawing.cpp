@@ -1,0 +1,168 @@
+#include "play/Drawing.h"
+
+#include <algorithm>
+
+namespace vortana {
+
+namespace {
+
+bool IsSquare(int square) { return square >= 0 && square < SquareCount; }
+
+int SafeDisplaySlot(int piece, int weapon) {
+    if (weapon < FaceBlank || weapon > FaceTwister) return 0;
+    return DisplaySlot(piece, weapon);
+}
+
+void ColourSquares(const PositionArray& table, int row, PositionDrawing& drawing) {
+    const Position& position = table[static_cast<std::size_t>(row)];
+    const Position* before = row >= 1 ? &table[static_cast<std::size_t>(row - 1)] : nullptr;
+    auto cameFrom = [&](int piece) {
+        if (before == nullptr) return;
+        const int from = (*before)[piece].Square;
+        if (IsSquare(from)) drawing.Squares[static_cast<std::size_t>(from)] = SquareColour::LightGreen;
+    };
+
+    int capturingSquare = OffBoard;
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& r = position[p];
+        if (r.MoveType < Unchanged && IsSquare(r.Square)) {
+            auto& colour = drawing.Squares[static_cast<std::size_t>(r.Square)];
+            if (r.MoveType == MoveOnboarded || r.MoveType == MoveOpening) {
+                colour = SquareColour::Yellow;
+            } else if (r.MoveType == MoveMoved) {
+                colour = SquareColour::Green;
+                cameFrom(p);
+            } else if (r.MoveType == MoveCaptureTop) {
+                capturingSquare = r.Square;
+                cameFrom(p);
+            }
+        }
+        // A tender or an exchange row is coloured as a whole, whatever else moved.
+        if (r.MoveType == MoveTendered || r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
+            drawing.Squares.fill(SquareColour::PaleRed);
+            break;
+        }
+    }
+    if (IsSquare(capturingSquare)) drawing.Squares[static_cast<std::size_t>(capturingSquare)] = SquareColour::Red;
+}
+
+}  // namespace
+
+std::string PrisonerCaption(int piece) {
+    return PieceName(piece) + "\r" + std::to_string(PieceValue(piece)) + " " + "point(s)";
+}
+
+PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
+    PositionDrawing drawing;
+    drawing.Squares.fill(SquareColour::White);
+    drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
+    if (row < 0 || row > LastRow(table)) return drawing;
+
+    ColourSquares(table, row, drawing);
+    const Position& position = table[static_cast<std::size_t>(row)];
+
+    // Reserve and prisoners.
+    int held = 0;
+    int lost = 0;
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& r = position[p];
+        const int image = SafeDisplaySlot(p, r.Weapon);
+        if (r.Square == OffBoard && r.Prisoner == NotPrisoner && r.Army < 11) {
+            // Only the local player's reserve qualifies; the opponent's is never shown.
+            if (image == 0) continue;
+            PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
+            d.Place = PiecePlace::Reserve;
+            d.Slot = PieceKind(p);
+            d.Image = image;
+            d.HitTarget = true;
+        } else if (r.Prisoner < NotPrisoner && r.Army == 9) {
+            ++held;
+            if (held <= 6) drawing.HeldList.push_back(p);
+        } else if (r.Prisoner < NotPrisoner && r.Army == 8) {
+            ++lost;
+            if (lost > 6) continue;
+            drawing.LostList.push_back(p);
+            const int slot = static_cast<int>(drawing.LostList.size());
+            if (image != 0) {
+                PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
+                d.Place = PiecePlace::LostPrisoner;
+                d.Slot = slot;
+                d.Image = image;
+                d.HitTarget = true;
+            }
+            if (r.MoveType == MoveTendered) drawing.LostCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
+        }
+    }
+    // A seventh prisoner is not drawn; the line under its row says so. The
+    // line is cleared whenever the row holds six or fewer, so it never
+    // outlives the captures it counted.
+    drawing.HeldExtra = held > 6 ? MoreThanSixCaptured : "";
+    drawing.LostExtra = lost > 6 ? MoreThanSixCaptured : "";
+
+    // In an e-mail game the prisoners just taken would give away their hidden
+    // faces by the order they were captured in; show the held row by face.
+    std::vector<int>& heldList = drawing.HeldList;
+    if (held > 1 && context.GameType == 1 && row == LastRow(table) &&
+        std::any_of(heldList.begin(), heldList.end(),
+                    [&](int p) { return position[p].MoveType == MoveCaptured; })) {
+        for (std::size_t i = 0; i < heldList.size(); ++i)
+            for (std::size_t j = i + 1; j < heldList.size(); ++j)
+                if (position[heldList[i]].Weapon < position[heldList[j]].Weapon) std::swap(heldList[i], heldList[j]);
+    }
+    for (std::size_t i = 0; i < heldList.size(); ++i) {
+        const int p = heldList[i];
+        const int image = SafeDisplaySlot(p, position[p].Weapon);
+        const int slot = static_cast<int>(i) + 1;
+        if (image != 0) {
+            PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
+            d.Place = PiecePlace::HeldPrisoner;
+            d.Slot = slot;
+            d.Image = image;
+            d.HitTarget = !context.CapturesHidden;
+        }
+        if (position[p].MoveType == MoveTendered) drawing.HeldCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
+    }
+
+    // Stacks, from the top row of the board down and from level 1 up.
+    for (int s = SquareCount - 1; s >= 0; --s) {
+        int count = 0;
+        int top = 0;
+        for (int p = 1; p <= PieceCount; ++p) {
+            if (position[p].Square != s) continue;
+            ++count;
+            top = std::max<int>(top, position[p].Height);
+        }
+        for (int n = 1; n <= count; ++n) {
+            int piece = 0;
+            for (int p = 1; p <= PieceCount && piece == 0; ++p)
+                if (position[p].Square == s && position[p].Height == n) piece = p;
+            if (piece == 0) continue;  // a gap in a damaged stack
+            const PieceRecord& r = position[piece];
+            const int image = SafeDisplaySlot(piece, r.Weapon);
+            if (image == 0) continue;
+            PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(piece)];
+            d = PieceDrawing{};
+            d.Place = PiecePlace::Board;
+            d.Square = s;
+            d.Level = n;
+            d.Image = image;
+            if (r.Army > 9) {
+                // Enemy pieces and own pinned or covered pieces: only a top face shows.
+                d.HiddenFace = n != top;
+            } else {
+                d.HitTarget = true;
+            }
+        }
+    }
+    return drawing;
+}
+
+int CalcPiece(int slot) {
+    if (slot >= 1 && slot <= 12) return slot;
+    if (slot >= 13 && slot <= 16) return slot - 12;
+    if (slot >= 17 && slot <= 28) return slot - 4;
+    if (slot >= 29 && slot <= 32) return slot - 16;
+    return 0;
+}
+
+}  // namespace vortana

@@ -1,0 +1,76 @@
+#pragma once
+// What the window paints for one row of a position array: where each of the 24
+// pieces goes, which picture it shows, whether the player can take hold of it,
+// the square colours of the half-move that produced the row and the prisoner
+// captions. Pure data; the window turns it into pixels and nothing else.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Position.h"
+
+namespace vortana {
+
+enum class PiecePlace {
+    Parked,        // not part of the picture
+    Board,         // on Square at Level (1 = bottom)
+    Reserve,       // the local player's reserve place of its kind, Slot 1..12
+    HeldPrisoner,  // enemy piece held by the local player, Slot 1..6
+    LostPrisoner,  // the local player's piece held by the opponent, Slot 1..6
+};
+
+struct PieceDrawing {
+    PiecePlace Place = PiecePlace::Parked;
+    int Square = OffBoard;  // Board: 0..15
+    int Level = 0;          // Board: height in the stack
+    int Slot = 0;           // Reserve 1..12, prisoners 1..6
+    int Image = 0;          // display slot 1..32 of the face it shows (0: no such face)
+    bool HiddenFace = false;  // drawn with the plain picture D<Image> instead of its face
+    bool HitTarget = false;   // pLabel(Image) lies over it: it can be pressed and dragged
+
+    bool Visible() const { return Place != PiecePlace::Parked; }
+};
+
+enum class SquareColour { White, Yellow, Green, LightGreen, Red, PaleRed };
+
+inline constexpr const char* MoreThanSixCaptured = "More than 6 captured!";
+
+struct PositionDrawing {
+    std::array<PieceDrawing, PieceCount + 1> Pieces{};  // 1..24; slot 0 unused
+    std::array<SquareColour, SquareCount> Squares{};    // every square White by default
+    // Pieces in the order they fill the held and lost prisoner slots (at most 6 each).
+    std::vector<int> HeldList;
+    std::vector<int> LostList;
+    // Texts of lblHExtraCaptures and lblCExtraCaptures ("" or "More than 6 captured!").
+    std::string HeldExtra;
+    std::string LostExtra;
+    // Captions to show on HPlbl(i) / CPlbl(i) (index 1..6): a tendered prisoner's
+    // name and value. Empty leaves that label as it is.
+    std::array<std::string, 7> HeldCaptions{};
+    std::array<std::string, 7> LostCaptions{};
+    // After placing the pieces, hide all twelve prisoner captions.
+    bool HidePrisonerCaptions = false;
+};
+
+// Facts about the game that the drawing depends on besides the row itself.
+struct DrawingContext {
+    int GameType = 0;
+    bool CapturesHidden = false;
+    // Step 9 of the drawing: the Exchange button is enabled, or a tender waits
+    // (GamePhase 5) while the last history row is shown.
+    bool KeepPrisonerCaptions = false;
+};
+
+// The piece a display slot shows (1..24); 0 for anything but 1..32.
+int CalcPiece(int slot);
+
+// The caption of a tendered prisoner: its name, CR, its value and " point(s)".
+std::string PrisonerCaption(int piece);
+
+// Draws row `row` of `table`. The rows must carry view codes (SetViewCodes).
+// The square colours also read `row - 1` when the table has it. Any content,
+// however damaged, gives a drawing; nothing is read out of bounds.
+PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context);
+
+}  // namespace vortana

@@ -1,0 +1,81 @@
+#include "play/GameView.h"
+
+#include <array>
+#include <cstddef>
+
+#include "play/GameState.h"
+
+namespace vortana {
+
+namespace {
+constexpr std::array<const char*, static_cast<std::size_t>(Control::ControlCount)> ControlNames{
+    "cmdCompMove",
+    "cmdResign",
+    "cmdExch",
+    "cmdExchCancel",
+    "cmdExchRefuse",
+    "cmdRefreshScreen",
+    "cmdOrder",
+    "Command5",
+    "cmdBackward",
+    "cmdForward",
+    "Command4",
+    "mnuFileStartGame",
+    "mnuFileLoadGame",
+    "mnuFileSave",
+    "mnuFileSaveAS",
+    "mnuFileExit",
+    "mnuEditMoveOver",
+    "mnuEditCopy",
+    "mnuEditPaste",
+    "mnuEditRefresh",
+    "mnuHelpInfo",
+    "mnuHelpFlip",
+    "mnuHelpExample",
+    "mnuHelpOrder",
+    "mnuHelpEmail",
+    "mnuHelpDevelopment",
+    "mnuHelpAbout",
+    "lblPrompt",
+    "lblGameName",
+    "lblGameType",
+    "lblInfoBooth",
+    "Label10",
+    "lblHExtraCaptures",
+    "lblCExtraCaptures",
+    "HPlbl",
+    "CPlbl",
+    "txtComments",
+    "txtCurSub",
+    "txtNewMove",
+    "pbSelectProgress",
+    "cmdGenMoves",
+    "Command1",
+    "Command2",
+    "cmdStepPlus",
+    "cmdStepMinus",
+    "cmdDisplayPosition",
+    "cmdPrintSub",
+    "cmdAutoMove",
+    "chkClip",
+    "txtPieceNumber",
+    "txtSubscript",
+    "txtSelected",
+    "txtTotal",
+    "txtDivider",
+};
+}  // namespace
+
+const char* ControlName(Control c) {
+    const auto index = static_cast<std::size_t>(c);
+    return index < ControlNames.size() ? ControlNames[index] : "";
+}
+
+void GameView::RunMoveDialog(GameState& state) {
+    state.MoveDialogAccepted = 0;
+    state.PendingPosition = state.WorkingPosition;
+}
+
+void GameView::RunOnboardDialog(GameState& state) { state.OnboardHeight = 0; }
+
+}  // namespace vortana

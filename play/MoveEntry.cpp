@@ -1,0 +1,219 @@
+// Press, drag, release and double click on the pieces' hit targets: which
+// kind of drop the player made, every refusal, tendering and answering
+// prisoners, turning pieces over.
+
+#include "play/Game.h"
+
+namespace vortana {
+
+namespace {
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= 32; }
+
+bool AnyMoveType(const Position& position, int moveType) {
+    for (int p = 1; p <= PieceCount; ++p)
+        if (position[p].MoveType == moveType) return true;
+    return false;
+}
+
+struct TurnOver {
+    int Weapon;
+    int NewSlot;
+};
+
+// Slot clicked -> face it turns to and the slot of that face (0: cannot turn).
+TurnOver TurnOverOf(int slot) {
+    switch (slot) {
+        case 1: return {FaceBlue, 13};
+        case 2: return {FaceBlank, 14};
+        case 3: return {FaceBlank, 15};
+        case 4: return {FaceBlank, 16};
+        case 13: return {FaceRed, 1};
+        case 14: return {FaceTwister, 2};
+        case 15: return {FaceRed, 3};
+        case 16: return {FaceBlue, 4};
+        case 17: return {FaceBlue, 29};
+        case 18: return {FaceBlank, 30};
+        case 19: return {FaceBlank, 31};
+        case 20: return {FaceBlank, 32};
+        case 29: return {FaceRed, 17};
+        case 30: return {FaceTwister, 18};
+        case 31: return {FaceRed, 19};
+        case 32: return {FaceBlue, 20};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace
+
+void Game::PiecePressed(int slot) {
+    Guarded([&] {
+        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        state_.DragImage = slot;
+        state_.MouseState = 1;
+        state_.MouseMoved = 0;
+    });
+}
+
+void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
+    Guarded([&] {
+        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        if (buttonHeld && centre.OverBoard()) {
+            state_.DragSquare = centre.Square;
+            if (state_.DragSquare != state_.OutlinedSquare) {
+                view_.OutlineSquare(state_.DragSquare);
+                state_.OutlinedSquare = state_.DragSquare;
+            }
+        }
+        state_.MouseMoved = 1;
+    });
+}
+
+void Game::PieceReleased(int slot, const DropPlace& centre) {
+    Guarded([&] {
+        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        state_.OutlinedSquare = OffBoard;
+        view_.OutlineSquare(OffBoard);
+        if (state_.MouseState == 1 && state_.MouseMoved == 1) DecideDrop(slot, centre);
+        ClosingSteps(slot);
+    });
+}
+
+void Game::PieceDoubleClicked(int slot) {
+    Guarded([&] {
+        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        state_.MouseState = 2;
+        const TurnOver turn = TurnOverOf(slot);
+        if (turn.NewSlot == 0) return;
+        state_.WorkingPosition[0][CalcPiece(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
+        state_.DragImage = turn.NewSlot;
+    });
+}
+
+void Game::ClosingSteps(int slot) {
+    view_.LetEventsRun();
+    if (state_.GameType == EmailGame) Enable(Control::cmdCompMove, false);
+    if (state_.MoveNumber > 2) EndGame();
+    if (state_.MouseState == 2) view_.ShowTurnedOver(slot, state_.DragImage);
+}
+
+void Game::HandleBoothDrop(int slot) {
+    state_.InfoForPiece = 1;
+    view_.ShowInfoWindow(state_.ActivePiece);
+    view_.PutBack(slot);
+    RefreshScreen();
+}
+
+void Game::DecideDrop(int slot, const DropPlace& centre) {
+    state_.ActivePiece = CalcPiece(slot);
+    // Drops onto the booth are always welcome; anything else returns with `refusal` (if any).
+    auto boothOr = [&](const char* refusal) {
+        if (centre.InBooth) {
+            HandleBoothDrop(slot);
+            return;
+        }
+        view_.PutBack(slot);
+        if (refusal != nullptr) Message(refusal);
+    };
+
+    if (state_.ReviewView != 0 || state_.MovesLocked != 0) return boothOr("Game is in Review mode.");
+    if (state_.TenderMode == TenderAnswering) return AnswerTenderDrop(slot, centre);
+    if (state_.SideToMove != state_.LocalSide) return boothOr("Sorry, it's not your turn.");
+
+    const Position& working = state_.WorkingPosition[0];
+    if (working[state_.ActivePiece].IsPrisoner()) {
+        if (state_.IsLocalPiece(state_.ActivePiece))
+            return boothOr("Sorry, you can't move the opponents prisoners.");
+        bool somethingToGetBack = false;
+        for (int p = FirstPieceOf(state_.LocalSide); p <= LastPieceOf(state_.LocalSide); ++p)
+            if (working[p].IsPrisoner()) somethingToGetBack = true;
+        if (!somethingToGetBack) return boothOr("Sorry, there are no opposing pieces to exchange.");
+        if (centre.InTenderBox) return TenderDrop(slot);
+        return boothOr(nullptr);
+    }
+    if (centre.OverBoard()) {
+        state_.TargetSquare = centre.Square;
+        return BoardDrop(centre.Square);
+    }
+    boothOr(nullptr);
+}
+
+void Game::BoardDrop(int /*square*/) {
+    // The onboarding, the opening 2-stacks and stack moves come with the board
+    // drop flow; until then a piece dropped on the board goes back.
+    view_.PutBack(state_.DragImage);
+}
+
+void Game::ShowPrisonerCaption(int piece) {
+    const auto& held = lastDrawing_.HeldList;
+    for (std::size_t j = 0; j < held.size(); ++j) {
+        if (held[j] != piece) continue;
+        const int slot = static_cast<int>(j) + 1;
+        view_.SetCaption(Control::HPlbl, PrisonerCaption(piece), slot);
+        view_.SetVisible(Control::HPlbl, true, slot);
+        return;
+    }
+}
+
+void Game::TenderDrop(int slot) {
+    if (!AnyMoveType(state_.PendingPosition[0], MoveTendered))
+        LoadWorkingPosition(state_.WorkingPosition, 0, state_.PendingPosition, state_.Sides());
+    state_.PendingPosition[0][state_.ActivePiece].MoveType = MoveTendered;
+    view_.SetHitTargetEnabled(slot, false);
+    view_.PutBack(slot);
+    ShowPrisonerCaption(state_.ActivePiece);
+    view_.SetCaption(Control::cmdExch, "Tender");
+    Enable(Control::cmdExch, true);
+    view_.SetCaption(Control::cmdExchCancel, "Cancel");
+    Enable(Control::cmdExchCancel, true);
+    SetPrompt(std::string("You are tendering prisoners for exchange.  ") +
+              "Click the _Tender_ button when you are ready for your " +
+              "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
+    DisableSaving();
+    state_.GameSaved = false;
+}
+
+void Game::AnswerTenderDrop(int slot, const DropPlace& centre) {
+    const int piece = state_.ActivePiece;
+    if (!state_.WorkingPosition[0][piece].IsPrisoner()) {
+        view_.PutBack(slot);
+        return;
+    }
+    if (state_.IsLocalPiece(piece)) {
+        if (centre.InBooth) return HandleBoothDrop(slot);
+        view_.PutBack(slot);
+        Message("Sorry, you can't move the opponents prisoners.");
+        return;
+    }
+    if (!centre.InTenderBox) {
+        if (centre.InBooth) return HandleBoothDrop(slot);
+        view_.PutBack(slot);
+        return;
+    }
+    if (!AnyMoveType(state_.PendingPosition[0], MoveAnswerReturned)) {
+        LoadWorkingPosition(state_.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+        Position& pending = state_.PendingPosition[0];
+        for (int p = 1; p <= PieceCount; ++p) {
+            PieceRecord& r = pending[p];
+            if (r.MoveType == MoveTendered) {
+                r.MoveType = MoveTenderReturned;
+                r.Prisoner = NotPrisoner;
+            } else {
+                r.MoveType = MoveUnchanged;
+            }
+        }
+    }
+    Position& pending = state_.PendingPosition[0];
+    pending[piece].MoveType = MoveAnswerReturned;
+    pending[piece].Prisoner = NotPrisoner;
+    view_.SetHitTargetEnabled(slot, false);
+    view_.PutBack(slot);
+    ShowPrisonerCaption(piece);
+    Enable(Control::cmdExch, true);
+    view_.SetCaption(Control::cmdExchCancel, "Reset");
+    Enable(Control::cmdExchCancel, true);
+    DisableSaving();
+    state_.GameSaved = false;
+}
+
+}  // namespace vortana

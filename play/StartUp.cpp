@@ -1,0 +1,269 @@
+// Load and first activation of the main window, the fresh game, and the
+// record file named on the command line.
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "play/Game.h"
+#include "records/GameRecord.h"
+#include "records/Scramble.h"
+
+namespace vortana {
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CommandLineFileName(const std::string& commandLine) {
+    if (commandLine.find('"') == std::string::npos) return commandLine;
+    if (commandLine.size() < 2) return std::string();
+    return commandLine.substr(1, commandLine.size() - 2);
+}
+
+std::string ReadRecordFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) throw VortanaError(ErrorNumber::UnreadableFile, "The file could not be read: " + path);
+    if (size > MaxRecordFileBytes)
+        throw VortanaError(ErrorNumber::LimitExceeded, "The file is too large to hold a game: " + path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw VortanaError(ErrorNumber::UnreadableFile, "The file could not be read: " + path);
+    std::string raw(static_cast<std::size_t>(size), '\0');
+    file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
+    raw.resize(static_cast<std::size_t>(file.gcount()));
+
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 16 + 2);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c != '\r' && c != '\n') continue;
+        text.append(raw, start, i - start);
+        text += "\r\n";
+        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < raw.size()) {
+        text.append(raw, start, raw.size() - start);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void Game::Load(const std::string& commandLine) {
+    Guarded([&] {
+        DisButtons(false);
+        Enable(Control::cmdExch, false);
+        Enable(Control::cmdExchCancel, false);
+        Enable(Control::cmdExchRefuse, false);
+        Enable(Control::cmdResign, false);
+        Enable(Control::cmdCompMove, false);
+        view_.SetCaption(Control::lblHExtraCaptures, "");
+        view_.SetCaption(Control::lblCExtraCaptures, "");
+        view_.ShowPrompt("Loading Vortana program... Please wait.");
+
+        state_.MoveList = EmptyPositionArray();
+        state_.GameHistory = EmptyPositionArray();
+        MoveLines();  // built once, here rather than in the middle of the first move
+        state_.ShownRow = 0;
+
+        state_.WorkingPosition = EmptyPositionArray();
+        SetInitialPosition(state_.WorkingPosition);
+        view_.SetCaption(Control::txtNewMove, "0");
+        view_.SetCaption(Control::txtCurSub, "0");
+        state_.GameName = DefaultGameName;
+        state_.GameSaved = true;
+        SetComments(DefaultComments);
+
+        commandLine_ = commandLine;
+        state_.GameType = ComputerGame;
+        state_.LocalSide = Black;
+        state_.OpponentSide = White;
+        state_.SideToMove = Black;
+        state_.MoveNumber = 0;
+        state_.PreviousPhase = 0;
+        state_.GamePhase = commandLine.empty() ? Phase::NotSetUp : Phase::FileNamed;
+        state_.MovesLocked = 0;
+        state_.ReviewView = 0;
+        state_.InputReady = 1;
+        state_.PromptText.clear();
+        state_.WhiteName = DefaultWhiteName;
+        state_.BlackName = DefaultBlackName;
+        state_.WhitePassword = ScrambleText(state_.GameName, state_.GameName);
+        state_.BlackPassword = ScrambleText(DefaultBlackPassword, state_.GameName);
+        state_.GameString.clear();
+        state_.SavePath.clear();
+        state_.CanSave = false;
+        view_.SetCaption(Control::lblGameName, state_.GameName);
+    });
+}
+
+void Game::Activate() {
+    Guarded([&] {
+        if (state_.GamePhase >= 0) return;
+        if (state_.GamePhase == Phase::FileNamed) {
+            OpenNamedFile();
+        } else {
+            SetUpDefaultGame();
+        }
+    });
+}
+
+void Game::SetUpDefaultGame() {
+    OpenGame();
+    DisButtons(true);
+    DisableSaving();
+}
+
+void Game::OpenNamedFile() {
+    const std::string name = CommandLineFileName(commandLine_);
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_regular_file(name, error)) {
+        state_.GamePhase = Phase::NotSetUp;
+        SetUpDefaultGame();
+        return;
+    }
+    // The folder of the file becomes the current one; keep the file's full
+    // path so that it still names the same file afterwards.
+    const std::filesystem::path path = std::filesystem::absolute(name, error);
+    const std::string fullName = error ? name : path.string();
+    if (!error && path.has_parent_path()) std::filesystem::current_path(path.parent_path(), error);
+
+    std::string text;
+    const bool read = Guarded([&] { text = ReadRecordFile(fullName); });
+    state_.GameString = text;
+    if (read && ContainsRecordMarkers(state_.GameString)) {
+        state_.SavePath = fullName;
+        state_.GamePhase = Phase::NotSetUp;
+        OpenGame();
+        DisButtons(true);
+        view_.SetWindowEnabled(false);
+        Guarded([&] { ReadRecordText(); });
+        view_.SetWindowEnabled(true);
+        state_.InputReady = 1;
+        return;
+    }
+    if (read) Message("A Vortana game was not detected.");
+    state_.GameString.clear();
+    state_.GamePhase = Phase::NotSetUp;
+    SetUpDefaultGame();
+}
+
+void Game::ReadRecordText() {
+    // Read into a fresh value; the game on the board changes only once the
+    // whole record has been understood.
+    GameRecord record = BuildGameFrString(state_.GameString, state_.GameType, state_.GamePhase);
+    state_.GameName = record.GameName;
+    state_.WhiteName = record.WhiteName;
+    state_.BlackName = record.BlackName;
+    state_.WhitePassword = record.WhitePassword;
+    state_.BlackPassword = record.BlackPassword;
+    state_.GameType = record.GameType;
+    state_.GamePhase = record.GamePhase;
+    state_.GameHistory = std::move(record.History);
+    SetComments(record.Comments);
+    SetUpExist();
+}
+
+void Game::OpenGame() {
+    view_.ParkPieces();
+    view_.LetEventsRun();
+
+    state_.GameHistory = EmptyPositionArray();
+    state_.WorkingPosition = EmptyPositionArray();
+    SetInitialPosition(state_.WorkingPosition);
+    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    state_.PendingPosition = EmptyPositionArray();
+
+    state_.ShownRow = 1;
+    view_.SetCaption(Control::txtCurSub, "1");
+    view_.SetCaption(Control::txtNewMove, "1");
+    DrawPosition(state_.GameHistory, 1);
+    state_.MoveNumber = 1;
+    state_.OpeningStage = 1;
+    state_.CapturesHidden = 0;
+
+    SetComments(DefaultComments);
+    Enable(Control::cmdResign, false);
+    DisableSaving();
+
+    if (state_.LocalSide == Black) {
+        Enable(Control::cmdCompMove, false);
+        if (state_.GamePhase == Phase::NotSetUp) {
+            SetPrompt(std::string("Welcome to Vortana!!  If you are new to the game click ") +
+                      "the green info box for more info." + "\r\n" +
+                      "You can set up a game under the File menu or play this one.  " +
+                      "You're playing Black and the computer is playing White.   " +
+                      "Start by dragging one of your pieces to any square around the " + "outside of the board.");
+        } else {
+            std::string prompt = std::string("It's your move!  Black always goes first ") +
+                                 "and places two pieces in a stack on a perimeter square.  Start " +
+                                 "by dragging one of your pieces to any square around the outside " + "of the board.";
+            if (state_.GameType == EmailGame)
+                prompt += std::string("  Since this is an email type game you will need to ") +
+                          "send your completed opening 2-stack move to your opponent.";
+            SetPrompt(prompt);
+        }
+    } else {
+        Enable(Control::cmdCompMove, true);
+        view_.SetFocus(Control::cmdCompMove);
+        view_.SetCaption(Control::cmdCompMove, "Computer Move");
+        SetPrompt(std::string("Since you are playing White, the computer gets to ") +
+                  "make the first move.  The computer will open the game by placing " +
+                  "two pieces in a stack on an outside square.  Click Computer Move " + "when ready.");
+    }
+    SetPhase(Phase::NewGame);
+    SetGameTypeLabel();
+}
+
+void Game::SetUpExist() {
+    state_.PendingPosition = EmptyPositionArray();
+    state_.CapturesHidden = 0;
+    const int last = state_.LastHistoryRow();
+    if (last < 1) throw VortanaError(ErrorNumber::DamagedRecord, "The game record holds no position.");
+
+    if (state_.GameType == ComputerGame) {
+        if (SameIgnoringCase(state_.WhiteName, DefaultWhiteName)) {
+            state_.LocalSide = Black;
+            state_.OpponentSide = White;
+        } else if (SameIgnoringCase(state_.BlackName, DefaultWhiteName)) {
+            state_.LocalSide = White;
+            state_.OpponentSide = Black;
+        }
+    }
+    // Black makes the odd half-moves: after an odd last row White is to move.
+    state_.SideToMove = (last % 2 == 1) ? White : Black;
+    LoadWorkingPosition(state_.GameHistory, last, state_.WorkingPosition, state_.Sides());
+    view_.ClearSurface();
+    state_.ShownRow = last;
+    state_.MoveNumber = last + 1;
+    for (int i = 1; i <= 6; ++i) {
+        view_.SetVisible(Control::HPlbl, false, i);
+        view_.SetVisible(Control::CPlbl, false, i);
+    }
+    Enable(Control::cmdCompMove, false);
+    Enable(Control::cmdResign, false);
+    // Until the whole turn set-up is in place, a game read from a record is
+    // shown for review only.
+    state_.MovesLocked = 1;
+    view_.SetCaption(Control::lblGameName, state_.GameName);
+    DrawReview();
+    state_.PreviousPhase = state_.GamePhase;
+    SetGameTypeLabel();
+    Enable(Control::mnuFileSave, true);
+    Enable(Control::mnuFileSaveAS, true);
+    Enable(Control::mnuEditCopy, true);
+    state_.CanSave = true;
+}
+
+}  // namespace vortana
