@@ -406,24 +406,29 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
     const GameRecord record = SampleRecord(1, 4, 4);
     const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
     const std::size_t marker = 3 + 16;
+    constexpr int TooFew = -1;
+    constexpr int NoMoves = 0;
     struct Case {
-        int delta;       // move lines added (+) or removed (-)
-        int expectRows;  // 0 = damaged
+        int delta;   // move lines added (+) or removed (-)
+        int expect;  // rows read, or TooFew / NoMoves
     };
     const std::vector<Case> cases = {
-        {0, 4},   // 17 entries -> 4.25 -> 4
-        {1, 4},   // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
-        {2, 0},   // 19 entries -> 4.75 -> 5, needs 20 lines
-        {-1, 0},  // 16 entries -> 4, but the marker is not a move line
-        {-2, 0},  // 15 entries -> 3.75 -> 4
-        {-3, 0},  // 14 entries -> 3.5 -> 4 (even)
-        {-4, 3},  // 13 entries -> 3.25 -> 3
-        {-5, 0},  // 12 entries -> 3, needs 12 lines but has 11
-        {-6, 0},  // 11 entries -> 2.75 -> 3
-        {-8, 2},  // 9 entries -> 2.25 -> 2
-        {-10, 0}, // 7 entries -> 1.75 -> 2, needs 8 lines but has 6
-        {-14, 0}, // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
-        {-15, 0}, // 2 entries -> 0.5 -> 0: no moves
+        {0, 4},         // 17 entries -> 4.25 -> 4
+        {1, 4},         // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
+        {2, TooFew},    // 19 entries -> 4.75 -> 5, needs 20 lines
+        {-1, TooFew},   // 16 entries -> 4, but the marker is not a move line
+        {-2, TooFew},   // 15 entries -> 3.75 -> 4
+        {-3, TooFew},   // 14 entries -> 3.5 -> 4 (even)
+        {-4, 3},        // 13 entries -> 3.25 -> 3
+        {-5, TooFew},   // 12 entries -> 3, needs 12 lines but has 11
+        {-6, TooFew},   // 11 entries -> 2.75 -> 3
+        {-8, 2},        // 9 entries -> 2.25 -> 2
+        {-9, TooFew},   // 8 entries -> 2, needs 8 lines but has 7
+        {-10, TooFew},  // 7 entries -> 1.75 -> 2
+        {-12, 1},       // 5 entries -> 1.25 -> 1
+        {-14, TooFew},  // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
+        {-15, NoMoves}, // 2 entries -> 0.5 -> 0
+        {-16, NoMoves}, // only the marker
     };
     for (const Case& c : cases) {
         std::vector<std::string> changed(lines.begin(), lines.begin() + static_cast<long>(marker));
@@ -432,16 +437,21 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
         changed.insert(changed.end(), lines.begin() + static_cast<long>(marker), lines.end());
         const std::string text = JoinRecordLines(changed);
         SCOPED_TRACE("delta " + std::to_string(c.delta));
-        if (c.expectRows == 0) {
-            EXPECT_EQ(ErrorNumberOf(text), ErrorNumber::DamagedRecord);
-        } else {
-            try {
-                EXPECT_EQ(LastRow(BuildGameFrString(text, 1, 4).History), c.expectRows);
-            } catch (const VortanaError& e) {
-                // Removing whole rows moves the carriers' row; a damaged verdict
-                // is only acceptable for ranges, never for the count.
-                EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << e.what();
-                EXPECT_EQ(std::string(e.what()).find("too few"), std::string::npos) << e.what();
+        try {
+            const GameRecord read = BuildGameFrString(text, 1, 4);
+            EXPECT_EQ(LastRow(read.History), c.expect);
+            for (int r = 1; r < LastRow(read.History); ++r) {
+                EXPECT_EQ(read.History[static_cast<std::size_t>(r)], record.History[static_cast<std::size_t>(r)]);
+            }
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+            const std::string what = e.what();
+            if (c.expect == TooFew) {
+                EXPECT_NE(what.find("too few"), std::string::npos) << what;
+            } else if (c.expect == NoMoves) {
+                EXPECT_EQ(what, "The game record is damaged: it holds no moves.");
+            } else {
+                ADD_FAILURE() << what;
             }
         }
     }
