@@ -1,0 +1,57 @@
+#include "ai/AiBenchmark.h"
+
+#include <chrono>
+
+#include "ai/ComputerPlayer.h"
+#include "ai/SelfPlay.h"
+
+namespace vortana {
+
+namespace {
+constexpr std::uint64_t FirstGameSeed = 20240601;
+constexpr int GameCount = 3;
+constexpr int HalfMovesPerGame = 60;
+constexpr std::uint64_t ChoiceSeed = 7;
+}  // namespace
+
+std::vector<BenchmarkPosition> ComputerBenchmarkPositions() {
+    std::vector<BenchmarkPosition> positions;
+    ComputerPlayer player;
+    SelfPlayOptions options;
+    options.MaxHalfMoves = HalfMovesPerGame;
+    options.BeforeChoice = [&](const PositionArray& history, const PositionArray& working,
+                               const PositionArray& moveList, int lastPiece) {
+        BenchmarkPosition p;
+        p.History = PositionArray{history.front(), history.back()};
+        p.Working = working;
+        p.MoveList = moveList;
+        p.LastPiece = lastPiece;
+        positions.push_back(std::move(p));
+    };
+    for (int g = 0; g < GameCount; ++g) PlaySelfPlayGame(player, FirstGameSeed + static_cast<std::uint64_t>(g), options);
+    return positions;
+}
+
+ComputerBenchmarkResult RunComputerBenchmark() { return RunComputerBenchmark(ComputerBenchmarkPositions()); }
+
+ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition>& positions) {
+    ComputerBenchmarkResult result;
+    ComputerPlayer player;
+    SeededRandom random(ChoiceSeed);
+    const std::uint64_t nodesBefore = player.Nodes();
+    const auto begin = std::chrono::steady_clock::now();
+    for (const BenchmarkPosition& p : positions) {
+        ChoiceContext context;
+        context.History = &p.History;
+        context.Working = &p.Working;
+        context.Random = &random;
+        player.ChooseComputerMove(p.MoveList, p.LastPiece, context);
+        ++result.Choices;
+    }
+    const auto end = std::chrono::steady_clock::now();
+    result.Nodes = player.Nodes() - nodesBefore;
+    result.Milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+    return result;
+}
+
+}  // namespace vortana

@@ -1,0 +1,32 @@
+#pragma once
+// A fixed, repeatable workload for the computer player: positions taken from
+// seeded self-play, each chosen on again with a fixed seed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Position.h"
+
+namespace vortana {
+
+struct BenchmarkPosition {
+    PositionArray History;   // row 0 and the game's last row (all a choice reads of the history)
+    PositionArray Working;   // row 0
+    PositionArray MoveList;  // the candidates
+    int LastPiece = 12;      // the side to choose for
+};
+
+struct ComputerBenchmarkResult {
+    int Choices = 0;
+    std::uint64_t Nodes = 0;   // positions generated while choosing
+    double Milliseconds = 0;   // time spent in ChooseComputerMove only
+};
+
+// The fixed positions: every choice of a few seeded self-play games.
+std::vector<BenchmarkPosition> ComputerBenchmarkPositions();
+
+// Chooses once on every fixed position (seeded, identical on every run).
+ComputerBenchmarkResult RunComputerBenchmark();
+ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition>& positions);
+
+}  // namespace vortana

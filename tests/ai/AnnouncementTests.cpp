@@ -1,0 +1,110 @@
+// The texts of the Computer Move button and the kinds of history rows.
+
+#include <gtest/gtest.h>
+
+#include "ai/Announcement.h"
+#include "tests/ai/AiTestSupport.h"
+
+namespace vortana {
+namespace {
+
+using testing::Board;
+using testing::Rows;
+
+TEST(ClassifyRow, KindAndMarkingPiece) {
+    struct Case {
+        Board row;
+        int kind, piece;
+    };
+    Board onboard;
+    onboard.Place(19, 6, 1).Mark(19, MoveOnboarded);
+    Board moved;
+    moved.Place(17, 1, 1).Place(21, 1, 2).Mark(17, MoveMoved).Mark(21, MoveMoved);
+    Board capture;
+    capture.Place(17, 1, 1).Mark(17, MoveMoved).Place(21, 1, 2).Mark(21, MoveCaptureTop).Capture(9).Mark(9, MoveCaptured);
+    Board tender;
+    tender.Capture(9).Mark(9, MoveTendered);
+    Board exchange;
+    exchange.Mark(9, MoveTenderReturned).Mark(21, MoveAnswerReturned);
+    Board opening;
+    opening.Place(17, 0, 1).Place(21, 0, 2).Mark(17, MoveOpening).Mark(21, MoveOpening);
+    const Case cases[] = {
+        {onboard, 1, 19}, {moved, 2, 21}, {capture, 3, 21}, {tender, 5, 9},
+        {exchange, 7, 9}, {opening, 8, 17}, {Board{}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const PositionArray history = Rows({c.row});
+        const RowKind kind = ClassifyRow(history, 1);
+        EXPECT_EQ(kind.Kind, c.kind);
+        EXPECT_EQ(kind.Piece, c.piece);
+    }
+    EXPECT_EQ(ClassifyRow(Rows({onboard}), 5).Kind, 0);
+}
+
+// Announcement of `now` played after `before`.
+std::string Announce(const Board& before, const Board& now) {
+    return ComputerAnnouncement(Rows({Board{}.p, before, now}));
+}
+
+TEST(ComputerAnnouncement, Onboard) {
+    Board before;
+    before.Place(21, 6, 1);
+    Board now = before;
+    now.Place(19, 6, 2).Mark(19, MoveOnboarded);
+    EXPECT_EQ(Announce(before, now),
+              "The computer onboarded a blue topped piece to the yellow square at a height of 2.");
+}
+
+TEST(ComputerAnnouncement, StackMovePlainAndFlipped) {
+    Board before;
+    before.Place(13, 0, 1);
+    Board plain;
+    plain.Place(13, 1, 1).Mark(13, MoveMoved);
+    EXPECT_EQ(Announce(before, plain), "The computer moved a stack as shown by the green colored squares.");
+    Board flipped;
+    flipped.Place(13, 5, 1, FaceBlue).Mark(13, MoveMoved).Reveal(13);
+    EXPECT_EQ(Announce(before, flipped),
+              "The computer flipped the Ace and then moved as shown by the green colored squares.");
+}
+
+TEST(ComputerAnnouncement, CaptureOfOneAndOfSeveral) {
+    Board before;
+    before.Place(17, 0, 1).Place(9, 1, 1).Place(5, 1, 2).Place(14, 4, 1);
+    Board one = before;
+    one.Place(17, 1, 2).Mark(17, MoveCaptureTop).Capture(5).Mark(5, MoveCaptured);
+    one.Place(9, 1, 1);
+    EXPECT_EQ(Announce(before, one), "The computer captured one piece on the red square: Red.");
+
+    Board two = before;
+    two.Place(14, 1, 1, FaceBlank).Mark(14, MoveCaptureTop).Reveal(14);
+    two.Capture(5).Mark(5, MoveCaptured).Capture(9).Mark(9, MoveCaptured);
+    EXPECT_EQ(Announce(before, two),
+              "The computer flipped the Twister and then captured 2 pieces on the red square: - Red - Mute.");
+}
+
+TEST(ComputerAnnouncement, OtherKindsSayNothing) {
+    Board before;
+    Board tender;
+    tender.Capture(9).Mark(9, MoveTendered);
+    EXPECT_EQ(Announce(before, tender), "");
+    Board opening;
+    opening.Place(17, 0, 1).Place(21, 0, 2).Mark(17, MoveOpening).Mark(21, MoveOpening);
+    EXPECT_EQ(Announce(before, opening), "");
+    EXPECT_EQ(ComputerAnnouncement(EmptyPositionArray()), "");
+}
+
+TEST(ComputerTenderText, NamesEveryTenderedPieceOfTheLocalSide) {
+    Board tender;
+    tender.Capture(5).Mark(5, MoveTendered).Capture(9).Mark(9, MoveTendered).Capture(10);
+    EXPECT_EQ(ComputerTenderText(tender, White),
+              "The computer has tendered the following prisoners for exchange: Red(5 points), Mute(1 points)");
+    EXPECT_EQ(ComputerTenderText(tender, Black), "");
+    EXPECT_EQ(ComputerTenderPrompt(tender, White),
+              "The computer has tendered the following prisoners for exchange: Red(5 points), Mute(1 points)"
+              "  Total = 6.  If you have an equal or lessor point value you must exchange prisoners.  You can "
+              "always give a greater point value if you wish.  Drag pieces to your Tender box, click _Exchange_ "
+              "when done.");
+}
+
+}  // namespace
+}  // namespace vortana
