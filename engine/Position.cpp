@@ -102,25 +102,25 @@ void SetViewCodes(Position& row, ViewSides sides) {
     int localTopHeight[SquareCount] = {};
     for (int n = firstOpp; n < firstOpp + 12; ++n) {
         const PieceRecord& r = row[n];
-        if (r.Square >= 0 && r.Square < SquareCount && r.Height > oppTop[r.Square]) oppTop[r.Square] = r.Height;
+        if (r.OnBoard() && r.Height > oppTop[r.Square]) oppTop[r.Square] = r.Height;
     }
     for (int n = firstLocal; n < firstLocal + 12; ++n) {
         const PieceRecord& r = row[n];
-        if (r.Square >= 0 && r.Square < SquareCount && (localTopPiece[r.Square] == 0 || r.Height > localTopHeight[r.Square])) {
+        if (r.OnBoard() && (localTopPiece[r.Square] == 0 || r.Height > localTopHeight[r.Square])) {
             localTopPiece[r.Square] = n;
             localTopHeight[r.Square] = r.Height;
         }
     }
     for (int n = firstOpp; n < firstOpp + 12; ++n) {
         PieceRecord& r = row[n];
-        if (r.Square == OffBoard && !r.IsPrisoner()) r.Army = 12;
-        if (r.Square < OffBoard) r.Army = 11;
+        if (!r.OnBoard() && !r.IsPrisoner()) r.Army = 12;
+        if (r.OnBoard()) r.Army = 11;
         if (r.IsPrisoner()) r.Army = 9;
     }
     for (int n = firstLocal; n < firstLocal + 12; ++n) {
         PieceRecord& r = row[n];
         r.Army = 10;
-        if (sides.SideToMove == local && r.Square == OffBoard && !r.IsPrisoner()) r.Army = 7;
+        if (sides.SideToMove == local && !r.OnBoard() && !r.IsPrisoner()) r.Army = 7;
         if (r.IsPrisoner()) r.Army = 8;
     }
     for (int s = 0; s < SquareCount; ++s) {

@@ -51,7 +51,8 @@ struct PieceRecord {
     std::int16_t Revealed = 0;
 
     bool operator==(const PieceRecord&) const = default;
-    bool OnBoard() const { return Square < OffBoard; }
+    // Any square value outside 0..15 counts as off the board.
+    bool OnBoard() const { return Square >= 0 && Square < OffBoard; }
     bool IsPrisoner() const { return Prisoner < NotPrisoner; }
     bool InReserve() const { return Square == OffBoard && Prisoner == NotPrisoner; }
 };

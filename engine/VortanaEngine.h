@@ -25,6 +25,8 @@ public:
     std::int16_t operator()(int step, int direction, int face, int square) const {
         return cell_[step][direction][face][square];
     }
+    // Same lookup for untrusted indices: anything out of range reads 16.
+    std::int16_t Lookup(int step, int direction, int face, int square) const;
 
 private:
     std::int16_t cell_[4][9][4][16];
@@ -49,6 +51,10 @@ constexpr int MaxHistoryRows = 20000;
 std::optional<std::string> CheckHistory(const PositionArray& history);
 // Every difference found, in order (the size message first when sizes differ).
 std::vector<std::string> CompareHistories(const PositionArray& first, const PositionArray& second);
+// A stricter look at one position than CheckHistory takes: also catches two
+// pieces at one height, heights above 24, squares outside 0..16, fields out of
+// their ranges and faces a piece does not have. Nothing when sound.
+std::optional<std::string> CheckInvariants(const Position& position);
 
 // ---- Game end --------------------------------------------------------------
 // 0 no winner; 1 White by capture; 2 White six-stack; 3 Black by capture; 4 Black six-stack.
@@ -63,6 +69,8 @@ struct PrisonerEntry {
 
 int TenderPoints(const Position& position);  // sum over MoveType 5
 int AnswerPoints(const Position& position);  // sum over MoveType 7
+int TenderPoints(const PositionArray& array, int row);
+int AnswerPoints(const PositionArray& array, int row);
 
 // ---- The engine object: scratch tables live here, not in globals ------------
 class VortanaEngine {
@@ -107,15 +115,25 @@ public:
 
 private:
     struct Impl;
-    // Working tables of one GenerateMoves call.
-    PositionArray scratchList_;
-    std::vector<char> rejectList_;
     int whiteCandidateEnd_ = 0;
     int lowestAnswer_ = 0;
     int tenderSide_ = 2;
     std::vector<std::array<int, 5>> tenderCombos_;
     std::vector<PrisonerEntry> tenderedList_;
     std::vector<int> answerTotals_;
+    std::vector<PrisonerEntry> prisonerScratch_;
+    std::vector<PrisonerEntry> whitePrisoners_;
+    std::vector<PrisonerEntry> blackPrisoners_;
+
+    // Fixed-size working tables of one GenerateMoves call.
+    Position source_{};                           // the source row
+    Position base_{};                             // the source row with every MoveType 13
+    std::int16_t lastWeapon_[PieceCount + 1]{};   // faces in the last history row
+    std::int16_t stackTop_[SquareCount]{};        // height of the highest piece, 0 when empty
+    std::int8_t column_[SquareCount][PieceCount]{};  // pieces of a square, bottom to top
+    std::int8_t columnCount_[SquareCount]{};
+    std::int8_t topRun_[SquareCount]{};           // pieces of the top piece's army above the other army
+    std::int16_t highest_[2][SquareCount]{};      // highest height of each side's pieces
 };
 
 }  // namespace vortana

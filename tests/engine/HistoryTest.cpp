@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/VortanaEngine.h"
+#include "tests/engine/TestBoard.h"
+
+using namespace vortana;
+using vortana::testing::Stack;
+
+namespace {
+PositionArray NewHistory() {
+    PositionArray h = EmptyPositionArray();
+    PositionArray start = EmptyPositionArray();
+    SetInitialPosition(start);
+    AppendHistoryRow(start, 0, h, ViewSides{Black, Black});
+    return h;
+}
+}  // namespace
+
+TEST(History, FaceRuleRestoresFacesOfPiecesThatDidNotMove) {
+    PositionArray h = NewHistory();
+    Position black = h[1];
+    Stack(black, 0, {14, 13});
+    PositionArray src = vortana::testing::Single(black);
+    ReplaceLastHistoryRow(src, 1, h, ViewSides{Black, White});
+    Position white = h[1];
+    Stack(white, 3, {2, 1});
+    white[1].Weapon = FaceBlue;  // White's opening may show any face
+    src = vortana::testing::Single(white);
+    AppendHistoryRow(src, 1, h, ViewSides{Black, Black});
+    ASSERT_EQ(LastRow(h), 2);
+    EXPECT_EQ(h[2][1].Weapon, FaceBlue);  // row 2 never restores faces
+
+    // Black turns over the Ace on the board without moving it and onboards a Mute.
+    Position next = h[2];
+    for (int j = 1; j <= 24; ++j) next[j].MoveType = 13;
+    next[13].Weapon = FaceBlue;
+    next[21].Square = 5;
+    next[21].Height = 1;
+    next[21].MoveType = MoveOnboarded;
+    // A reserve piece turned over keeps the new face: the rule is for pieces on the board.
+    next[16].Weapon = FaceBlank;
+    src = vortana::testing::Single(next);
+    AppendHistoryRow(src, 1, h, ViewSides{Black, White});
+    ASSERT_EQ(LastRow(h), 3);
+    EXPECT_EQ(h[3][13].Weapon, FaceRed);
+    EXPECT_EQ(h[3][16].Weapon, FaceBlank);
+    EXPECT_EQ(h[3][21].Square, 5);
+
+    // A piece that moved keeps its new face.
+    next = h[3];
+    next[13].Weapon = FaceBlue;
+    next[13].MoveType = MoveMoved;
+    next[13].Square = 1;
+    next[13].Height = 1;
+    src = vortana::testing::Single(next);
+    AppendHistoryRow(src, 1, h, ViewSides{Black, Black});
+    EXPECT_EQ(h[4][13].Weapon, FaceBlue);
+}
+
+TEST(History, AppendRecomputesViewCodesAndMayReadItsOwnRows) {
+    PositionArray h = NewHistory();
+    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[1][j].Army, 7);
+    AppendHistoryRow(h, 1, h, ViewSides{Black, White});  // source is the history itself
+    ASSERT_EQ(LastRow(h), 2);
+    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[2][j].Army, 10);
+}
+
+TEST(History, LoadWorkingPositionKeepsOnlyTenderMarks) {
+    Position p = InitialPosition();
+    const int types[6] = {1, 2, 3, 5, 8, 13};
+    for (int i = 0; i < 6; ++i) p[i + 1].MoveType = static_cast<std::int16_t>(types[i]);
+    PositionArray src = vortana::testing::Single(p);
+    PositionArray working;  // even an array without its row 0 gets one
+    LoadWorkingPosition(src, 1, working, ViewSides{White, White});
+    ASSERT_EQ(working.size(), 1u);
+    EXPECT_EQ(working[0][1].MoveType, 13);
+    EXPECT_EQ(working[0][2].MoveType, 13);
+    EXPECT_EQ(working[0][3].MoveType, 13);
+    EXPECT_EQ(working[0][4].MoveType, 5);
+    EXPECT_EQ(working[0][5].MoveType, 13);
+    EXPECT_EQ(working[0][1].Army, 7);  // White reserve on White's turn
+}
+
+TEST(History, ReplaceKeepsTheRowCount) {
+    PositionArray h = NewHistory();
+    AppendHistoryRow(h, 1, h, ViewSides{});
+    Position p = h[2];
+    Stack(p, 7, {3});
+    PositionArray src = vortana::testing::Single(p);
+    ReplaceLastHistoryRow(src, 1, h, ViewSides{});
+    EXPECT_EQ(LastRow(h), 2);
+    EXPECT_EQ(h[2][3].Square, 7);
+    PositionArray onlyRowZero = EmptyPositionArray();
+    EXPECT_THROW(ReplaceLastHistoryRow(src, 1, onlyRowZero, ViewSides{}), VortanaError);
+}
+
+TEST(History, CopyOperations) {
+    Position p = InitialPosition();
+    Stack(p, 2, {5});
+    p[5].MoveType = 2;
+    p[5].Army = 11;
+    p[5].Revealed = 1;
+    p[5].Prisoner = 25;
+    PositionArray src = vortana::testing::Single(p);
+    PositionArray target(3);
+
+    CopyPositionRow(src, 1, target, 2);
+    EXPECT_EQ(target[2], p);
+
+    CopyAsCandidate(src, 1, target, 1);
+    EXPECT_EQ(target[1][5].MoveType, 13);
+    EXPECT_EQ(target[1][5].Square, 2);
+
+    PositionArray fields(1);
+    fields[0][5].Prisoner = 7;
+    fields[0][5].Army = 9;
+    CopyMoveFields(src, 1, fields, 0);
+    EXPECT_EQ(fields[0][5], (PieceRecord{2, 1, 7, 9, p[5].Weapon, 2, 1}));
+
+    EXPECT_THROW(CopyPositionRow(src, 1, target, 3), VortanaError);
+    EXPECT_THROW(CopyPositionRow(src, 2, target, 1), VortanaError);
+    EXPECT_THROW(CopyAsCandidate(src, -1, target, 1), VortanaError);
+}
+
+TEST(History, RefusesToGrowBeyondTheLimit) {
+    PositionArray h(static_cast<std::size_t>(MaxHistoryRows) + 1, InitialPosition());
+    try {
+        AppendHistoryRow(h, 1, h, ViewSides{});
+        FAIL() << "no error";
+    } catch (const VortanaError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);
+        EXPECT_NE(std::string(e.what()).find(std::to_string(MaxHistoryRows)), std::string::npos);
+    }
+    EXPECT_EQ(LastRow(h), MaxHistoryRows);
+    h.pop_back();
+    AppendHistoryRow(h, 1, h, ViewSides{});
+    EXPECT_EQ(LastRow(h), MaxHistoryRows);
+}
