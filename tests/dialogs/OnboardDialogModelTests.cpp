@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "play/dialogs/OnboardDialogModel.h"
+#include "tests/dialogs/DialogFixtures.h"
+
+namespace vortana {
+namespace {
+
+using testing::Board;
+using testing::CandidatesOf;
+
+// Hands out the draws it was given, then 0.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::initializer_list<double> draws) : draws_(draws) {}
+    double Draw() override {
+        ++count;
+        if (draws_.empty()) return 0.0;
+        const double d = draws_.front();
+        draws_.pop_front();
+        return d;
+    }
+    int count = 0;
+
+private:
+    std::deque<double> draws_;
+};
+
+// Square 5, bottom to top: Black, White, Black, Black, White, White, Black, Black.
+// A Black piece may enter at the bottom and directly above or below each Black
+// piece: heights 1, 2, 3, 4, 5, 7, 8 and 9 (on top); 6 would split the White pair.
+Position TallStack() {
+    return Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6}, {24, 5, 7}, {19, 5, 8}});
+}
+
+class Onboard : public ::testing::Test {
+protected:
+    OnboardDialogModel Open(const Position& w, int piece, int square) {
+        list = CandidatesOf(engine, w, piece);
+        return OnboardDialogModel(w, list, piece, square, random);
+    }
+
+    VortanaEngine engine;
+    PositionArray list;
+    ScriptedRandom random{};
+};
+
+TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
+    const Position w = TallStack();
+    OnboardDialogModel m = Open(w, 13, 5);
+    ASSERT_EQ(m.StackHeight(), 8);
+    const std::set<int> allowed{1, 2, 3, 4, 5, 7, 8};
+    for (int h = 1; h <= 8; ++h) {
+        const OnboardDrop d = m.DropOnPiece(h);
+        if (allowed.count(h)) {
+            EXPECT_EQ(d, OnboardDrop::Accepted) << "height " << h;
+            EXPECT_TRUE(m.OkEnabled());
+            EXPECT_EQ(m.OnboardPlace(), h);
+            EXPECT_EQ(m.OnboardTop(), m.SlotTop(h));
+            EXPECT_EQ(m.LastAcceptedHeight(), h);
+            EXPECT_EQ(m.Message(), "Good move!");
+            for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.Raised(k), k >= h) << "height " << h << " picture " << k;
+        } else {
+            EXPECT_EQ(d, OnboardDrop::Refused) << "height " << h;
+            EXPECT_FALSE(m.OkEnabled());
+            EXPECT_EQ(m.OnboardPlace(), 0);
+            EXPECT_EQ(m.OnboardLeft(), OnboardDialogLayout::HomeLeft);
+            EXPECT_EQ(m.OnboardTop(), OnboardDialogLayout::HomeTop);
+            EXPECT_EQ(m.Message(), "Sorry, an onboarded piece can't break up an enemy stack.");
+            for (int k = 1; k <= 8; ++k) EXPECT_FALSE(m.Raised(k));
+        }
+    }
+    EXPECT_EQ(random.count, 8) << "one comment is drawn for every drop judged";
+
+    // On top of the Black Blue: allowed.
+    const int x = OnboardDialogLayout::ColumnLeft + 1;
+    EXPECT_EQ(m.DropOnBackground(x, m.SlotTop(8) - 1), OnboardDrop::Accepted);
+    EXPECT_EQ(m.OnboardPlace(), 9);
+    m.Ok();
+    EXPECT_TRUE(m.Closed());
+    EXPECT_EQ(m.OnboardHeight(), 9);
+}
+
+TEST_F(Onboard, AboveAnEnemyTopIsRefusedAsAPin) {
+    OnboardDialogModel m = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3);
+    EXPECT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
+    EXPECT_EQ(m.DropOnPiece(2), OnboardDrop::Accepted) << "directly above the Black piece, under the White one";
+    EXPECT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, m.SlotTop(2) - 1), OnboardDrop::Refused);
+    EXPECT_EQ(m.Message(), "Sorry, an onboarded piece can't Pin an enemy stack.");
+    EXPECT_FALSE(m.OkEnabled());
+    EXPECT_EQ(m.LastAcceptedHeight(), 2) << "kept, but OK cannot take it";
+    m.Ok();
+    EXPECT_FALSE(m.Closed());
+    m.Cancel();
+    EXPECT_TRUE(m.Closed());
+    EXPECT_EQ(m.OnboardHeight(), 0);
+}
+
+TEST_F(Onboard, BackgroundDropsOutsideTheColumnOrBelowTheTopDoNothing) {
+    OnboardDialogModel m = Open(Board({{21, 3, 1}}), 13, 3);
+    const int left = OnboardDialogLayout::ColumnLeft;
+    const int right = left + OnboardDialogLayout::PictureWidth;
+    const int top = m.SlotTop(1);
+    EXPECT_EQ(m.DropOnBackground(left, top - 10), OnboardDrop::Ignored) << "on the left edge";
+    EXPECT_EQ(m.DropOnBackground(right, top - 10), OnboardDrop::Ignored) << "on the right edge";
+    EXPECT_EQ(m.DropOnBackground(left + 10, top), OnboardDrop::Ignored) << "at the top edge of the piece";
+    EXPECT_EQ(m.DropOnBackground(left + 10, top + 100), OnboardDrop::Ignored);
+    EXPECT_EQ(m.DropOnPiece(2), OnboardDrop::Ignored) << "no picture above the stack";
+    EXPECT_EQ(random.count, 0) << "no comment without a judged drop";
+    EXPECT_EQ(m.DropOnBackground(right - 1, top - 1), OnboardDrop::Accepted);
+    EXPECT_EQ(m.OnboardPlace(), 2);
+}
+
+TEST_F(Onboard, CommentsFollowTheDrawWithHalvesToEven) {
+    struct Case {
+        double draw;
+        const char* onPiece;
+        const char* aboveStack;
+    };
+    const Case cases[] = {
+        {0.0, "Good move!", "Good move!"},                                 // 0 counts as 1
+        {0.02, "Good move!", "Good move!"},                                // 0.24 -> 0 -> 1
+        {0.125, "Excellent Choice!", "Excellent Choice!"},                 // 1.5 -> 2
+        {0.375, "Hey, you're catching on!", "Hey, you're catching on!"},   // 4.5 -> 4
+        {0.625, "Congratulations!", "Well done."},                         // 7.5 -> 8
+        {0.875, "Well done.", "Oh, good move!"},                           // 10.5 -> 10
+        {0.9, "Good show.", "Did you know these comments are random?"},    // 10.8 -> 11
+        {0.99, "That makes sense.", "Who knows."},                         // 11.88 -> 12
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom draws{c.draw, c.draw};
+        list = CandidatesOf(engine, Board({{21, 3, 1}}), 13);
+        OnboardDialogModel m(Board({{21, 3, 1}}), list, 13, 3, draws);
+        ASSERT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
+        EXPECT_EQ(m.Message(), c.onPiece) << c.draw;
+        ASSERT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 10, m.SlotTop(1) - 10), OnboardDrop::Accepted);
+        EXPECT_EQ(m.Message(), c.aboveStack) << c.draw;
+    }
+}
+
+TEST_F(Onboard, OkOnlyAfterAnAcceptedDropAndNeverThePreset) {
+    OnboardDialogModel untouched = Open(Board({{21, 3, 1}}), 13, 3);
+    untouched.Ok();
+    EXPECT_FALSE(untouched.Closed()) << "OK is disabled until a drop is accepted";
+    EXPECT_EQ(untouched.OnboardHeight(), 0);
+    untouched.CloseByTitleBar();
+    EXPECT_TRUE(untouched.Closed());
+    EXPECT_EQ(untouched.OnboardHeight(), 0) << "closing the window is a Cancel";
+
+    OnboardDialogModel accepted = Open(Board({{21, 3, 1}}), 13, 3);
+    ASSERT_EQ(accepted.DropOnPiece(1), OnboardDrop::Accepted);
+    EXPECT_EQ(accepted.OnboardHeight(), 0) << "nothing is chosen before OK";
+    accepted.CloseByTitleBar();
+    EXPECT_EQ(accepted.OnboardHeight(), 0);
+    accepted.Ok();
+    EXPECT_EQ(accepted.OnboardHeight(), 0) << "a closed dialog takes no more clicks";
+}
+
+TEST_F(Onboard, TallStacksGrowTheDialogSoEveryHeightHasASlot) {
+    OnboardDialogModel tall = Open(TallStack(), 13, 5);
+    EXPECT_EQ(tall.ClientHeight(), 4650 + 480);
+    EXPECT_EQ(tall.BoardLevelTop(), 4200 + 480);
+    EXPECT_EQ(tall.SlotTop(1), 4200);
+    EXPECT_EQ(tall.SlotTop(8), 4200 - 7 * 480);
+    EXPECT_GE(tall.SlotTop(9), 0) << "the place on top is inside the dialog";
+
+    OnboardDialogModel small = Open(Board({{21, 3, 1}}), 13, 3);
+    EXPECT_EQ(small.ClientHeight(), 4650);
+    EXPECT_EQ(small.SlotTop(1), 3720);
+}
+
+TEST_F(Onboard, StackPicturesShowOwnFacesAndTheTopEnemyFace) {
+    // Black Ace (blue side up) entering a stack of White Red, Black Blue Mask (blank), White Blue.
+    const Position w = Board({{5, 6, 1}, {16, 6, 2, FaceBlank}, {7, 6, 3}});
+    OnboardDialogModel m = Open(w, 13, 6);
+    EXPECT_EQ(m.Picture(1).Bands, FaceBands{}) << "a lower enemy piece shows nothing";
+    EXPECT_EQ(m.Picture(2).Bands, (FaceBands{std::nullopt, DialogColour::BlueMark}));
+    EXPECT_EQ(m.Picture(3).Bands, (FaceBands{DialogColour::BlueMark, std::nullopt}));
+    EXPECT_EQ(m.Picture(1).Background, DialogColour::StackWhitePiece);
+    EXPECT_EQ(m.Picture(2).Background, DialogColour::StackBlackPiece);
+    EXPECT_EQ(m.OnboardBackground(), DialogColour::OnboardBlackPiece);
+    EXPECT_EQ(m.OnboardBands(), (FaceBands{DialogColour::RedMark, DialogColour::BlueMark}));
+    EXPECT_EQ(m.MapColour(6), DialogColour::OnboardYellow);
+    EXPECT_EQ(m.MapColour(5), DialogColour::White);
+    EXPECT_FALSE(m.OkEnabled());
+    EXPECT_EQ(m.Message(), "");
+}
+
+TEST_F(Onboard, FlipTurnsTwoFacedPiecesAndKeepsTheFaceAfterCancel) {
+    struct Case {
+        int piece;
+        std::int16_t first;
+        std::int16_t second;
+    };
+    const Case cases[] = {
+        {13, FaceBlue, FaceRed},        // Ace starts red
+        {14, FaceBlank, FaceTwister},   // Twister
+        {15, FaceBlank, FaceRed},       // Red Mask
+        {16, FaceBlank, FaceBlue},      // Blue Mask
+        {17, FaceRed, FaceRed},         // Red
+        {19, FaceBlue, FaceBlue},       // Blue
+        {21, FaceBlank, FaceBlank},     // Mute
+    };
+    const Position w = Board({{22, 3, 1}});
+    for (const Case& c : cases) {
+        OnboardDialogModel m = Open(w, c.piece, 3);
+        m.Flip();
+        EXPECT_EQ(m.ActiveWeapon(), c.first) << c.piece;
+        EXPECT_EQ(m.OnboardBands(), OwnPieceBands(c.piece, c.first));
+        m.Flip();
+        EXPECT_EQ(m.ActiveWeapon(), c.second) << c.piece;
+        m.Flip();
+        ASSERT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted) << "the placement test ignores the face";
+        m.Cancel();
+        EXPECT_EQ(m.WorkingPosition()[c.piece].Weapon, c.first) << "the flip outlives the dialog";
+    }
+}
+
+TEST_F(Onboard, SecondOpeningPieceGoesUnderOrOnTop) {
+    const Position w = Board({{21, 0, 1}});
+    PositionArray openings = EmptyPositionArray();
+    engine.GenerateBlackOpenings(PositionArray(1, w), openings, 0, random);
+    OnboardDialogModel m(w, openings, 13, 0, random);
+    EXPECT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 10, m.SlotTop(1) - 10), OnboardDrop::Accepted);
+    EXPECT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
+    m.Ok();
+    EXPECT_EQ(m.OnboardHeight(), 1);
+}
+
+TEST(DialogArt, BandsFollowTheFaceEachPieceHides) {
+    struct Case {
+        int piece;
+        int weapon;
+        FaceBands bands;
+    };
+    const Case cases[] = {
+        {1, FaceRed, {DialogColour::RedMark, DialogColour::BlueMark}},
+        {13, FaceBlue, {DialogColour::BlueMark, DialogColour::RedMark}},
+        {2, FaceTwister, {DialogColour::TwistMark, std::nullopt}},
+        {14, FaceBlank, {std::nullopt, DialogColour::TwistMark}},
+        {3, FaceBlank, {std::nullopt, DialogColour::RedMark}},
+        {15, FaceRed, {DialogColour::RedMark, std::nullopt}},
+        {4, FaceBlank, {std::nullopt, DialogColour::BlueMark}},
+        {16, FaceBlue, {DialogColour::BlueMark, std::nullopt}},
+        {6, FaceRed, {DialogColour::RedMark, DialogColour::RedMark}},
+        {20, FaceBlue, {DialogColour::BlueMark, DialogColour::BlueMark}},
+        {24, FaceBlank, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OwnPieceBands(c.piece, c.weapon), c.bands) << c.piece;
+    EXPECT_EQ(MapSquareAt(0, 7560, 4320).Left, 7560);
+    EXPECT_EQ(MapSquareAt(15, 7560, 4320).Left, 8640);
+    EXPECT_EQ(MapSquareAt(15, 7560, 4320).Top, 3240);
+    EXPECT_EQ(MapSquareAt(6, 2280, 1320).Top, 960);
+}
+
+}  // namespace
+}  // namespace vortana
