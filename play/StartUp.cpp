@@ -148,7 +148,9 @@ void Game::OpenNamedFile() {
         OpenGame();
         DisButtons(true);
         view_.SetWindowEnabled(false);
-        Guarded([&] { ReadRecordText(); });
+        // A record that cannot be read leaves the fresh game as it was, which
+        // cannot be saved yet.
+        if (!Guarded([&] { ReadRecordText(); })) DisableSaving();
         view_.SetWindowEnabled(true);
         state_.InputReady = 1;
         return;

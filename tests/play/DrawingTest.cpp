@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "play/Drawing.h"
+#include "play/GameState.h"
+
+namespace vortana {
+namespace {
+
+// A history of two rows: row 1 a plain position, row 2 the one under test.
+struct Rows {
+    PositionArray table = EmptyPositionArray();
+    Rows(const Position& before, const Position& now, ViewSides sides = ViewSides{Black, Black}) {
+        table.push_back(before);
+        table.push_back(now);
+        SetViewCodes(table, 1, sides);
+        SetViewCodes(table, 2, sides);
+    }
+    PositionDrawing Draw(DrawingContext context = {}) const { return ComputeDrawing(table, 2, context); }
+};
+
+Position Start() { return InitialPosition(); }
+
+void Put(Position& p, int piece, int square, int height, int moveType = MoveUnchanged) {
+    p[piece].Square = static_cast<std::int16_t>(square);
+    p[piece].Height = static_cast<std::int16_t>(height);
+    p[piece].MoveType = static_cast<std::int16_t>(moveType);
+}
+
+void Capture(Position& p, int piece, int moveType = MoveUnchanged) {
+    p[piece].Square = OffBoard;
+    p[piece].Height = 0;
+    p[piece].Prisoner = static_cast<std::int16_t>(piece);
+    p[piece].MoveType = static_cast<std::int16_t>(moveType);
+}
+
+TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
+    for (int local : {White, Black}) {
+        Rows rows(Start(), Start(), ViewSides{local, local});
+        const PositionDrawing d = rows.Draw();
+        for (int p = 1; p <= PieceCount; ++p) {
+            const PieceDrawing& piece = d.Pieces[p];
+            if (SideOfPiece(p) == local) {
+                EXPECT_EQ(piece.Place, PiecePlace::Reserve) << p;
+                EXPECT_EQ(piece.Slot, PieceKind(p)) << p;
+                EXPECT_EQ(piece.Image, DisplaySlot(p, StartFace(p))) << p;
+                EXPECT_TRUE(piece.HitTarget) << p;
+            } else {
+                EXPECT_FALSE(piece.Visible()) << p;
+            }
+        }
+        for (SquareColour c : d.Squares) EXPECT_EQ(c, SquareColour::White);
+    }
+}
+
+TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
+    Position p = Start();
+    // Square 5: three Black pieces; square 6: Black on White; square 7: White on Black.
+    Put(p, 21, 5, 1);
+    Put(p, 22, 5, 2);
+    Put(p, 15, 5, 3);
+    Put(p, 9, 6, 1);
+    Put(p, 23, 6, 2);
+    Put(p, 24, 7, 1);
+    Put(p, 1, 7, 2);
+    const PositionDrawing d = Rows(p, p).Draw();
+
+    struct Expect {
+        int piece, square, level;
+        bool hidden, hit;
+    };
+    const Expect table[] = {
+        {21, 5, 1, true, false}, {22, 5, 2, true, false}, {15, 5, 3, false, true},
+        {9, 6, 1, true, false},  {23, 6, 2, false, true},
+        {24, 7, 1, true, false}, {1, 7, 2, false, false},
+    };
+    for (const Expect& e : table) {
+        const PieceDrawing& piece = d.Pieces[e.piece];
+        EXPECT_EQ(piece.Place, PiecePlace::Board) << e.piece;
+        EXPECT_EQ(piece.Square, e.square) << e.piece;
+        EXPECT_EQ(piece.Level, e.level) << e.piece;
+        EXPECT_EQ(piece.HiddenFace, e.hidden) << e.piece;
+        EXPECT_EQ(piece.HitTarget, e.hit) << e.piece;
+        EXPECT_EQ(piece.Image, DisplaySlot(e.piece, p[e.piece].Weapon)) << e.piece;
+    }
+}
+
+TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
+    Position p = Start();
+    Capture(p, 5);                 // White Red held by Black (local)
+    Capture(p, 9, MoveTendered);   // White Mute held and tendered
+    Capture(p, 13, MoveTendered);  // Black Ace held by White, tendered back
+    Rows rows(p, p);
+
+    PositionDrawing d = rows.Draw();
+    EXPECT_EQ(d.HeldList, (std::vector<int>{5, 9}));
+    EXPECT_EQ(d.Pieces[5].Place, PiecePlace::HeldPrisoner);
+    EXPECT_EQ(d.Pieces[5].Slot, 1);
+    EXPECT_EQ(d.Pieces[9].Slot, 2);
+    EXPECT_TRUE(d.Pieces[9].HitTarget);
+    EXPECT_EQ(d.HeldCaptions[2], "Mute\r1 point(s)");
+    EXPECT_EQ(d.HeldCaptions[1], "");
+    EXPECT_EQ(d.Pieces[13].Place, PiecePlace::LostPrisoner);
+    EXPECT_EQ(d.Pieces[13].Slot, 1);
+    EXPECT_TRUE(d.Pieces[13].HitTarget);
+    EXPECT_EQ(d.LostCaptions[1], "Ace\r21 point(s)");
+    EXPECT_EQ(d.HeldExtra, "");
+    EXPECT_TRUE(d.HidePrisonerCaptions);
+
+    DrawingContext hidden;
+    hidden.CapturesHidden = true;
+    hidden.KeepPrisonerCaptions = true;
+    d = rows.Draw(hidden);
+    EXPECT_EQ(d.Pieces[5].Place, PiecePlace::HeldPrisoner);
+    EXPECT_FALSE(d.Pieces[5].HitTarget);
+    EXPECT_TRUE(d.Pieces[13].HitTarget);  // the local player's own lost pieces stay draggable
+    EXPECT_FALSE(d.HidePrisonerCaptions);
+}
+
+TEST(Drawing, MoreThanSixCapturedIsSaidAndTheSeventhIsNotDrawn) {
+    Position p = Start();
+    for (int piece = 5; piece <= 11; ++piece) Capture(p, piece);    // seven White pieces held
+    for (int piece = 17; piece <= 23; ++piece) Capture(p, piece);   // seven Black pieces lost
+    const PositionDrawing d = Rows(p, p).Draw();
+    EXPECT_EQ(d.HeldExtra, "More than 6 captured!");
+    EXPECT_EQ(d.LostExtra, "More than 6 captured!");
+    EXPECT_EQ(d.HeldList.size(), 6u);
+    EXPECT_EQ(d.LostList.size(), 6u);
+    EXPECT_EQ(d.Pieces[10].Slot, 6);
+    EXPECT_FALSE(d.Pieces[11].Visible());
+    EXPECT_FALSE(d.Pieces[23].Visible());
+
+    Position six = Start();
+    for (int piece = 5; piece <= 10; ++piece) Capture(six, piece);
+    const PositionDrawing d6 = Rows(six, six).Draw();
+    EXPECT_EQ(d6.HeldExtra, "");
+    EXPECT_EQ(d6.Pieces[10].Slot, 6);
+}
+
+TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
+    Position before = Start();
+    Put(before, 21, 1, 1);
+    Put(before, 17, 2, 1);
+    Position now = before;
+    Put(now, 21, 5, 1, MoveMoved);       // moved 1 -> 5
+    Put(now, 17, 6, 2, MoveCaptureTop);  // captured on 6, came from 2
+    Put(now, 9, 6, 1, MoveUnchanged);
+    Put(now, 19, 3, 1, MoveOnboarded);
+    PositionDrawing d = Rows(before, now).Draw();
+    EXPECT_EQ(d.Squares[5], SquareColour::Green);
+    EXPECT_EQ(d.Squares[1], SquareColour::LightGreen);
+    EXPECT_EQ(d.Squares[6], SquareColour::Red);
+    EXPECT_EQ(d.Squares[2], SquareColour::LightGreen);
+    EXPECT_EQ(d.Squares[3], SquareColour::Yellow);
+    EXPECT_EQ(d.Squares[0], SquareColour::White);
+
+    // A row that holds a tender is pale red all over, whatever else moved.
+    Position tender = now;
+    Capture(tender, 23, MoveTendered);
+    d = Rows(before, tender).Draw();
+    EXPECT_EQ(d.Squares[5], SquareColour::PaleRed);
+    EXPECT_EQ(d.Squares[0], SquareColour::PaleRed);
+    EXPECT_EQ(d.Squares[6], SquareColour::Red);  // the capture square, found before the tender, stays red
+}
+
+TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
+    Position p = Start();
+    Capture(p, 2);                   // Twister, turned to its blank side below
+    p[2].Weapon = FaceBlank;
+    Capture(p, 7, MoveCaptured);     // Blue, just taken
+    Capture(p, 9);
+    Capture(p, 10);
+    Rows rows(p, p);
+    DrawingContext email;
+    email.GameType = EmailGame;
+    EXPECT_EQ(rows.Draw(email).HeldList, (std::vector<int>{7, 2, 9, 10}));
+    EXPECT_EQ(rows.Draw().HeldList, (std::vector<int>{2, 7, 9, 10}));
+    EXPECT_EQ(ComputeDrawing(rows.table, 1, email).HeldList, (std::vector<int>{2, 7, 9, 10}));
+}
+
+TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
+    Position p = Start();
+    Put(p, 21, 4, 1);
+    Put(p, 22, 4, 3);  // gap at height 2
+    p[9].Weapon = 7;   // no such face
+    Put(p, 9, 8, 1);
+    p[5].Square = 40;  // no such square
+    Rows rows(p, p);
+    const PositionDrawing d = rows.Draw();
+    EXPECT_EQ(d.Pieces[21].Place, PiecePlace::Board);
+    EXPECT_FALSE(d.Pieces[9].Visible());
+    EXPECT_FALSE(d.Pieces[5].Visible());
+
+    for (int row : {-1, 3, 100}) {
+        const PositionDrawing none = ComputeDrawing(rows.table, row, {});
+        for (int piece = 1; piece <= PieceCount; ++piece) EXPECT_FALSE(none.Pieces[piece].Visible());
+    }
+    // Row 0 of a one-row table (the working position) has no row before it.
+    PositionArray working = EmptyPositionArray();
+    working[0] = p;
+    working[0][21].MoveType = MoveMoved;
+    EXPECT_EQ(ComputeDrawing(working, 0, {}).Squares[4], SquareColour::Green);
+}
+
+TEST(Drawing, CalcPieceInvertsTheDisplaySlots) {
+    for (int piece = 1; piece <= PieceCount; ++piece)
+        for (int face = 0; face <= 3; ++face) {
+            const int slot = DisplaySlot(piece, face);
+            if (slot != 0) {
+                EXPECT_EQ(CalcPiece(slot), piece) << slot;
+            }
+        }
+    EXPECT_EQ(CalcPiece(0), 0);
+    EXPECT_EQ(CalcPiece(33), 0);
+}
+
+}  // namespace
+}  // namespace vortana

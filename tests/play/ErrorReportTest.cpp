@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "play/Game.h"
+#include "support/ErrorReport.h"
+#include "support/MDebug.h"
+#include "tests/play/FakeView.h"
+
+namespace vortana {
+namespace {
+
+using testing::FakeView;
+
+TEST(ErrorReport, TextHasThreeLines) {
+    EXPECT_EQ(ComposeErrorReport(1001, "The game record is damaged"),
+              "An error was encountered.\rNumber: 1001 - The game record is damaged\r"
+              "Please report the error to: bugs@virtual-vortana.example");
+    EXPECT_EQ(ComposeErrorReport(7, ""),
+              "An error was encountered.\rNumber: 7 - \rPlease report the error to: bugs@virtual-vortana.example");
+}
+
+TEST(ErrorReport, FailuresKeepTheirNumber) {
+    struct Case {
+        std::exception_ptr failure;
+        int number;
+        std::string description;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(VortanaError(1002, "too big")), 1002, "too big"},
+        {std::make_exception_ptr(std::out_of_range("index")), GeneralFailureNumber, "index"},
+        {std::make_exception_ptr(42), GeneralFailureNumber, "Unknown failure"},
+    };
+    for (const Case& c : cases) {
+        const Failure f = DescribeException(c.failure);
+        EXPECT_EQ(f.Number, c.number);
+        EXPECT_EQ(f.Description, c.description);
+    }
+}
+
+TEST(ErrorReport, GuardedHandlersReportAndTakeInputAgain) {
+    FakeView view;
+    Game game(view);
+    game.Load();
+    game.State().InputReady = 0;
+    bool after = false;
+    EXPECT_FALSE(game.Guarded([&] {
+        throw VortanaError(1234, "broken");
+        after = true;
+    }));
+    EXPECT_FALSE(after);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Kind, MessageKind::OK);
+    EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
+    EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(1234, "broken"));
+    EXPECT_EQ(game.State().InputReady, 1);
+    EXPECT_TRUE(game.Guarded([] {}));
+    EXPECT_EQ(view.Messages.size(), 1u);
+}
+
+TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
+    struct BrokenView : FakeView {
+        void DrawPosition(const PositionDrawing&) override { throw std::runtime_error("no surface"); }
+    } view;
+    Game game(view);
+    game.Load();
+    game.Activate();
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(GeneralFailureNumber, "no surface"));
+    EXPECT_EQ(game.State().InputReady, 1);
+}
+
+TEST(BugAssertDeathTest, LogsTheLineAndStops) {
+    const std::filesystem::path saved = std::filesystem::current_path();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vortana-bugassert";
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    BugAssert(true, "never logged");
+    EXPECT_EXIT(BugAssert(false, "sprite without picture"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
+    std::ifstream log(folder / DebugLogName());
+    std::stringstream content;
+    content << log.rdbuf();
+    EXPECT_EQ(content.str(), "BugAssert failed: sprite without picture\n");
+    EXPECT_EQ(DebugLogName(), "play_tests.DBG");
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vortana

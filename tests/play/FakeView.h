@@ -1,0 +1,107 @@
+#pragma once
+// A window that records everything the play layer asks of it and answers
+// message boxes from a script (the default button when the script is empty).
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "play/Drawing.h"
+#include "play/GameState.h"
+#include "play/GameView.h"
+
+namespace vortana::testing {
+
+class FakeView : public GameView {
+public:
+    struct ShownMessage {
+        MessageKind Kind;
+        std::string Title;
+        std::string Text;
+        Answer Default;
+    };
+
+    std::vector<ShownMessage> Messages;
+    std::deque<Answer> Answers;
+    std::map<std::pair<Control, int>, bool> Enabled;
+    std::map<std::pair<Control, int>, bool> Visible;
+    std::map<std::pair<Control, int>, std::string> Captions;
+    std::vector<std::string> Prompts;
+    std::vector<PositionDrawing> Drawings;
+    std::vector<int> PutBacks;
+    std::vector<int> Outlines;
+    std::vector<std::pair<int, int>> TurnedOver;
+    std::map<int, bool> HitTargets;
+    std::vector<int> InfoWindows;
+    std::vector<bool> WindowEnabled;
+    int Clears = 0;
+    int Parks = 0;
+    int Beeps = 0;
+    std::string Clipboard;
+
+    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                       Answer defaultButton) override {
+        Messages.push_back({kind, title, text, defaultButton});
+        if (Answers.empty()) return defaultButton;
+        const Answer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    void SetEnabled(Control c, bool enabled, int index) override { Enabled[{c, index}] = enabled; }
+    void SetCaption(Control c, const std::string& text, int index) override { Captions[{c, index}] = text; }
+    void SetVisible(Control c, bool visible, int index) override { Visible[{c, index}] = visible; }
+    void SetFocus(Control) override {}
+    std::string ControlText(Control c) override { return Caption(c); }
+    void SetWindowEnabled(bool enabled) override { WindowEnabled.push_back(enabled); }
+    void ShowPrompt(const std::string& text) override { Prompts.push_back(text); }
+    void DrawPosition(const PositionDrawing& drawing) override { Drawings.push_back(drawing); }
+    void ClearSurface() override { ++Clears; }
+    void ParkPieces() override {
+        ++Parks;
+        for (int s = 1; s <= 32; ++s) HitTargets[s] = true;
+    }
+    void SetHitTargetEnabled(int slot, bool enabled) override { HitTargets[slot] = enabled; }
+    void PutBack(int slot) override { PutBacks.push_back(slot); }
+    void OutlineSquare(int square) override { Outlines.push_back(square); }
+    void ShowTurnedOver(int oldSlot, int newSlot) override { TurnedOver.emplace_back(oldSlot, newSlot); }
+    void ShowInfoWindow(int piece) override { InfoWindows.push_back(piece); }
+    std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
+    std::string ClipboardText() override { return Clipboard; }
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void ShowProgress(int, int) override {}
+    void LetEventsRun() override {}
+    void Beep() override { ++Beeps; }
+
+    // ---- Queries -----------------------------------------------------------
+    std::string Caption(Control c, int index = 0) const {
+        auto it = Captions.find({c, index});
+        return it == Captions.end() ? std::string() : it->second;
+    }
+    // Unknown means never switched.
+    std::optional<bool> IsEnabled(Control c, int index = 0) const {
+        auto it = Enabled.find({c, index});
+        if (it == Enabled.end()) return std::nullopt;
+        return it->second;
+    }
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : Messages) texts.push_back(m.Text);
+        return texts;
+    }
+    std::string LastPrompt() const { return Prompts.empty() ? std::string() : Prompts.back(); }
+    void ClearLog() {
+        Messages.clear();
+        Prompts.clear();
+        Drawings.clear();
+        PutBacks.clear();
+        Outlines.clear();
+        TurnedOver.clear();
+        InfoWindows.clear();
+    }
+};
+
+}  // namespace vortana::testing

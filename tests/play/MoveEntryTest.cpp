@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "play/Game.h"
+#include "tests/play/FakeView.h"
+
+namespace vortana {
+namespace {
+
+using testing::FakeView;
+
+DropPlace OverSquare(int square) { return DropPlace{square, false, false}; }
+DropPlace InBooth() { return DropPlace{OffBoard, true, false}; }
+DropPlace InTenderBox() { return DropPlace{OffBoard, false, true}; }
+DropPlace Nowhere() { return DropPlace{}; }
+
+class MoveEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Load();
+        game.Activate();
+        view.ClearLog();
+    }
+    // Press, one drag movement and release over `place`.
+    void Drag(int slot, const DropPlace& place) {
+        game.PiecePressed(slot);
+        game.PieceDragged(slot, true, place);
+        game.PieceReleased(slot, place);
+    }
+    // Makes `piece` a prisoner in the working position (and on the board's row).
+    void MakePrisoner(int piece) {
+        PieceRecord& r = game.State().WorkingPosition[0][piece];
+        r.Prisoner = static_cast<std::int16_t>(piece);
+        r.Square = OffBoard;
+        r.Height = 0;
+    }
+    GameState& S() { return game.State(); }
+
+    FakeView view;
+    Game game{view};
+};
+
+TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
+    const GameState before = S();
+    game.PiecePressed(17);
+    game.PieceReleased(17, OverSquare(0));
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.PutBacks.empty());
+    EXPECT_TRUE(view.InfoWindows.empty());
+    EXPECT_EQ(S().ActivePiece, before.ActivePiece);
+    EXPECT_EQ(S().GameHistory, before.GameHistory);
+    EXPECT_EQ(S().MouseState, 1);
+    EXPECT_EQ(S().MouseMoved, 0);
+}
+
+TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
+    struct Case {
+        const char* name;
+        void (*arrange)(GameState&);
+        int slot;
+        DropPlace place;
+        const char* message;  // nullptr: returned silently
+    };
+    const Case cases[] = {
+        {"review", [](GameState& s) { s.ReviewView = 1; }, 17, OverSquare(0), "Game is in Review mode."},
+        {"locked", [](GameState& s) { s.MovesLocked = 1; }, 21, Nowhere(), "Game is in Review mode."},
+        {"not your turn", [](GameState& s) { s.SideToMove = White; }, 17, OverSquare(5),
+         "Sorry, it's not your turn."},
+        {"own prisoner",
+         [](GameState& s) {
+             s.WorkingPosition[0][13].Prisoner = 13;
+         },
+         17, InTenderBox(), "Sorry, you can't move the opponents prisoners."},
+        {"nothing to get back",
+         [](GameState& s) {
+             s.WorkingPosition[0][5].Prisoner = 5;
+         },
+         5, InTenderBox(), "Sorry, there are no opposing pieces to exchange."},
+        {"held prisoner off the box",
+         [](GameState& s) {
+             s.WorkingPosition[0][5].Prisoner = 5;
+             s.WorkingPosition[0][13].Prisoner = 13;
+         },
+         5, OverSquare(3), nullptr},
+        {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
+        {"answering a tender with a free piece", [](GameState& s) { s.TenderMode = TenderAnswering; }, 21,
+         InTenderBox(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.ClearLog();
+        GameState saved = S();
+        c.arrange(S());
+        const GameState arranged = S();
+        Drag(c.slot, c.place);
+        EXPECT_EQ(view.PutBacks, std::vector<int>{c.slot});
+        if (c.message) {
+            EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
+        } else {
+            EXPECT_TRUE(view.Messages.empty());
+        }
+        EXPECT_EQ(S().WorkingPosition, arranged.WorkingPosition);
+        EXPECT_EQ(S().PendingPosition, arranged.PendingPosition);
+        EXPECT_EQ(S().GameHistory, arranged.GameHistory);
+        EXPECT_EQ(S().PromptText, arranged.PromptText);
+        EXPECT_EQ(view.Outlines.back(), OffBoard);
+        S() = saved;
+    }
+}
+
+TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
+    S().SideToMove = White;
+    Drag(19, InBooth());  // Black Red Mask
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
+    EXPECT_EQ(S().InfoForPiece, 1);
+    EXPECT_EQ(S().ActivePiece, 15);
+    EXPECT_EQ(view.PutBacks, std::vector<int>{19});
+    EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards
+}
+
+TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
+    MakePrisoner(13);  // Black's Ace held by White: something to get back
+    MakePrisoner(5);   // White's Red held by Black
+    game.State().GameHistory[1] = game.State().WorkingPosition[0];
+    SetViewCodes(game.State().GameHistory, 1, S().Sides());
+    game.RefreshScreen();
+    ASSERT_EQ(view.Drawings.back().HeldList, std::vector<int>{5});
+    view.ClearLog();
+
+    Drag(5, InTenderBox());
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(S().PendingPosition[0][5].MoveType, MoveTendered);
+    EXPECT_EQ(S().PendingPosition[0][13].MoveType, MoveUnchanged);
+    EXPECT_EQ(S().WorkingPosition[0][5].MoveType, MoveUnchanged);
+    EXPECT_EQ(view.HitTargets[5], false);
+    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
+    EXPECT_EQ(view.Caption(Control::cmdExch), "Tender");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Cancel");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), true);
+    EXPECT_EQ(S().PromptText,
+              "You are tendering prisoners for exchange.  Click the _Tender_ button when you are ready for your "
+              "opponent to respond.  Click Cancel if you wish to start over or make another move.");
+    EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
+    EXPECT_FALSE(S().CanSave);
+    EXPECT_FALSE(S().GameSaved);
+}
+
+TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
+    MakePrisoner(13);
+    MakePrisoner(5);
+    S().TenderPosition = EmptyPositionArray();
+    S().TenderPosition[0] = S().WorkingPosition[0];
+    S().TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
+    S().TenderMode = TenderAnswering;
+
+    Drag(5, InTenderBox());
+    const Position& pending = S().PendingPosition[0];
+    EXPECT_EQ(pending[13].MoveType, MoveTenderReturned);
+    EXPECT_EQ(pending[13].Prisoner, NotPrisoner);
+    EXPECT_EQ(pending[5].MoveType, MoveAnswerReturned);
+    EXPECT_EQ(pending[5].Prisoner, NotPrisoner);
+    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.HitTargets[5], false);
+
+    // The opponent's tendered piece is the local player's own: not his to move.
+    view.ClearLog();
+    Drag(17, InTenderBox());
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Sorry, you can't move the opponents prisoners."});
+}
+
+TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
+    struct Recording : Game {
+        using Game::Game;
+        int dropped = -1;
+        void BoardDrop(int square) override { dropped = square; }
+    };
+    Recording recording(view);
+    recording.Load();
+    recording.Activate();
+    recording.PiecePressed(21);
+    recording.PieceDragged(21, true, OverSquare(4));
+    recording.PieceReleased(21, OverSquare(4));
+    EXPECT_EQ(recording.dropped, 4);
+    EXPECT_EQ(recording.State().ActivePiece, 17);
+    EXPECT_EQ(recording.State().TargetSquare, 4);
+}
+
+TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
+    game.PiecePressed(21);
+    game.PieceDragged(21, true, OverSquare(4));
+    game.PieceDragged(21, true, OverSquare(4));
+    game.PieceDragged(21, true, OverSquare(8));
+    game.PieceDragged(21, true, Nowhere());  // off the board: the last outline stays
+    EXPECT_EQ(view.Outlines, (std::vector<int>{4, 8}));
+    game.PieceReleased(21, Nowhere());
+    EXPECT_EQ(view.Outlines.back(), OffBoard);
+    EXPECT_EQ(S().OutlinedSquare, OffBoard);
+}
+
+TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
+    struct Case {
+        int slot, piece, weapon, newSlot;
+    };
+    const Case cases[] = {
+        {1, 1, FaceBlue, 13},  {13, 1, FaceRed, 1},     {17, 13, FaceBlue, 29}, {2, 2, FaceBlank, 14},
+        {30, 14, FaceTwister, 18}, {31, 15, FaceRed, 19}, {32, 16, FaceBlue, 20}, {4, 4, FaceBlank, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        view.ClearLog();
+        game.PiecePressed(c.slot);
+        game.PieceReleased(c.slot, Nowhere());
+        game.PieceDoubleClicked(c.slot);
+        game.PieceReleased(c.slot, Nowhere());
+        EXPECT_EQ(S().WorkingPosition[0][c.piece].Weapon, c.weapon);
+        EXPECT_EQ(S().DragImage, c.newSlot);
+        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{c.slot, c.newSlot}}));
+        EXPECT_TRUE(view.Messages.empty());
+    }
+    // A Mute has one face: nothing changes, the same picture goes back.
+    view.ClearLog();
+    const Position before = S().WorkingPosition[0];
+    game.PiecePressed(21);
+    game.PieceReleased(21, Nowhere());
+    game.PieceDoubleClicked(21);
+    game.PieceReleased(21, Nowhere());
+    EXPECT_EQ(S().WorkingPosition[0], before);
+    EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{21, 21}}));
+    // Turning over is no half-move.
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+}
+
+TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
+    S().InputReady = 0;
+    game.PiecePressed(17);
+    game.PieceDoubleClicked(17);
+    game.PieceReleased(17, OverSquare(0));
+    EXPECT_EQ(S().MouseState, 0);
+    EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
+    EXPECT_TRUE(view.Outlines.empty());
+}
+
+}  // namespace
+}  // namespace vortana

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "play/Game.h"
+#include "tests/play/FakeView.h"
+
+namespace vortana {
+namespace {
+
+using testing::FakeView;
+
+void Put(Position& p, int piece, int square, int height, int moveType) {
+    p[piece].Square = static_cast<std::int16_t>(square);
+    p[piece].Height = static_cast<std::int16_t>(height);
+    p[piece].MoveType = static_cast<std::int16_t>(moveType);
+}
+
+Position Settled(Position p) {
+    for (int piece = 1; piece <= PieceCount; ++piece)
+        if (p[piece].MoveType != MoveTendered) p[piece].MoveType = MoveUnchanged;
+    return p;
+}
+
+void Capture(Position& p, int piece) {
+    p[piece].Square = OffBoard;
+    p[piece].Height = 0;
+    p[piece].Prisoner = static_cast<std::int16_t>(piece);
+    p[piece].MoveType = MoveCaptured;
+}
+
+// Openings, then White onboards, Black moves, White turns its Red Mask and
+// moves, Black captures a Red and a Mute.
+PositionArray SampleHistory() {
+    PositionArray h = EmptyPositionArray();
+    Position p = InitialPosition();
+    Put(p, 21, 0, 1, MoveOpening);
+    Put(p, 17, 0, 2, MoveOpening);
+    h.push_back(p);  // 1
+    p = Settled(p);
+    Put(p, 9, 3, 1, MoveOpening);
+    Put(p, 5, 3, 2, MoveOpening);
+    h.push_back(p);  // 2
+    p = Settled(p);
+    Put(p, 14, 1, 1, MoveOnboarded);
+    h.push_back(p);  // 3
+    p = Settled(p);
+    Put(p, 3, 12, 1, MoveOnboarded);
+    p[3].Weapon = FaceBlank;
+    h.push_back(p);  // 4
+    p = Settled(p);
+    Put(p, 14, 2, 1, MoveMoved);
+    h.push_back(p);  // 5
+    p = Settled(p);
+    Put(p, 3, 13, 1, MoveMoved);
+    p[3].Weapon = FaceRed;
+    h.push_back(p);  // 6
+    p = Settled(p);
+    Put(p, 17, 3, 1, MoveCaptureTop);
+    Put(p, 21, 3, 2, MoveMoved);
+    Capture(p, 5);
+    Capture(p, 9);
+    p[17].Height = 2;
+    p[21].Height = 1;
+    h.push_back(p);  // 7
+    return h;
+}
+
+class Review : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Load();
+        game.Activate();
+        game.State().GameHistory = SampleHistory();
+        game.State().ShownRow = 7;
+        game.State().MoveNumber = 8;
+        game.State().GamePhase = Phase::Playing;
+        game.State().SideToMove = White;
+        game.State().PromptText = "Your turn, computer.";
+        view.ClearLog();
+    }
+    GameState& S() { return game.State(); }
+    FakeView view;
+    Game game{view};
+};
+
+TEST_F(Review, NavigationClampsAtBothEnds) {
+    game.OnFirstRow();
+    EXPECT_EQ(S().ShownRow, 1);
+    EXPECT_EQ(S().ReviewView, 1);
+    game.OnBackward();
+    EXPECT_EQ(S().ShownRow, 1);
+    EXPECT_EQ(view.Caption(Control::txtCurSub), "1");
+    game.OnForward();
+    EXPECT_EQ(S().ShownRow, 2);
+    game.OnLastRow();
+    EXPECT_EQ(S().ShownRow, 7);
+    EXPECT_EQ(S().ReviewView, 0);
+    game.OnForward();
+    EXPECT_EQ(S().ShownRow, 7);
+    EXPECT_EQ(S().ReviewView, 0);
+    EXPECT_EQ(view.Caption(Control::txtCurSub), "7");
+    // Showing rows never changes the turn or the game.
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GameHistory.size(), SampleHistory().size());
+    EXPECT_EQ(view.Drawings.size(), 5u);
+}
+
+TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
+    S().InputReady = 0;
+    game.OnFirstRow();
+    EXPECT_EQ(S().ShownRow, 7);
+    EXPECT_TRUE(view.Drawings.empty());
+}
+
+TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
+    struct Case {
+        int row;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {1, "Black's opening 2-stack."},
+        {2, "White's opening 2-stack."},
+        {3, "Black onboarded a twister topped piece to the yellow square at a height of 1."},
+        {4, "White onboarded a blank topped piece to the yellow square at a height of 1."},
+        {5, "  Black moved a stack as shown by the green colored squares."},
+        {6, "  White flipped the Red Mask and then moved as shown by the green colored squares."},
+        {7, "Your turn, computer."},
+    };
+    for (const Case& c : cases) {
+        S().ShownRow = c.row;
+        game.DrawReview();
+        EXPECT_EQ(view.LastPrompt(), c.prompt) << c.row;
+    }
+}
+
+TEST_F(Review, CaptureDescriptions) {
+    std::string text;
+    game.DescribeCapture(7, text);
+    EXPECT_EQ(text, "  Black captured 2 pieces on the red square: - Red - Mute.");
+
+    S().CapturesHidden = 1;
+    text.clear();
+    game.DescribeCapture(7, text);
+    EXPECT_EQ(text, "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
+
+    // One piece, taken by a piece turned over first.
+    S().CapturesHidden = 0;
+    Position& row = S().GameHistory[7];
+    row[9] = S().GameHistory[6][9];
+    row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
+    text.clear();
+    game.DescribeCapture(7, text);
+    EXPECT_EQ(text, "  Black flipped the Red and then captured one piece on the red square: Red.");
+}
+
+TEST_F(Review, ExchangeDescription) {
+    Position p = Settled(S().GameHistory[7]);
+    p[5].Prisoner = NotPrisoner;
+    p[5].MoveType = MoveTenderReturned;
+    p[13].MoveType = MoveAnswerReturned;
+    p[14].MoveType = MoveAnswerReturned;
+    S().GameHistory.push_back(p);  // row 8: White initiated
+    EXPECT_EQ(game.DescribeExchange(8),
+              "Prisoner Exchange.  White initiated the exchange with Ace(21 points) Twister(15 points) .  "
+              "Black responded to white's tender with Red(5 points) .");
+    S().GameHistory.push_back(p);  // row 9: Black initiated
+    EXPECT_EQ(game.DescribeExchange(9),
+              "Prisoner Exchange.  White responded to Black's tender with Ace(21 points) Twister(15 points) .  "
+              "Black initiated the exchange with Red(5 points) .");
+}
+
+TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
+    S().GameType = ReviewGame;
+    S().ShownRow = 7;
+    game.DrawReview();
+    EXPECT_EQ(view.LastPrompt(),
+              "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
+              "  Black won by White's resignation.");
+    EXPECT_EQ(S().ReviewView, 1);
+}
+
+TEST_F(Review, EndGameEndsAWonGameOnce) {
+    Position p = Settled(S().GameHistory[7]);
+    S().GameHistory.push_back(p);  // 8: White's quiet half-move
+    for (int piece = 1; piece <= 6; ++piece) {
+        if (!p[piece].IsPrisoner()) Capture(p, piece);
+    }
+    p[17].MoveType = MoveCaptureTop;
+    S().GameHistory.push_back(p);
+    S().ShownRow = 9;
+    EXPECT_TRUE(game.EndGame());
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
+    EXPECT_EQ(S().GameType, ReviewGame);
+    EXPECT_EQ(S().GamePhase, Phase::GameOver);
+    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
+    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(view.Caption(Control::lblGameType), "Review Game.");
+    const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
+    EXPECT_EQ(S().PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
+    EXPECT_FALSE(game.EndGame());
+    EXPECT_EQ(view.Messages.size(), 1u);
+}
+
+TEST_F(Review, UndoPromptAsksForTheNextMove) {
+    S().UndoPrompt = 1;
+    S().ShownRow = 2;
+    game.DrawReview();
+    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(view.LastPrompt(), S().PromptText);
+}
+
+TEST_F(Review, DeveloperBackupAndCompare) {
+    for (int r = 1; r <= 7; ++r) SetViewCodes(S().GameHistory, r, S().Sides());
+    game.OnBackupGame();
+    EXPECT_EQ(LastRow(S().ComparedHistory), 7);
+    game.OnCompareGames();
+    EXPECT_TRUE(view.Messages.empty());
+    S().GameHistory[3][14].Square = 2;
+    game.OnCompareGames();
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"square error"});
+
+    view.Captions[std::make_pair(Control::txtSubscript, 0)] = "1";
+    game.OnStepMinus();
+    EXPECT_EQ(view.Beeps, 1);
+    game.OnGenMoves();
+    game.OnPrintSub();
+    EXPECT_NE(view.Caption(Control::txtTotal), "0");
+    view.Drawings.clear();
+    game.OnStepPlus();
+    EXPECT_EQ(view.Caption(Control::txtSubscript), "2");
+    EXPECT_EQ(view.Drawings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vortana

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "play/Game.h"
+#include "records/GameRecord.h"
+#include "records/Scramble.h"
+#include "tests/play/FakeView.h"
+
+namespace vortana {
+namespace {
+
+using testing::FakeView;
+namespace fs = std::filesystem;
+
+const std::string WelcomePrompt =
+    "Welcome to Vortana!!  If you are new to the game click the green info box for more info.\r\n"
+    "You can set up a game under the File menu or play this one.  You're playing Black and the computer is "
+    "playing White.   Start by dragging one of your pieces to any square around the outside of the board.";
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDirectory_ = fs::current_path();
+        folder_ = fs::temp_directory_path() /
+                  ("vortana-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(savedDirectory_);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    std::string WriteFile(const std::string& name, const std::string& content) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+    void Start(const std::string& commandLine) {
+        game.Load(commandLine);
+        game.Activate();
+    }
+    void ExpectDefaultGame() {
+        const GameState& s = game.State();
+        EXPECT_EQ(s.GameName, "Default Game");
+        EXPECT_EQ(s.GameType, ComputerGame);
+        EXPECT_EQ(s.LocalSide, Black);
+        EXPECT_EQ(s.GamePhase, Phase::NewGame);
+        EXPECT_EQ(s.MoveNumber, 1);
+        EXPECT_EQ(s.ShownRow, 1);
+        EXPECT_EQ(LastRow(s.GameHistory), 1);
+        EXPECT_EQ(s.GameHistory[1], [] {
+            Position p = InitialPosition();
+            SetViewCodes(p, ViewSides{Black, Black});
+            return p;
+        }());
+        EXPECT_EQ(view.Caption(Control::lblGameName), "Default Game");
+        EXPECT_EQ(view.Caption(Control::lblGameType), "Computer Opponent");
+        EXPECT_FALSE(s.CanSave);
+        EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
+        EXPECT_EQ(view.IsEnabled(Control::mnuFileSaveAS), false);
+        EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
+        EXPECT_EQ(s.InputReady, 1);
+    }
+
+    FakeView view;
+    Game game{view};
+    fs::path savedDirectory_;
+    fs::path folder_;
+};
+
+TEST_F(StartUp, WithoutArgumentsSetsUpTheDefaultGame) {
+    Start("");
+    ExpectDefaultGame();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+    EXPECT_EQ(game.State().PromptText, WelcomePrompt);
+    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
+    EXPECT_EQ(game.State().WhitePassword, ScrambleText("Default Game", "Default Game"));
+    EXPECT_EQ(game.State().BlackPassword, ScrambleText("JRulo", "Default Game"));
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdRefreshScreen), true);
+
+    // Every piece is off the board: Black's reserve is drawn, White's is not.
+    ASSERT_FALSE(view.Drawings.empty());
+    const PositionDrawing& drawing = view.Drawings.back();
+    for (int p = 1; p <= PieceCount; ++p) {
+        EXPECT_NE(drawing.Pieces[p].Place, PiecePlace::Board) << p;
+        EXPECT_EQ(drawing.Pieces[p].Place, p >= 13 ? PiecePlace::Reserve : PiecePlace::Parked) << p;
+    }
+
+    // A later activation changes nothing.
+    view.ClearLog();
+    game.Activate();
+    EXPECT_TRUE(view.Prompts.empty());
+    EXPECT_TRUE(view.Drawings.empty());
+}
+
+TEST_F(StartUp, MissingFileGivesTheDefaultGameSilently) {
+    Start((folder_ / "no-such-game.vor").string());
+    ExpectDefaultGame();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+}
+
+TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
+    const std::string path = WriteFile("letter.txt", "Dear friend,\r\nbeginvortgm but no end marker\r\n");
+    Start(path);
+    ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{"A Vortana game was not detected."});
+    EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
+    ExpectDefaultGame();
+    EXPECT_TRUE(game.State().GameString.empty());
+    EXPECT_TRUE(game.State().SavePath.empty());
+}
+
+GameRecord SmallComputerGame() {
+    GameRecord record;
+    record.GameName = "Lunch game";
+    record.WhiteName = "Computer";
+    record.BlackName = "Ann";
+    record.WhitePassword = ScrambleText("Lunch game", "Lunch game");
+    record.BlackPassword = ScrambleText("JRulo", "Lunch game");
+    record.GameType = ComputerGame;
+    record.GamePhase = Phase::Playing;
+    record.Comments = "Good luck\r\nsee you";
+    Position row1 = InitialPosition();
+    row1[21] = PieceRecord{0, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
+    row1[15] = PieceRecord{0, 2, NotPrisoner, 12, FaceRed, MoveOpening, 0};
+    Position row2 = row1;
+    for (int p = 1; p <= PieceCount; ++p) row2[p].MoveType = MoveUnchanged;
+    row2[9] = PieceRecord{3, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
+    row2[7] = PieceRecord{3, 2, NotPrisoner, 12, FaceBlue, MoveOpening, 0};
+    record.History.push_back(row1);
+    record.History.push_back(row2);
+    return record;
+}
+
+TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
+    const GameRecord record = SmallComputerGame();
+    const std::string path = WriteFile("lunch game.vor", BuildGameString(record));
+    Start("\"" + path + "\"");
+
+    const GameState& s = game.State();
+    EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
+    EXPECT_EQ(s.GameName, "Lunch game");
+    EXPECT_EQ(s.BlackName, "Ann");
+    EXPECT_EQ(s.WhitePassword, record.WhitePassword);
+    EXPECT_EQ(s.BlackPassword, record.BlackPassword);
+    EXPECT_EQ(s.GamePhase, Phase::Playing);
+    ASSERT_EQ(LastRow(s.GameHistory), 2);
+    EXPECT_EQ(s.GameHistory[2][7].Square, 3);
+    EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
+    EXPECT_EQ(s.ShownRow, 2);
+    EXPECT_EQ(s.SideToMove, Black);  // White made the last half-move
+    EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
+    EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
+    EXPECT_EQ(fs::path(s.SavePath), fs::absolute(path));
+    EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
+    EXPECT_EQ(s.InputReady, 1);
+    EXPECT_TRUE(s.CanSave);
+    ASSERT_FALSE(view.WindowEnabled.empty());
+    EXPECT_TRUE(view.WindowEnabled.back());
+}
+
+TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
+    std::string text = BuildGameString(SmallComputerGame());
+    text.erase(text.find("Wvortpl"), 7);  // the White line loses its marker
+    const std::string path = WriteFile("damaged.vor", text);
+    Start(path);
+
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - ", 0), 0u)
+        << view.Messages[0].Text;
+    EXPECT_NE(view.Messages[0].Text.find("\rPlease report the error to: "), std::string::npos);
+    ExpectDefaultGame();
+    EXPECT_EQ(game.State().BlackName, "Default Player");
+    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
+    ASSERT_FALSE(view.WindowEnabled.empty());
+    EXPECT_TRUE(view.WindowEnabled.back());
+}
+
+TEST(CommandLine, QuotesDropTheFirstAndLastCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"game.vor", "game.vor"},
+        {"\"my game.vor\"", "my game.vor"},
+        {"\"", ""},
+        {"a\"b", "\""},
+        {"", ""},
+    };
+    for (const auto& [line, name] : cases) EXPECT_EQ(CommandLineFileName(line), name) << line;
+}
+
+TEST(RecordFile, EveryLineEndsWithCrLf) {
+    const fs::path path = fs::temp_directory_path() / "vortana-lines.txt";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\nb", "a\r\nb\r\n"},
+        {"a\rb\r\n\r\nc", "a\r\nb\r\n\r\nc\r\n"},
+        {"", ""},
+    };
+    for (const auto& [content, expected] : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        EXPECT_EQ(ReadRecordFile(path.string()), expected);
+    }
+    fs::remove(path);
+    EXPECT_THROW(ReadRecordFile(path.string()), VortanaError);
+}
+
+}  // namespace
+}  // namespace vortana
