@@ -31,6 +31,20 @@ bool ReadsOrRefuses(std::string_view text) {
                             rec.MoveType >= 1 && rec.MoveType <= 13 && rec.Revealed >= 0 && rec.Revealed <= 1);
             }
         }
+        // What reads can be written and reads back the same (a first row whose
+        // White Blue shows blue is needed to calibrate the Weapon offset).
+        if (!UsesWeaponOffset(r.GameName, r.GameType) || r.History[1][7].Weapon == 1) {
+            const GameRecord again = BuildGameFrString(BuildGameString(r), r.GameType, r.GamePhase);
+            EXPECT_EQ(again.GameName, r.GameName);
+            EXPECT_EQ(again.WhiteName, r.WhiteName);
+            EXPECT_EQ(again.BlackName, r.BlackName);
+            EXPECT_EQ(again.WhitePassword, r.WhitePassword);
+            EXPECT_EQ(again.BlackPassword, r.BlackPassword);
+            EXPECT_EQ(again.Comments, r.Comments);
+            EXPECT_EQ(again.GameType, r.GameType);
+            EXPECT_EQ(again.GamePhase, r.GamePhase);
+            EXPECT_TRUE(again.History == r.History);
+        }
         return true;
     } catch (const VortanaError& e) {
         const int n = e.Number();
