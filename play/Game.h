@@ -103,6 +103,8 @@ public:
     void DrawPosition(const PositionArray& table, int row);
     void DescribeMove(int row, std::string& text) const;
     void DescribeCapture(int row, std::string& text) const;
+    // What the half-move of `row` did, as review describes it ("" for a row of no known kind).
+    std::string DescribeRow(int row) const;
     // The description of an exchange row (kind 7).
     std::string DescribeExchange(int row) const;
     void LastText(std::string text);

@@ -121,44 +121,23 @@ void Game::DrawLabel() {
     const bool past = row < last;
     const bool endsGame = state_.GameType == ReviewGame && row == last;
     const bool undo = state_.UndoPrompt != 0;
-    const int p = kind.Piece;
 
-    std::string description;
     bool describe = false;
     switch (kind.Kind) {
         case RowKindCode::Onboard:
-            describe = past || undo || state_.GameType == ReviewGame;
-            if (describe && p >= 1 && p <= PieceCount) {
-                const PieceRecord& r = history[static_cast<std::size_t>(row)][p];
-                description = std::string(p <= 12 ? "White onboarded a " : "Black onboarded a ") + FaceName(r.Weapon) +
-                              " topped piece to the yellow square" + " at a height of " + std::to_string(r.Height) +
-                              ".";
-            }
-            break;
         case RowKindCode::Move:
-            describe = past || undo || state_.GameType == ReviewGame;
-            if (describe) DescribeMove(row, description);
-            break;
         case RowKindCode::Capture:
             describe = past || undo || state_.GameType == ReviewGame;
-            if (describe) DescribeCapture(row, description);
             break;
         case RowKindCode::Tender:
-            describe = past || undo;
-            description = p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
-            break;
         case RowKindCode::Exchange:
-            describe = past || undo;
-            if (describe) description = DescribeExchange(row);
-            break;
         case RowKindCode::Opening:
             describe = past || undo;
-            if (row == 1) description = "Black's opening 2-stack.";
-            if (row == 2) description = "White's opening 2-stack.";
             break;
         default:
             return;
     }
+    const std::string description = describe ? DescribeRow(row) : std::string();
 
     if (!describe) {
         if (kind.Kind == RowKindCode::Opening && endsGame) {
@@ -177,6 +156,43 @@ void Game::DrawLabel() {
             view_.ShowPrompt(description);
         }
     }
+}
+
+std::string Game::DescribeRow(int row) const {
+    const PositionArray& history = state_.GameHistory;
+    if (!RowExists(history, row)) return std::string();
+    const RowKind kind = ClassifyRow(history, row);
+    const int p = kind.Piece;
+    std::string description;
+    switch (kind.Kind) {
+        case RowKindCode::Onboard:
+            if (p >= 1 && p <= PieceCount) {
+                const PieceRecord& r = history[static_cast<std::size_t>(row)][p];
+                description = std::string(p <= 12 ? "White onboarded a " : "Black onboarded a ") + FaceName(r.Weapon) +
+                              " topped piece to the yellow square" + " at a height of " + std::to_string(r.Height) +
+                              ".";
+            }
+            break;
+        case RowKindCode::Move:
+            DescribeMove(row, description);
+            break;
+        case RowKindCode::Capture:
+            DescribeCapture(row, description);
+            break;
+        case RowKindCode::Tender:
+            description = p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
+            break;
+        case RowKindCode::Exchange:
+            description = DescribeExchange(row);
+            break;
+        case RowKindCode::Opening:
+            if (row == 1) description = "Black's opening 2-stack.";
+            if (row == 2) description = "White's opening 2-stack.";
+            break;
+        default:
+            break;
+    }
+    return description;
 }
 
 void Game::DescribeMove(int row, std::string& text) const {

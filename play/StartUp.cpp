@@ -259,6 +259,7 @@ void Game::SetUpExist() {
     // shown for review only.
     state_.MovesLocked = 1;
     view_.SetCaption(Control::lblGameName, state_.GameName);
+    SetPrompt(DescribeRow(last));
     DrawReview();
     state_.PreviousPhase = state_.GamePhase;
     SetGameTypeLabel();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "play/Game.h"
 #include "support/ErrorReport.h"
@@ -75,7 +76,7 @@ TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
 
 TEST(BugAssertDeathTest, LogsTheLineAndStops) {
     const std::filesystem::path saved = std::filesystem::current_path();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vortana-bugassert";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vortana-bugassert-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     BugAssert(true, "never logged");

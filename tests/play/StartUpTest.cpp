@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "play/Game.h"
 #include "records/GameRecord.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         savedDirectory_ = fs::current_path();
         folder_ = fs::temp_directory_path() /
-                  ("vortana-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("vortana-startup-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder_);
     }
     void TearDown() override {
@@ -153,6 +154,9 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
     EXPECT_EQ(s.ShownRow, 2);
     EXPECT_EQ(s.SideToMove, Black);  // White made the last half-move
+    EXPECT_EQ(s.PromptText, "White's opening 2-stack.");
+    EXPECT_EQ(view.LastPrompt(), s.PromptText);
+    EXPECT_EQ(s.MovesLocked, 1);
     EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
     EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
     EXPECT_EQ(fs::path(s.SavePath), fs::absolute(path));
@@ -192,7 +196,7 @@ TEST(CommandLine, QuotesDropTheFirstAndLastCharacters) {
 }
 
 TEST(RecordFile, EveryLineEndsWithCrLf) {
-    const fs::path path = fs::temp_directory_path() / "vortana-lines.txt";
+    const fs::path path = fs::temp_directory_path() / ("vortana-lines-" + std::to_string(getpid()) + ".txt");
     const std::pair<std::string, std::string> cases[] = {
         {"a\r\nb\r\n", "a\r\nb\r\n"},
         {"a\nb", "a\r\nb\r\n"},
