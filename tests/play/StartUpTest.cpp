@@ -184,6 +184,16 @@ TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
     EXPECT_TRUE(view.WindowEnabled.back());
 }
 
+TEST_F(StartUp, OversizedFileIsRefusedThenDefaultGame) {
+    const std::string path = WriteFile("huge.vor", "beginvortgm,x\r\n");
+    fs::resize_file(path, MaxRecordFileBytes + 1);
+    Start(path);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1002 - ", 0), 0u);
+    ExpectDefaultGame();
+    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+}
+
 TEST(CommandLine, QuotesDropTheFirstAndLastCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"game.vor", "game.vor"},
