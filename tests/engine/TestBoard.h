@@ -36,8 +36,11 @@ inline PositionArray Single(const Position& p) {
 // "sq:a,b,c" per occupied square (bottom first), then prisoners "P:x,y",
 // then pieces whose MoveType is not 13 as "piece=type".
 inline std::string Describe(const Position& p) {
-    std::ostringstream out;
-    bool firstSquare = true;
+    std::string out;
+    auto part = [&out](const std::string& text) {
+        if (!out.empty()) out += ' ';
+        out += text;
+    };
     for (int s = 0; s < SquareCount; ++s) {
         std::string pieces;
         for (int h = 1; h <= MaxHeight; ++h)
@@ -46,9 +49,7 @@ inline std::string Describe(const Position& p) {
                     if (!pieces.empty()) pieces += ',';
                     pieces += std::to_string(j);
                 }
-        if (pieces.empty()) continue;
-        out << (firstSquare ? "" : " ") << s << ":" << pieces;
-        firstSquare = false;
+        if (!pieces.empty()) part(std::to_string(s) + ":" + pieces);
     }
     std::string prisoners;
     for (int j = 1; j <= PieceCount; ++j)
@@ -56,17 +57,11 @@ inline std::string Describe(const Position& p) {
             if (!prisoners.empty()) prisoners += ',';
             prisoners += std::to_string(j);
         }
-    if (!prisoners.empty()) out << " P:" << prisoners;
-    std::string types;
+    if (!prisoners.empty()) part("P:" + prisoners);
+    part("|");
     for (int j = 1; j <= PieceCount; ++j)
-        if (p[j].MoveType != MoveUnchanged) {
-            types += ' ';
-            types += std::to_string(j);
-            types += '=';
-            types += std::to_string(p[j].MoveType);
-        }
-    out << " |" << types;
-    return out.str();
+        if (p[j].MoveType != MoveUnchanged) part(std::to_string(j) + "=" + std::to_string(p[j].MoveType));
+    return out;
 }
 
 }  // namespace vortana::testing
