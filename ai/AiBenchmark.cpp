@@ -9,8 +9,8 @@ namespace vortana {
 
 namespace {
 constexpr std::uint64_t FirstGameSeed = 20240601;
-constexpr int GameCount = 3;
-constexpr int HalfMovesPerGame = 60;
+constexpr int GameCount = 8;
+constexpr int HalfMovesPerGame = 80;
 constexpr std::uint64_t ChoiceSeed = 7;
 }  // namespace
 
