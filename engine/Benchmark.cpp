@@ -20,7 +20,7 @@ private:
     std::mt19937_64 engine_;
 };
 
-constexpr int Repetitions = 2500;
+constexpr int Repetitions = 10000;
 }  // namespace
 
 Position RandomGamePosition(unsigned long long seed, int halfMoves) {
