@@ -334,9 +334,9 @@ int ComputerPlayer::PickFromPool(int n, RandomSource& random) {
 int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPiece, const ChoiceContext& context) {
     CheckSide(lastPiece);
     if (context.History == nullptr || context.History->size() < 2 || context.Working == nullptr ||
-        context.Working->empty() || context.Random == nullptr) {
+        context.Working->empty()) {
         throw VortanaError(ErrorNumber::InvalidArgument,
-                           "The computer needs the game history, the working position and a random source.");
+                           "The computer needs the game history and the working position.");
     }
     const int n = LastRow(moveList);
     const auto report = [&](int j) {
@@ -344,7 +344,7 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
     };
     if (n < 1) return 0;
 
-    RandomSource& random = *context.Random;
+    RandomSource& random = context.Random != nullptr ? *context.Random : clock_;
     const Position& last = context.History->back();
     const int own = lastPiece;
     const int ownFirst = own - 11;

@@ -47,7 +47,7 @@ using ProgressCallback = std::function<void(int examined, int total)>;
 struct ChoiceContext {
     const PositionArray* History = nullptr;   // GameHistory; its last row is the game's current position
     const PositionArray* Working = nullptr;   // WorkingPosition (row 0), for the threat scan
-    RandomSource* Random = nullptr;
+    RandomSource* Random = nullptr;           // nullptr: the clock, reseeded before each draw
     ProgressCallback Progress;                // may be empty
 };
 
@@ -136,6 +136,7 @@ private:
     int DeterministicWhiteOpeningFaults(const PositionArray& list, int row, const Position& lastHistoryRow);
 
     VortanaEngine engine_;
+    ClockRandom clock_;
     std::array<int, PieceCount + 1> pieceWorth_{};
     std::array<int, SquareCount> stackTop_{};
     std::array<int, SquareCount> topPiece_{};

@@ -220,3 +220,23 @@ TEST(ChooseComputerTurn, NoCandidateMeansNoMove) {
 
 }  // namespace
 }  // namespace vortana
+
+namespace vortana {
+namespace {
+
+TEST(ChooseComputerMove, WithoutAGivenSourceTheClockDecides) {
+    testing::Board now;
+    now.Place(22, 0, 1).Place(9, 15, 1);
+    const PositionArray candidates = testing::Rows({MovedMute(now, 1), MovedMute(now, 5)});
+    const PositionArray history = testing::Rows({now});
+    const PositionArray working{now};
+    ComputerPlayer player;
+    ChoiceContext context{&history, &working, nullptr, {}};
+    for (int i = 0; i < 20; ++i) {
+        const int row = player.ChooseComputerMove(candidates, 24, context);
+        EXPECT_TRUE(row == 1 || row == 2) << row;
+    }
+}
+
+}  // namespace
+}  // namespace vortana
