@@ -1,0 +1,32 @@
+#pragma once
+// Every command group of vortana-cli registers itself on the application
+// through one function, so that a new group is a new file and one call in
+// main.cpp.
+
+namespace CLI {
+class App;
+}
+
+namespace vortana::cli {
+
+// Process status of a command that ran but reports failure (for instance a
+// record that fails its check); input errors end with InputErrorStatus.
+constexpr int FailureStatus = 1;
+constexpr int InputErrorStatus = 2;
+
+// Thrown by a command to end with a non-zero status after it has already
+// written what it had to say.
+struct CommandStatus {
+    int Status = FailureStatus;
+};
+
+// lines, generate, openings, result, tender-responses, combos
+void AddEngineCommands(CLI::App& app);
+// scramble, unscramble, record decode, record encode, check
+void AddRecordCommands(CLI::App& app);
+// bench
+void AddBenchCommand(CLI::App& app);
+// selfplay (the computer player against itself)
+void AddSelfplayCommand(CLI::App& app);
+
+}  // namespace vortana::cli

@@ -1,0 +1,48 @@
+#pragma once
+// Every text the tool reads passes through here, so that no input, however
+// large, can make it hold more than a few megabytes.
+
+#include <cstddef>
+#include <istream>
+#include <streambuf>
+#include <string>
+#include <utility>
+
+namespace vortana::cli {
+
+// Largest text accepted on stdin or from a file for positions and records.
+// A record of the longest history the engine keeps is well below this.
+constexpr std::size_t MaxInputBytes = 8u * 1024u * 1024u;
+// JSON spells a history out at about three times the size of its record.
+constexpr std::size_t MaxJsonBytes = 16u * 1024u * 1024u;
+
+// Reads the whole stream; throws VortanaError when it holds more than `limit`
+// bytes or cannot be read. `what` names the input in messages.
+std::string ReadCapped(std::istream& in, const std::string& what, std::size_t limit = MaxInputBytes);
+
+// Reads a file, or stdin when `path` is "-".
+std::string ReadFileOrStdin(const std::string& path, std::size_t limit = MaxInputBytes);
+
+// The error thrown for an input above its limit.
+[[noreturn]] void ThrowTooLarge(const std::string& what, std::size_t limit);
+
+// A stream buffer that passes on the bytes of another one, for parsers that
+// read as they go, and throws VortanaError (from the read, so the parser
+// stops at once) when the source holds more than `limit` bytes.
+class CappedStreamBuf : public std::streambuf {
+public:
+    CappedStreamBuf(std::streambuf* source, std::size_t limit, std::string what)
+        : source_(source), left_(limit), limit_(limit), what_(std::move(what)) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    std::streambuf* source_;
+    std::size_t left_;
+    std::size_t limit_;
+    std::string what_;
+    char buffer_[65536];
+};
+
+}  // namespace vortana::cli

@@ -1,0 +1,88 @@
+// Commands on game records and their scrambling.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+
+#include "cli/Commands.h"
+#include "cli/InputText.h"
+#include "cli/RecordJson.h"
+#include "engine/VortanaEngine.h"
+#include "records/GameRecord.h"
+#include "records/Scramble.h"
+
+namespace vortana::cli {
+
+namespace {
+
+GameRecord ReadRecordFile(const std::string& path) {
+    return BuildGameFrString(ReadFileOrStdin(path, MaxRecordBytes), 0, 0);
+}
+
+struct ScrambleOptions {
+    std::string GameName;
+    std::string Text;
+};
+
+void AddScrambleCommand(CLI::App& app, const std::string& name, bool scramble) {
+    auto options = std::make_shared<ScrambleOptions>();
+    auto* cmd = app.add_subcommand(name, scramble ? "Scramble a text under a game name, as passwords are stored"
+                                                  : "Undo the scrambling of a text under a game name");
+    cmd->add_option("--game-name", options->GameName, "the game name the scrambling is keyed by")->required();
+    cmd->add_option("text", options->Text, "the text")->required();
+    cmd->callback([options, scramble] {
+        std::cout << (scramble ? ScrambleText(options->Text, options->GameName)
+                               : UnscrambleText(options->Text, options->GameName))
+                  << '\n';
+    });
+}
+
+void AddRecordGroup(CLI::App& app) {
+    auto* group = app.add_subcommand("record", "Convert game records to and from JSON");
+    group->require_subcommand(1);
+
+    auto decodePath = std::make_shared<std::string>();
+    auto* decode = group->add_subcommand(
+        "decode",
+        "Read a game record and print it as JSON: gameName, whiteName, blackName, whitePassword, "
+        "blackPassword (stored forms), gameType, gamePhase, comments, history (rows 1..n, each 24 arrays of "
+        "7 integers)");
+    decode->add_option("file", *decodePath, "the record file, or - for stdin")->required();
+    decode->callback([decodePath] { WriteRecordJson(std::cout, ReadRecordFile(*decodePath)); });
+
+    auto* encode = group->add_subcommand(
+        "encode", "Read a record as JSON on stdin (the form decode prints) and print the record text");
+    encode->callback([] {
+        const GameRecord record = ParseRecordJson(std::cin);
+        const std::string text = BuildGameString(record);
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
+void AddCheckCommand(CLI::App& app) {
+    auto path = std::make_shared<std::string>();
+    auto* cmd = app.add_subcommand("check",
+                                   "Read a game record and check every row of its history; prints ok or the "
+                                   "first breach, and ends with status 1 on a breach");
+    cmd->add_option("file", *path, "the record file, or - for stdin")->required();
+    cmd->callback([path] {
+        const GameRecord record = ReadRecordFile(*path);
+        if (const auto breach = CheckHistory(record.History)) {
+            std::cout << *breach << '\n';
+            throw CommandStatus{FailureStatus};
+        }
+        std::cout << "ok\n";
+    });
+}
+
+}  // namespace
+
+void AddRecordCommands(CLI::App& app) {
+    AddScrambleCommand(app, "scramble", true);
+    AddScrambleCommand(app, "unscramble", false);
+    AddRecordGroup(app);
+    AddCheckCommand(app);
+}
+
+}  // namespace vortana::cli

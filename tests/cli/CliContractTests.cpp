@@ -1,0 +1,369 @@
+// The command-line contract of vortana-cli, checked on the real binary: what
+// outside tools read must not drift, and no input may crash the tool.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Position.h"
+
+extern char** environ;
+
+namespace {
+
+using vortana::InitialPosition;
+using vortana::PieceRecord;
+using vortana::Position;
+
+struct RunResult {
+    int Status = -1;      // exit status when the tool exited
+    bool Signaled = false;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs vortana-cli with the arguments and stdin given; stdout and stderr are
+// captured through files so that large outputs cannot block.
+RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+    const std::string dir = testing::TempDir();
+    const std::string inPath = dir + "cli_in.txt";
+    const std::string outPath = dir + "cli_out.txt";
+    const std::string errPath = dir + "cli_err.txt";
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> all{VORTANA_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    RunResult result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, VORTANA_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << VORTANA_CLI;
+        return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.Signaled = WIFSIGNALED(status);
+    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Out = ReadAll(outPath);
+    result.Err = ReadAll(errPath);
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<long long> Integers(const std::string& line) {
+    std::vector<long long> values;
+    std::istringstream in(line);
+    for (long long v; in >> v;) values.push_back(v);
+    return values;
+}
+
+std::string Format(const Position& position) {
+    std::string text;
+    for (int piece = 1; piece <= vortana::PieceCount; ++piece) {
+        const PieceRecord& r = position[piece];
+        for (int v : {r.Square, r.Height, r.Prisoner, r.Army, r.Weapon, r.MoveType, r.Revealed}) {
+            if (!text.empty()) text += ' ';
+            text += std::to_string(v);
+        }
+    }
+    return text + '\n';
+}
+
+void Place(Position& p, int piece, int square, int height) {
+    p[piece].Square = static_cast<std::int16_t>(square);
+    p[piece].Height = static_cast<std::int16_t>(height);
+}
+
+void Capture(Position& p, int piece) {
+    p[piece].Square = vortana::OffBoard;
+    p[piece].Height = 0;
+    p[piece].Prisoner = static_cast<std::int16_t>(piece);
+}
+
+// The runs ended normally: a signal (a crash) fails any test.
+void ExpectSuccess(const RunResult& r) {
+    ASSERT_FALSE(r.Signaled);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+}
+
+TEST(CliContract, LinesListsEveryLineOfTravelInOrder) {
+    const RunResult r = RunCli({"lines"});
+    ExpectSuccess(r);
+    const auto lines = Lines(r.Out);
+    // Blank 84, blue 36, red 48, twister 48.
+    ASSERT_EQ(lines.size(), 216u);
+    EXPECT_EQ(lines[0], "0 0 1 0 1 2 3");
+    EXPECT_EQ(lines[1], "0 0 2 0 5 10 15");
+    EXPECT_EQ(lines[2], "0 0 3 0 4 8 12");
+    EXPECT_EQ(lines[3], "0 1 1 1 2 3 16");
+    EXPECT_EQ(lines.back(), "3 15 2 15 11 6 16");
+    std::vector<long long> previous;
+    for (const auto& line : lines) {
+        const auto v = Integers(line);
+        ASSERT_EQ(v.size(), 7u) << line;
+        EXPECT_EQ(v[3], v[1]) << line;  // step 0 is the start square
+        if (!previous.empty()) {
+            EXPECT_LT(std::vector<long long>(previous.begin(), previous.begin() + 3),
+                      std::vector<long long>(v.begin(), v.begin() + 3));
+        }
+        previous = v;
+    }
+}
+
+TEST(CliContract, GenerateOnTheEmptyBoardOnboardsEveryBlackPiece) {
+    const RunResult r = RunCli({"generate", "--first", "13", "--last", "24", "--mode", "0"},
+                               Format(InitialPosition()));
+    ExpectSuccess(r);
+    const auto lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), 256u);
+    for (const auto& line : lines) ASSERT_EQ(Integers(line).size(), 168u) << line;
+    // The first candidate: the Black Ace at the bottom of square 0, onboarded.
+    const auto first = Integers(lines[0]);
+    const std::size_t ace = 12 * 7;
+    EXPECT_EQ(first[ace + 0], 0);
+    EXPECT_EQ(first[ace + 1], 1);
+    EXPECT_EQ(first[ace + 5], 1);
+}
+
+TEST(CliContract, BlackOpeningsCoverEveryOrderedPairAndFace) {
+    int expected = 0;
+    for (int t = 13; t <= 24; ++t) {
+        for (int b = 13; b <= 24; ++b) {
+            if (t != b) expected += (1 + (t <= 16)) * (1 + (b <= 16));
+        }
+    }
+    const RunResult r = RunCli({"openings", "--side", "black", "--square", "0"}, Format(InitialPosition()));
+    ExpectSuccess(r);
+    const auto lines = Lines(r.Out);
+    ASSERT_EQ(static_cast<int>(lines.size()), expected);
+    for (const auto& line : lines) ASSERT_EQ(Integers(line).size(), 168u);
+
+    // A seeded random square gives the same list every time.
+    const RunResult a = RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"},
+                               Format(InitialPosition()));
+    const RunResult b = RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"},
+                               Format(InitialPosition()));
+    ExpectSuccess(a);
+    EXPECT_EQ(static_cast<int>(Lines(a.Out).size()), expected);
+    EXPECT_EQ(a.Out, b.Out);
+}
+
+TEST(CliContract, ResultReportsTheWinner) {
+    Position blackStack = InitialPosition();
+    for (int k = 0; k < 6; ++k) Place(blackStack, 19 + k, 5, k + 1);
+    Position whiteCaptures = InitialPosition();
+    for (int piece = 13; piece <= 18; ++piece) Capture(whiteCaptures, piece);
+    const struct {
+        Position position;
+        std::string code;
+    } cases[] = {{InitialPosition(), "0\n"}, {blackStack, "4\n"}, {whiteCaptures, "1\n"}};
+    for (const auto& c : cases) {
+        const RunResult r = RunCli({"result"}, Format(c.position));
+        ExpectSuccess(r);
+        EXPECT_EQ(r.Out, c.code);
+    }
+}
+
+TEST(CliContract, TenderResponsesListLowestAnswerThenRows) {
+    // Black tenders White's Red (5); White holds Black's Red (5) and Blue (4).
+    Position p = InitialPosition();
+    Capture(p, 5);
+    p[5].MoveType = vortana::MoveTendered;
+    Capture(p, 17);
+    Capture(p, 19);
+    const RunResult r = RunCli({"tender-responses"}, Format(p));
+    ExpectSuccess(r);
+    const auto lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "5");
+    const auto field = [](const std::vector<long long>& row, int piece, int f) { return row[(piece - 1) * 7 + f]; };
+    const auto first = Integers(lines[1]);
+    const auto second = Integers(lines[2]);
+    EXPECT_EQ(field(first, 5, 5), 6);
+    EXPECT_EQ(field(first, 17, 5), 7);
+    EXPECT_EQ(field(first, 17, 2), 25);
+    EXPECT_EQ(field(first, 19, 5), 13);
+    EXPECT_EQ(field(second, 17, 5), 7);
+    EXPECT_EQ(field(second, 19, 5), 7);
+}
+
+TEST(CliContract, CombosListMembersInOrder) {
+    const struct {
+        std::vector<std::string> values;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"5", "4"}, {"1", "2", "1 2"}},
+        {{"1", "1", "1"}, {"1", "1 2", "1 3", "1 2 3", "2", "2 3", "3"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"combos", "--values"};
+        args.insert(args.end(), c.values.begin(), c.values.end());
+        const RunResult r = RunCli(args);
+        ExpectSuccess(r);
+        EXPECT_EQ(Lines(r.Out), c.lines);
+    }
+}
+
+TEST(CliContract, ScrambleAndUnscrambleRoundTrip) {
+    const RunResult scrambled = RunCli({"scramble", "--game-name", "Friday game", "secretword"});
+    ExpectSuccess(scrambled);
+    const std::string text = Lines(scrambled.Out).at(0);
+    EXPECT_EQ(text.size(), 10u);
+    EXPECT_NE(text, "secretword");
+    const RunResult back = RunCli({"unscramble", "--game-name", "Friday game", text});
+    ExpectSuccess(back);
+    EXPECT_EQ(back.Out, "secretword\n");
+}
+
+nlohmann::json RowJson(const Position& p) {
+    nlohmann::json row = nlohmann::json::array();
+    for (int piece = 1; piece <= vortana::PieceCount; ++piece) {
+        const PieceRecord& r = p[piece];
+        row.push_back({r.Square, r.Height, r.Prisoner, r.Army, r.Weapon, r.MoveType, r.Revealed});
+    }
+    return row;
+}
+
+nlohmann::json SampleRecord(const std::vector<Position>& rows) {
+    nlohmann::json record{{"gameName", "Friday game"},  {"whiteName", "Ann"},      {"blackName", "Bob"},
+                          {"whitePassword", "qwerty"},   {"blackPassword", "asdf"}, {"gameType", 1},
+                          {"gamePhase", 4},              {"comments", "your move\r\nsee you"}};
+    record["history"] = nlohmann::json::array();
+    for (const auto& p : rows) record["history"].push_back(RowJson(p));
+    return record;
+}
+
+// Black's opening: the Black Ace on the Black Twister on square 0.
+std::vector<Position> OpeningGame() {
+    Position start = InitialPosition();
+    Position opened = start;
+    Place(opened, 13, 0, 2);
+    Place(opened, 14, 0, 1);
+    opened[13].MoveType = vortana::MoveOpening;
+    opened[14].MoveType = vortana::MoveOpening;
+    return {start, opened};
+}
+
+TEST(CliContract, RecordEncodeDecodeRoundTrip) {
+    const nlohmann::json record = SampleRecord(OpeningGame());
+    const RunResult encoded = RunCli({"record", "encode"}, record.dump());
+    ExpectSuccess(encoded);
+    EXPECT_EQ(encoded.Out.rfind("beginvortgm,Friday game\r\n", 0), 0u);
+    EXPECT_EQ(encoded.Out.substr(encoded.Out.size() - 2), "\r\n");
+
+    const RunResult decoded = RunCli({"record", "decode", "-"}, encoded.Out);
+    ExpectSuccess(decoded);
+    const nlohmann::json back = nlohmann::json::parse(decoded.Out);
+    EXPECT_EQ(back, record);
+}
+
+TEST(CliContract, CheckReportsTheFirstBreach) {
+    const RunResult good = RunCli({"record", "encode"}, SampleRecord(OpeningGame()).dump());
+    ExpectSuccess(good);
+    const std::string goodPath = testing::TempDir() + "cli_good.vor";
+    std::ofstream(goodPath, std::ios::binary) << good.Out;
+    const RunResult ok = RunCli({"check", goodPath});
+    ExpectSuccess(ok);
+    EXPECT_EQ(ok.Out, "ok\n");
+
+    // A stack of heights 1 and 3: a gap.
+    std::vector<Position> rows = OpeningGame();
+    Place(rows[1], 13, 0, 3);
+    const RunResult bad = RunCli({"record", "encode"}, SampleRecord(rows).dump());
+    ExpectSuccess(bad);
+    const RunResult breach = RunCli({"check", "-"}, bad.Out);
+    ASSERT_FALSE(breach.Signaled);
+    EXPECT_EQ(breach.Status, 1);
+    EXPECT_EQ(breach.Out, "Gap in stack Error\n");
+}
+
+TEST(CliContract, BadInputIsRefusedWithAMessage) {
+    const std::string start = Format(InitialPosition());
+    Position offRange = InitialPosition();
+    offRange[3].Square = 17;
+    nlohmann::json shortRow = SampleRecord(OpeningGame());
+    shortRow["history"][1].erase(0);
+    nlohmann::json outOfRange = SampleRecord(OpeningGame());
+    outOfRange["history"][0][4][4] = 4;
+    nlohmann::json missingKey = SampleRecord(OpeningGame());
+    missingKey.erase("comments");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"result"}, "this is not a position"},
+        {{"result"}, start.substr(0, start.rfind(' '))},  // 167 integers
+        {{"result"}, start + "0"},                       // 169 integers
+        {{"result"}, Format(offRange)},
+        {{"result"}, "99999999999999999999999 " + start},
+        {{"result"}, std::string(9u * 1024u * 1024u, ' ')},
+        {{"generate", "--first", "1", "--last", "24", "--mode", "2"}, start},
+        {{"generate", "--first", "1", "--last", "24", "--mode", "0"}, start + start + start},
+        {{"openings", "--side", "black", "--square", "5"}, start},
+        {{"openings", "--side", "grey", "--square", "0"}, start},
+        {{"combos", "--values", "x"}, ""},
+        {{"record", "decode", "/nonexistent/game.vor"}, ""},
+        {{"record", "decode", "-"}, "no game in here"},
+        {{"record", "decode", "-"}, "beginvortgm,x\r\nendvortgm\r\n"},
+        {{"check", "/nonexistent/game.vor"}, ""},
+        {{"record", "encode"}, "{\"gameName\": "},
+        {{"record", "encode"}, "[1, 2, 3]"},
+        {{"record", "encode"}, std::string(100000, '[')},
+        {{"record", "encode"}, shortRow.dump()},
+        {{"record", "encode"}, outOfRange.dump()},
+        {{"record", "encode"}, missingKey.dump()},
+        {{}, ""},
+        {{"nonsense"}, ""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunCli(c.args, c.input);
+        const std::string what = (c.args.empty() ? std::string("(no command)") : c.args[0]) + " on " +
+                                 c.input.substr(0, 40);
+        EXPECT_FALSE(r.Signaled) << what;
+        EXPECT_GT(r.Status, 0) << what;
+        EXPECT_FALSE(r.Err.empty()) << what;
+    }
+}
+
+TEST(CliContract, HelpNamesEveryCommand) {
+    const RunResult r = RunCli({"--help"});
+    ExpectSuccess(r);
+    for (const char* command : {"lines", "generate", "openings", "result", "tender-responses", "combos", "scramble",
+                                "unscramble", "record", "check", "bench"}) {
+        EXPECT_NE(r.Out.find(command), std::string::npos) << command;
+    }
+}
+
+}  // namespace
