@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     AddEngineCommands(app);
     AddRecordCommands(app);
     AddBenchCommand(app);
+    AddSelfplayCommand(app);
 
     try {
         app.parse(argc, argv);

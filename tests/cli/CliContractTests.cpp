@@ -361,7 +361,7 @@ TEST(CliContract, HelpNamesEveryCommand) {
     const RunResult r = RunCli({"--help"});
     ExpectSuccess(r);
     for (const char* command : {"lines", "generate", "openings", "result", "tender-responses", "combos", "scramble",
-                                "unscramble", "record", "check", "bench"}) {
+                                "unscramble", "record", "check", "bench", "selfplay"}) {
         EXPECT_NE(r.Out.find(command), std::string::npos) << command;
     }
 }
