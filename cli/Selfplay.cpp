@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -60,7 +61,9 @@ std::string WriteFailedGame(const SelfPlayGame& game) {
     std::ofstream out(name, std::ios::binary);
     out << text;
     if (!out) throw VortanaError(ErrorNumber::InvalidArgument, "cannot write " + name);
-    return name;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? name : full.string();
 }
 
 void RunSelfplay(const SelfplayOptions& options) {
