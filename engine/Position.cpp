@@ -27,7 +27,11 @@ constexpr KindInfo Kinds[13] = {
 };
 }  // namespace
 
-int PieceKind(int piece) { return piece > 12 ? piece - 12 : piece; }
+// Piece numbers outside 1..24 have kind 0: no name, no value, no faces.
+int PieceKind(int piece) {
+    if (piece < 1 || piece > PieceCount) return 0;
+    return piece > 12 ? piece - 12 : piece;
+}
 
 std::int16_t StartFace(int piece) { return Kinds[PieceKind(piece)].startFace; }
 
@@ -36,7 +40,10 @@ std::int16_t OtherFace(int piece, std::int16_t face) {
     return face == k.startFace ? k.otherFace : k.startFace;
 }
 
-bool CanTurnOver(int piece) { return PieceKind(piece) <= 4; }
+bool CanTurnOver(int piece) {
+    const int kind = PieceKind(piece);
+    return kind >= 1 && kind <= 4;
+}
 
 const std::string& PieceName(int piece) {
     static const std::array<std::string, PieceCount + 1> names = [] {
@@ -44,7 +51,7 @@ const std::string& PieceName(int piece) {
         SetPieceNames(t);
         return t;
     }();
-    return names[static_cast<std::size_t>(piece)];
+    return names[static_cast<std::size_t>(PieceKind(piece) == 0 ? 0 : piece)];
 }
 
 int PieceValue(int piece) { return Kinds[PieceKind(piece)].value; }
@@ -71,10 +78,11 @@ void SetPieceValues(std::array<int, PieceCount + 1>& table) {
 
 int DisplaySlot(int piece, int face) {
     const int kind = PieceKind(piece);
+    if (kind == 0) return 0;
     const int base = piece > 12 ? 16 : 0;
     const KindInfo& k = Kinds[kind];
     if (face == k.startFace) return base + kind;
-    if (kind <= 4 && face == k.otherFace) return base + 12 + kind;
+    if (kind >= 1 && kind <= 4 && face == k.otherFace) return base + 12 + kind;
     return 0;
 }
 

@@ -80,7 +80,7 @@ inline int FirstPieceOf(int side) { return side == White ? 1 : 13; }
 inline int LastPieceOf(int side) { return side == White ? 12 : 24; }
 
 // Piece tables.
-int PieceKind(int piece);                     // 1..12
+int PieceKind(int piece);                     // 1..12 (0 for a number outside 1..24)
 std::int16_t StartFace(int piece);            // face showing in the starting position
 std::int16_t OtherFace(int piece, std::int16_t face);  // the face on the other side (same face for one-faced pieces)
 bool CanTurnOver(int piece);                  // kinds 1..4

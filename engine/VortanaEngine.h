@@ -36,6 +36,10 @@ private:
 const MoveLinesTable& MoveLines();
 
 // ---- History operations ----------------------------------------------------
+// Load, Append and Replace recompute the view codes of the row they write.
+// Append restores the old face of every piece on the board that took no part
+// in the half-move (from the third row on). A row number that is not in its
+// array is refused with InvalidArgument; the source may be the target array.
 void LoadWorkingPosition(const PositionArray& source, int sourceRow, PositionArray& target, ViewSides sides);
 void AppendHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
 void ReplaceLastHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
@@ -43,13 +47,15 @@ void CopyPositionRow(const PositionArray& source, int sourceRow, PositionArray& 
 void CopyAsCandidate(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
 void CopyMoveFields(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
 
-// The longest history the program keeps; a record asking for more is refused.
+// The longest history the program keeps (rows 1..MaxHistoryRows); a record
+// asking for more is refused, and AppendHistoryRow refuses with LimitExceeded.
 constexpr int MaxHistoryRows = 20000;
 
 // ---- Checks ----------------------------------------------------------------
 // The first breach of the stack invariants in rows 1..last, or nothing.
 std::optional<std::string> CheckHistory(const PositionArray& history);
-// Every difference found, in order (the size message first when sizes differ).
+// Every difference found, in order (the size message first when sizes differ;
+// then only the rows both arrays hold are compared).
 std::vector<std::string> CompareHistories(const PositionArray& first, const PositionArray& second);
 // A stricter look at one position than CheckHistory takes: also catches two
 // pieces at one height, heights above 24, squares outside 0..16, fields out of
@@ -80,6 +86,9 @@ public:
     // Candidate list of a position. `filter[piece] == piece` admits a piece;
     // mode 0 onboarding and movement, mode 1 also prisoner tenders.
     // `lastHistoryRow` is the last row of the game history (for Revealed).
+    // The source and the last history row may live in `list`. Throws
+    // LimitExceeded when a result would stack a piece above height 24, and
+    // InvalidArgument for a missing row or a face code outside 0..3.
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                        const std::array<int, PieceCount + 1>& filter, int mode,
                        const Position& lastHistoryRow);
@@ -87,6 +96,8 @@ public:
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                        int mode, const Position& lastHistoryRow);
 
+    // Opening 2-stacks built on row 0 of `source`; square 16 draws a perimeter
+    // square (White's differs from Black's). A square outside 0..16 is refused.
     void GenerateBlackOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
     void GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
 
@@ -102,6 +113,7 @@ public:
     // Fills TenderCombos for 1..5 members; otherwise leaves only row 0.
     void ListTenderCombinations(const std::vector<PrisonerEntry>& prisoners);
     // Legal answers to the tender held in array[row], into `answers` (rows 1..n).
+    // LowestAnswer is 0 when there is no tender or no legal answer.
     void ListTenderResponses(const PositionArray& array, int row, PositionArray& answers);
 
     int WhiteCandidateEnd() const { return whiteCandidateEnd_; }
@@ -109,7 +121,7 @@ public:
     int TenderSide() const { return tenderSide_; }
     const std::vector<std::array<int, 5>>& TenderCombos() const { return tenderCombos_; }
     const std::vector<PrisonerEntry>& TenderedList() const { return tenderedList_; }
-    const std::vector<int>& AnswerTotals() const { return answerTotals_; }
+    const std::vector<int>& AnswerTotals() const { return answerTotals_; }  // [c] = total of TenderCombos()[c]
 
     static const std::array<int, PieceCount + 1>& IdentityFilter();
 

@@ -33,6 +33,16 @@ TEST(Pieces, TablesOfKindsFacesAndValues) {
     }
 }
 
+TEST(Pieces, NumbersOutsideTheArmiesAreHarmless) {
+    for (int piece : {0, -1, 25, 1000}) {
+        EXPECT_EQ(PieceKind(piece), 0);
+        EXPECT_EQ(PieceValue(piece), 0);
+        EXPECT_EQ(PieceName(piece), "");
+        EXPECT_FALSE(CanTurnOver(piece));
+        EXPECT_EQ(DisplaySlot(piece, 2), 0);
+    }
+}
+
 TEST(Pieces, DisplaySlots) {
     EXPECT_EQ(DisplaySlot(1, 2), 1);
     EXPECT_EQ(DisplaySlot(1, 1), 13);
