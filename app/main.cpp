@@ -1,11 +1,23 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStringList>
+#include <QStyleFactory>
+
+#include "ui/main/FFun.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Virtual Vortana");
-    window.resize(900, 650);
+    app.setApplicationName(QStringLiteral("Virtual Vortana"));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+
+    // The whole command line names one record file, spaces and all.
+    QStringList args = app.arguments();
+    args.removeFirst();
+    vortana::ui::FFun window(args.join(QChar(' ')));
+    const QScreen* screen = app.primaryScreen();
+    window.resize(vortana::ui::FFun::NaturalSize(screen ? screen->availableSize() : QSize()) +
+                  QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
     return app.exec();
 }

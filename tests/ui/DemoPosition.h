@@ -1,0 +1,96 @@
+#pragma once
+// A middle-game position for drawing tests and screenshots: Black (at the
+// screen) has just moved his Ace-topped unit from square 2 to square 6 and
+// captured a White Blue there. Stacks of one to four pieces, hidden faces
+// under own and enemy tops, prisoners on both sides and a reserve.
+
+#include "engine/Position.h"
+#include "play/Game.h"
+
+namespace vortana::ui::test {
+
+struct Placed {
+    int Piece;
+    int Square;
+    int Height;
+    int Weapon;
+};
+
+inline Position DemoRow(bool afterCapture) {
+    Position p = InitialPosition();
+    auto put = [&](int piece, int square, int height, int weapon) {
+        p[piece].Square = std::int16_t(square);
+        p[piece].Height = std::int16_t(height);
+        p[piece].Weapon = std::int16_t(weapon);
+        p[piece].Prisoner = NotPrisoner;
+        p[piece].MoveType = Unchanged;
+    };
+    auto prisoner = [&](int piece, int order) {
+        p[piece].Square = OffBoard;
+        p[piece].Height = 0;
+        p[piece].Prisoner = std::int16_t(order);
+        p[piece].MoveType = Unchanged;
+    };
+    put(21, 0, 1, FaceBlank);    // Black Mute
+    put(15, 0, 2, FaceBlank);    // Black Red Mask, blank side up
+    put(9, 3, 1, FaceBlank);     // White Mute
+    put(7, 3, 2, FaceBlue);      // White Blue
+    put(5, 3, 3, FaceRed);       // White Red
+    put(10, 5, 1, FaceBlank);    // White Mute
+    put(17, 5, 2, FaceRed);      // Black Red
+    put(2, 5, 3, FaceTwister);   // White Twister on top
+    put(22, 6, 1, FaceBlank);    // Black Mute
+    put(16, 9, 1, FaceBlank);    // Black Blue Mask
+    put(4, 9, 2, FaceBlue);      // White Blue Mask on top
+    put(1, 10, 1, FaceBlue);     // White Ace, blue side up
+    put(20, 12, 1, FaceBlue);    // Black Blue
+    put(11, 14, 1, FaceBlank);   // White Mute
+    put(3, 14, 2, FaceRed);      // White Red Mask, red side up
+    prisoner(12, 1);             // White Mute held by Black
+    prisoner(18, 1);             // Black Red held by White
+    if (!afterCapture) {
+        put(8, 6, 2, FaceBlue);   // White Blue on Black's Mute
+        put(19, 2, 1, FaceBlue);  // Black's unit: Blue, Mute, Ace
+        put(23, 2, 2, FaceBlank);
+        put(13, 2, 3, FaceRed);
+    } else {
+        put(19, 6, 2, FaceBlue);
+        put(23, 6, 3, FaceBlank);
+        put(13, 6, 4, FaceRed);
+        p[19].MoveType = MoveMoved;
+        p[23].MoveType = MoveMoved;
+        p[13].MoveType = MoveCaptureTop;
+        prisoner(8, 2);
+        p[8].MoveType = MoveCaptured;
+    }
+    return p;
+}
+
+// Puts the demo game on the board of `game`: 13 rows, Black's capture last,
+// the computer (White) to move.
+inline void LoadDemoGame(Game& game) {
+    GameState& s = game.State();
+    s.GameHistory = EmptyPositionArray();
+    for (int row = 1; row <= 12; ++row) s.GameHistory.push_back(DemoRow(false));
+    s.GameHistory.push_back(DemoRow(true));
+    for (int row = 1; row < LastRow(s.GameHistory); ++row)
+        for (int p = 1; p <= PieceCount; ++p) s.GameHistory[std::size_t(row)][p].MoveType = Unchanged;
+    s.WorkingPosition = EmptyPositionArray();
+    s.WorkingPosition[0] = s.GameHistory.back();
+    s.GameType = ComputerGame;
+    s.LocalSide = Black;
+    s.OpponentSide = White;
+    s.SideToMove = White;
+    s.GamePhase = Phase::Playing;
+    s.PreviousPhase = Phase::Playing;
+    s.MoveNumber = LastRow(s.GameHistory) + 1;
+    s.ShownRow = LastRow(s.GameHistory);
+    s.MovesLocked = 0;
+    game.SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
+                   "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
+                   "click Computer Move when ready.");
+    game.Enable(Control::cmdCompMove, true);
+    game.DrawReview();
+}
+
+}  // namespace vortana::ui::test

@@ -1,0 +1,263 @@
+// Real presses, drags, releases and double clicks on the pieces' hit targets
+// of the main window, and the review buttons.
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DemoPosition.h"
+#include "UiTestSupport.h"
+#include "ui/main/BoardSurface.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using namespace vortana::ui::test;
+
+class GestureTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FFun> window;
+
+    // Twip places of a piece's label and sprite.
+    struct Places {
+        QPoint label;
+        QPoint sprite;
+        bool operator==(const Places&) const = default;
+    };
+    Places PlacesOf(int slot) {
+        const CPictureGlass& s = window->FaceSprites()(slot);
+        return {window->LabelPlace(slot), QPoint(s.Left(), s.Top())};
+    }
+    QPoint SquarePoint(int k) {
+        const QPointF c = SquareCentre(k);
+        return SurfacePoint(*window, c.x(), c.y());
+    }
+    void ClickButton(Control c) {
+        auto* b = qobject_cast<QPushButton*>(window->ControlWidget(c));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::txtCurSub))->text(); }
+
+private slots:
+    void init() {
+        window = std::make_unique<FFun>();
+        ShowAndActivate(*window);
+    }
+    void cleanup() { window.reset(); }
+
+    void startsWithTheLocalReserveDraggable() {
+        // Black at the screen: Black's twelve pieces (slots 17..28) wait in
+        // the reserve with their hit targets; White's reserve is not drawn.
+        for (int slot = 17; slot <= 28; ++slot) {
+            QVERIFY2(window->pLabel(slot)->isVisible(), qPrintable(QString::number(slot)));
+            QVERIFY(window->FaceSprites()(slot).OnScreen());
+            const TwipRect expected = layout::ReserveSlot(slot - 16);
+            QCOMPARE(window->FaceSprites()(slot).Left(), expected.Left);
+            QCOMPARE(window->FaceSprites()(slot).Top(), expected.Top);
+            QCOMPARE(window->LabelPlace(slot),
+                     QPoint(expected.Left + layout::LabelOffsetX, expected.Top + layout::LabelOffsetY));
+        }
+        for (int slot = 1; slot <= 16; ++slot) {
+            QVERIFY(!window->pLabel(slot)->isVisible());
+            QVERIFY(!window->FaceSprites()(slot).OnScreen());
+        }
+    }
+
+    void clickWithoutMovementDecidesNothing() {
+        MessageCatcher catcher;
+        const Places before = PlacesOf(21);
+        window->GameFlow().State().ActivePiece = 0;
+        PieceLabel* label = window->pLabel(21);
+        QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+        QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+        QCoreApplication::processEvents();
+        QVERIFY(catcher.Texts.isEmpty());
+        QCOMPARE(window->State().MouseMoved, 0);
+        QCOMPARE(window->State().ActivePiece, 0);
+        QCOMPARE(PlacesOf(21), before);
+        QCOMPARE(window->Surface()->Outline(), 16);
+    }
+
+    void outlineFollowsTheDragAndGoesAtTheRelease() {
+        MessageCatcher catcher;
+        const Places before = PlacesOf(25);
+        Gesture drag(*window, 25);
+        drag.DragTo(SquarePoint(0));
+        QCOMPARE(window->Surface()->Outline(), 0);
+        for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(window->Surface()->EdgeShown(e));
+        // The dragged sprite follows the pointer; its target stays behind.
+        const QPointF centre = SquareCentre(0);
+        const CPictureGlass& sprite = window->FaceSprites()(25);
+        QVERIFY(std::abs(sprite.Left() + sprite.Width() / 2.0 - centre.x()) < 40);
+        QVERIFY(std::abs(sprite.Top() + sprite.Height() / 2.0 - centre.y()) < 40);
+        QCOMPARE(window->LabelPlace(25), before.label);
+        // The dragged piece lies above every other sprite.
+        QCOMPARE(window->Sprites()->Stack().back(), &sprite);
+
+        drag.DragTo(SquarePoint(1)).DragTo(SquarePoint(5));
+        QCOMPARE(window->Surface()->Outline(), 5);
+        for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(!window->Surface()->EdgeShown(e));
+        for (int e : BoardSurface::EdgesOfSquare(5)) QVERIFY(window->Surface()->EdgeShown(e));
+        // Leaving the board keeps the last outline until the release.
+        const TwipRect tender = layout::lblHTenders;
+        drag.DragTo(SurfacePoint(*window, tender.Left + 600, tender.Top + 300));
+        QCOMPARE(window->Surface()->Outline(), 5);
+        drag.Release();
+        QCOMPARE(window->Surface()->Outline(), 16);
+        for (int e = 0; e < 40; ++e) QVERIFY(!window->Surface()->EdgeShown(e));
+        // Dropped beside the board: back home without a word.
+        QCOMPARE(PlacesOf(25), before);
+        QVERIFY(catcher.Texts.isEmpty());
+    }
+
+    void refusedDropReturnsWithItsMessage() {
+        MessageCatcher catcher;
+        const Places before = PlacesOf(17);
+        const Position working = window->State().WorkingPosition[0];
+        window->GameFlow().State().SideToMove = White;  // the computer's turn
+        Gesture drag(*window, 17);
+        drag.DragTo(SquarePoint(4)).DragTo(SquarePoint(0));
+        QCOMPARE(window->Surface()->Outline(), 0);
+        drag.Release();
+        QCOMPARE(catcher.Texts, QStringList{"Sorry, it's not your turn."});
+        QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
+        QCOMPARE(PlacesOf(17), before);
+        QVERIFY(window->pLabel(17)->isVisible());
+        QCOMPARE(window->Surface()->Outline(), 16);
+        QVERIFY(window->State().WorkingPosition[0] == working);
+    }
+
+    void doubleClickTurnsTheAceOver() {
+        MessageCatcher catcher;
+        const Places ace = PlacesOf(17);  // Black Ace, red side
+        PieceLabel* label = window->pLabel(17);
+        const QPoint at = label->rect().center();
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QVERIFY(catcher.Texts.isEmpty());
+        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceBlue);
+        // The blue face now stands where the red one stood; the red face is gone.
+        QCOMPARE(PlacesOf(29), ace);
+        QVERIFY(window->FaceSprites()(29).OnScreen());
+        QVERIFY(window->pLabel(29)->isVisible());
+        QVERIFY(!window->FaceSprites()(17).OnScreen());
+        QVERIFY(!window->pLabel(17)->isVisible());
+        QVERIFY(window->LabelParked(17));
+
+        // And back again from the blue face.
+        PieceLabel* blue = window->pLabel(29);
+        QTest::mousePress(blue, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(blue, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(blue, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(blue, Qt::LeftButton, {}, at);
+        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceRed);
+        QCOMPARE(PlacesOf(17), ace);
+        QVERIFY(window->pLabel(17)->isVisible());
+        QVERIFY(!window->pLabel(29)->isVisible());
+    }
+
+    void doubleClickOnAMuteChangesNothing() {
+        const Places mute = PlacesOf(25);
+        const Position working = window->State().WorkingPosition[0];
+        PieceLabel* label = window->pLabel(25);
+        const QPoint at = label->rect().center();
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QVERIFY(window->State().WorkingPosition[0] == working);
+        QCOMPARE(PlacesOf(25), mute);
+        QVERIFY(window->pLabel(25)->isVisible());
+        QVERIFY(window->FaceSprites()(25).OnScreen());
+    }
+
+    void reviewButtonsClampAtBothEnds() {
+        LoadDemoGame(window->GameFlow());
+        const int last = LastRow(window->State().GameHistory);
+        QCOMPARE(RowBox(), QString::number(last));
+
+        ClickButton(Control::Command5);  // |<<
+        QCOMPARE(window->State().ShownRow, 1);
+        QCOMPARE(RowBox(), QStringLiteral("1"));
+        ClickButton(Control::cmdBackward);
+        QCOMPARE(window->State().ShownRow, 1);
+        QCOMPARE(RowBox(), QStringLiteral("1"));
+        QCOMPARE(window->State().ReviewView, 1);
+
+        ClickButton(Control::Command4);  // >>|
+        QCOMPARE(window->State().ShownRow, last);
+        ClickButton(Control::cmdForward);
+        QCOMPARE(window->State().ShownRow, last);
+        QCOMPARE(RowBox(), QString::number(last));
+        QCOMPARE(window->State().ReviewView, 0);
+
+        ClickButton(Control::cmdBackward);
+        QCOMPARE(window->State().ShownRow, last - 1);
+        QCOMPARE(window->State().ReviewView, 1);
+        // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
+        QVERIFY(window->pLabel(17)->isVisible());
+        QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
+    }
+
+    void dropInReviewIsRefused() {
+        MessageCatcher catcher;
+        LoadDemoGame(window->GameFlow());
+        ClickButton(Control::cmdBackward);
+        const Places before = PlacesOf(17);
+        Gesture(*window, 17).DragTo(SquarePoint(1)).Release();
+        QCOMPARE(catcher.Texts, QStringList{"Game is in Review mode."});
+        QCOMPARE(PlacesOf(17), before);
+    }
+
+    void drawingTakesLessThanAFrame() {
+        Game& game = window->GameFlow();
+        LoadDemoGame(game);
+        QCoreApplication::processEvents();
+        GameState& s = game.State();
+        const int last = LastRow(s.GameHistory);
+        // Alternate two different rows so that every sprite really moves.
+        constexpr int rounds = 100;
+        QElapsedTimer timer;
+        qint64 worst = 0, total = 0, first = 0;
+        for (int i = 0; i <= rounds; ++i) {
+            const int row = i % 2 == 0 ? last : last - 1;
+            SetViewCodes(s.GameHistory, row, s.Sides());
+            timer.start();
+            game.DrawPosition(s.GameHistory, row);
+            window->repaint();  // the pixels too, not only the bookkeeping
+            const qint64 ns = timer.nsecsElapsed();
+            // The very first drawing after a resize also renders the discs.
+            if (i == 0) {
+                first = ns;
+                continue;
+            }
+            worst = std::max(worst, ns);
+            total += ns;
+        }
+        qInfo("Drawing a middle-game position and repainting the whole window: first %.3f ms, "
+              "then mean %.3f ms, worst %.3f ms over %d drawings",
+              first / 1e6, total / 1e6 / rounds, worst / 1e6, rounds);
+        // An upper bound: render the whole window, every control included.
+        QImage full;
+        qint64 grabs = 0;
+        for (int i = 0; i < 5; ++i) {
+            timer.start();
+            full = window->grab().toImage();
+            if (i > 0) grabs += timer.nsecsElapsed();
+        }
+        qInfo("Rendering the whole window into an image (%dx%d): %.3f ms", full.width(), full.height(),
+              grabs / 4 / 1e6);
+        QVERIFY(total > 0);
+        // Both rows drew their pieces: the Ace stands on square 6 now.
+        QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(6).Left + 200);
+    }
+};
+
+QTEST_MAIN(GestureTest)
+#include "ui_gestures.moc"

@@ -1,0 +1,252 @@
+// The main window as the player first sees it: captions, menus and their
+// states, the layout at several sizes, the hidden developer panel and the
+// error report.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DemoPosition.h"
+#include "UiTestSupport.h"
+#include "engine/Errors.h"
+#include "ui/main/BoardSurface.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using namespace vortana::ui::test;
+
+namespace {
+
+// A window whose information window fails, to see the error report.
+class FailingInfoWindow : public FFun {
+public:
+    void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
+};
+
+QString TextOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FFun> window;
+
+    QWidget* Named(const char* name) { return window->findChild<QWidget*>(QString::fromUtf8(name)); }
+
+    // Text of every visible text control must fit its box at the current size.
+    void CheckNothingClipped() {
+        for (QWidget* w : window->Surface()->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const QString text = TextOf(w);
+            if (text.isEmpty() || qobject_cast<QPlainTextEdit*>(w)) continue;
+            const QFontMetrics fm(w->font());
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->wordWrap()) {
+                const int needed = label->heightForWidth(w->width());
+                QVERIFY2(needed <= w->height(), qPrintable(w->objectName() + " wraps taller than its box"));
+                continue;
+            }
+            int needed = 0;
+            for (const QString& line : text.split('\n')) needed = std::max(needed, fm.horizontalAdvance(line));
+            const int room = qobject_cast<QPushButton*>(w) ? w->width() - 4 : w->width();
+            QVERIFY2(needed <= room, qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
+                                                    .arg(w->objectName(), text)
+                                                    .arg(needed)
+                                                    .arg(room)));
+            QVERIFY2(fm.height() * text.count('\n') + fm.height() <= w->height() + 2,
+                     qPrintable(w->objectName() + " is too low for its text"));
+        }
+    }
+
+    // No two visible controls overlap, except those meant to lie on others.
+    void CheckNoOverlap() {
+        const QSet<QString> onTop{"Label9", "Label10", "cmdCompMove", "SpriteLayer"};
+        QList<QWidget*> controls;
+        for (QWidget* w : window->Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || qobject_cast<PieceLabel*>(w) || onTop.contains(w->objectName())) continue;
+            controls << w;
+        }
+        // Neighbours that share an edge in the design (a 15-twip overlap) may
+        // share a pixel row once rounded.
+        const int shared = int(std::ceil(window->Scale().Length(15))) + 1;
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const QRect both = controls[i]->geometry() & controls[j]->geometry();
+                QVERIFY2(both.isEmpty() || std::min(both.width(), both.height()) <= shared,
+                         qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+            }
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<FFun>();
+        ShowAndActivate(*window);
+    }
+    void cleanup() { window.reset(); }
+
+    void captionAndGround() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Virtual Vortana"));
+        const QImage shot = window->Surface()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(2, shot.height() - 2)), QColor(192, 192, 192));
+    }
+
+    void buttonsAndLabelsCarryTheirTexts() {
+        const std::pair<Control, const char*> buttons[] = {
+            {Control::cmdOrder, "How to Order a Real Set"}, {Control::cmdRefreshScreen, "Refresh Screen"},
+            {Control::cmdExch, "Exchange"},                 {Control::cmdExchCancel, "Cancel"},
+            {Control::cmdExchRefuse, "Refuse"},             {Control::Command5, "|<<"},
+            {Control::cmdBackward, "Backward"},             {Control::cmdForward, "Forward"},
+            {Control::Command4, ">>|"},                     {Control::cmdCompMove, "Computer Move"},
+            {Control::cmdResign, "Resign"},
+        };
+        for (const auto& [control, caption] : buttons) {
+            auto* b = qobject_cast<QPushButton*>(window->ControlWidget(control));
+            QVERIFY2(b, ControlName(control));
+            QCOMPARE(b->text(), QString::fromUtf8(caption));
+        }
+        const std::pair<const char*, const char*> labels[] = {
+            {"lblCCaptures", "Your pieces captured by opponent."},
+            {"Label9", "Drag Prisoners here to exchange."},
+            {"lblInfoBooth", "Info Booth: Click here or drag pieces here for information."},
+            {"Label10", "?"},
+            {"Label6", "TM"},
+            {"lblGameName", "Default Game"},
+            {"lblGameType", "Computer Opponent"},
+            {"txtComments", "Enter comments for your opponent here."},
+            {"txtCurSub", "1"},
+        };
+        for (const auto& [name, text] : labels) QCOMPARE(TextOf(Named(name)), QString::fromUtf8(text));
+        QVERIFY(TextOf(Named("Label7")).startsWith(QChar(0x00A9)));
+        QVERIFY(!TextOf(Named("lblUltimate")).isEmpty());
+        QVERIFY(window->PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
+        // Prisoner captions wait hidden; the extra-captures lines are empty.
+        for (int i = 1; i <= 6; ++i) {
+            QVERIFY(!window->ControlWidget(Control::HPlbl, i)->isVisible());
+            QVERIFY(!window->ControlWidget(Control::CPlbl, i)->isVisible());
+        }
+        QCOMPARE(TextOf(window->ControlWidget(Control::lblHExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->ControlWidget(Control::lblCExtraCaptures)), QString());
+    }
+
+    void menusHoldEveryItemInOrder() {
+        const QList<QAction*> menus = window->menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+        auto items = [&](int m) {
+            QStringList texts;
+            for (QAction* a : menus[m]->menu()->actions())
+                if (!a->isSeparator()) texts << a->text();
+            return texts;
+        };
+        QCOMPARE(items(0), (QStringList{"S&tart New Game", "&Load Game", "&Save Game", "Save Game &As", "E&xit"}));
+        QCOMPARE(items(1), (QStringList{"Do Move Over", "Copy Game to Clipboard", "Paste Game from Clipboard",
+                                        "Refresh Screen"}));
+        QCOMPARE(items(2), (QStringList{"&Info", "&Flipping Pieces", "E&xample Game", "&Ordering a Real Set",
+                                        "&How to play &Email games", "&Vortana Development", "&About Vortana"}));
+    }
+
+    void startStatesOfControls() {
+        // The default game cannot be saved before Black's opening.
+        for (Control c : {Control::mnuFileSave, Control::mnuFileSaveAS, Control::mnuEditCopy})
+            QVERIFY2(!window->MenuAction(c)->isEnabled(), ControlName(c));
+        for (Control c : {Control::mnuFileStartGame, Control::mnuFileLoadGame, Control::mnuEditPaste,
+                          Control::mnuEditRefresh, Control::mnuHelpInfo, Control::mnuHelpAbout})
+            QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
+        for (Control c : {Control::cmdCompMove, Control::cmdResign, Control::cmdExch, Control::cmdExchCancel,
+                          Control::cmdExchRefuse})
+            QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
+        for (Control c : {Control::cmdRefreshScreen, Control::Command5, Control::cmdBackward, Control::cmdForward,
+                          Control::Command4, Control::cmdOrder, Control::lblInfoBooth})
+            QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
+    }
+
+    void developerControlsAreOutOfReach() {
+        QVERIFY(window->findChild<QWidget*>("DeveloperPanel") == nullptr);
+        const char* developerCaptions[] = {"Gen Moves", "Backup game", "Compare games", "Step +", "Step -",
+                                           "Display Position", "Print sub.", "Auto Move", "Clip Controls"};
+        for (QWidget* w : QApplication::allWidgets())
+            for (const char* caption : developerCaptions) QVERIFY(TextOf(w) != QString::fromUtf8(caption));
+        for (QAction* a : window->findChildren<QAction*>())
+            for (const char* caption : developerCaptions) QVERIFY(a->text() != QString::fromUtf8(caption));
+    }
+
+    void layoutFitsAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design") << QSize(880, 620);
+        QTest::newRow("small") << QSize(700, 500);
+        QTest::newRow("large") << QSize(1320, 930);
+        QTest::newRow("wide") << QSize(1600, 700);
+    }
+    void layoutFitsAtEverySize() {
+        QFETCH(QSize, size);
+        window->resize(size);
+        QCoreApplication::processEvents();
+        LoadDemoGame(window->GameFlow());
+        CheckNoOverlap();
+        if (size.width() >= 880) CheckNothingClipped();
+        // The whole design is inside the window.
+        const QRect all = window->Scale().Map(TwipRect{0, 0, layout::DesignWidth, layout::DesignHeight});
+        QVERIFY(window->Surface()->rect().adjusted(-1, -1, 1, 1).contains(all));
+    }
+
+    void resizingRescalesEverything() {
+        window->resize(880, 620);
+        QCoreApplication::processEvents();
+        const double s1 = window->Scale().PixelsPerTwip();
+        const QRect target1 = window->pLabel(17)->geometry();
+        const QRect button1 = window->ControlWidget(Control::cmdCompMove)->geometry();
+        const int font1 = window->ControlWidget(Control::cmdCompMove)->font().pixelSize();
+        window->resize(1760, 1240);
+        QCoreApplication::processEvents();
+        const double s2 = window->Scale().PixelsPerTwip();
+        QVERIFY(s2 > s1 * 1.8);
+        const double k = s2 / s1;
+        const QRect target2 = window->pLabel(17)->geometry();
+        const QRect button2 = window->ControlWidget(Control::cmdCompMove)->geometry();
+        QVERIFY(std::abs(target2.width() - target1.width() * k) <= 2);
+        QVERIFY(std::abs(button2.width() - button1.width() * k) <= 2);
+        QVERIFY(std::abs(button2.x() - window->Scale().Origin().x() - (button1.x() - 0) * k) <= 3 + k);
+        QVERIFY(window->ControlWidget(Control::cmdCompMove)->font().pixelSize() >= font1 * 1.8);
+        // The hit target still lies centred on its piece.
+        const QPoint centre = window->SpriteCentreIn(window->Surface(), 17);
+        QVERIFY((target2.center() - centre).manhattanLength() <= 2);
+    }
+
+    void failureInAHandlerShowsOneReport() {
+        window.reset();
+        auto failing = std::make_unique<FailingInfoWindow>();
+        ShowAndActivate(*failing);
+        MessageCatcher catcher;
+        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::lblInfoBooth));
+        QTest::mouseClick(booth, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.Texts,
+                 QStringList{"An error was encountered.\nNumber: 1003 - The information window is out of order\n"
+                             "Please report the error to: bugs@virtual-vortana.example"});
+        QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
+        // The window takes input again.
+        QCOMPARE(failing->State().InputReady, 1);
+        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::cmdRefreshScreen)),
+                          Qt::LeftButton);
+        QCOMPARE(catcher.Texts.size(), 1);
+        QVERIFY(failing->FaceSprites()(17).OnScreen());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "ui_window.moc"

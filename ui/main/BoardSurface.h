@@ -1,0 +1,47 @@
+#pragma once
+// The window's drawing surface: grey ground, the board's frame and squares,
+// the outline of the square under a dragged piece, the decorative frame lines
+// and the title image. Every control of the main window is a child of it.
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+
+#include "ui/main/Layout.h"
+#include "ui/main/TwipScale.h"
+
+namespace vortana::ui {
+
+class BoardSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardSurface(QWidget* parent = nullptr);
+
+    void SetScale(const TwipScale& scale);
+    const TwipScale& Scale() const { return scale_; }
+
+    // Square fills; a square whose colour does not change is not repainted.
+    void SetSquareColour(int square, const QColor& colour);
+    QColor SquareColour(int square) const { return squares_[std::size_t(square)]; }
+    // The outlined square 0..15, or 16 for none. Only the edges that change
+    // are repainted.
+    void SetOutline(int square);
+    int Outline() const { return outline_; }
+    // Whether edge line 0..39 is showing (0..19 horizontal, 20..39 vertical).
+    bool EdgeShown(int line) const;
+    // The four edge lines of a square: bottom, top, left, right.
+    static std::array<int, 4> EdgesOfSquare(int square);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF EdgeRect(int line) const;
+    void UpdateEdges(int square);
+
+    TwipScale scale_;
+    std::array<QColor, 16> squares_;
+    int outline_ = 16;
+};
+
+}  // namespace vortana::ui
