@@ -1,0 +1,157 @@
+// How the two dialogs look in the middle of their use: every control inside
+// the dialog, nothing on top of anything else, no clipped caption, and the
+// colours the models ask for on screen. With VORTANA_DIALOG_SHOTS set to a
+// folder, the pictures are also saved there (move-dialog.png, onboard-dialog.png).
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
+#include "tests/ui_dialogs/UiDialogSupport.h"
+#include "ui/dialogs/PiecePicture.h"
+#include "ui/dialogs/frmMove.h"
+#include "ui/dialogs/frmOnboard.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using vortana::testing::Board;
+using vortana::testing::BlackToMove;
+using vortana::testing::CandidatesOf;
+using vortana::testing::LayoutProblems;
+using vortana::testing::ScriptedRandom;
+
+namespace {
+
+QColor PixelAt(const QImage& image, QPointF logical, qreal dpr) {
+    return image.pixelColor((logical * dpr).toPoint());
+}
+
+void Save(const QWidget& dialog, const QString& name) {
+    const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
+    if (dir.isEmpty()) return;
+    QVERIFY(const_cast<QWidget&>(dialog).grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
+}
+
+}  // namespace
+
+class DialogLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void MoveDialogDuringADropOff() {
+        // A Black stack of four on a White Red moves three squares along the
+        // bottom rank onto a White pair.
+        const Position w = Board({{5, 0, 1}, {21, 0, 2}, {16, 0, 3, FaceBlank}, {19, 0, 4}, {17, 0, 5},
+                                  {9, 3, 1}, {1, 3, 2, FaceRed}});
+        VortanaEngine engine;
+        QVERIFY(VortanaEngine::CandidateExists(CandidatesOf(engine, w, 17), w, 17, 3, 25));
+        MoveDialogModel model(engine, ComputeMoveDefinition(w, 17, 3), w, w, BlackToMove);
+        frmMove dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // One step on, the Mute at the bottom of the moving stack is left behind.
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdInstr"), Qt::LeftButton);
+        QCOMPARE(model.CurrentStep(), 1);
+        QTest::mouseClick(dialog.Picture(21), Qt::LeftButton);
+        QCOMPARE(model.CutHeight(), 2);
+
+        const QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+        const QImage shot = dialog.grab().toImage();
+        const qreal dpr = dialog.devicePixelRatioF();
+        // The Red's upper face band, seen at the target column.
+        const QRect red = dialog.Picture(17)->geometry();
+        QCOMPARE(dialog.Picture(17)->geometry(), dialog.SlotRect(3, 3));
+        QCOMPARE(PixelAt(shot, QPointF(red.center().x(), red.top() + red.height() * 0.12), dpr),
+                 ToQColor(DialogColour::RedMark));
+        // Bars: where the stack stands green, the target red (enemy pieces there).
+        QCOMPARE(PixelAt(shot, dialog.BarRect(1).center(), dpr), ToQColor(DialogColour::PathGreen));
+        QCOMPARE(PixelAt(shot, dialog.BarRect(3).center(), dpr), ToQColor(DialogColour::TargetRed));
+        QCOMPARE(PixelAt(shot, dialog.MapRect(0).center(), dpr), ToQColor(DialogColour::PathYellow));
+        QCOMPARE(PixelAt(shot, dialog.MapRect(5).center(), dpr), ToQColor(DialogColour::White));
+        // The drop bar stands beside what stays behind.
+        const QRectF drop = dialog.DropBarRect();
+        QVERIFY(!drop.isEmpty());
+        QCOMPARE(PixelAt(shot, drop.center(), dpr), ToQColor(DialogColour::PathGreen));
+        QVERIFY(drop.right() <= dialog.Picture(21)->geometry().left() + 1);
+        Save(dialog, "move-dialog.png");
+    }
+
+    void OnboardDialogWithATallStack() {
+        // Square 5, bottom to top: Black, White, Black, Black, White, White, Black, Black.
+        const Position w = Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6},
+                                  {24, 5, 7}, {19, 5, 8}});
+        VortanaEngine engine;
+        ScriptedRandom random{0.9};
+        OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 5, random);
+        frmOnboard dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(model.DropOnPiece(4) == OnboardDrop::Accepted);
+        dialog.update();
+        // Repaint from the model as a drop would.
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QCOMPARE(model.ActiveWeapon(), FaceRed);
+
+        const QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Good show."));
+        QCOMPARE(dialog.OnboardPicture()->geometry().top(),
+                 dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(4), 1, 1).top());
+
+        const QImage shot = dialog.grab().toImage();
+        const qreal dpr = dialog.devicePixelRatioF();
+        const QRect top = dialog.StackPicture(8)->geometry();
+        QCOMPARE(PixelAt(shot, QPointF(top.center().x(), top.top() + top.height() * 0.1), dpr),
+                 ToQColor(DialogColour::BlueMark));
+        QCOMPARE(PixelAt(shot, dialog.MapRect(5).center(), dpr), ToQColor(DialogColour::OnboardYellow));
+        QCOMPARE(PixelAt(shot, dialog.BoardLevelRect().center(), dpr), ToQColor(DialogColour::OnboardYellow));
+        Save(dialog, "onboard-dialog.png");
+    }
+
+    void EveryOnboardMessageFitsAboveTheHomePlace() {
+        // Black Mute under a White Mute: on top is a pin, in the middle a break-up.
+        const Position w = Board({{21, 3, 1}, {9, 3, 2}, {10, 3, 3}});
+        VortanaEngine engine;
+        ScriptedRandom random{0.25, 0.9};
+        OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 3, random);
+        frmOnboard dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* message = dialog.findChild<QLabel*>("Label2");
+        const auto fits = [&] {
+            const QStringList problems = LayoutProblems(dialog);
+            QVERIFY2(problems.isEmpty(), qPrintable(message->text() + ": " + problems.join("; ")));
+        };
+        // The longest comment and both refusals.
+        QVERIFY(model.DropOnPiece(1) == OnboardDrop::Accepted);
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);  // repaints from the model
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QCOMPARE(message->text(), QStringLiteral("Are you sure that's what you want to do?"));
+        fits();
+        QVERIFY(model.DropOnPiece(3) == OnboardDrop::Refused);
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QCOMPARE(message->text(), QStringLiteral("Sorry, an onboarded piece can't break up an enemy stack."));
+        fits();
+        QVERIFY(model.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, model.SlotTop(3) - 100) ==
+                OnboardDrop::Refused);
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QCOMPARE(message->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
+        fits();
+        Save(dialog, "onboard-refusal.png");
+    }
+};
+
+QTEST_MAIN(DialogLookTest)
+#include "DialogLookTest.moc"

@@ -1,0 +1,244 @@
+// frmOnboard with a real drag of the onboarded piece: press on it, move the
+// pointer while the button is held, release over the stack.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "play/dialogs/OnboardDialogModel.h"
+#include "tests/ui_dialogs/UiDialogSupport.h"
+#include "ui/dialogs/PiecePicture.h"
+#include "ui/dialogs/frmOnboard.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using vortana::testing::Board;
+using vortana::testing::CandidatesOf;
+using vortana::testing::LayoutProblems;
+using vortana::testing::ScriptedRandom;
+
+namespace {
+
+// Square 5, bottom to top: Black, White, Black, Black, White, White, Black, Black.
+// A Black piece may enter at heights 1, 2, 3, 4, 5, 7, 8 and 9 (on top); 6 would
+// split the White pair.
+Position TallStack() {
+    return Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6}, {24, 5, 7}, {19, 5, 8}});
+}
+
+// Presses on picOnboard, moves the pointer in a few steps to `target` (the
+// dialog's pixels) with the button held, and releases there. Returns where the
+// picture's centre was just before the release.
+QPoint DragTo(frmOnboard& dialog, QPoint target) {
+    PiecePicture* pic = dialog.OnboardPicture();
+    const QPoint grip = pic->rect().center();
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grip);
+    const QPoint from = pic->mapToGlobal(grip);
+    const QPoint to = dialog.mapToGlobal(target);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(pic, pic->mapFromGlobal(from + (to - from) * i / 6));
+    }
+    const QPoint carried = pic->geometry().center();
+    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(to));
+    return carried;
+}
+
+QRect Slot(const frmOnboard& dialog, const OnboardDialogModel& model, int height) {
+    return dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(height), OnboardDialogLayout::PictureWidth,
+                              OnboardDialogLayout::PictureHeight);
+}
+
+QRect Home(const frmOnboard& dialog) {
+    return dialog.Scale().Map(OnboardDialogLayout::HomeLeft, OnboardDialogLayout::HomeTop,
+                              OnboardDialogLayout::PictureWidth, OnboardDialogLayout::PictureHeight);
+}
+
+}  // namespace
+
+class OnboardDialogTest : public QObject {
+    Q_OBJECT
+
+    VortanaEngine engine;
+
+    std::unique_ptr<OnboardDialogModel> Open(const Position& w, int piece, int square, RandomSource& random) {
+        return std::make_unique<OnboardDialogModel>(w, CandidatesOf(engine, w, piece), piece, square, random);
+    }
+
+    static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Label2"); }
+    static QPushButton* Button(const QWidget& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+private slots:
+    void DraggingOntoAnAllowedHeightAndOk() {
+        ScriptedRandom random{0.0};
+        auto model = Open(TallStack(), 13, 5, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Onboard to stack."));
+        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
+                 QStringLiteral("Drag your Onboarded piece to the desired location in the stack."));
+        QVERIFY(!Button(dialog, "cmdOK")->isEnabled());
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
+
+        const QPoint target = dialog.StackPicture(3)->geometry().center();
+        const QPoint carried = DragTo(dialog, target);
+        QVERIFY2((carried - target).manhattanLength() <= 2, "the piece follows the pointer");
+        QCOMPARE(model->OnboardPlace(), 3);
+        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+        QCOMPARE(Message(dialog)->text(), QStringLiteral("Good move!"));
+        QVERIFY(Message(dialog)->isVisible());
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 3));
+        QCOMPARE(dialog.StackPicture(2)->geometry(), Slot(dialog, *model, 2));
+        // Raised to make room.
+        QCOMPARE(dialog.StackPicture(3)->geometry(), Slot(dialog, *model, 4));
+        QCOMPARE(dialog.StackPicture(8)->geometry(), Slot(dialog, *model, 9));
+
+        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(model->OnboardHeight(), 3);
+    }
+
+    void DraggingOntoAForbiddenHeightIsRefusedInLabel2() {
+        ScriptedRandom random;
+        auto model = Open(TallStack(), 13, 5, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        DragTo(dialog, dialog.StackPicture(7)->geometry().center());
+        QCOMPARE(model->OnboardPlace(), 7);
+        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+
+        DragTo(dialog, dialog.StackPicture(6)->geometry().center());
+        QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't break up an enemy stack."));
+        // A refusal takes OK away again.
+        QVERIFY(!Button(dialog, "cmdOK")->isEnabled());
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
+        for (int h = 1; h <= 8; ++h) QCOMPARE(dialog.StackPicture(h)->geometry(), Slot(dialog, *model, h));
+        const QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(model->OnboardHeight(), 0);
+    }
+
+    void DropsAboveTheStackAndElsewhere() {
+        ScriptedRandom random;
+        // Black Mute under a White Mute on square 3: on top would pin the White piece.
+        auto model = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        const QPoint above = dialog.ToPixels(OnboardDialogLayout::ColumnLeft + 700, model->SlotTop(2) - 200);
+
+        // Onto the map (background outside the column) and onto a button: nothing happens.
+        DragTo(dialog, dialog.MapRect(0).center().toPoint());
+        DragTo(dialog, Button(dialog, "cmdCancel")->geometry().center());
+        QCOMPARE(random.Count, 0);
+        QVERIFY(Message(dialog)->text().isEmpty());
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
+        QVERIFY(dialog.isVisible());
+
+        DragTo(dialog, above);
+        QCOMPARE(random.Count, 1);
+        QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
+
+        DragTo(dialog, dialog.StackPicture(2)->geometry().center());
+        QCOMPARE(model->OnboardPlace(), 2);
+        // Picked up and let go over its own place: no drop at all.
+        DragTo(dialog, dialog.OnboardPicture()->geometry().center() + QPoint(3, 0));
+        QCOMPARE(random.Count, 2);
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 2));
+
+        // A single Black piece: on top is allowed.
+        ScriptedRandom draws{0.9};
+        auto single = Open(Board({{21, 3, 1}}), 13, 3, draws);
+        frmOnboard other(*single);
+        other.show();
+        DragTo(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700, single->SlotTop(1) - 200));
+        QCOMPARE(single->OnboardPlace(), 2);
+        QCOMPARE(Message(other)->text(), QStringLiteral("Did you know these comments are random?"));
+        QVERIFY(Button(other, "cmdOK")->isEnabled());
+    }
+
+    void DoubleClickTurnsThePieceOver() {
+        ScriptedRandom random;
+        auto model = Open(Board({{22, 3, 1}}), 13, 3, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        const std::int16_t start = model->ActiveWeapon();
+        QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, start));
+        // A real double click: press, release, double click, release.
+        QTest::mouseClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QVERIFY(model->ActiveWeapon() != start);
+        QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, model->ActiveWeapon()));
+        // A double click is not a drop.
+        QCOMPARE(random.Count, 0);
+        QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
+        QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
+        QCOMPARE(model->ActiveWeapon(), start);
+    }
+
+    void TitleBarCloseIsCancel() {
+        ScriptedRandom random;
+        auto model = Open(TallStack(), 13, 5, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        DragTo(dialog, dialog.StackPicture(1)->geometry().center());
+        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+        QVERIFY(dialog.close());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(model->Closed());
+        QCOMPARE(model->OnboardHeight(), 0);
+    }
+
+    void RunOnboardDialogIsModalAndReturnsTheHeight() {
+        ScriptedRandom random;
+        auto model = Open(TallStack(), 13, 5, random);
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            if (!d) return;
+            DragTo(*d, d->StackPicture(4)->geometry().center());
+            QTest::mouseClick(Button(*d, "cmdOK"), Qt::LeftButton);
+        });
+        QCOMPARE(RunOnboardDialog(nullptr, *model), 4);
+
+        auto cancelled = Open(TallStack(), 13, 5, random);
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            if (!d) return;
+            DragTo(*d, d->StackPicture(4)->geometry().center());
+            QTest::mouseClick(Button(*d, "cmdCancel"), Qt::LeftButton);
+        });
+        QCOMPARE(RunOnboardDialog(nullptr, *cancelled), 0);
+    }
+
+    void VeryTallStacksGrowTheDialog() {
+        // Twelve pieces, alternating in pairs.
+        const Position w = Board({{21, 5, 1}, {22, 5, 2}, {5, 5, 3}, {6, 5, 4}, {23, 5, 5}, {24, 5, 6}, {7, 5, 7},
+                                  {8, 5, 8}, {17, 5, 9}, {18, 5, 10}, {9, 5, 11}, {10, 5, 12}});
+        ScriptedRandom random;
+        auto model = Open(w, 13, 5, random);
+        frmOnboard dialog(*model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(model->StackHeight(), 12);
+        const QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        // The place on top is inside the dialog too.
+        QVERIFY(dialog.rect().contains(Slot(dialog, *model, 13)));
+        // Under the White pair at the top.
+        DragTo(dialog, dialog.StackPicture(11)->geometry().center());
+        QCOMPARE(model->OnboardPlace(), 11);
+        QCOMPARE(dialog.StackPicture(12)->geometry(), Slot(dialog, *model, 13));
+        QVERIFY(dialog.rect().contains(dialog.StackPicture(12)->geometry()));
+    }
+};
+
+QTEST_MAIN(OnboardDialogTest)
+#include "OnboardDialogTest.moc"

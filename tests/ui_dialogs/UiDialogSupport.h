@@ -1,0 +1,107 @@
+#pragma once
+// What the widget tests of the two move-definition dialogs share: positions
+// built with the engine, a scripted source of chance, a helper that answers
+// the next message box, and checks that a dialog's controls are laid out cleanly.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <initializer_list>
+#include <string>
+
+#include "engine/Random.h"
+#include "tests/dialogs/DialogFixtures.h"
+
+namespace vortana::testing {
+
+// Hands out the draws it was given, then 0.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom(std::initializer_list<double> draws = {}) : draws_(draws) {}
+    double Draw() override {
+        ++Count;
+        if (draws_.empty()) return 0.0;
+        const double d = draws_.front();
+        draws_.pop_front();
+        return d;
+    }
+    int Count = 0;
+
+private:
+    std::deque<double> draws_;
+};
+
+// What a message box showed before the test answered it.
+struct SeenMessage {
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    int Buttons = 0;
+};
+
+// Arms a timer that finds the next modal message box, records it and presses
+// its OK button. Keep the returned object alive until the box has been answered.
+inline void AnswerNextMessageBox(SeenMessage& seen, int attempts = 200) {
+    QTimer::singleShot(10, [&seen, attempts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (attempts > 0) AnswerNextMessageBox(seen, attempts - 1);
+            return;
+        }
+        seen.Shown = true;
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Buttons = int(box->buttons().size());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    });
+}
+
+// Problems of the layout of `dialog`'s visible controls: a control outside the
+// dialog, two controls on top of each other, a caption that does not fit.
+// Empty when everything is clean.
+inline QStringList LayoutProblems(const QWidget& dialog) {
+    QStringList problems;
+    QList<const QWidget*> shown;
+    for (const QObject* o : dialog.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isHidden() || w->isWindow()) continue;
+        shown.append(w);
+        if (!dialog.rect().contains(w->geometry())) {
+            problems << QStringLiteral("%1 lies outside the dialog").arg(w->objectName());
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->fontMetrics().height();
+            const int wide = label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text());
+            if (needed > label->height() || wide > label->width()) {
+                problems << QStringLiteral("%1 clips its text").arg(label->objectName());
+            }
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width() ||
+                button->fontMetrics().height() + 4 > button->height()) {
+                problems << QStringLiteral("%1 clips its caption").arg(button->objectName());
+            }
+        }
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry())) {
+                problems << QStringLiteral("%1 overlaps %2").arg(shown[i]->objectName(), shown[j]->objectName());
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace vortana::testing

@@ -1,0 +1,29 @@
+#pragma once
+// What both move-definition dialogs share besides the piece pictures: the
+// application's message box and the error report every handler falls back on.
+
+#include <QString>
+#include <string>
+
+#include "support/ErrorReport.h"
+
+class QWidget;
+
+namespace vortana::ui {
+
+// Program text to Qt: the program's line breaks are CR (or CR LF).
+QString DisplayText(const std::string& text);
+
+// A modal message box with one OK button and the application's title.
+void ShowOkMessage(QWidget* parent, const std::string& text);
+
+// The error report of a trapped failure.
+void ShowErrorReport(QWidget* parent, const Failure& failure);
+
+// Runs an event handler's body; a failure is reported and goes no further.
+template <class Body>
+bool RunHandler(QWidget* parent, Body&& body) {
+    return RunTrapped(std::forward<Body>(body), [parent](const Failure& f) { ShowErrorReport(parent, f); });
+}
+
+}  // namespace vortana::ui

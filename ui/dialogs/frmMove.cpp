@@ -1,0 +1,268 @@
+#include "ui/dialogs/frmMove.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/dialogs/PiecePicture.h"
+
+namespace vortana::ui {
+
+namespace L = MoveDialogLayout;
+namespace F = MoveDialogFrame;
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+int HighestReachableSlot(const MoveDefinition& d) {
+    const int length = std::clamp(d.PathLength, 0, 3);
+    int highest = 0;
+    int arriving = 0;  // pieces that may come from earlier steps (ActivePiece waits at the target)
+    for (int k = 0; k <= length; ++k) {
+        const int top = d.PathTop[At(k)];
+        highest = std::max(highest, top + arriving);
+        arriving += std::max(0, top - d.EnemyTop[At(k)]);
+    }
+    return std::clamp(highest, 0, MaxHeight);
+}
+
+frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("frmMove"));
+    setWindowTitle(QString::fromUtf8(MoveDialogText::Title));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    grow_ = std::max(0, HighestReachableSlot(model_.Definition()) - F::RowsUngrown) * L::SlotPitch;
+
+    heading_ = new QLabel(QString::fromUtf8(MoveDialogText::Heading), this);
+    heading_->setObjectName(QStringLiteral("Label2"));
+    heading_->setTextFormat(Qt::PlainText);
+    instruction_ = new QLabel(QString::fromUtf8(MoveDialogText::Instruction), this);
+    instruction_->setObjectName(QStringLiteral("lblInstr"));
+    instruction_->setTextFormat(Qt::PlainText);
+    instruction_->setWordWrap(true);
+    instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto button = [this](const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    advance_ = button(MoveDialogText::Advance, "cmdInstr");
+    ok_ = button(MoveDialogText::Ok, "cmdOK");
+    cancel_ = button(MoveDialogText::Cancel, "cmdCancel");
+    reset_ = button(MoveDialogText::Reset, "cmdReset");
+    connect(advance_, &QPushButton::clicked, this, [this] { OnAdvance(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(reset_, &QPushButton::clicked, this, [this] { OnReset(); });
+
+    for (int p = 1; p <= PieceCount; ++p) {
+        auto* pic = new PiecePicture(this);
+        pic->setObjectName(QStringLiteral("picM%1").arg(p));
+        pic->hide();
+        connect(pic, &PiecePicture::clicked, this, [this, p] { OnPictureClicked(p); });
+        pictures_[At(p)] = pic;
+    }
+
+    const QSize size = OpeningSize(L::ClientWidth, DesignHeight(), parent);
+    resize(size);
+    setMinimumSize(size / 2);
+    scale_ = DialogScale::Fit(size, L::ClientWidth, DesignHeight());
+    Relayout();
+    Refresh();
+}
+
+PiecePicture* frmMove::Picture(int piece) const {
+    return piece >= 1 && piece <= PieceCount ? pictures_[At(piece)] : nullptr;
+}
+
+QRect frmMove::SlotRect(int step, int height) const {
+    return scale_.Map(L::ColumnLeft(step), L::SlotTop(height) + grow_, L::PictureWidth, L::PictureHeight);
+}
+
+QRectF frmMove::BarRect(int step) const {
+    return scale_.MapF(L::BarLeft(step), L::BarTop + grow_, L::BarWidth, L::BarHeight);
+}
+
+QRectF frmMove::MapRect(int square) const {
+    const MapSquareRect r = MapSquareAt(square, L::MapLeft, L::MapTop + grow_);
+    return scale_.MapF(r.Left, r.Top, r.Size, r.Size);
+}
+
+QRectF frmMove::DropBarRect() const {
+    const DropBar bar = model_.CurrentDropBar();
+    if (bar.TopHeight < 1) return {};
+    const int top = L::SlotTop(bar.TopHeight) + grow_;
+    // At the left end of the bar row, its right edge touching the pictures.
+    const int left = L::ColumnLeft(bar.Step) - L::DropBarWidth;
+    return scale_.MapF(left, top, L::DropBarWidth, L::BarTop + grow_ - top);
+}
+
+void frmMove::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    scale_ = DialogScale::Fit(size(), L::ClientWidth, DesignHeight());
+    Relayout();
+    Refresh();
+}
+
+void frmMove::Relayout() {
+    heading_->setFont(scale_.Font(9.75, true));
+    heading_->setGeometry(scale_.Map(F::HeadingLeft, F::HeadingTop, F::HeadingWidth, F::HeadingHeight));
+    const QFont text = scale_.Font(9);
+    instruction_->setFont(text);
+    instruction_->setGeometry(
+        scale_.Map(F::HeadingLeft, F::InstructionTop + grow_, F::InstructionWidth, F::InstructionHeight));
+    for (QPushButton* b : {advance_, ok_, cancel_, reset_}) b->setFont(text);
+    ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
+    cancel_->setGeometry(scale_.Map(F::ButtonLeft, L::CancelTop, F::ButtonWidth, F::ButtonHeight));
+    reset_->setGeometry(scale_.Map(F::ButtonLeft, L::ResetTop, F::ButtonWidth, F::ButtonHeight));
+    for (int p = 1; p <= PieceCount; ++p) pictures_[At(p)]->setFont(text);
+}
+
+void frmMove::Refresh() {
+    for (int p = 1; p <= PieceCount; ++p) {
+        PiecePicture* pic = pictures_[At(p)];
+        const MovePicture& m = model_.Picture(p);
+        if (!m.Placed) {
+            pic->hide();
+            pic->setEnabled(false);
+            continue;
+        }
+        PieceLook look;
+        look.WhitePiece = IsWhitePiece(p);
+        look.Background = m.Background;
+        look.Bands = m.Bands;
+        look.Upper = L::UpperBand;
+        look.Lower = L::LowerBand;
+        pic->SetLook(look);
+        pic->setGeometry(SlotRect(m.Step, m.Height));
+        pic->setEnabled(m.Enabled);
+        pic->setCursor(m.Enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        pic->SetCaptured(m.Captured);
+        pic->show();
+    }
+    advance_->setGeometry(scale_.Map(L::BarLeft(model_.AdvanceBarStep()), F::AdvanceTop + grow_, L::AdvanceWidth,
+                                     F::AdvanceHeight));
+    advance_->setEnabled(model_.AdvanceEnabled());
+    update();
+}
+
+void frmMove::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double line = std::max(1.0, scale_.Length(L::BarHeight) / 17.0);
+    const QPen outline(QColor(0, 0, 0), line);
+
+    // The bars under the columns, coloured like their squares.
+    for (int k = 0; k < 4; ++k) {
+        if (!model_.BarVisible(k)) continue;
+        p.setPen(outline);
+        p.setBrush(ToQColor(model_.BarColour(k)));
+        p.drawRect(BarRect(k));
+    }
+    // The drop bar: what stays behind on the current square.
+    const QRectF drop = DropBarRect();
+    if (!drop.isEmpty()) {
+        p.setPen(QPen(QColor(0, 110, 0), line));
+        p.setBrush(ToQColor(DialogColour::PathGreen));
+        p.drawRect(drop);
+    }
+    // The mini-map of the board; higher rows first so that lower ones lie on top.
+    p.setPen(QPen(QColor(0, 0, 0), std::max(1.0, line * 0.8)));
+    for (int square = SquareCount - 1; square >= 0; --square) {
+        p.setBrush(ToQColor(model_.MapColour(square)));
+        p.drawRect(MapRect(square));
+    }
+    PaintDialogLogo(p, scale_.MapF(F::ButtonLeft, F::LogoTop, F::ButtonWidth, F::LogoHeight));
+}
+
+void PaintDialogLogo(QPainter& p, const QRectF& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setStyleHint(QFont::Serif);
+    f.setBold(true);
+    f.setPixelSize(100);
+    QPainterPath word;
+    word.addText(0, 0, f, QStringLiteral("VORTANA"));
+    const QRectF wb = word.boundingRect();
+    // Room on the right for the "TM" mark.
+    const QRectF room = box.adjusted(0, box.height() * 0.1, -box.width() * 0.14, -box.height() * 0.1);
+    const double s = std::min(room.width() / wb.width(), room.height() / wb.height());
+    QTransform t;
+    t.translate(room.center().x() - wb.center().x() * s, room.center().y() - wb.center().y() * s);
+    t.scale(s, s);
+    const QPainterPath placed = t.map(word);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawPath(placed.translated(box.height() * 0.03, box.height() * 0.04));
+    QLinearGradient fill(0, room.top(), 0, room.bottom());
+    fill.setColorAt(0.0, QColor(214, 40, 32));
+    fill.setColorAt(1.0, QColor(110, 0, 0));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(236, 196, 92), std::max(0.6, box.height() * 0.025)));
+    p.drawPath(placed);
+
+    QFont tm(QStringLiteral("DejaVu Sans"));
+    tm.setPixelSize(std::max(5, int(box.height() * 0.24)));
+    p.setFont(tm);
+    p.setPen(QColor(40, 40, 40));
+    const QRectF mark(placed.boundingRect().right() + box.width() * 0.01, placed.boundingRect().top() - 1,
+                      box.width() * 0.14, box.height() * 0.35);
+    p.drawText(mark, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TM"));
+    p.restore();
+}
+
+void frmMove::OnPictureClicked(int piece) {
+    RunHandler(this, [&] { model_.ClickPiece(piece); });
+    Refresh();
+}
+
+void frmMove::OnAdvance() {
+    RunHandler(this, [&] { model_.Advance(); });
+    Refresh();
+}
+
+void frmMove::OnOk() {
+    MoveOkOutcome outcome;
+    RunHandler(this, [&] { outcome = model_.Ok(); });
+    Refresh();
+    if (model_.Closed()) {
+        accept();
+    } else if (!outcome.Message.empty()) {
+        // The model has already gone back to the opening arrangement.
+        ShowOkMessage(this, outcome.Message);
+    }
+}
+
+void frmMove::OnCancel() {
+    RunHandler(this, [&] { model_.Cancel(); });
+    QDialog::reject();
+}
+
+void frmMove::OnReset() {
+    RunHandler(this, [&] { model_.Reset(); });
+    Refresh();
+}
+
+void frmMove::reject() {
+    RunHandler(this, [&] {
+        if (!model_.Closed()) model_.CloseByTitleBar();
+    });
+    QDialog::reject();
+}
+
+int RunMoveDialog(QWidget* parent, MoveDialogModel& model) {
+    frmMove dialog(model, parent);
+    dialog.exec();
+    // However the dialog went away, an open model is a cancelled one.
+    if (!model.Closed()) model.CloseByTitleBar();
+    return model.MoveDialogAccepted();
+}
+
+}  // namespace vortana::ui
