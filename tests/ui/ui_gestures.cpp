@@ -2,6 +2,7 @@
 // of the main window, and the review buttons.
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -213,6 +214,67 @@ private slots:
         Gesture(*window, 17).DragTo(SquarePoint(1)).Release();
         QCOMPARE(catcher.Texts, QStringList{"Game is in Review mode."});
         QCOMPARE(PlacesOf(17), before);
+    }
+
+    void prisonerDraggedIntoTheTenderBoxIsTendered() {
+        MessageCatcher catcher;
+        LoadDemoGame(window->GameFlow());
+        window->GameFlow().State().SideToMove = Black;  // Black holds two White prisoners
+        // The held White Blue (piece 8, slot 8) lies in one of the held slots with its target.
+        QVERIFY(window->pLabel(8)->isVisible());
+        const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;
+        QCOMPARE(window->FaceSprites()(8).Top(), layout::HeldSlot(1).Top);
+        const Places before = PlacesOf(8);
+        const TwipRect box = layout::lblHTenders;
+        Gesture(*window, 8).DragTo(SurfacePoint(*window, box.Left + box.Width / 2, box.Top + box.Height / 2)).Release();
+        QVERIFY(catcher.Texts.isEmpty());
+        QCOMPARE(PlacesOf(8), before);
+        QVERIFY(!window->pLabel(8)->isEnabled());
+        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HPlbl, heldSlot));
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), QStringLiteral("Blue\n4 point(s)"));
+        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdExch));
+        QCOMPARE(exch->text(), QStringLiteral("Tender"));
+        QVERIFY(exch->isEnabled());
+        QVERIFY(window->PromptShown().startsWith("You are tendering prisoners for exchange.  "));
+        QVERIFY(!window->MenuAction(Control::mnuFileSave)->isEnabled());
+    }
+
+    void pieceDroppedOnTheBoothGoesBackQuietly() {
+        MessageCatcher catcher;
+        const Places before = PlacesOf(20);
+        const TwipRect booth = layout::lblInfoBooth;
+        Gesture(*window, 20).DragTo(SurfacePoint(*window, booth.Left + 800, booth.Top + 800)).Release();
+        QVERIFY(catcher.Texts.isEmpty());
+        QCOMPARE(window->State().InfoForPiece, 1);
+        QCOMPARE(window->State().ActivePiece, 16);  // the Black Blue Mask
+        QCOMPARE(PlacesOf(20), before);
+    }
+
+    void aSeventhPrisonerIsNotDrawn() {
+        Game& game = window->GameFlow();
+        LoadDemoGame(game);
+        GameState& s = game.State();
+        // Black holds seven White pieces.
+        Position& row = s.GameHistory.back();
+        const int captured[] = {5, 6, 7, 9, 10, 11, 12, 8};
+        int order = 0;
+        for (int p : captured) {
+            row[p].Square = OffBoard;
+            row[p].Height = 0;
+            row[p].Prisoner = std::int16_t(++order);
+            row[p].MoveType = Unchanged;
+        }
+        game.DrawReview();
+        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::lblHExtraCaptures));
+        QCOMPARE(extra->text(), QStringLiteral("More than 6 captured!"));
+        QVERIFY(extra->isVisible());
+        int inHeldRow = 0;
+        for (int slot = 1; slot <= 32; ++slot) {
+            const CPictureGlass& sprite = window->FaceSprites()(slot);
+            if (sprite.OnScreen() && sprite.Top() == layout::HeldSlot(1).Top) ++inHeldRow;
+        }
+        QCOMPARE(inHeldRow, 6);
     }
 
     void drawingTakesLessThanAFrame() {
