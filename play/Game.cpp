@@ -43,6 +43,31 @@ void Game::DisableSaving() {
     state_.CanSave = false;
 }
 
+void Game::EnableSaving() {
+    Enable(Control::mnuFileSave, true);
+    Enable(Control::mnuFileSaveAS, true);
+    Enable(Control::mnuEditCopy, true);
+    state_.CanSave = true;
+}
+
+void Game::EnablePrisonerTargets() {
+    const Position& working = state_.WorkingPosition[0];
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& r = working[p];
+        if (!r.IsPrisoner() || r.Weapon < FaceBlank || r.Weapon > FaceTwister) continue;
+        const int slot = DisplaySlot(p, r.Weapon);
+        if (slot != 0) view_.SetHitTargetEnabled(slot, true);
+    }
+}
+
+void Game::EnableAllHitTargets() {
+    for (int slot = 1; slot <= 32; ++slot) view_.SetHitTargetEnabled(slot, true);
+}
+
+void Game::HidePrisonerCaptions(Control c) {
+    for (int i = 1; i <= 6; ++i) view_.SetVisible(c, false, i);
+}
+
 void Game::DisButtons(bool on) {
     static constexpr Control controls[] = {
         Control::cmdRefreshScreen, Control::Command5,        Control::cmdBackward,     Control::cmdForward,

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "ai/ComputerPlayer.h"
+#include "ai/ComputerTurn.h"
 #include "engine/VortanaEngine.h"
 #include "play/Drawing.h"
 #include "play/GameState.h"
@@ -72,6 +74,21 @@ public:
     void PieceReleased(int slot, const DropPlace& centre);
     void PieceDoubleClicked(int slot);
 
+    // ---- Turn flow -------------------------------------------------------------------
+    void OnComputerMove();   // cmdCompMove
+    void OnResign();         // cmdResign
+    void OnDoMoveOver();     // Edit > Do Move Over
+
+    // ---- Prisoner exchange ---------------------------------------------------------------
+    void OnExchange();        // cmdExch ("Tender" or "Exchange")
+    void OnExchangeCancel();  // cmdExchCancel ("Cancel" or "Reset")
+    void OnExchangeRefuse();  // cmdExchRefuse ("Refuse")
+    // The last history row holds the opponent's tender and the local player is
+    // to answer it: keeps it as TenderPosition, sets TenderMode, captions the
+    // tendered prisoners, arms the answer buttons (Refuse only when the tender
+    // may be refused) and returns the tender's points (TenderTotal).
+    int OpenTenderForAnswer();
+
     // ---- Review --------------------------------------------------------------------
     void OnFirstRow();   // "|<<" (Command5)
     void OnBackward();   // "Backward"
@@ -125,6 +142,13 @@ public:
     void SetPrompt(const std::string& text);
     // Shows a message box with the application's title and an OK button.
     void Message(const std::string& text);
+    // The three saving menu items and CanSave, switched together.
+    void EnableSaving();
+    void DisableSaving();
+    // Enables pLabel of every piece that is a prisoner in WorkingPosition.
+    void EnablePrisonerTargets();
+    void EnableAllHitTargets();
+    void HidePrisonerCaptions(Control c);
     void SetGameTypeLabel();
 
     // ---- The error report ---------------------------------------------------------------
@@ -133,6 +157,11 @@ public:
     // Runs `body`; any failure is trapped and reported. Returns false after a failure.
     template <class Body>
     bool Guarded(Body&& body);
+
+protected:
+    // The computer's choice for half-move MoveNumber, into MoveList. `progress`
+    // reports each candidate examined.
+    virtual ComputerTurn ChooseComputerHalfMove(const ProgressCallback& progress);
 
 private:
     void SetUpDefaultGame();
@@ -144,13 +173,28 @@ private:
     void AnswerTenderDrop(int slot, const DropPlace& centre);
     void TenderDrop(int slot);
     void ShowPrisonerCaption(int piece);
-    void DisableSaving();
+    void ShowLostPrisonerCaption(int piece);
+    // Board drop.
+    bool OpeningDrop(int slot, int side);
+    bool OnboardDrop(int slot);
+    bool StackMoveDrop(int slot);
+    int AskOnboardHeight();
+    void DropUnfinishedTender();
+    void LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt);
+    std::string DescribeLocalMove() const;
+    // Turn flow.
+    void Undo(int sideToMove, int phase);
+    void ShowRowNumbers();
+    // Exchange.
+    void TenderClicked();
+    void AnswerClicked();
     void ClosingSteps(int slot);
     void ShowMoveListRow(int row);
 
     GameView& view_;
     std::unique_ptr<RandomSource> random_;
     VortanaEngine engine_;
+    ComputerPlayer computer_;
     GameState state_;
     std::string commandLine_;
     std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};

@@ -93,6 +93,11 @@ struct GameState {
     int TenderMode = 0;     // 5 while the local player answers a tender
     int ActivePiece = 0;    // the piece dropped or being defined, 1..24
     int InfoForPiece = 0;   // 1 = the information window opens on ActivePiece
+    int TenderTotal = 0;    // points of the tender being answered
+    int ChosenAnswer = 0;   // answer row the computer picked for the local player's tender
+
+    // ---- The computer's latest choice (shown in the developer boxes) -----------------
+    int SelectedRow = 0;
 
     // ---- Move definition (board drop, frmMove, frmOnboard) --------------------------
     int TargetSquare = 0;

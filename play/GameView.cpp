@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "play/GameState.h"
+#include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
 
 namespace vortana {
 
@@ -71,11 +72,8 @@ const char* ControlName(Control c) {
     return index < ControlNames.size() ? ControlNames[index] : "";
 }
 
-void GameView::RunMoveDialog(GameState& state) {
-    state.MoveDialogAccepted = 0;
-    state.PendingPosition = state.WorkingPosition;
-}
+void GameView::RunMoveDialog(MoveDialogModel& model) { model.CloseByTitleBar(); }
 
-void GameView::RunOnboardDialog(GameState& state) { state.OnboardHeight = 0; }
+void GameView::RunOnboardDialog(OnboardDialogModel& model) { model.CloseByTitleBar(); }
 
 }  // namespace vortana

@@ -13,8 +13,9 @@
 
 namespace vortana {
 
-struct GameState;
 struct PositionDrawing;
+class MoveDialogModel;
+class OnboardDialogModel;
 
 // The title every message box of the program carries.
 inline constexpr const char* ApplicationTitle = "Virtual Vortana";
@@ -142,11 +143,20 @@ public:
     virtual void ShowInfoWindow(int piece) = 0;
     // The order-form window, modal.
     virtual void ShowOrderWindow() {}
-    // frmMove, modal: reads the move-definition state and leaves its result in
-    // MoveDialogAccepted and PendingPosition. Without a dialog the move is cancelled.
-    virtual void RunMoveDialog(GameState& state);
-    // frmOnboard, modal: leaves the chosen height in OnboardHeight (below 1 = cancelled).
-    virtual void RunOnboardDialog(GameState& state);
+    // frmMove, modal, shown over `model` (built by the board drop from the
+    // move-definition state). Returns once the dialog has closed; the play layer
+    // then reads model.Closed(), model.MoveDialogAccepted() and
+    // model.PendingPosition(). Clicks go to the model (ClickPiece, Advance, Ok
+    // with its message box, Reset, Cancel); a title-bar close or Escape must
+    // call model.CloseByTitleBar(). A model left open counts as cancelled.
+    // Without a dialog the move is cancelled.
+    virtual void RunMoveDialog(MoveDialogModel& model);
+    // frmOnboard, modal, shown over `model`. Returns once the dialog has
+    // closed; the play layer reads model.OnboardHeight() (0 = abandoned) and
+    // model.ActiveWeapon() (a flip inside the dialog stays either way). A
+    // title-bar close or Escape must call model.CloseByTitleBar().
+    // Without a dialog the onboard is abandoned.
+    virtual void RunOnboardDialog(OnboardDialogModel& model);
 
     // ---- Files and clipboard ---------------------------------------------------
     // The Save and Open dialogs; nothing when the user cancels.
@@ -157,7 +167,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
 
     // ---- Feedback ----------------------------------------------------------------
-    // Progress of the computer's choice: `done` of `total`; total 0 hides the bar.
+    // Progress of the computer's choice: `done` of `total` candidates examined;
+    // (0, total) and (0, 0) empty the bar. The play layer calls LetEventsRun
+    // right after every report, so the bar repaints while the computer thinks.
     virtual void ShowProgress(int done, int total) = 0;
     // Lets pending window events run once (repaints, queued input).
     virtual void LetEventsRun() = 0;

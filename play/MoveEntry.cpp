@@ -138,12 +138,6 @@ void Game::DecideDrop(int slot, const DropPlace& centre) {
     boothOr(nullptr);
 }
 
-void Game::BoardDrop(int /*square*/) {
-    // The onboarding, the opening 2-stacks and stack moves come with the board
-    // drop flow; until then a piece dropped on the board goes back.
-    view_.PutBack(state_.DragImage);
-}
-
 void Game::ShowPrisonerCaption(int piece) {
     const auto& held = lastDrawing_.HeldList;
     for (std::size_t j = 0; j < held.size(); ++j) {
@@ -151,6 +145,17 @@ void Game::ShowPrisonerCaption(int piece) {
         const int slot = static_cast<int>(j) + 1;
         view_.SetCaption(Control::HPlbl, PrisonerCaption(piece), slot);
         view_.SetVisible(Control::HPlbl, true, slot);
+        return;
+    }
+}
+
+void Game::ShowLostPrisonerCaption(int piece) {
+    const auto& lost = lastDrawing_.LostList;
+    for (std::size_t j = 0; j < lost.size(); ++j) {
+        if (lost[j] != piece) continue;
+        const int slot = static_cast<int>(j) + 1;
+        view_.SetCaption(Control::CPlbl, PrisonerCaption(piece), slot);
+        view_.SetVisible(Control::CPlbl, true, slot);
         return;
     }
 }

@@ -3,6 +3,7 @@
 // message boxes from a script (the default button when the script is empty).
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "play/Drawing.h"
 #include "play/GameState.h"
 #include "play/GameView.h"
+#include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
 
 namespace vortana::testing {
 
@@ -37,6 +40,12 @@ public:
     std::map<int, bool> HitTargets;
     std::vector<int> InfoWindows;
     std::vector<bool> WindowEnabled;
+    // What the player does in frmMove / frmOnboard; unset closes the dialog by its title bar.
+    std::function<void(MoveDialogModel&)> OnMoveDialog;
+    std::function<void(OnboardDialogModel&)> OnOnboardDialog;
+    int MoveDialogs = 0;
+    int OnboardDialogs = 0;
+    std::vector<std::pair<int, int>> Progress;
     int Clears = 0;
     int Parks = 0;
     int Beeps = 0;
@@ -72,7 +81,17 @@ public:
     std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
-    void ShowProgress(int, int) override {}
+    void RunMoveDialog(MoveDialogModel& model) override {
+        ++MoveDialogs;
+        if (OnMoveDialog) OnMoveDialog(model);
+        if (!model.Closed()) model.CloseByTitleBar();
+    }
+    void RunOnboardDialog(OnboardDialogModel& model) override {
+        ++OnboardDialogs;
+        if (OnOnboardDialog) OnOnboardDialog(model);
+        if (!model.Closed()) model.CloseByTitleBar();
+    }
+    void ShowProgress(int done, int total) override { Progress.emplace_back(done, total); }
     void LetEventsRun() override {}
     void Beep() override { ++Beeps; }
 
@@ -101,6 +120,9 @@ public:
         Outlines.clear();
         TurnedOver.clear();
         InfoWindows.clear();
+        Progress.clear();
+        MoveDialogs = 0;
+        OnboardDialogs = 0;
     }
 };
 

@@ -1,0 +1,336 @@
+// A piece of the local player dropped on a board square during his turn: one
+// of the two placements of an opening 2-stack, an onboard from the reserve, or
+// a move of the stack the piece tops. The engine lists what is legal; the
+// dialogs let the player pick heights, drop-offs and pick-ups among that.
+
+#include "play/Game.h"
+#include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
+
+namespace vortana {
+
+namespace {
+
+const char* const NotPerimeter = "The opening sequence should be an Onboard to a Perimeter square.";
+const char* const WhiteNotPerimeter =
+    "The opening sequence for White is an Onboard to a Perimeter square not occupied by Black.";
+const char* const OnboardSecond =
+    "Now onboard your second piece to that same square to complete the opening 2-stack sequence.";
+const char* const SameSquare = "The second piece must be onboarded to the same square as the first one.";
+const char* const CannotMoveThere = "That piece can't move to that square.";
+
+bool AnyOn(const Position& position, int square, int first, int last) {
+    for (int p = first; p <= last; ++p)
+        if (position[p].Square == square) return true;
+    return false;
+}
+
+bool AnyMoveType(const Position& position, int moveType) {
+    for (int p = 1; p <= PieceCount; ++p)
+        if (position[p].MoveType == moveType) return true;
+    return false;
+}
+
+// Makes room at `height` on `square`: pieces first..last there at that height
+// or above go up one.
+void LiftFrom(Position& position, int square, int height, int first, int last, int except) {
+    for (int p = first; p <= last; ++p) {
+        PieceRecord& r = position[p];
+        if (p != except && r.Square == square && r.Height >= height) ++r.Height;
+    }
+}
+
+void Place(PieceRecord& r, int square, int height, int moveType) {
+    r.Square = static_cast<std::int16_t>(square);
+    r.Height = static_cast<std::int16_t>(height);
+    r.MoveType = static_cast<std::int16_t>(moveType);
+}
+
+}  // namespace
+
+void Game::BoardDrop(int square) {
+    const int slot = state_.DragImage;
+    state_.TargetSquare = square;
+    state_.OnboardHeight = 1;
+    const int piece = state_.ActivePiece;
+    if (piece < 1 || piece > PieceCount || square < 0 || square >= SquareCount) {
+        view_.PutBack(slot);
+        return;
+    }
+    const PieceRecord& active = state_.WorkingPosition[0][piece];
+
+    bool changed = false;
+    if (state_.MoveNumber == 1 || state_.MoveNumber == 2) {
+        changed = OpeningDrop(slot, state_.MoveNumber == 1 ? Black : White);
+    } else if (state_.MoveNumber > 2 && active.InReserve()) {
+        changed = OnboardDrop(slot);
+    } else if (state_.MoveNumber > 2 && active.OnBoard()) {
+        changed = StackMoveDrop(slot);
+    } else {
+        view_.PutBack(slot);
+    }
+    if (!changed) return;
+    view_.LetEventsRun();
+    state_.GameSaved = false;
+}
+
+int Game::AskOnboardHeight() {
+    OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, state_.ActivePiece, state_.TargetSquare,
+                             *random_);
+    view_.RunOnboardDialog(model);
+    // A flip inside the dialog stays, whichever way it ended.
+    state_.WorkingPosition[0][state_.ActivePiece].Weapon = model.ActiveWeapon();
+    // Only an OK gives a height; the preset of 1 is never a choice.
+    state_.OnboardHeight = model.Closed() ? model.OnboardHeight() : 0;
+    return state_.OnboardHeight;
+}
+
+bool Game::OpeningDrop(int slot, int side) {
+    Position& working = state_.WorkingPosition[0];
+    const int piece = state_.ActivePiece;
+    const int square = state_.TargetSquare;
+    const bool black = side == Black;
+    if (state_.LocalSide != side || SideOfPiece(piece) != side) {
+        view_.PutBack(slot);
+        return false;
+    }
+
+    if (state_.OpeningStage < 2) {
+        const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
+        if (refused || !working[piece].InReserve()) {
+            view_.PutBack(slot);
+            Message(black ? NotPerimeter : WhiteNotPerimeter);
+            return false;
+        }
+        Place(working[piece], square, 1, MoveOpening);
+        if (black) {
+            ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+        } else {
+            AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+        }
+        DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+        Message(OnboardSecond);
+        SetPrompt(black ? "Onboard second piece of Black's opening 2-stack."
+                        : "Onboard the second piece of White's opening 2-stack.");
+        state_.OpeningStage = 2;
+        state_.OpeningSquare = square;
+        SetPhase(black ? Phase::BlackFirstPiece : Phase::WhiteFirstPiece);
+        DisableSaving();
+        return true;
+    }
+
+    // The first piece itself, dragged again, is no second piece: onboarding
+    // it "again" would leave a one-piece opening.
+    if (!working[piece].InReserve()) {
+        view_.PutBack(slot);
+        Message(OnboardSecond);
+        return false;
+    }
+    if (square != state_.OpeningSquare) {
+        view_.PutBack(slot);
+        Message(SameSquare);
+        return false;
+    }
+    if (black) {
+        engine_.GenerateBlackOpenings(state_.WorkingPosition, state_.MoveList, square, *random_);
+    } else {
+        engine_.GenerateWhiteOpenings(state_.WorkingPosition, state_.MoveList, square, *random_);
+    }
+    if (AskOnboardHeight() < 1) {
+        view_.PutBack(slot);
+        return false;
+    }
+    const int height = state_.OnboardHeight;
+    state_.OpeningStage = 1;
+    Place(working[piece], square, height, MoveOpening);
+    LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
+
+    state_.SideToMove = state_.OpponentSide;
+    ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+    state_.MoveNumber += 1;
+    ShowRowNumbers();
+    SetPhase(black ? Phase::BlackOpened : Phase::Playing);
+    EnableSaving();
+
+    const std::string computerPrompt =
+        black ? std::string("It is now the computer's turn to make ") + "its opening 2-stack.  Click the Computer Move button when " + "ready."
+              : std::string("It is now the computer's turn to make ") +
+                    "a move.  It will either onboard another piece or move " +
+                    "pieces that are already on the board.  Click Computer Move " + "when ready.";
+    const std::string emailPrompt = std::string("You have completed your opening 2-stack.  ") +
+                                    "You should now send your move to your opponent.  " +
+                                    "Save the game to a file (under the File menu) " +
+                                    "or copy it to the clip board (under the Edit menu).";
+    LocalHalfMoveDone(computerPrompt, emailPrompt);
+    return true;
+}
+
+bool Game::OnboardDrop(int slot) {
+    const int piece = state_.ActivePiece;
+    const int square = state_.TargetSquare;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
+    engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
+                          0, lastRow);
+    if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
+    if (state_.OnboardHeight < 1) {
+        view_.PutBack(slot);
+        RefreshScreen();
+        return false;
+    }
+    const int height = state_.OnboardHeight;
+    Position& working = state_.WorkingPosition[0];
+    Place(working[piece], square, height, MoveOnboarded);
+    LiftFrom(working, square, height, 1, PieceCount, piece);
+
+    DropUnfinishedTender();
+    state_.SideToMove = state_.OpponentSide;
+    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+    state_.PendingPosition = EmptyPositionArray();
+    state_.TenderPosition = EmptyPositionArray();
+    state_.MoveNumber += 1;
+    ShowRowNumbers();
+    SetPhase(Phase::Playing);
+    EnableSaving();
+
+    const std::string where = std::string("You onboarded to the yellow square at ") + "a height of " +
+                              std::to_string(height);
+    LocalHalfMoveDone(where + ".  It is now the computer's turn, " + "click Computer Move when ready.",
+                      where + ".  You can now send the game to " + state_.OpponentName() + ".");
+    return true;
+}
+
+bool Game::StackMoveDrop(int slot) {
+    const int piece = state_.ActivePiece;
+    const int target = state_.TargetSquare;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
+    engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
+                          0, lastRow);
+    if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, target, 25)) {
+        view_.PutBack(slot);
+        Message(CannotMoveThere);
+        return false;
+    }
+
+    const MoveDefinition def = ComputeMoveDefinition(state_.WorkingPosition[0], piece, target);
+    state_.FromSquare = def.FromSquare;
+    state_.PathSquare1 = def.PathSquare1;
+    state_.PathSquare2 = def.PathSquare2;
+    state_.PathLength = def.PathLength;
+    for (std::size_t k = 0; k < 4; ++k) {
+        for (std::size_t h = 0; h <= MaxHeight; ++h) {
+            const MovePathCell& cell = def.PathStacks[k][h];
+            state_.PathStacks[k][h] = PathCell{cell.Piece, cell.Square, cell.Weapon};
+        }
+    }
+    state_.PathTop = def.PathTop;
+    state_.EnemyTop = def.EnemyTop;
+    state_.EnemyTopPiece = def.EnemyTopPiece;
+    state_.MovingCount = def.MovingCount;
+
+    // A tender being put together waits while the move is defined: a cancelled
+    // move must leave it as it was.
+    const PositionArray tenderInProgress = state_.PendingPosition;
+    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition[0] = InitialPendingPosition(state_.WorkingPosition[0], def, state_.Sides());
+
+    MoveDialogModel model(engine_, def, state_.WorkingPosition[0], lastRow, state_.Sides());
+    view_.RunMoveDialog(model);
+    state_.MoveDialogAccepted = model.Closed() ? model.MoveDialogAccepted() : 0;
+    if (state_.MoveDialogAccepted != -1) {
+        state_.PendingPosition = tenderInProgress;
+        view_.ClearSurface();
+        view_.LetEventsRun();
+        DrawPosition(state_.WorkingPosition, 0);
+        view_.LetEventsRun();
+        return false;
+    }
+    state_.PendingPosition[0] = model.PendingPosition();
+
+    DropUnfinishedTender();
+    state_.SideToMove = state_.OpponentSide;
+    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
+    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    const int last = state_.LastHistoryRow();
+    if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
+        state_.GameType == EmailGame)
+        state_.CapturesHidden = 1;
+    DrawPosition(state_.GameHistory, last);
+    state_.PendingPosition = EmptyPositionArray();
+    view_.LetEventsRun();
+    state_.MoveNumber += 1;
+    ShowRowNumbers();
+    SetPhase(Phase::Playing);
+    EnableSaving();
+
+    const std::string done = DescribeLocalMove();
+    LocalHalfMoveDone(done + "It is now the computer's turn, " + "click Computer Move when ready.",
+                      done + "You can now send the game to " + state_.OpponentName() + ".");
+    return true;
+}
+
+std::string Game::DescribeLocalMove() const {
+    const int last = state_.LastHistoryRow();
+    const int piece = state_.ActivePiece;
+    const Position& now = state_.GameHistory[static_cast<std::size_t>(last)];
+    const Position& before = state_.GameHistory[static_cast<std::size_t>(last - 1)];
+    std::string text = now[piece].Weapon == before[piece].Weapon
+                           ? "You moved your " + PieceName(piece) + " along the green squares.  "
+                           : "You flipped the " + PieceName(piece) + " and moved along the green squares.  ";
+    if (now[piece].MoveType != MoveCaptureTop) return text;
+
+    text += "Also, you captured ";
+    int count = 0;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (now[p].MoveType == MoveCaptured) ++count;
+    const char* hidden = "(Captures can be inspected after your opponent moves.)  ";
+    const bool hide = state_.CapturesHidden != 0;
+    if (count == 1) {
+        text += "one piece on the red square: ";
+        if (hide) return text + hidden;
+        for (int p = 1; p <= PieceCount; ++p)
+            if (now[p].MoveType == MoveCaptured) text += PieceName(p);
+        return text + ".  ";
+    }
+    text += std::to_string(count) + " pieces on the red square:";
+    if (hide) return text + hidden;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (now[p].MoveType == MoveCaptured) text += " - " + PieceName(p);
+    return text + ".  ";
+}
+
+void Game::LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt) {
+    if (state_.GameType == EmailGame) {
+        Enable(Control::cmdCompMove, false);
+        Enable(Control::cmdResign, false);
+        state_.MovesLocked = 1;
+        SetPrompt(emailPrompt);
+        return;
+    }
+    Enable(Control::cmdCompMove, true);
+    view_.SetFocus(Control::cmdCompMove);
+    Enable(Control::cmdResign, false);
+    state_.MovesLocked = 0;
+    SetPrompt(computerPrompt);
+}
+
+void Game::DropUnfinishedTender() {
+    // Prisoners put into the tender box and then left there for a move: the
+    // move ends the turn, so the tender is gone and its buttons with it.
+    if (state_.TenderMode == TenderAnswering) return;
+    if (!IsEnabled(Control::cmdExch) && !AnyMoveType(state_.PendingPosition[0], MoveTendered)) return;
+    Enable(Control::cmdExch, false);
+    Enable(Control::cmdExchCancel, false);
+    HidePrisonerCaptions(Control::HPlbl);
+    EnablePrisonerTargets();
+}
+
+void Game::ShowRowNumbers() {
+    state_.ShownRow = state_.LastHistoryRow();
+    const std::string row = std::to_string(state_.ShownRow);
+    view_.SetCaption(Control::txtCurSub, row);
+    view_.SetCaption(Control::txtNewMove, row);
+}
+
+}  // namespace vortana

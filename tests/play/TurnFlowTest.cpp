@@ -1,0 +1,559 @@
+// The board drop, Computer Move, resignation and Do Move Over, played through
+// the same entry points the window uses.
+
+#include <gtest/gtest.h>
+
+#include "tests/play/PlaySupport.h"
+
+namespace vortana {
+namespace {
+
+using namespace vortana::testing;
+
+const char* const OnboardSecond =
+    "Now onboard your second piece to that same square to complete the opening 2-stack sequence.";
+
+class TurnFlow : public ::testing::Test {
+protected:
+    void SetUp() override { Start(Black); }
+    void Start(int localSide) {
+        game.Load();
+        S().LocalSide = localSide;
+        S().OpponentSide = 1 - localSide;
+        game.Activate();
+        view.ClearLog();
+    }
+    GameState& S() { return game.State(); }
+    // Black opens with two Mutes on square 0 and the computer answers.
+    void PlayOpenings() {
+        DragPiece(game, 21, Square(0));
+        view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+        DragPiece(game, 22, Square(0));
+        view.OnOnboardDialog = nullptr;
+        game.OnComputerMove();
+        ASSERT_EQ(S().MoveNumber, 3);
+        view.ClearLog();
+    }
+
+    FakeView view;
+    Game game{view, std::make_unique<SeededRandom>(7)};
+};
+
+TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
+    DragPiece(game, 13, Square(5));
+    EXPECT_EQ(view.MessageTexts(),
+              std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
+    EXPECT_EQ(view.PutBacks, std::vector<int>{17});
+    EXPECT_EQ(S().GamePhase, Phase::NewGame);
+    EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
+
+    view.ClearLog();
+    DragPiece(game, 17, Square(0));
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{OnboardSecond});
+    EXPECT_EQ(S().PromptText, "Onboard second piece of Black's opening 2-stack.");
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+    EXPECT_EQ(S().GameHistory[1][17].Square, 0);
+    EXPECT_EQ(S().GameHistory[1][17].Height, 1);
+    EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
+    EXPECT_EQ(S().GamePhase, Phase::BlackFirstPiece);
+    EXPECT_EQ(S().PreviousPhase, Phase::NewGame);
+    EXPECT_EQ(S().OpeningStage, 2);
+    EXPECT_FALSE(S().CanSave);
+    EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
+
+    // Another square, or the first piece once more, is no second piece.
+    view.ClearLog();
+    DragPiece(game, 21, Square(3));
+    DragPiece(game, 17, Square(0));
+    EXPECT_EQ(view.MessageTexts(),
+              (std::vector<std::string>{"The second piece must be onboarded to the same square as the first one.",
+                                        OnboardSecond}));
+    EXPECT_EQ(view.OnboardDialogs, 0);
+
+    // The dialog closed by its title bar: nothing happens.
+    view.ClearLog();
+    const GameState before = S();
+    DragPiece(game, 21, Square(0));
+    EXPECT_EQ(view.OnboardDialogs, 1);
+    EXPECT_EQ(view.PutBacks, std::vector<int>{25});
+    EXPECT_EQ(S().GameHistory, before.GameHistory);
+    EXPECT_EQ(S().OnboardHeight, 0);
+    EXPECT_EQ(S().MoveNumber, 1);
+
+    // Slid in under the first piece.
+    view.OnOnboardDialog = [](OnboardDialogModel& m) {
+        EXPECT_EQ(m.StackHeight(), 1);
+        ChooseHeight(m, 1);
+    };
+    DragPiece(game, 21, Square(0));
+    const Position& row = S().GameHistory[1];
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+    EXPECT_EQ(row[21].Height, 1);
+    EXPECT_EQ(row[21].MoveType, MoveOpening);
+    EXPECT_EQ(row[17].Height, 2);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().MoveNumber, 2);
+    EXPECT_EQ(S().ShownRow, 1);
+    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
+    EXPECT_EQ(S().PreviousPhase, Phase::BlackFirstPiece);
+    EXPECT_EQ(S().OpeningStage, 1);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(S().MovesLocked, 0);
+    EXPECT_FALSE(S().GameSaved);
+    EXPECT_EQ(S().PromptText,
+              "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move button when "
+              "ready.");
+}
+
+TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
+    Start(White);
+    game.OnComputerMove();
+    int opened = 0;
+    int square = OffBoard;
+    for (int p = 13; p <= 24; ++p) {
+        if (S().GameHistory[1][p].MoveType == MoveOpening) {
+            ++opened;
+            square = S().GameHistory[1][p].Square;
+        }
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+    EXPECT_EQ(S().MoveNumber, 2);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
+    EXPECT_EQ(S().PromptText,
+              "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_EQ(S().InputReady, 1);
+    EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
+
+    // Pressing again on White's turn only says so.
+    view.ClearLog();
+    game.OnComputerMove();
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"It's your turn to place your opening two stack."});
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+
+    const char* refusal = "The opening sequence for White is an Onboard to a Perimeter square not occupied by Black.";
+    view.ClearLog();
+    DragPiece(game, 9, Square(square));
+    DragPiece(game, 9, Square(6));
+    EXPECT_EQ(view.MessageTexts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+
+    const int free = square == 0 ? 3 : 0;
+    view.ClearLog();
+    DragPiece(game, 9, Square(free));
+    EXPECT_EQ(LastRow(S().GameHistory), 2);
+    EXPECT_EQ(S().PromptText, "Onboard the second piece of White's opening 2-stack.");
+    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+    view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+    DragPiece(game, 5, Square(free));
+    const Position& row = S().GameHistory[2];
+    EXPECT_EQ(LastRow(S().GameHistory), 2);
+    EXPECT_EQ(row[9].Height, 1);
+    EXPECT_EQ(row[5].Height, 2);
+    EXPECT_EQ(row[5].MoveType, MoveOpening);
+    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().MoveNumber, 3);
+    EXPECT_EQ(S().PromptText,
+              "It is now the computer's turn to make a move.  It will either onboard another piece or move pieces "
+              "that are already on the board.  Click Computer Move when ready.");
+
+    // The computer's first ordinary half-move: recorded, announced, the bar driven.
+    view.ClearLog();
+    view.Progress.clear();
+    game.OnComputerMove();
+    EXPECT_EQ(LastRow(S().GameHistory), 3);
+    EXPECT_EQ(S().MoveNumber, 4);
+    EXPECT_EQ(S().ShownRow, 3);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().PromptText;
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_GT(view.Progress.size(), 2u);
+    EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
+    EXPECT_EQ(view.Caption(Control::txtTotal), std::to_string(LastRow(S().MoveList)));
+    EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
+}
+
+
+TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
+    PlayOpenings();
+    ASSERT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
+    DragPiece(game, 23, Square(5));
+    EXPECT_EQ(view.OnboardDialogs, 0);
+    EXPECT_TRUE(view.Messages.empty());
+    const Position& row = S().GameHistory[3];
+    EXPECT_EQ(LastRow(S().GameHistory), 3);
+    EXPECT_EQ(row[23].Square, 5);
+    EXPECT_EQ(row[23].Height, 1);
+    EXPECT_EQ(row[23].MoveType, MoveOnboarded);
+    EXPECT_EQ(S().PromptText,
+              "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, click Computer "
+              "Move when ready.");
+    EXPECT_EQ(S().MoveNumber, 4);
+    EXPECT_EQ(S().ShownRow, 3);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_FALSE(S().GameSaved);
+}
+
+TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
+    PlayOpenings();
+    // Cancelled: back to the reserve, the screen redrawn, nothing recorded.
+    const PositionArray before = S().GameHistory;
+    DragPiece(game, 23, Square(0));
+    EXPECT_EQ(view.OnboardDialogs, 1);
+    EXPECT_EQ(view.PutBacks, std::vector<int>{27});
+    EXPECT_EQ(S().GameHistory, before);
+    EXPECT_FALSE(view.Drawings.empty());
+
+    view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+    DragPiece(game, 23, Square(0));
+    const Position& row = S().GameHistory[3];
+    EXPECT_EQ(row[21].Height, 1);
+    EXPECT_EQ(row[23].Height, 2);
+    EXPECT_EQ(row[22].Height, 3);
+    EXPECT_EQ(S().PromptText,
+              "You onboarded to the yellow square at a height of 2.  It is now the computer's turn, click Computer "
+              "Move when ready.");
+}
+
+// Black's blank Red Mask stands on White's Mute on square 5; White's last
+// half-move put a Mute on square 15.
+PositionArray MaskOnMute() {
+    Position row3 = AfterOpenings();
+    Put(row3, 11, 5, 1);
+    Put(row3, 15, 5, 2, FaceBlank);
+    row3[15].MoveType = MoveMoved;
+    Position row4 = row3;
+    row4[15].MoveType = MoveUnchanged;
+    Put(row4, 12, 15, 1);
+    row4[12].MoveType = MoveOnboarded;
+    return HistoryEndingWith({row3, row4});
+}
+
+TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDialog) {
+    Arrange(game, MaskOnMute());
+    view.ClearLog();
+    // Cancelled first: the board is drawn again from the working position.
+    int clears = view.Clears;
+    TurnOver(game, 15);
+    ASSERT_EQ(S().WorkingPosition[0][15].Weapon, FaceRed);
+    DragPiece(game, 15, Square(5));
+    EXPECT_EQ(view.MoveDialogs, 1);
+    EXPECT_EQ(S().PathLength, 0);
+    EXPECT_EQ(S().FromSquare, 5);
+    EXPECT_EQ(S().MovingCount, 1);
+    EXPECT_EQ(S().EnemyTop[0], 1);
+    EXPECT_EQ(S().EnemyTopPiece[0], 11);
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(view.Clears, clears + 1);
+    EXPECT_EQ(S().MoveNumber, 5);
+
+    view.OnMoveDialog = [](MoveDialogModel& m) {
+        EXPECT_EQ(m.Definition().PathLength, 0);
+        EXPECT_TRUE(m.Ok().Accepted);
+    };
+    DragPiece(game, 15, Square(5));
+    const Position& row = S().GameHistory[5];
+    EXPECT_EQ(row[15].MoveType, MoveCaptureTop);
+    EXPECT_EQ(row[15].Weapon, FaceRed);
+    EXPECT_EQ(row[11].MoveType, MoveCaptured);
+    EXPECT_EQ(row[11].Prisoner, 11);
+    EXPECT_EQ(S().PromptText,
+              "You flipped the Red Mask and moved along the green squares.  Also, you captured one piece on the red "
+              "square: Mute.  It is now the computer's turn, click Computer Move when ready.");
+    EXPECT_EQ(S().MoveNumber, 6);
+    EXPECT_EQ(S().WorkingPosition[0][11].Prisoner, 11);
+    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+}
+
+TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
+    Arrange(game, MaskOnMute());
+    view.ClearLog();
+    DragPiece(game, 21, Square(10));
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"That piece can't move to that square."});
+    EXPECT_EQ(view.MoveDialogs, 0);
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+}
+
+// Black's Red on square 4 next to White's Mute on square 5.
+PositionArray RedBesideMute() {
+    Position row3 = AfterOpenings();
+    Put(row3, 17, 4, 1);
+    row3[17].MoveType = MoveOnboarded;
+    Position row4 = row3;
+    row4[17].MoveType = MoveUnchanged;
+    Put(row4, 11, 5, 1);
+    row4[11].MoveType = MoveOnboarded;
+    return HistoryEndingWith({row3, row4});
+}
+
+TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
+    struct Case {
+        int type;
+        const char* prompt;
+        int hidden;
+    };
+    const Case cases[] = {
+        {ComputerGame,
+         "You moved your Red along the green squares.  Also, you captured one piece on the red square: Mute.  It is "
+         "now the computer's turn, click Computer Move when ready.",
+         0},
+        {EmailGame,
+         "You moved your Red along the green squares.  Also, you captured one piece on the red square: (Captures "
+         "can be inspected after your opponent moves.)  You can now send the game to Alice.",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        S().WhiteName = "Alice";
+        Arrange(game, RedBesideMute(), c.type);
+        S().CapturesHidden = 0;
+        view.ClearLog();
+        view.OnMoveDialog = [](MoveDialogModel& m) {
+            m.Advance();
+            EXPECT_TRUE(m.Ok().Accepted);
+        };
+        DragPiece(game, 17, Square(5));
+        EXPECT_EQ(S().PromptText, c.prompt);
+        EXPECT_EQ(S().CapturesHidden, c.hidden);
+        EXPECT_EQ(S().MovesLocked, c.type == EmailGame ? 1 : 0);
+        EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == ComputerGame);
+        const PieceDrawing& mute = view.Drawings.back().Pieces[11];
+        EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
+        EXPECT_EQ(mute.HitTarget, c.hidden == 0);
+    }
+}
+
+TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
+    PlayOpenings();
+    DragPiece(game, 23, Square(5));
+    ASSERT_EQ(LastRow(S().GameHistory), 3);
+    const int phaseBefore = S().PreviousPhase;
+    game.OnDoMoveOver();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(LastRow(S().GameHistory), 2);
+    EXPECT_EQ(S().MoveNumber, 3);
+    EXPECT_EQ(S().ShownRow, 2);
+    EXPECT_EQ(S().SideToMove, Black);
+    EXPECT_EQ(S().GamePhase, phaseBefore);
+    EXPECT_EQ(S().MovesLocked, 0);
+    EXPECT_EQ(S().UndoPrompt, 0);
+    EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
+
+    view.ClearLog();
+    game.OnDoMoveOver();
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
+    EXPECT_EQ(LastRow(S().GameHistory), 2);
+    EXPECT_FALSE(view.Drawings.empty());
+
+    // The player moves again after the undo.
+    DragPiece(game, 24, Square(6));
+    EXPECT_EQ(LastRow(S().GameHistory), 3);
+    EXPECT_EQ(S().GameHistory[3][24].Square, 6);
+}
+
+TEST_F(TurnFlow, DoMoveOverRefusals) {
+    struct Case {
+        const char* name;
+        int type, local, phase, lastRow, side;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"review", ReviewGame, Black, Phase::Playing, 4, White, "Moves in Review games can't be undone."},
+        {"email", EmailGame, Black, Phase::Playing, 4, White, "To undo an email move reload or re-paste the game."},
+        {"own turn", ComputerGame, Black, Phase::Playing, 4, Black, "Your opponent's move can't be undone."},
+        {"first piece", ComputerGame, Black, Phase::BlackFirstPiece, 1, Black,
+         "To undo Black's opening start a new game."},
+        {"black opened, white", ComputerGame, White, Phase::BlackOpened, 1, White,
+         "White can't undo Black's opening 2-stack."},
+        {"black opened, black", ComputerGame, Black, Phase::BlackOpened, 1, White,
+         "To undo Black's opening start a new game."},
+        {"white first piece, white", ComputerGame, White, Phase::WhiteFirstPiece, 2, White,
+         "You can undo your opening 2-stack\rafter completing your turn."},
+        {"white first piece, black", ComputerGame, Black, Phase::WhiteFirstPiece, 2, White,
+         "Black can't undo White's opening."},
+        {"white's opening", ComputerGame, Black, Phase::Playing, 2, White,
+         "Black can not undo White's opening 2-stack."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.ClearLog();
+        S().GameType = c.type;
+        S().LocalSide = c.local;
+        S().OpponentSide = 1 - c.local;
+        S().GamePhase = c.phase;
+        S().GameHistory = HistoryEndingWith({AfterOpenings(), AfterOpenings()});
+        S().GameHistory.resize(static_cast<std::size_t>(c.lastRow) + 1);
+        S().SideToMove = c.side;
+        const PositionArray before = S().GameHistory;
+        game.OnDoMoveOver();
+        EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
+        ASSERT_EQ(S().GameHistory.size(), before.size());
+        for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMove(S().GameHistory[r], before[r]));
+        EXPECT_EQ(S().GamePhase, c.phase);
+    }
+}
+
+TEST_F(TurnFlow, WhiteUndoesItsOpening) {
+    Start(White);
+    game.OnComputerMove();
+    int square = 0;
+    for (int p = 13; p <= 24; ++p)
+        if (S().GameHistory[1][p].Square < OffBoard) square = S().GameHistory[1][p].Square;
+    const int free = square == 0 ? 3 : 0;
+    DragPiece(game, 9, Square(free));
+    view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+    DragPiece(game, 10, Square(free));
+    ASSERT_EQ(S().GamePhase, Phase::Playing);
+    view.ClearLog();
+    game.OnDoMoveOver();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(LastRow(S().GameHistory), 1);
+    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().MoveNumber, 2);
+    // White opens again.
+    DragPiece(game, 11, Square(free));
+    EXPECT_EQ(LastRow(S().GameHistory), 2);
+    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+}
+
+TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
+    Arrange(game, RedBesideMute());
+    view.ClearLog();
+    const GameState before = S();
+    view.Answers.push_back(Answer::No);
+    game.OnResign();
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Kind, MessageKind::YesNo);
+    EXPECT_EQ(view.Messages[0].Title, "Game Resignation");
+    EXPECT_EQ(view.Messages[0].Default, Answer::No);
+    EXPECT_EQ(view.Messages[0].Text,
+              "Do you wish to resign from this game?\rIf you select Yes the game will be terminated and\ryou will "
+              "have lost the game.");
+    EXPECT_EQ(S().GamePhase, before.GamePhase);
+    EXPECT_EQ(S().GameType, before.GameType);
+    EXPECT_EQ(S().MovesLocked, before.MovesLocked);
+    EXPECT_EQ(S().GameHistory, before.GameHistory);
+    EXPECT_EQ(S().CanSave, before.CanSave);
+    EXPECT_FALSE(view.Drawings.empty());  // only redrawn
+}
+
+TEST_F(TurnFlow, ResignationInBothGameTypes) {
+    Arrange(game, RedBesideMute());
+    view.Answers.push_back(Answer::Yes);
+    game.OnResign();
+    EXPECT_EQ(S().GamePhase, Phase::GameOver);
+    EXPECT_EQ(S().GameType, ReviewGame);
+    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(S().PromptText,
+              "You chose to resign from this game.  I, the computer, will take a win any way I can get it.  Do you "
+              "want to play another one?");
+    // A finished game cannot be resigned again.
+    view.ClearLog();
+    game.OnResign();
+    EXPECT_TRUE(view.Messages.empty());
+
+    S().BlackName = "Bob";
+    S().LocalSide = White;
+    S().OpponentSide = Black;
+    Arrange(game, RedBesideMute(), EmailGame);
+    view.ClearLog();
+    view.Answers.push_back(Answer::Yes);
+    game.OnResign();
+    EXPECT_EQ(S().GamePhase, Phase::ResignSent);
+    EXPECT_EQ(S().GameType, EmailGame);
+    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(view.MessageTexts().back(),
+              "You chose to resign from this game.  Send the game to \ryour opponent so that he can confirm the "
+              "resignation.");
+    EXPECT_EQ(S().PromptText,
+              "You chose to resign from this game.  Your opponent, Bob, will have to confirm the resignation in order "
+              "to complete the game and set it up for review.  ");
+}
+
+TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
+    PositionArray history = RedBesideMute();
+    for (Position* row : {&history[3], &history[4]}) {
+        for (int p : {1, 2, 3, 4, 6}) MakePrisoner(*row, p);
+    }
+    Arrange(game, history);
+    view.ClearLog();
+    view.OnMoveDialog = [](MoveDialogModel& m) {
+        m.Advance();
+        m.Ok();
+    };
+    DragPiece(game, 17, Square(5));
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
+    EXPECT_EQ(S().GameType, ReviewGame);
+    EXPECT_EQ(S().GamePhase, Phase::GameOver);
+    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_NE(S().PromptText.find("Black won by capturing six pieces."), std::string::npos);
+    // The game stays over: later drops are refused and nothing is announced again.
+    view.ClearLog();
+    DragPiece(game, 18, Square(7));
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Game is in Review mode."});
+    EXPECT_FALSE(game.EndGame());
+}
+
+TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
+    struct Case {
+        int moveNumber;
+        const char* message;
+    };
+    const Case cases[] = {{1, "You get to make the first move."},
+                          {2, "It's your turn to place your opening two stack."},
+                          {7, "It's your move!"}};
+    for (const Case& c : cases) {
+        view.ClearLog();
+        S().MoveNumber = c.moveNumber;
+        const PositionArray before = S().GameHistory;
+        game.OnComputerMove();
+        EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(S().GameHistory, before);
+        EXPECT_EQ(S().MoveNumber, c.moveNumber);
+        EXPECT_EQ(S().InputReady, 1);
+    }
+}
+
+TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
+    struct Stuck : Game {
+        using Game::Game;
+        ComputerTurn ChooseComputerHalfMove(const ProgressCallback&) override { return ComputerTurn{}; }
+    };
+    FakeView stuckView;
+    Stuck stuck(stuckView);
+    stuck.Load();
+    stuck.Activate();
+    Arrange(stuck, MaskOnMute());
+    stuck.State().SideToMove = White;
+    stuck.Enable(Control::cmdCompMove, true);
+    const GameState before = stuck.State();
+    stuck.OnComputerMove();
+    EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
+    EXPECT_EQ(stuck.State().GameHistory, before.GameHistory);
+    EXPECT_EQ(stuck.State().MoveNumber, before.MoveNumber);
+    EXPECT_EQ(stuck.State().SideToMove, White);
+    EXPECT_EQ(stuck.State().InputReady, 1);
+    EXPECT_TRUE(stuck.IsEnabled(Control::cmdCompMove));
+}
+
+}  // namespace
+}  // namespace vortana

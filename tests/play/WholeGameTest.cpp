@@ -1,0 +1,179 @@
+// Whole games against the computer: the local player's half-moves are chosen
+// by a seeded computer player of their own and entered the way a person
+// enters them (turning pieces over, dragging them onto the board, answering
+// the dialogs); the other side presses Computer Move.
+
+#include <gtest/gtest.h>
+
+#include "ai/ComputerPlayer.h"
+#include "tests/play/PlaySupport.h"
+
+namespace vortana {
+namespace {
+
+using namespace vortana::testing;
+
+class Player {
+public:
+    Player(Game& game, FakeView& view, std::uint64_t seed) : game_(game), view_(view), random_(seed) {}
+
+    // Chooses and enters one half-move for the local side. Returns false when
+    // the side has nothing to play.
+    bool Play() {
+        GameState& s = game_.State();
+        if (s.MoveNumber == 1) return PlayOpening();
+        const int last = LastPieceOf(s.LocalSide);
+        const Position& lastRow = s.GameHistory.back();
+        player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
+                                       0, lastRow);
+        ChoiceContext context;
+        context.History = &s.GameHistory;
+        context.Working = &s.WorkingPosition;
+        context.Random = &random_;
+        const int row = player_.ChooseComputerMove(list_, last, context);
+        if (row < 1) return false;
+        Enter(list_[static_cast<std::size_t>(row)]);
+        return true;
+    }
+
+    int Mismatches = 0;
+    int Entered = 0;
+
+private:
+    bool PlayOpening() {
+        GameState& s = game_.State();
+        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, OffBoard, random_);
+        int row = player_.ChooseBlackOpening(list_, random_);
+        if (row < 1) row = 1;
+        const Position chosen = list_[static_cast<std::size_t>(row)];
+        int top = 0;
+        int bottom = 0;
+        for (int p = 13; p <= 24; ++p) {
+            if (chosen[p].MoveType != MoveOpening) continue;
+            (chosen[p].Height == 2 ? top : bottom) = p;
+        }
+        const int square = chosen[top].Square;
+        FaceUp(bottom, chosen[bottom].Weapon);
+        DragPiece(game_, bottom, Square(square));
+        FaceUp(top, chosen[top].Weapon);
+        view_.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+        DragPiece(game_, top, Square(square));
+        view_.OnOnboardDialog = nullptr;
+        Check(chosen);
+        return true;
+    }
+
+    void Enter(const Position& chosen) {
+        GameState& s = game_.State();
+        for (int p = 1; p <= PieceCount; ++p) {
+            if (chosen[p].MoveType != MoveOnboarded) continue;
+            FaceUp(p, chosen[p].Weapon);
+            const int height = chosen[p].Height;
+            view_.OnOnboardDialog = [height](OnboardDialogModel& m) { ChooseHeight(m, height); };
+            DragPiece(game_, p, Square(chosen[p].Square));
+            view_.OnOnboardDialog = nullptr;
+            Check(chosen);
+            return;
+        }
+        // A stack move: the dragged piece is the one whose own moves hold the chosen row.
+        const int first = FirstPieceOf(s.LocalSide);
+        for (int p = first; p < first + 12; ++p) {
+            const int type = chosen[p].MoveType;
+            if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
+            PositionArray own;
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
+                                           s.GameHistory.back());
+            bool found = false;
+            for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMove(own[static_cast<std::size_t>(r)], chosen);
+            if (!found) continue;
+            FaceUp(p, chosen[p].Weapon);
+            view_.OnMoveDialog = [&chosen](MoveDialogModel& m) { WalkTo(m, chosen); };
+            DragPiece(game_, p, Square(chosen[p].Square));
+            view_.OnMoveDialog = nullptr;
+            Check(chosen);
+            return;
+        }
+        ++Mismatches;
+        ADD_FAILURE() << "no piece of the local side makes the chosen half-move";
+    }
+
+    void FaceUp(int piece, int weapon) {
+        if (game_.State().WorkingPosition[0][piece].Weapon != weapon) TurnOver(game_, piece);
+        EXPECT_EQ(game_.State().WorkingPosition[0][piece].Weapon, weapon);
+    }
+
+    void Check(const Position& chosen) {
+        ++Entered;
+        const GameState& s = game_.State();
+        if (SameMove(s.GameHistory.back(), chosen) && s.SideToMove == s.OpponentSide) return;
+        ++Mismatches;
+        ADD_FAILURE() << "the half-move entered is not the one chosen, at row " << LastRow(s.GameHistory);
+    }
+
+    Game& game_;
+    FakeView& view_;
+    SeededRandom random_;
+    ComputerPlayer player_;
+    PositionArray list_;
+};
+
+struct GameOutcome {
+    int halfMoves = 0;
+    int result = 0;
+};
+
+GameOutcome PlayWholeGame(std::uint64_t seed) {
+    FakeView view;
+    Game game(view, std::make_unique<SeededRandom>(seed));
+    game.Load();
+    game.Activate();
+    Player local(game, view, seed * 7919 + 1);
+    GameState& s = game.State();
+    GameOutcome outcome;
+    const bool failedBefore = ::testing::Test::HasFailure();
+    for (int halfMove = 0; halfMove < 200 && s.GameType == ComputerGame; ++halfMove) {
+        const int rows = LastRow(s.GameHistory);
+        const int moveNumber = s.MoveNumber;
+        if (s.SideToMove == s.LocalSide) {
+            if (!local.Play()) break;
+        } else {
+            game.OnComputerMove();
+            EXPECT_EQ(s.InputReady, 1);
+            if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
+                // Answering the computer's tender is the exchange's business.
+                break;
+            }
+        }
+        // Each half-move adds one row, except Black's opening, which fills row 1.
+        EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
+        EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory) + 1);
+        EXPECT_EQ(s.ShownRow, LastRow(s.GameHistory));
+        outcome.halfMoves = halfMove + 1;
+        if (::testing::Test::HasFailure() && !failedBefore) break;
+    }
+    EXPECT_EQ(local.Mismatches, 0);
+    EXPECT_GT(local.Entered, 2);
+    const auto fault = CheckHistory(s.GameHistory);
+    EXPECT_FALSE(fault.has_value()) << *fault;
+    for (int r = 1; r <= LastRow(s.GameHistory); ++r) {
+        const auto broken = CheckInvariants(s.GameHistory[static_cast<std::size_t>(r)]);
+        EXPECT_FALSE(broken.has_value()) << "row " << r << ": " << *broken;
+    }
+    outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
+    if (outcome.result != 0) {
+        EXPECT_EQ(s.GameType, ReviewGame);
+        EXPECT_EQ(s.GamePhase, Phase::GameOver);
+    }
+    return outcome;
+}
+
+TEST(WholeGame, SeededGamesRunToTheEndThroughTheFlows) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const GameOutcome outcome = PlayWholeGame(seed);
+        EXPECT_GT(outcome.halfMoves, 4);
+    }
+}
+
+}  // namespace
+}  // namespace vortana
