@@ -131,6 +131,28 @@ private slots:
         QVERIFY(window->State().WorkingPosition[0] == working);
     }
 
+    void openingDropsOnTheBoard() {
+        MessageCatcher catcher;
+        const Places before = PlacesOf(25);
+        // An inner square is no place for an opening: back with the reason.
+        Gesture(*window, 25).DragTo(SquarePoint(5)).Release();
+        QCOMPARE(catcher.Texts, QStringList{"The opening sequence should be an Onboard to a Perimeter square."});
+        QCOMPARE(PlacesOf(25), before);
+        // A perimeter square takes it: the Mute stands on square 0 and stays
+        // in reach (it is Black's own top piece).
+        Gesture(*window, 25).DragTo(SquarePoint(0)).Release();
+        const TwipRect sq = layout::SquareRect(0);
+        const int x = sq.Left + 67, y = sq.Top + 801 - layout::LevelStep;
+        QCOMPARE(PlacesOf(25), (Places{QPoint(x + layout::LabelOffsetX, y + layout::LabelOffsetY), QPoint(x, y)}));
+        QVERIFY(window->pLabel(25)->isVisible());
+        QCOMPARE(window->Surface()->SquareColour(0), QColor(255, 255, 150));
+        QCOMPARE(window->Surface()->Outline(), 16);
+        QCOMPARE(catcher.Texts.size(), 2);
+        QCOMPARE(catcher.Texts[1], QStringLiteral("Now onboard your second piece to that same square to complete "
+                                                  "the opening 2-stack sequence."));
+        QCOMPARE(window->PromptShown(), QStringLiteral("Onboard second piece of Black's opening 2-stack."));
+    }
+
     void doubleClickTurnsTheAceOver() {
         MessageCatcher catcher;
         const Places ace = PlacesOf(17);  // Black Ace, red side

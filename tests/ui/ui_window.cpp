@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "DemoPosition.h"
@@ -183,6 +186,47 @@ private slots:
             for (const char* caption : developerCaptions) QVERIFY(TextOf(w) != QString::fromUtf8(caption));
         for (QAction* a : window->findChildren<QAction*>())
             for (const char* caption : developerCaptions) QVERIFY(a->text() != QString::fromUtf8(caption));
+    }
+
+    void developerPanelOnlyOnRequest() {
+        qputenv("VORTANA_DEVELOPER", "1");
+        FFun developer;
+        qunsetenv("VORTANA_DEVELOPER");
+        auto* panel = developer.findChild<QWidget*>("DeveloperPanel");
+        QVERIFY(panel);
+        // Its own tool window, never part of the board window's layout.
+        QVERIFY(panel->isWindow());
+        QVERIFY(!developer.Surface()->isAncestorOf(panel));
+        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::cmdDisplayPosition));
+        QVERIFY(display);
+        QCOMPARE(display->text(), QStringLiteral("Display Position"));
+        QVERIFY(panel->isAncestorOf(display));
+    }
+
+    void commandLineFileThatIsNoRecord() {
+        // Opening a named file makes its folder the current one.
+        const QString home = QDir::currentPath();
+        QTemporaryDir dir;
+        const QString notARecord = dir.filePath("letter.txt");
+        QFile file(notARecord);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Dear opponent,\r\nno game in here.\r\n");
+        file.close();
+        const QString missing = dir.filePath("missing.vor");
+        const std::pair<QString, QStringList> cases[] = {
+            {missing, {}},
+            {"\"" + missing + "\"", {}},
+            {notARecord, {"A Vortana game was not detected."}},
+        };
+        for (const auto& [commandLine, messages] : cases) {
+            MessageCatcher catcher;
+            FFun started(commandLine);
+            ShowAndActivate(started);
+            QCOMPARE(catcher.Texts, messages);
+            QVERIFY(started.PromptShown().startsWith("Welcome to Vortana!!"));
+            QVERIFY(started.FaceSprites()(17).OnScreen());
+        }
+        QDir::setCurrent(home);
     }
 
     void layoutFitsAtEverySize_data() {

@@ -189,28 +189,29 @@ void PaintLogo(QPainter& p, const QRectF& box) {
 
     // Three small stacked discs as an emblem on either side of the title.
     const double h = box.height();
+    const double ew = h * 0.5;
     auto emblem = [&](double x) {
-        const double w = h * 0.62, dh = h * 0.32;
-        const QSizeF sz(w, dh);
+        const double dh = ew * 0.52;
+        const QSizeF sz(ew, dh);
         const BaseImage layers[3] = {BaseImage::Bm, BaseImage::Wb, BaseImage::Br};
+        const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
         for (int i = 0; i < 3; ++i) {
-            const QRectF r(QPointF(x, box.top() + h * 0.58 - i * dh * 0.55), sz);
-            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            const QRectF r(QPointF(x, box.top() + h * 0.62 - i * dh * 0.55), sz);
             p.drawPixmap(r, BasePixmap(layers[i], sz, dpr), QRectF());
         }
-        return w;
     };
-    const double ew = emblem(box.left() + h * 0.08);
-    emblem(box.right() - h * 0.08 - ew);
+    // The right emblem keeps clear of the "TM" mark beside the box.
+    emblem(box.left() + h * 0.1);
+    emblem(box.right() - h * 0.2 - ew);
 
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setBold(true);
-    f.setLetterSpacing(QFont::PercentageSpacing, 108);
+    f.setLetterSpacing(QFont::PercentageSpacing, 104);
     f.setPixelSize(100);
     QPainterPath text;
     text.addText(0, 0, f, QStringLiteral("VORTANA"));
     const QRectF tb = text.boundingRect();
-    const QRectF room = box.adjusted(ew + h * 0.3, h * 0.12, -(ew + h * 0.3), -h * 0.12);
+    const QRectF room = box.adjusted(h * 0.1 + ew + h * 0.12, h * 0.1, -(h * 0.2 + ew + h * 0.12), -h * 0.1);
     const double s = std::min(room.width() / tb.width(), room.height() / tb.height());
     QTransform t;
     t.translate(room.center().x() - tb.center().x() * s, room.center().y() - tb.center().y() * s);

@@ -23,6 +23,8 @@
 #include "ui/main/BoardSurface.h"
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
+#include "ui/dialogs/frmMove.h"
+#include "ui/dialogs/frmOnboard.h"
 
 namespace vortana::ui {
 
@@ -268,8 +270,12 @@ void FFun::BuildControls() {
     connect(back, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnBackward(); }); });
     connect(forward, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnForward(); }); });
     connect(last, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnLastRow(); }); });
-    connect(static_cast<QPushButton*>(widgets_[{Key(Control::cmdRefreshScreen), 0}]), &QPushButton::clicked, this,
-            [this] { Trap([&] { game_->OnRefreshScreen(); }); });
+    auto click = [this](Control c, void (Game::*handler)()) {
+        connect(static_cast<QPushButton*>(widgets_[{Key(c), 0}]), &QPushButton::clicked, this,
+                [this, handler] { Trap([&] { (game_.get()->*handler)(); }); });
+    };
+    click(Control::cmdRefreshScreen, &Game::OnRefreshScreen);
+    // EXCHANGE-HOOKS
 
     // Game name, type and the computer's button in its progress box.
     auto* name = AddLabel(QString(), QString(), lblGameName, FontNormal);
@@ -283,6 +289,8 @@ void FFun::BuildControls() {
     Place(progress_, pbSelectProgress, FontNormal);
     AddButton(Control::cmdCompMove, QStringLiteral("Computer Move"), cmdCompMove);
     AddButton(Control::cmdResign, QStringLiteral("Resign"), cmdResign);
+    click(Control::cmdCompMove, &Game::OnComputerMove);
+    click(Control::cmdResign, &Game::OnResign);
 
     // Maker's address and copyright line.
     auto* web = AddLabel(QStringLiteral("lblWebAddress"), WebAddressText(), lblWebAddress, FontSmall);
@@ -333,6 +341,7 @@ void FFun::BuildMenus() {
     auto on = [this](Control c, std::function<void()> body) {
         connect(actions_[Key(c)], &QAction::triggered, this, [this, body] { Trap(body); });
     };
+    on(Control::mnuEditMoveOver, [this] { game_->OnDoMoveOver(); });
     on(Control::mnuEditRefresh, [this] { game_->OnRefreshScreen(); });
     on(Control::mnuHelpInfo, [this] { game_->OnInfoBooth(); });
     on(Control::mnuFileExit, [this] { close(); });
@@ -771,6 +780,10 @@ void FFun::ShowInfoWindow(int) {
 void FFun::ShowOrderWindow() {
     // The order form arrives with the product texts.
 }
+
+void FFun::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
+
+void FFun::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
 
 std::optional<std::string> FFun::ChooseSaveFile(const std::string& suggestedPath) {
     QFileDialog dialog(this, QString(), ToQt(suggestedPath),

@@ -110,6 +110,8 @@ public:
     void ShowTurnedOver(int oldSlot, int newSlot) override;
     void ShowInfoWindow(int piece) override;
     void ShowOrderWindow() override;
+    void RunMoveDialog(MoveDialogModel& model) override;
+    void RunOnboardDialog(OnboardDialogModel& model) override;
     std::optional<std::string> ChooseSaveFile(const std::string& suggestedPath) override;
     std::optional<std::string> ChooseOpenFile() override;
     std::string ClipboardText() override;
