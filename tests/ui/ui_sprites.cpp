@@ -195,11 +195,12 @@ private slots:
         QVERIFY(red.Create(&layer, "WRed1", BaseImage::Wr, {1500, 1500, 1095, 590}));
         red.Draw();
         const QImage shot = host.grab().toImage();
-        const QPoint centre(100 + 36, 100 + 19);
-        const QColor c = QColor::fromRgb(shot.pixel(centre));
+        // Logical pixels to the picture's own (twice as many on a 2x screen).
+        auto at = [&](int x, int y) { return QColor(shot.pixel(QPointF(QPointF(x, y) * shot.devicePixelRatio()).toPoint())); };
+        const QColor c = at(100 + 36, 100 + 15);
         QVERIFY(c.red() > c.green() + 60);
-        QCOMPARE(QColor(shot.pixel(100, 100)), QColor(Qt::white));  // corner of the sprite box
-        QCOMPARE(QColor(shot.pixel(300, 300)), QColor(Qt::white));
+        QCOMPARE(at(100, 100), QColor(Qt::white));  // corner of the sprite box
+        QCOMPARE(at(300, 300), QColor(Qt::white));
     }
 
     void movingRepaintsOnlyTheTwoPlaces() {
@@ -241,11 +242,12 @@ private slots:
         // The middle of the square is not repainted, only its edges.
         QVERIFY(!spy.painted.contains(square.center()));
         const QImage shot = surface.grab().toImage();
-        const QPointF leftEdge = surface.Scale().Map(layout::GridLineX(1), layout::SquareRect(5).Top + 600);
-        QCOMPARE(QColor(shot.pixel(leftEdge.toPoint())), QColor(128, 0, 128));
+        const QPoint leftEdge = (surface.Scale().Map(layout::GridLineX(1), layout::SquareRect(5).Top + 600) *
+                                 shot.devicePixelRatio()).toPoint();
+        QCOMPARE(QColor(shot.pixel(leftEdge)), QColor(128, 0, 128));
         surface.SetOutline(16);
         const QImage after = surface.grab().toImage();
-        QVERIFY(QColor(after.pixel(leftEdge.toPoint())) != QColor(128, 0, 128));
+        QVERIFY(QColor(after.pixel(leftEdge)) != QColor(128, 0, 128));
     }
 };
 
