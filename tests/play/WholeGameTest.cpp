@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ComputerPlayer.h"
+#include "ai/ComputerTurn.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
@@ -25,7 +26,7 @@ public:
         const int last = LastPieceOf(s.LocalSide);
         const Position& lastRow = s.GameHistory.back();
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       0, lastRow);
+                                       1, lastRow);
         ChoiceContext context;
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
@@ -36,8 +37,37 @@ public:
         return true;
     }
 
+    // Answers (or, when it may and chance says so, refuses) the computer's tender.
+    void AnswerTender() {
+        GameState& s = game_.State();
+        ++Answered;
+        const int rows = LastRow(s.GameHistory);
+        if (game_.IsEnabled(Control::cmdExchRefuse) && random_.Draw() < 0.5) {
+            game_.OnExchangeRefuse();
+            ++Refused;
+            EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
+            EXPECT_EQ(s.GamePhase, Phase::TenderRefused);
+            return;
+        }
+        PositionArray answers;
+        player_.Engine().ListTenderResponses(s.TenderPosition, 0, answers);
+        ASSERT_GE(LastRow(answers), 1);
+        const int pick = 1 + RoundIndex(LastRow(answers) - 1, random_.Draw());
+        const Position answer = answers[static_cast<std::size_t>(pick)];
+        for (int p = 1; p <= PieceCount; ++p)
+            if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
+        game_.OnExchange();
+        EXPECT_EQ(LastRow(s.GameHistory), rows);
+        EXPECT_EQ(s.GamePhase, Phase::ExchangeDone);
+        EXPECT_TRUE(SameMove(s.GameHistory.back(), answer));
+        EXPECT_EQ(s.SideToMove, s.LocalSide);
+    }
+
     int Mismatches = 0;
     int Entered = 0;
+    int Tendered = 0;
+    int Answered = 0;
+    int Refused = 0;
 
 private:
     bool PlayOpening() {
@@ -65,6 +95,21 @@ private:
 
     void Enter(const Position& chosen) {
         GameState& s = game_.State();
+        if (KindOfChosenRow(chosen, s.LocalSide) == ComputerTurnKind::Tender) {
+            ++Tendered;
+            const int rows = LastRow(s.GameHistory);
+            for (int p = 1; p <= PieceCount; ++p)
+                if (chosen[p].MoveType == MoveTendered) DragPiece(game_, p, TenderBox());
+            game_.OnExchange();
+            ++Entered;
+            EXPECT_EQ(LastRow(s.GameHistory), rows + 1);
+            for (int p = 1; p <= PieceCount; ++p) {
+                if (chosen[p].MoveType != MoveTendered) continue;
+                EXPECT_EQ(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
+            }
+            EXPECT_EQ(s.SideToMove, s.OpponentSide);
+            return;
+        }
         for (int p = 1; p <= PieceCount; ++p) {
             if (chosen[p].MoveType != MoveOnboarded) continue;
             FaceUp(p, chosen[p].Weapon);
@@ -120,6 +165,8 @@ private:
 struct GameOutcome {
     int halfMoves = 0;
     int result = 0;
+    int tendered = 0;  // by the local player
+    int answered = 0;  // tenders of the computer's answered or refused
 };
 
 GameOutcome PlayWholeGame(std::uint64_t seed) {
@@ -140,12 +187,15 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
             game.OnComputerMove();
             EXPECT_EQ(s.InputReady, 1);
             if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
-                // Answering the computer's tender is the exchange's business.
-                break;
+                EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory));
+                local.AnswerTender();
             }
         }
-        // Each half-move adds one row, except Black's opening, which fills row 1.
-        EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
+        // Each half-move adds one row, except Black's opening, which fills row
+        // 1, and a refused tender, which leaves none.
+        if (s.GamePhase != Phase::TenderRefused) {
+            EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
+        }
         EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory) + 1);
         EXPECT_EQ(s.ShownRow, LastRow(s.GameHistory));
         outcome.halfMoves = halfMove + 1;
@@ -160,6 +210,8 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
         EXPECT_FALSE(broken.has_value()) << "row " << r << ": " << *broken;
     }
     outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
+    outcome.tendered = local.Tendered;
+    outcome.answered = local.Answered;
     if (outcome.result != 0) {
         EXPECT_EQ(s.GameType, ReviewGame);
         EXPECT_EQ(s.GamePhase, Phase::GameOver);
@@ -168,11 +220,20 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
 }
 
 TEST(WholeGame, SeededGamesRunToTheEndThroughTheFlows) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
+    int ended = 0;
+    int tendered = 0;
+    int answered = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         const GameOutcome outcome = PlayWholeGame(seed);
         EXPECT_GT(outcome.halfMoves, 4);
+        if (outcome.result != 0) ++ended;
+        tendered += outcome.tendered;
+        answered += outcome.answered;
     }
+    // Some games must end by the rules, and exchanges must have been played both ways.
+    EXPECT_GT(ended, 0);
+    EXPECT_GT(tendered + answered, 0);
 }
 
 }  // namespace

@@ -1,0 +1,421 @@
+// Prisoner exchanges: the local player tenders, or answers the opponent's
+// tender, against the computer and by e-mail.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ai/ComputerTurn.h"
+#include "tests/play/PlaySupport.h"
+
+namespace vortana {
+namespace {
+
+using namespace vortana::testing;
+
+// A game whose computer plays the first candidate that `Wanted` accepts (or
+// chooses as usual when it is empty).
+class ScriptedGame : public Game {
+public:
+    using Game::Game;
+    std::function<bool(const Position&)> Wanted;
+
+protected:
+    ComputerTurn ChooseComputerHalfMove(const ProgressCallback& progress) override {
+        if (!Wanted) return Game::ChooseComputerHalfMove(progress);
+        GameState& s = State();
+        const int last = LastPieceOf(s.OpponentSide);
+        Engine().GenerateMoves(s.WorkingPosition, 0, s.MoveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
+                               s.GameHistory.back());
+        ComputerTurn turn;
+        turn.Candidates = LastRow(s.MoveList);
+        for (int r = 1; r <= turn.Candidates; ++r) {
+            const Position& row = s.MoveList[static_cast<std::size_t>(r)];
+            if (!Wanted(row)) continue;
+            turn.SelectedRow = r;
+            turn.Kind = KindOfChosenRow(row, s.OpponentSide);
+            break;
+        }
+        return turn;
+    }
+};
+
+bool TendersOnly(const Position& row, std::initializer_list<int> pieces) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        bool listed = false;
+        for (int q : pieces) listed = listed || q == p;
+        if ((row[p].MoveType == MoveTendered) != listed) return false;
+    }
+    return true;
+}
+
+bool NoTender(const Position& row) { return TendersOnly(row, {}); }
+
+// After the openings Black has taken White's Red (5), Blue (7) and Blue Mask
+// (4); White has taken Black's Red (17), and Black's Mute (23) when
+// `muteTaken`. `blackLast`: the history ends with Black's half-move (White,
+// the computer, to move); otherwise with White's.
+PositionArray Prisoners(bool blackLast, bool muteTaken = false) {
+    Position row3 = AfterOpenings();
+    for (int p : {5, 7, 4, 17}) MakePrisoner(row3, p);
+    if (muteTaken) MakePrisoner(row3, 23);
+    Put(row3, 18, 12, 1);
+    row3[18].MoveType = MoveOnboarded;
+    if (blackLast) return HistoryEndingWith({row3});
+    Position row4 = row3;
+    row4[18].MoveType = MoveUnchanged;
+    Put(row4, 11, 15, 1);
+    row4[11].MoveType = MoveOnboarded;
+    return HistoryEndingWith({row3, row4});
+}
+
+class Exchange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Load();
+        game.Activate();
+    }
+    GameState& S() { return game.State(); }
+    // The computer (White) tenders Black's Red.
+    void ComputerTendersRed() {
+        Arrange(game, Prisoners(true));
+        game.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
+        view.ClearLog();
+        game.OnComputerMove();
+        game.Wanted = nullptr;
+    }
+
+    FakeView view;
+    ScriptedGame game{view, std::make_unique<SeededRandom>(11)};
+};
+
+TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
+    ComputerTendersRed();
+    ASSERT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
+    EXPECT_EQ(S().MoveNumber, 4);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
+    EXPECT_EQ(S().TenderMode, TenderAnswering);
+    EXPECT_EQ(S().TenderTotal, 5);
+    EXPECT_EQ(S().TenderPosition[0][17].MoveType, MoveTendered);
+    EXPECT_EQ(S().PromptText,
+              "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5.  If you "
+              "have an equal or lessor point value you must exchange prisoners.  You can always give a greater point "
+              "value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.");
+    EXPECT_EQ(view.Caption(Control::cmdExch), "Exchange");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);  // the Red alone matches 5 exactly
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_FALSE(S().CanSave);
+    EXPECT_EQ(view.Caption(Control::CPlbl, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
+    EXPECT_EQ(S().ShownRow, 4);
+    EXPECT_EQ(S().ReviewView, 0);
+
+    // Neither Computer Move nor Do Move Over can take the tender's place.
+    view.ClearLog();
+    game.OnComputerMove();
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    game.OnDoMoveOver();
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    // Nor can Refuse while it is disabled.
+    game.OnExchangeRefuse();
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+}
+
+TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
+    ComputerTendersRed();
+    view.ClearLog();
+    DragPiece(game, 4, TenderBox());
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
+    game.OnExchange();
+    EXPECT_TRUE(view.Messages.empty());
+    ASSERT_EQ(LastRow(S().GameHistory), 4);
+    const Position& row = S().GameHistory[4];
+    EXPECT_EQ(row[17].MoveType, MoveTenderReturned);
+    EXPECT_EQ(row[17].Prisoner, NotPrisoner);
+    EXPECT_EQ(row[4].MoveType, MoveAnswerReturned);
+    EXPECT_EQ(row[4].Prisoner, NotPrisoner);
+    EXPECT_EQ(row[4].Revealed, 0);
+    EXPECT_EQ(row[5].Prisoner, 5);
+    EXPECT_EQ(S().MoveNumber, 5);
+    EXPECT_EQ(S().ShownRow, 4);
+    EXPECT_EQ(S().SideToMove, Black);
+    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+    EXPECT_EQ(S().TenderMode, 0);
+    EXPECT_EQ(S().PromptText,
+              "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
+              "points.  It is now your turn.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_FALSE(S().GameSaved);
+    for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
+    EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
+    EXPECT_TRUE(view.Drawings.back().HidePrisonerCaptions);
+    EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
+
+    // The player moves on.
+    DragPiece(game, 17, Square(6));
+    EXPECT_EQ(LastRow(S().GameHistory), 5);
+    EXPECT_EQ(S().GameHistory[5][17].MoveType, MoveOnboarded);
+}
+
+TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
+    struct Case {
+        int piece;
+        bool accepted;
+    };
+    for (const Case& c : {Case{4, true}, Case{5, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.piece);
+        ComputerTendersRed();
+        view.ClearLog();
+        DragPiece(game, c.piece, TenderBox());
+        game.OnExchange();
+        if (c.accepted) {
+            EXPECT_TRUE(view.Messages.empty());
+            EXPECT_EQ(S().GameHistory[4][c.piece].MoveType, MoveAnswerReturned);
+            EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+            continue;
+        }
+        EXPECT_EQ(view.MessageTexts(),
+                  std::vector<std::string>{
+                      "The point value you offered is too low.  Please offer a value higher than 4 points."});
+        EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
+        EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+        EXPECT_EQ(S().TenderMode, TenderAnswering);
+        EXPECT_EQ(S().PendingPosition, S().TenderPosition);
+        EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+        EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+        EXPECT_TRUE(view.HitTargets[DisplaySlot(7, S().WorkingPosition[0][7].Weapon)]);
+        EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 2)]);
+        // A second try with the Red is accepted.
+        view.ClearLog();
+        DragPiece(game, 5, TenderBox());
+        game.OnExchange();
+        EXPECT_TRUE(view.Messages.empty());
+        EXPECT_EQ(S().GameHistory[4][5].MoveType, MoveAnswerReturned);
+        EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
+    }
+}
+
+TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
+    ComputerTendersRed();
+    DragPiece(game, 5, TenderBox());
+    DragPiece(game, 7, TenderBox());
+    ASSERT_FALSE(view.HitTargets[5]);
+    view.ClearLog();
+    game.OnExchangeCancel();
+    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.HitTargets[SlotOf(game, piece)]) << piece;
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, i)]);
+    ASSERT_FALSE(view.Drawings.empty());
+    const PositionDrawing& drawing = view.Drawings.back();
+    EXPECT_EQ(drawing.Pieces[17].Place, PiecePlace::LostPrisoner);
+    EXPECT_EQ(drawing.LostCaptions[1], "Red\r5 point(s)");
+    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+    EXPECT_EQ(S().TenderMode, TenderAnswering);
+    EXPECT_TRUE(view.Prompts.empty());
+
+    DragPiece(game, 5, TenderBox());
+    game.OnExchange();
+    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+    EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
+}
+
+TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgain) {
+    // White holds only Black's Mute (1 point); Black holds White's Ace (21).
+    Position row3 = AfterOpenings();
+    MakePrisoner(row3, 23);
+    MakePrisoner(row3, 1);
+    Put(row3, 18, 12, 1);
+    row3[18].MoveType = MoveOnboarded;
+    Arrange(game, HistoryEndingWith({row3}));
+    game.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
+    game.OnComputerMove();
+    ASSERT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+
+    view.ClearLog();
+    game.OnExchangeRefuse();
+    EXPECT_EQ(LastRow(S().GameHistory), 3);
+    EXPECT_EQ(S().MoveNumber, 4);
+    EXPECT_EQ(S().ShownRow, 3);
+    EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
+    EXPECT_EQ(S().PreviousPhase, Phase::TenderPending);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().MovesLocked, 0);
+    EXPECT_EQ(S().PromptText,
+              "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
+              "another move.  Click Computer Move when ready.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
+    EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_TRUE(view.Messages.empty());
+
+    game.Wanted = NoTender;
+    game.OnComputerMove();
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(S().MoveNumber, 5);
+    EXPECT_EQ(S().SideToMove, Black);
+    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().TenderMode, 0);
+    EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
+}
+
+TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
+    Arrange(game, Prisoners(false));
+    view.ClearLog();
+    DragPiece(game, 4, TenderBox());
+    ASSERT_EQ(view.Caption(Control::cmdExch), "Tender");
+    game.OnExchange();
+    ASSERT_EQ(LastRow(S().GameHistory), 5);
+    const Position& row = S().GameHistory[5];
+    EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
+    EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
+    EXPECT_EQ(S().MoveNumber, 6);
+    EXPECT_EQ(S().ShownRow, 5);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().ChosenAnswer, 1);
+    EXPECT_EQ(S().PromptText,
+              "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
+              "computer's turn.  Click Computer Move when ready.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_TRUE(view.HitTargets[4]);
+    EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
+}
+
+TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
+    Arrange(game, Prisoners(false));
+    DragPiece(game, 4, TenderBox());
+    view.ClearLog();
+    game.OnExchangeCancel();
+    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(S().PromptText, "You canceled the exchange, it is your move.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_TRUE(view.HitTargets[4]);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 3)]);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+
+    // Prisoners put in the box, then a move instead: a cancelled move keeps
+    // the tender as it was, a completed one ends it.
+    DragPiece(game, 5, TenderBox());
+    const PositionArray tender = S().PendingPosition;
+    DragPiece(game, 18, Square(13));
+    EXPECT_EQ(view.MoveDialogs, 1);
+    EXPECT_EQ(S().PendingPosition, tender);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    DragPiece(game, 24, Square(6));
+    EXPECT_EQ(LastRow(S().GameHistory), 5);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_TRUE(view.HitTargets[5]);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
+    // Nothing is left to tender.
+    game.OnExchange();
+    EXPECT_EQ(LastRow(S().GameHistory), 5);
+}
+
+TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
+    Arrange(game, Prisoners(false), EmailGame);
+    S().WhiteName = "Alice";
+    view.ClearLog();
+    DragPiece(game, 4, TenderBox());
+    DragPiece(game, 7, TenderBox());
+    game.OnExchange();
+    ASSERT_EQ(LastRow(S().GameHistory), 5);
+    EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTendered);
+    EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
+    EXPECT_EQ(S().WorkingPosition[0][4].MoveType, MoveTendered);
+    EXPECT_EQ(S().MoveNumber, 5);
+    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(view.MessageTexts(),
+              std::vector<std::string>{"You have tendered prisoners for exchange.  \rSend the game to your opponent."});
+    EXPECT_EQ(S().PromptText,
+              "You have tendered prisoners for exchange.  You should now send the game to your opponent.  He will "
+              "respond to or refuse the exchange.  After he responds to the exchange it will be his turn.");
+    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_TRUE(S().CanSave);
+    EXPECT_FALSE(S().GameSaved);
+}
+
+TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
+    // White, the distant player, tendered Black's Mute (1); Black holds White's Ace (21).
+    Position row3 = AfterOpenings();
+    MakePrisoner(row3, 23);
+    MakePrisoner(row3, 1);
+    Put(row3, 18, 12, 1);
+    row3[18].MoveType = MoveOnboarded;
+    Position row4 = row3;
+    row4[18].MoveType = MoveUnchanged;
+    row4[23].MoveType = MoveTendered;
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        Arrange(game, HistoryEndingWith({row3, row4}), EmailGame);
+        S().SideToMove = White;
+        S().GamePhase = Phase::TenderPending;
+        S().MoveNumber = 4;  // the tender's row: its half-move is not complete
+        LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
+        EXPECT_EQ(game.OpenTenderForAnswer(), 1);
+        EXPECT_EQ(S().TenderMode, TenderAnswering);
+        EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+        view.ClearLog();
+        if (refuse) {
+            game.OnExchangeRefuse();
+            EXPECT_EQ(LastRow(S().GameHistory), 3);
+            EXPECT_EQ(S().MoveNumber, 4);
+            EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
+            EXPECT_EQ(S().MovesLocked, 1);
+            EXPECT_EQ(view.MessageTexts(),
+                      std::vector<std::string>{"You have chosen to Refuse your opponent's offer of prisoners\rfor "
+                                               "exchange.  You should now send the game to your opponent."});
+            EXPECT_EQ(S().PromptText,
+                      "You have chosen to Refuse your opponent's offer of prisoners for exchange.  You should now send "
+                      "the game to your opponent.");
+            continue;
+        }
+        DragPiece(game, 1, TenderBox());
+        game.OnExchange();
+        ASSERT_EQ(LastRow(S().GameHistory), 4);
+        EXPECT_EQ(S().GameHistory[4][1].MoveType, MoveAnswerReturned);
+        EXPECT_EQ(S().GameHistory[4][23].MoveType, MoveTenderReturned);
+        EXPECT_EQ(S().MoveNumber, 5);
+        EXPECT_EQ(S().SideToMove, Black);
+        EXPECT_EQ(view.MessageTexts(),
+                  std::vector<std::string>{
+                      "The Prisoner Exchange is now complete.  You should send the\rgame to your opponent now.  The "
+                      "Exchange consumed his move so\rit is next your turn to make a move.  When your next move is\r"
+                      "complete send the game to your opponent again."});
+        EXPECT_EQ(S().PromptText,
+                  "The exchange is now complete.  You responded with:  Ace(21 points), for a grand total of 21 "
+                  "points.  You can send the game to your opponent now or wait till you make your next move and then "
+                  "send the game.  If you do that then the game will include both your response to his prisoner "
+                  "tender and your next move.");
+    }
+}
+
+}  // namespace
+}  // namespace vortana
