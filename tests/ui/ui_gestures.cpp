@@ -9,6 +9,7 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
+#include "ui/dialogs/frmOnboard.h"
 #include "ui/main/BoardSurface.h"
 
 using namespace vortana;
@@ -151,6 +152,51 @@ private slots:
         QCOMPARE(catcher.Texts[1], QStringLiteral("Now onboard your second piece to that same square to complete "
                                                   "the opening 2-stack sequence."));
         QCOMPARE(window->PromptShown(), QStringLiteral("Onboard second piece of Black's opening 2-stack."));
+    }
+
+    void anOpeningAndTheComputersAnswer() {
+        // Black's opening 2-stack through the real window and onboarding
+        // dialog, then the computer's opening through the Computer Move button.
+        MessageCatcher catcher;
+        Gesture(*window, 25).DragTo(SquarePoint(1)).Release();  // a Mute on square 1
+        QTimer dialogHand;
+        int dialogs = 0;
+        connect(&dialogHand, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            ++dialogs;
+            // The second piece slides in under the first.
+            QCOMPARE(int(dialog->Model().DropOnPiece(1)), int(OnboardDrop::Accepted));
+            dialog->Model().Ok();
+            dialog->accept();
+        });
+        dialogHand.start(5);
+        Gesture(*window, 21).DragTo(SquarePoint(1)).Release();  // a Red onto the same square
+        dialogHand.stop();
+        QCOMPARE(dialogs, 1);
+        const TwipRect sq = layout::SquareRect(1);
+        // The Mute on top keeps its target; the Red beneath shows as a blank disc.
+        QCOMPARE(window->FaceSprites()(25).Top(), sq.Top + 801 - 2 * layout::LevelStep);
+        QVERIFY(window->pLabel(25)->isVisible());
+        QVERIFY(window->HiddenSprites()(21).OnScreen());
+        QVERIFY(!window->pLabel(21)->isVisible());
+        QCOMPARE(window->State().SideToMove, White);
+        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdCompMove));
+        QVERIFY(computer->isEnabled());
+
+        QTest::mouseClick(computer, Qt::LeftButton);
+        QCOMPARE(window->State().SideToMove, Black);
+        QCOMPARE(LastRow(window->State().GameHistory), 2);
+        // White's two pieces stand on the board: one face on top, one blank disc.
+        int whiteFaces = 0, whiteHidden = 0;
+        for (int slot = 1; slot <= 16; ++slot) {
+            whiteFaces += window->FaceSprites()(slot).OnScreen() ? 1 : 0;
+            whiteHidden += window->HiddenSprites()(slot).OnScreen() ? 1 : 0;
+            QVERIFY(!window->pLabel(slot)->isVisible());
+        }
+        QCOMPARE(whiteFaces, 1);
+        QCOMPARE(whiteHidden, 1);
+        QVERIFY(catcher.Texts.size() >= 1);  // "Now onboard your second piece ..."
     }
 
     void doubleClickTurnsTheAceOver() {

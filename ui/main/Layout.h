@@ -129,9 +129,10 @@ constexpr TwipRect cmdBackward{1320, 6840, 1335, 375};
 constexpr TwipRect txtCurSub{2760, 6840, 735, 375};
 constexpr TwipRect cmdForward{3600, 6840, 1335, 375};
 constexpr TwipRect Command4{5040, 6840, 615, 375};     // >>|
+// The design gives the game's name 1710 twips and its type 825, which cannot
+// hold "Computer Opponent" nor a long name; both take the free width up to
+// the progress box instead.
 constexpr TwipRect lblGameName{600, 7560, 2880, 375};
-// The design's 825-twip box cannot hold "Computer Opponent"; it takes the
-// free width up to the progress box instead.
 constexpr TwipRect lblGameType{600, 8040, 2880, 375};
 constexpr TwipRect pbSelectProgress{3600, 7560, 2055, 735};
 constexpr TwipRect cmdCompMove{3720, 7680, 1815, 495};
