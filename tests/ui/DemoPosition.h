@@ -5,6 +5,7 @@
 // under own and enemy tops, prisoners on both sides and a reserve.
 
 #include "engine/Position.h"
+#include "engine/VortanaEngine.h"
 #include "play/Game.h"
 
 namespace vortana::ui::test {
@@ -75,12 +76,12 @@ inline void LoadDemoGame(Game& game) {
     s.GameHistory.push_back(DemoRow(true));
     for (int row = 1; row < LastRow(s.GameHistory); ++row)
         for (int p = 1; p <= PieceCount; ++p) s.GameHistory[std::size_t(row)][p].MoveType = Unchanged;
-    s.WorkingPosition = EmptyPositionArray();
-    s.WorkingPosition[0] = s.GameHistory.back();
     s.GameType = ComputerGame;
     s.LocalSide = Black;
     s.OpponentSide = White;
     s.SideToMove = White;
+    s.WorkingPosition = EmptyPositionArray();
+    LoadWorkingPosition(s.GameHistory, LastRow(s.GameHistory), s.WorkingPosition, s.Sides());
     s.GamePhase = Phase::Playing;
     s.PreviousPhase = Phase::Playing;
     s.MoveNumber = LastRow(s.GameHistory) + 1;

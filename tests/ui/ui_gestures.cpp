@@ -306,6 +306,15 @@ private slots:
         QVERIFY(exch->isEnabled());
         QVERIFY(window->PromptShown().startsWith("You are tendering prisoners for exchange.  "));
         QVERIFY(!window->MenuAction(Control::mnuFileSave)->isEnabled());
+
+        // Cancel gives the prisoner back to the player's hand.
+        ClickButton(Control::cmdExchCancel);
+        QCOMPARE(window->PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
+        QVERIFY(window->pLabel(8)->isEnabled());
+        QVERIFY(window->pLabel(8)->isVisible());
+        QVERIFY(!caption->isVisible());
+        QVERIFY(!exch->isEnabled());
+        QVERIFY(catcher.Texts.isEmpty());
     }
 
     void pieceDroppedOnTheBoothGoesBackQuietly() {

@@ -275,7 +275,9 @@ void FFun::BuildControls() {
                 [this, handler] { Trap([&] { (game_.get()->*handler)(); }); });
     };
     click(Control::cmdRefreshScreen, &Game::OnRefreshScreen);
-    // EXCHANGE-HOOKS
+    click(Control::cmdExch, &Game::OnExchange);
+    click(Control::cmdExchCancel, &Game::OnExchangeCancel);
+    click(Control::cmdExchRefuse, &Game::OnExchangeRefuse);
 
     // Game name, type and the computer's button in its progress box.
     auto* name = AddLabel(QString(), QString(), lblGameName, FontNormal);
