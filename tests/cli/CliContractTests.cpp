@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -40,10 +41,12 @@ std::string ReadAll(const std::string& path) {
 // Runs vortana-cli with the arguments and stdin given; stdout and stderr are
 // captured through files so that large outputs cannot block.
 RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::string dir = testing::TempDir();
-    const std::string inPath = dir + "cli_in.txt";
-    const std::string outPath = dir + "cli_out.txt";
-    const std::string errPath = dir + "cli_err.txt";
+    // CTest runs the tests of this program in parallel processes: the files
+    // carry the process id so that no two runs share them.
+    const std::string dir = testing::TempDir() + "cli_" + std::to_string(getpid());
+    const std::string inPath = dir + "_in.txt";
+    const std::string outPath = dir + "_out.txt";
+    const std::string errPath = dir + "_err.txt";
     std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t actions;
@@ -291,7 +294,7 @@ TEST(CliContract, RecordEncodeDecodeRoundTrip) {
 TEST(CliContract, CheckReportsTheFirstBreach) {
     const RunResult good = RunCli({"record", "encode"}, SampleRecord(OpeningGame()).dump());
     ExpectSuccess(good);
-    const std::string goodPath = testing::TempDir() + "cli_good.vor";
+    const std::string goodPath = testing::TempDir() + "cli_good_" + std::to_string(getpid()) + ".vor";
     std::ofstream(goodPath, std::ios::binary) << good.Out;
     const RunResult ok = RunCli({"check", goodPath});
     ExpectSuccess(ok);
