@@ -214,20 +214,7 @@ bool Game::StackMoveDrop(int slot) {
     }
 
     const MoveDefinition def = ComputeMoveDefinition(state_.WorkingPosition[0], piece, target);
-    state_.FromSquare = def.FromSquare;
-    state_.PathSquare1 = def.PathSquare1;
-    state_.PathSquare2 = def.PathSquare2;
-    state_.PathLength = def.PathLength;
-    for (std::size_t k = 0; k < 4; ++k) {
-        for (std::size_t h = 0; h <= MaxHeight; ++h) {
-            const MovePathCell& cell = def.PathStacks[k][h];
-            state_.PathStacks[k][h] = PathCell{cell.Piece, cell.Square, cell.Weapon};
-        }
-    }
-    state_.PathTop = def.PathTop;
-    state_.EnemyTop = def.EnemyTop;
-    state_.EnemyTopPiece = def.EnemyTopPiece;
-    state_.MovingCount = def.MovingCount;
+    state_.Definition = def;
 
     // A tender being put together waits while the move is defined: a cancelled
     // move must leave it as it was.

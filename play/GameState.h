@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Position.h"
+#include "play/dialogs/MovePath.h"
 
 namespace vortana {
 
@@ -44,15 +45,6 @@ inline constexpr const char* DefaultBlackPassword = "JRulo";
 // The same for the human side playing White.
 inline constexpr const char* DefaultWhitePassword = "tkevo";
 inline constexpr const char* DefaultComments = "Enter comments for your opponent here.";
-
-// One cell of the path table of a stack move.
-struct PathCell {
-    int Piece = 0;
-    int Square = 0;
-    int Weapon = 0;
-};
-// Path step 0..3 by height 0..24.
-using PathStackTable = std::array<std::array<PathCell, MaxHeight + 1>, 4>;
 
 struct GameState {
     // ---- Who plays, whose turn, where the game stands -------------------------
@@ -102,15 +94,9 @@ struct GameState {
     // ---- Move definition (board drop, frmMove, frmOnboard) --------------------------
     int TargetSquare = 0;
     int OnboardHeight = 0;
-    int FromSquare = 0;
-    int PathSquare1 = OffBoard;
-    int PathSquare2 = OffBoard;
-    int PathLength = 0;
-    PathStackTable PathStacks{};
-    std::array<int, 4> PathTop{};
-    std::array<int, 4> EnemyTop{};
-    std::array<int, 4> EnemyTopPiece{};
-    int MovingCount = 0;
+    // FromSquare, the path squares, PathStacks, PathTop, EnemyTop and
+    // MovingCount of the stack move being defined.
+    MoveDefinition Definition{};
     int MoveDialogAccepted = 0;   // -1 accepted, 0 cancelled
     int OpeningStage = 1;         // 2 after the first piece of an opening 2-stack
     int OpeningSquare = OffBoard;

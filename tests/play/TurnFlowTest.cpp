@@ -250,11 +250,11 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     ASSERT_EQ(S().WorkingPosition[0][15].Weapon, FaceRed);
     DragPiece(game, 15, Square(5));
     EXPECT_EQ(view.MoveDialogs, 1);
-    EXPECT_EQ(S().PathLength, 0);
-    EXPECT_EQ(S().FromSquare, 5);
-    EXPECT_EQ(S().MovingCount, 1);
-    EXPECT_EQ(S().EnemyTop[0], 1);
-    EXPECT_EQ(S().EnemyTopPiece[0], 11);
+    EXPECT_EQ(S().Definition.PathLength, 0);
+    EXPECT_EQ(S().Definition.FromSquare, 5);
+    EXPECT_EQ(S().Definition.MovingCount, 1);
+    EXPECT_EQ(S().Definition.EnemyTop[0], 1);
+    EXPECT_EQ(S().Definition.EnemyTopPiece[0], 11);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(view.Clears, clears + 1);
     EXPECT_EQ(S().MoveNumber, 5);
