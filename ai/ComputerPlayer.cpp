@@ -515,6 +515,15 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
     return chosen;
 }
 
+// One draw over the opening pool; an index of 0 counts as 1, so the first
+// entry has one and a half times the chance of the others.
+int ComputerPlayer::PickOpeningFromPool(RandomSource& random) const {
+    if (pool_.empty()) return 0;
+    int i = RoundIndex(static_cast<int>(pool_.size()), random.Draw());
+    if (i == 0) i = 1;
+    return pool_[static_cast<std::size_t>(i) - 1];
+}
+
 int ComputerPlayer::ChooseBlackOpening(const PositionArray& moveList, RandomSource& random,
                                        const ProgressCallback& progress) {
     const int n = LastRow(moveList);
@@ -527,10 +536,7 @@ int ComputerPlayer::ChooseBlackOpening(const PositionArray& moveList, RandomSour
         if (progress) progress(j, n);
     }
     if (progress) progress(0, n);
-    if (pool_.empty()) return 0;
-    int i = RoundIndex(static_cast<int>(pool_.size()), random.Draw());
-    if (i == 0) i = 1;
-    return pool_[static_cast<std::size_t>(i) - 1];
+    return PickOpeningFromPool(random);
 }
 
 int ComputerPlayer::ChooseWhiteOpening(const PositionArray& moveList, const Position& lastHistoryRow,
@@ -546,10 +552,7 @@ int ComputerPlayer::ChooseWhiteOpening(const PositionArray& moveList, const Posi
         if (progress) progress(j, n);
     }
     if (progress) progress(0, n);
-    if (pool_.empty()) return 0;
-    int i = RoundIndex(static_cast<int>(pool_.size()), random.Draw());
-    if (i == 0) i = 1;
-    return pool_[static_cast<std::size_t>(i) - 1];
+    return PickOpeningFromPool(random);
 }
 
 int ComputerPlayer::DeterministicWhiteOpeningFaults(const PositionArray& list, int row,

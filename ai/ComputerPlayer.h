@@ -130,6 +130,8 @@ public:
     VortanaEngine& Engine() { return engine_; }
 
 private:
+    int PickOpeningFromPool(RandomSource& random) const;
+
     void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,
                   const std::array<int, PieceCount + 1>& filter, int mode, const Position& lastHistoryRow);
     int PickFromPool(int n, RandomSource& random);
