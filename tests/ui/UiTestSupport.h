@@ -83,10 +83,49 @@ private:
     QPoint grabToCentre_;
 };
 
+// The fields a half-move decides (view codes and Revealed aside).
+inline bool SameMove(const Position& a, const Position& b) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& x = a[p];
+        const PieceRecord& y = b[p];
+        if (x.Square != y.Square || x.Height != y.Height || x.Prisoner != y.Prisoner || x.Weapon != y.Weapon ||
+            x.MoveType != y.MoveType)
+            return false;
+    }
+    return true;
+}
+
 // Centre of square k in twips.
 inline QPointF SquareCentre(int k) {
     const TwipRect r = layout::SquareRect(k);
     return QPointF(r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
+}
+
+// The surface points of the centre of square k and of the tender box.
+inline QPoint SquarePoint(const FFun& window, int k) {
+    const QPointF c = SquareCentre(k);
+    return SurfacePoint(window, c.x(), c.y());
+}
+inline QPoint TenderBoxPoint(const FFun& window) {
+    const TwipRect box = layout::lblHTenders;
+    return SurfacePoint(window, box.Left + box.Width / 2.0, box.Top + box.Height / 2.0);
+}
+
+// A real click on one of the window's buttons.
+inline void ClickControl(FFun& window, Control c) {
+    auto* button = qobject_cast<QPushButton*>(window.ControlWidget(c));
+    QVERIFY2(button, ControlName(c));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Click, then double click, on pLabel(slot): how a player turns a piece over.
+inline void DoubleClickPiece(FFun& window, int slot) {
+    PieceLabel* label = window.pLabel(slot);
+    const QPoint at = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at);
 }
 
 }  // namespace vortana::ui::test

@@ -17,6 +17,7 @@ using namespace vortana;
 using namespace vortana::ui;
 using vortana::testing::AnswerNextMessageBox;
 using vortana::testing::Board;
+using vortana::testing::DialogButton;
 using vortana::testing::BlackToMove;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
@@ -41,10 +42,6 @@ class MoveDialogTest : public QObject {
         return fresh[0];
     }
 
-    static QPushButton* Button(const QWidget& dialog, const char* name) {
-        return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
-    }
-
 private slots:
     void LeavingPiecesBehindOnTheWayAndOk() {
         // Black Mute, Mute, Blue and Red on square 0; the Red goes three squares right.
@@ -58,10 +55,10 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("lblInstr")->text(),
                  QStringLiteral("Click Advance to advance pieces to the next square.  Click a piece to leave it "
                                 "behind - start from the bottom of the stack."));
-        QCOMPARE(Button(dialog, "cmdInstr")->text(), QStringLiteral("Advance ->"));
-        QCOMPARE(Button(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QCOMPARE(Button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(Button(dialog, "cmdReset")->text(), QStringLiteral("Reset"));
+        QCOMPARE(DialogButton(dialog, "cmdInstr")->text(), QStringLiteral("Advance ->"));
+        QCOMPARE(DialogButton(dialog, "cmdOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(DialogButton(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(DialogButton(dialog, "cmdReset")->text(), QStringLiteral("Reset"));
         // The dragged piece waits at the target.
         QCOMPARE(dialog.Picture(17)->geometry(), dialog.SlotRect(3, 1));
         QVERIFY(dialog.DropBarRect().isEmpty());
@@ -73,23 +70,23 @@ private slots:
         QCOMPARE(model->CutHeight(), 2);
         QCOMPARE(dialog.DropBarRect().top(), double(dialog.SlotRect(0, 1).top()));
 
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 1);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(1, 1));
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(1, 2));
-        QCOMPARE(Button(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(1).left()));
+        QCOMPARE(DialogButton(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(1).left()));
         QVERIFY(dialog.DropBarRect().isEmpty());
 
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);  // left on square 1
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 3);
-        QVERIFY(!Button(dialog, "cmdInstr")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "cmdInstr")->isEnabled());
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(3, 1));
         QCOMPARE(dialog.Picture(17)->geometry(), dialog.SlotRect(3, 2));
 
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(model->MoveDialogAccepted(), -1);
@@ -112,17 +109,17 @@ private slots:
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);  // taken back
         QCOMPARE(model->CutHeight(), 2);
         QCOMPARE(dialog.DropBarRect().top(), double(dialog.SlotRect(0, 1).top()));
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(1, 1));
 
-        QTest::mouseClick(Button(dialog, "cmdReset"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdReset"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 0);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(0, 2));
         QVERIFY(dialog.Picture(21)->isEnabled());
         QVERIFY(!dialog.Picture(22)->isEnabled());
-        QVERIFY(Button(dialog, "cmdInstr")->isEnabled());
-        QCOMPARE(Button(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(0).left()));
+        QVERIFY(DialogButton(dialog, "cmdInstr")->isEnabled());
+        QCOMPARE(DialogButton(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(0).left()));
         QVERIFY(dialog.isVisible());
     }
 
@@ -132,14 +129,14 @@ private slots:
         QVERIFY(model);
         frmMove dialog(*model);
         dialog.show();
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
         QTest::mouseClick(dialog.Picture(21), Qt::LeftButton);
         QCOMPARE(model->CutHeight(), 3);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
 
         SeenMessage seen;
         AnswerNextMessageBox(seen);
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         QCOMPARE(seen.Text,
@@ -151,12 +148,12 @@ private slots:
         QCOMPARE(model->CurrentStep(), 0);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QVERIFY(dialog.Picture(21)->isEnabled());
-        QVERIFY(Button(dialog, "cmdInstr")->isEnabled());
+        QVERIFY(DialogButton(dialog, "cmdInstr")->isEnabled());
 
         // Carrying both is legal.
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QCOMPARE(model->MoveDialogAccepted(), -1);
         QVERIFY(!dialog.isVisible());
     }
@@ -167,11 +164,11 @@ private slots:
             QVERIFY(model);
             frmMove dialog(*model);
             dialog.show();
-            QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
             if (titleBar) {
                 QVERIFY(dialog.close());
             } else {
-                QTest::mouseClick(Button(dialog, "cmdCancel"), Qt::LeftButton);
+                QTest::mouseClick(DialogButton(dialog, "cmdCancel"), Qt::LeftButton);
             }
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -187,8 +184,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmMove*>(QApplication::activeModalWidget());
             if (!d) return;
-            QTest::mouseClick(Button(*d, "cmdInstr"), Qt::LeftButton);
-            QTest::mouseClick(Button(*d, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "cmdInstr"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "cmdOK"), Qt::LeftButton);
         });
         QCOMPARE(RunMoveDialog(nullptr, *accepted), -1);
         QCOMPARE(int(accepted->PendingPosition()[21].Square), 1);
@@ -223,9 +220,9 @@ private slots:
         QCOMPARE(model->CutHeight(), 11);
         QTest::mouseClick(dialog.Picture(19), Qt::LeftButton);  // the highest one left too
         QCOMPARE(model->CutHeight(), 12);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QCOMPARE(model->MoveDialogAccepted(), -1);
         QCOMPARE(int(model->PendingPosition()[19].Square), 0);
         QCOMPARE(int(model->PendingPosition()[17].Square), 2);
@@ -265,7 +262,7 @@ private slots:
 
         SeenMessage seen;
         AnswerNextMessageBox(seen);
-        QTest::mouseClick(Button(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         const std::string report = ComposeErrorReport(1003, "Move dialog: a stack higher than 24 pieces");

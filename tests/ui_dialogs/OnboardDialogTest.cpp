@@ -14,6 +14,8 @@
 using namespace vortana;
 using namespace vortana::ui;
 using vortana::testing::Board;
+using vortana::testing::DialogButton;
+using vortana::testing::DragOnboardPiece;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
 using vortana::testing::ScriptedRandom;
@@ -25,23 +27,6 @@ namespace {
 // split the White pair.
 Position TallStack() {
     return Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6}, {24, 5, 7}, {19, 5, 8}});
-}
-
-// Presses on picOnboard, moves the pointer in a few steps to `target` (the
-// dialog's pixels) with the button held, and releases there. Returns where the
-// picture's centre was just before the release.
-QPoint DragTo(frmOnboard& dialog, QPoint target) {
-    PiecePicture* pic = dialog.OnboardPicture();
-    const QPoint grip = pic->rect().center();
-    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grip);
-    const QPoint from = pic->mapToGlobal(grip);
-    const QPoint to = dialog.mapToGlobal(target);
-    for (int i = 1; i <= 6; ++i) {
-        QTest::mouseMove(pic, pic->mapFromGlobal(from + (to - from) * i / 6));
-    }
-    const QPoint carried = pic->geometry().center();
-    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(to));
-    return carried;
 }
 
 QRect Slot(const frmOnboard& dialog, const OnboardDialogModel& model, int height) {
@@ -66,10 +51,6 @@ class OnboardDialogTest : public QObject {
     }
 
     static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Label2"); }
-    static QPushButton* Button(const QWidget& dialog, const char* name) {
-        return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
-    }
-
 private slots:
     void DraggingOntoAnAllowedHeightAndOk() {
         ScriptedRandom random{0.0};
@@ -80,14 +61,14 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Onboard to stack."));
         QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
                  QStringLiteral("Drag your Onboarded piece to the desired location in the stack."));
-        QVERIFY(!Button(dialog, "cmdOK")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "cmdOK")->isEnabled());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
 
         const QPoint target = dialog.StackPicture(3)->geometry().center();
-        const QPoint carried = DragTo(dialog, target);
+        const QPoint carried = DragOnboardPiece(dialog, target);
         QVERIFY2((carried - target).manhattanLength() <= 2, "the piece follows the pointer");
         QCOMPARE(model->OnboardPlace(), 3);
-        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Good move!"));
         QVERIFY(Message(dialog)->isVisible());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 3));
@@ -96,7 +77,7 @@ private slots:
         QCOMPARE(dialog.StackPicture(3)->geometry(), Slot(dialog, *model, 4));
         QCOMPARE(dialog.StackPicture(8)->geometry(), Slot(dialog, *model, 9));
 
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(model->OnboardHeight(), 3);
     }
@@ -106,20 +87,20 @@ private slots:
         auto model = Open(TallStack(), 13, 5, random);
         frmOnboard dialog(*model);
         dialog.show();
-        DragTo(dialog, dialog.StackPicture(7)->geometry().center());
+        DragOnboardPiece(dialog, dialog.StackPicture(7)->geometry().center());
         QCOMPARE(model->OnboardPlace(), 7);
-        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
 
-        DragTo(dialog, dialog.StackPicture(6)->geometry().center());
+        DragOnboardPiece(dialog, dialog.StackPicture(6)->geometry().center());
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't break up an enemy stack."));
         // A refusal takes OK away again.
-        QVERIFY(!Button(dialog, "cmdOK")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "cmdOK")->isEnabled());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         for (int h = 1; h <= 8; ++h) QCOMPARE(dialog.StackPicture(h)->geometry(), Slot(dialog, *model, h));
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QCOMPARE(model->OnboardHeight(), 0);
     }
@@ -133,22 +114,22 @@ private slots:
         const QPoint above = dialog.ToPixels(OnboardDialogLayout::ColumnLeft + 700, model->SlotTop(2) - 200);
 
         // Onto the map (background outside the column) and onto a button: nothing happens.
-        DragTo(dialog, dialog.MapRect(0).center().toPoint());
-        DragTo(dialog, Button(dialog, "cmdCancel")->geometry().center());
+        DragOnboardPiece(dialog, dialog.MapRect(0).center().toPoint());
+        DragOnboardPiece(dialog, DialogButton(dialog, "cmdCancel")->geometry().center());
         QCOMPARE(random.Count, 0);
         QVERIFY(Message(dialog)->text().isEmpty());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         QVERIFY(dialog.isVisible());
 
-        DragTo(dialog, above);
+        DragOnboardPiece(dialog, above);
         QCOMPARE(random.Count, 1);
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
 
-        DragTo(dialog, dialog.StackPicture(2)->geometry().center());
+        DragOnboardPiece(dialog, dialog.StackPicture(2)->geometry().center());
         QCOMPARE(model->OnboardPlace(), 2);
         // Picked up and let go over its own place: no drop at all.
-        DragTo(dialog, dialog.OnboardPicture()->geometry().center() + QPoint(3, 0));
+        DragOnboardPiece(dialog, dialog.OnboardPicture()->geometry().center() + QPoint(3, 0));
         QCOMPARE(random.Count, 2);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 2));
 
@@ -157,10 +138,10 @@ private slots:
         auto single = Open(Board({{21, 3, 1}}), 13, 3, draws);
         frmOnboard other(*single);
         other.show();
-        DragTo(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700, single->SlotTop(1) - 200));
+        DragOnboardPiece(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700, single->SlotTop(1) - 200));
         QCOMPARE(single->OnboardPlace(), 2);
         QCOMPARE(Message(other)->text(), QStringLiteral("Did you know these comments are random?"));
-        QVERIFY(Button(other, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(other, "cmdOK")->isEnabled());
     }
 
     void DoubleClickTurnsThePieceOver() {
@@ -189,8 +170,8 @@ private slots:
         auto model = Open(TallStack(), 13, 5, random);
         frmOnboard dialog(*model);
         dialog.show();
-        DragTo(dialog, dialog.StackPicture(1)->geometry().center());
-        QVERIFY(Button(dialog, "cmdOK")->isEnabled());
+        DragOnboardPiece(dialog, dialog.StackPicture(1)->geometry().center());
+        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
         QVERIFY(dialog.close());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(model->Closed());
@@ -203,8 +184,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
             if (!d) return;
-            DragTo(*d, d->StackPicture(4)->geometry().center());
-            QTest::mouseClick(Button(*d, "cmdOK"), Qt::LeftButton);
+            DragOnboardPiece(*d, d->StackPicture(4)->geometry().center());
+            QTest::mouseClick(DialogButton(*d, "cmdOK"), Qt::LeftButton);
         });
         QCOMPARE(RunOnboardDialog(nullptr, *model), 4);
 
@@ -212,8 +193,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
             if (!d) return;
-            DragTo(*d, d->StackPicture(4)->geometry().center());
-            QTest::mouseClick(Button(*d, "cmdCancel"), Qt::LeftButton);
+            DragOnboardPiece(*d, d->StackPicture(4)->geometry().center());
+            QTest::mouseClick(DialogButton(*d, "cmdCancel"), Qt::LeftButton);
         });
         QCOMPARE(RunOnboardDialog(nullptr, *cancelled), 0);
     }
@@ -233,7 +214,7 @@ private slots:
         // The place on top is inside the dialog too.
         QVERIFY(dialog.rect().contains(Slot(dialog, *model, 13)));
         // Under the White pair at the top.
-        DragTo(dialog, dialog.StackPicture(11)->geometry().center());
+        DragOnboardPiece(dialog, dialog.StackPicture(11)->geometry().center());
         QCOMPARE(model->OnboardPlace(), 11);
         QCOMPARE(dialog.StackPicture(12)->geometry(), Slot(dialog, *model, 13));
         QVERIFY(dialog.rect().contains(dialog.StackPicture(12)->geometry()));

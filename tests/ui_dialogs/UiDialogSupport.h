@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -16,6 +17,8 @@
 
 #include "engine/Random.h"
 #include "tests/dialogs/DialogFixtures.h"
+#include "ui/dialogs/PiecePicture.h"
+#include "ui/dialogs/frmOnboard.h"
 
 namespace vortana::testing {
 
@@ -64,6 +67,28 @@ inline void AnswerNextMessageBox(SeenMessage& seen, int attempts = 200) {
             box->reject();
         }
     });
+}
+
+// A button of a dialog by its object name ("cmdOK", "cmdInstr" ...).
+inline QPushButton* DialogButton(const QWidget& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
+}
+
+// Presses on picOnboard, moves the pointer in a few steps to `target` (the
+// dialog's pixels) with the button held, and releases there. Returns where the
+// picture's centre was just before the release.
+inline QPoint DragOnboardPiece(vortana::ui::frmOnboard& dialog, QPoint target) {
+    vortana::ui::PiecePicture* pic = dialog.OnboardPicture();
+    const QPoint grip = pic->rect().center();
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grip);
+    const QPoint from = pic->mapToGlobal(grip);
+    const QPoint to = dialog.mapToGlobal(target);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(pic, pic->mapFromGlobal(from + (to - from) * i / 6));
+    }
+    const QPoint carried = pic->geometry().center();
+    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(to));
+    return carried;
 }
 
 // Problems of the layout of `dialog`'s visible controls: a control outside the
