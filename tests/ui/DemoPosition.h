@@ -67,31 +67,44 @@ inline Position DemoRow(bool afterCapture) {
     return p;
 }
 
-// Puts the demo game on the board of `game`: 13 rows, Black's capture last,
-// the computer (White) to move.
-inline void LoadDemoGame(Game& game) {
+// Puts `history` on the board of `game` as a running game against the
+// computer, Black at the screen, the side whose turn follows the last row to
+// move (White after an odd number of rows).
+inline void PutHistory(Game& game, PositionArray history) {
     GameState& s = game.State();
-    s.GameHistory = EmptyPositionArray();
-    for (int row = 1; row <= 12; ++row) s.GameHistory.push_back(DemoRow(false));
-    s.GameHistory.push_back(DemoRow(true));
-    for (int row = 1; row < LastRow(s.GameHistory); ++row)
-        for (int p = 1; p <= PieceCount; ++p) s.GameHistory[std::size_t(row)][p].MoveType = Unchanged;
     s.GameType = ComputerGame;
     s.LocalSide = Black;
     s.OpponentSide = White;
-    s.SideToMove = White;
+    s.GameHistory = std::move(history);
+    const int last = LastRow(s.GameHistory);
+    s.SideToMove = last % 2 == 1 ? White : Black;
+    for (int row = 1; row <= last; ++row) SetViewCodes(s.GameHistory, row, s.Sides());
     s.WorkingPosition = EmptyPositionArray();
-    LoadWorkingPosition(s.GameHistory, LastRow(s.GameHistory), s.WorkingPosition, s.Sides());
+    LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
+    s.PendingPosition = EmptyPositionArray();
     s.GamePhase = Phase::Playing;
     s.PreviousPhase = Phase::Playing;
-    s.MoveNumber = LastRow(s.GameHistory) + 1;
-    s.ShownRow = LastRow(s.GameHistory);
+    s.MoveNumber = last + 1;
+    s.ShownRow = last;
     s.MovesLocked = 0;
+    s.OpeningStage = 1;
+    game.SetGameTypeLabel();
+    game.Enable(Control::cmdCompMove, s.SideToMove == s.OpponentSide);
+    game.RefreshScreen();
+}
+
+// Puts the demo game on the board of `game`: 13 rows, Black's capture last,
+// the computer (White) to move.
+inline void LoadDemoGame(Game& game) {
+    PositionArray history = EmptyPositionArray();
+    for (int row = 1; row <= 12; ++row) history.push_back(DemoRow(false));
+    history.push_back(DemoRow(true));
+    for (int row = 1; row < LastRow(history); ++row)
+        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
+    PutHistory(game, std::move(history));
     game.SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
                    "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
                    "click Computer Move when ready.");
-    game.Enable(Control::cmdCompMove, true);
-    game.DrawReview();
 }
 
 }  // namespace vortana::ui::test

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "ui/main/Artwork.h"
 #include "ui/main/BoardSurface.h"
@@ -90,10 +91,14 @@ int CalcSquare(double x, double y) {
 // ---- Construction ------------------------------------------------------------------------
 
 FFun::FFun(const QString& commandLine, std::unique_ptr<RandomSource> random, QWidget* parent)
-    : QMainWindow(parent) {
+    : FFun([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, commandLine,
+           parent) {}
+
+FFun::FFun(const GameMaker& makeGame, const QString& commandLine, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FFun"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
-    game_ = std::make_unique<Game>(*this, std::move(random));
+    game_ = makeGame(*this);
+    if (!game_) throw std::invalid_argument("FFun needs a play flow to drive");
 
     BuildControls();
     BuildMenus();

@@ -53,10 +53,15 @@ int CalcSquare(double x, double y);
 class FFun : public QMainWindow, public GameView {
     Q_OBJECT
 public:
+    // Builds the play flow the window drives, over the window's port.
+    using GameMaker = std::function<std::unique_ptr<Game>(GameView& view)>;
+
     // `commandLine` is the program's whole argument text (a record file to
     // open); `random` replaces the clock-seeded source (tests).
     explicit FFun(const QString& commandLine = QString(), std::unique_ptr<RandomSource> random = nullptr,
                   QWidget* parent = nullptr);
+    // The same over a play flow of the caller's making (tests script the computer's choices).
+    FFun(const GameMaker& makeGame, const QString& commandLine = QString(), QWidget* parent = nullptr);
     ~FFun() override;
 
     Game& GameFlow() { return *game_; }
