@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "UiTestSupport.h"
-#include "ui/main/Artwork.h"
+#include "ui/art/Artwork.h"
 #include "ui/main/BoardSurface.h"
 #include "ui/main/CPictureGlass.h"
-#include "ui/main/TwipScale.h"
+#include "ui/art/TwipScale.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -124,10 +124,10 @@ private slots:
     }
 
     void scaleMapsTheDesign() {
-        const TwipScale design = TwipScale::Fit(QSize(880, 600));
+        const TwipScale design = FitWindow(QSize(880, 600));
         QCOMPARE(design.PixelsPerTwip(), 1.0 / 15);
         QCOMPARE(design.Map(layout::SquareRect(12)), QRect(32, 112, 89, 81));
-        const TwipScale wide = TwipScale::Fit(QSize(1200, 600));
+        const TwipScale wide = FitWindow(QSize(1200, 600));
         QCOMPARE(wide.PixelsPerTwip(), 1.0 / 15);
         QCOMPARE(wide.Origin().x(), 160.0);  // centred in the spare width
         QCOMPARE(wide.ToTwips(wide.Map(1234, 567)), QPointF(1234, 567));
@@ -138,7 +138,7 @@ private slots:
         host.resize(880, 600);
         SpriteLayer layer(&host);
         layer.setGeometry(host.rect());
-        layer.SetScale(TwipScale::Fit(host.size()));
+        layer.SetScale(FitWindow(host.size()));
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
@@ -190,7 +190,7 @@ private slots:
         host.setPalette(pal);
         SpriteLayer layer(&host);
         layer.setGeometry(host.rect());
-        layer.SetScale(TwipScale::Fit(host.size()));
+        layer.SetScale(FitWindow(host.size()));
         CPictureGlass red;
         QVERIFY(red.Create(&layer, "WRed1", BaseImage::Wr, {1500, 1500, 1095, 590}));
         red.Draw();
@@ -208,7 +208,7 @@ private slots:
         host.resize(880, 600);
         SpriteLayer layer(&host);
         layer.setGeometry(host.rect());
-        layer.SetScale(TwipScale::Fit(host.size()));
+        layer.SetScale(FitWindow(host.size()));
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         CPictureGlass s;
@@ -229,7 +229,7 @@ private slots:
     void outlineRepaintsOnlyItsEdges() {
         BoardSurface surface;
         surface.resize(880, 600);
-        surface.SetScale(TwipScale::Fit(surface.size()));
+        surface.SetScale(FitWindow(surface.size()));
         surface.show();
         QVERIFY(QTest::qWaitForWindowExposed(&surface));
         QCoreApplication::processEvents();

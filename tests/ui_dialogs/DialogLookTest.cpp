@@ -1,7 +1,8 @@
 // How the two dialogs look in the middle of their use: every control inside
-// the dialog, nothing on top of anything else, no clipped caption, and the
-// colours the models ask for on screen. With VORTANA_DIALOG_SHOTS set to a
-// folder, the pictures are also saved there (move-dialog.png, onboard-dialog.png).
+// the dialog, nothing on top of anything else, no clipped caption, the
+// colours the models ask for on screen, and the board's own piece discs. With
+// VORTANA_DIALOG_SHOTS set to a folder, the pictures are also saved there
+// (move-dialog.png, onboard-dialog.png).
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "play/dialogs/MoveDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
+#include "ui/art/Artwork.h"
 #include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/frmMove.h"
 #include "ui/dialogs/frmOnboard.h"
@@ -81,6 +83,16 @@ private slots:
         QVERIFY(!drop.isEmpty());
         QCOMPARE(PixelAt(shot, drop.center(), dpr), ToQColor(DialogColour::PathGreen));
         QVERIFY(drop.right() <= dialog.Picture(21)->geometry().left() + 1);
+        // The pieces are the board's own discs: a Mute, Black or White, is the
+        // blank disc of its colour, pixel for pixel.
+        for (const auto& [piece, image] : {std::pair{21, BaseImage::Bm}, std::pair{9, BaseImage::Wm}}) {
+            const QImage drawn = dialog.Picture(piece)->grab().toImage();
+            const QImage disc = RenderBaseImage(image, drawn.size());
+            for (const QPointF at : {QPointF(0.5, 0.5), QPointF(0.25, 0.55), QPointF(0.7, 0.8)}) {
+                const QPoint px(int(at.x() * drawn.width()), int(at.y() * drawn.height()));
+                QCOMPARE(drawn.pixelColor(px), disc.pixelColor(px));
+            }
+        }
         Save(dialog, "move-dialog.png");
     }
 

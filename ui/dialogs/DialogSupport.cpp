@@ -1,10 +1,30 @@
 #include "ui/dialogs/DialogSupport.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "play/GameView.h"
+#include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
+
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near) {
+    QScreen* screen = near ? near->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    double s = 1.0 / TwipsPerPixel;
+    if (screen) {
+        // Leave room for the title bar and the task bar.
+        const QRect room = screen->availableGeometry().adjusted(0, 0, -16, -64);
+        if (room.width() > 0 && room.height() > 0) {
+            s = std::min({s, room.width() / double(designWidth), room.height() / double(designHeight)});
+        }
+    }
+    return QSize(int(std::lround(designWidth * s)), int(std::lround(designHeight * s)));
+}
 
 QString DisplayText(const std::string& text) {
     QString s = QString::fromStdString(text);

@@ -1,7 +1,9 @@
 #pragma once
 // What both move-definition dialogs share besides the piece pictures: the
-// application's message box and the error report every handler falls back on.
+// size they open at, the application's message box and the error report
+// every handler falls back on.
 
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -10,6 +12,10 @@
 class QWidget;
 
 namespace vortana::ui {
+
+// The size a dialog of this design opens at: one logical pixel per 15 twips,
+// smaller when that would not fit on the screen of `near` (or the primary screen).
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near);
 
 // Program text to Qt: the program's line breaks are CR (or CR LF).
 QString DisplayText(const std::string& text);

@@ -1,26 +1,14 @@
 #include "ui/dialogs/PiecePicture.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "play/dialogs/MoveDialogModel.h"
+#include "ui/art/Artwork.h"
 
 namespace vortana::ui {
-
-namespace {
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor(int(a.red() * (1 - t) + b.red() * t + 0.5), int(a.green() * (1 - t) + b.green() * t + 0.5),
-                  int(a.blue() * (1 - t) + b.blue() * t + 0.5));
-}
-
-// The side of a White disc is light tan, of a Black one dark slate.
-const QColor WhiteSide(226, 203, 160);
-const QColor BlackSide(70, 80, 92);
-}  // namespace
 
 namespace {
 bool SameBand(const BandRect& a, const BandRect& b) {
@@ -29,15 +17,8 @@ bool SameBand(const BandRect& a, const BandRect& b) {
 }  // namespace
 
 bool PieceLook::operator==(const PieceLook& o) const {
-    return WhitePiece == o.WhitePiece && Background == o.Background && Bands == o.Bands && Border == o.Border &&
-           SameBand(Upper, o.Upper) && SameBand(Lower, o.Lower);
-}
-
-QColor BodyColour(const PieceLook& look) {
-    // Half the dialog's background and half the piece's own colour: the
-    // pictures keep the dialog's light and dark shades and still look like
-    // the pieces on the board.
-    return Mix(ToQColor(look.Background), look.WhitePiece ? WhiteSide : BlackSide, 0.5);
+    return WhitePiece == o.WhitePiece && Bands == o.Bands && Border == o.Border && SameBand(Upper, o.Upper) &&
+           SameBand(Lower, o.Lower);
 }
 
 QRectF BandArea(const QRectF& box, const BandRect& band) {
@@ -57,23 +38,8 @@ void PaintPiecePicture(QPainter& p, const QRectF& box, const PieceLook& look) {
         p.drawRect(box);
     }
 
-    // The disc's side: a slab with rounded ends, lit from above.
-    const QColor body = BodyColour(look);
-    const QRectF slab = box.adjusted(line * 0.5, line * 0.5, -line * 0.5, -line * 0.5);
-    const double rx = std::min(slab.width() * 0.12, slab.height() * 0.9);
-    const double ry = slab.height() * 0.5;
-    QLinearGradient side(slab.topLeft(), slab.bottomLeft());
-    side.setColorAt(0.0, body.lighter(look.WhitePiece ? 108 : 150));
-    side.setColorAt(0.3, body);
-    side.setColorAt(1.0, body.darker(look.WhitePiece ? 135 : 150));
-    const QColor outline = look.WhitePiece ? QColor(96, 70, 36) : QColor(12, 14, 18);
-    p.setPen(QPen(outline, line));
-    p.setBrush(side);
-    p.drawRoundedRect(slab, rx, ry);
-    // The rim of the top face catches the light.
-    p.setPen(QPen(look.WhitePiece ? QColor(255, 250, 236) : QColor(150, 162, 176), line * 0.8));
-    p.drawLine(QPointF(slab.left() + rx * 0.8, slab.top() + line * 1.2),
-               QPointF(slab.right() - rx * 0.8, slab.top() + line * 1.2));
+    // The piece itself, exactly as the board draws it.
+    PaintDisc(p, BlankDisc(look.WhitePiece), box);
 
     // Face bands: flat colour with a darker edge, as the recessed face seen from the side.
     auto band = [&](const std::optional<Rgb>& colour, const BandRect& where) {

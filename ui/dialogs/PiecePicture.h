@@ -1,9 +1,9 @@
 #pragma once
 // A piece picture of the two move-definition dialogs (picM, picHeight,
-// picOnboard): a flat disc seen edge-on, light tan for White and dark slate
-// for Black, tinted by the background the dialog asks for, with the colour of
-// its upper face in a band along the top edge and the colour of the face
-// underneath along the bottom edge.
+// picOnboard): the very disc the board shows for a piece of that colour whose
+// face is hidden, from the shared artwork, with the colour of its upper face
+// in a band along the top edge and the colour of the face underneath along
+// the bottom edge.
 
 #include <QColor>
 #include <QPoint>
@@ -20,7 +20,6 @@ inline QColor ToQColor(Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
 
 struct PieceLook {
     bool WhitePiece = true;
-    Rgb Background{};
     FaceBands Bands{};
     BandRect Upper{0.2, 0.0, 0.6, 0.25};
     BandRect Lower{0.2, 0.75, 0.6, 0.25};
@@ -28,8 +27,6 @@ struct PieceLook {
     bool operator==(const PieceLook& o) const;
 };
 
-// The colour of the disc's side for a piece of this look.
-QColor BodyColour(const PieceLook& look);
 // Paints one picture filling `box` (logical pixels).
 void PaintPiecePicture(QPainter& painter, const QRectF& box, const PieceLook& look);
 // Where a band of the picture lies inside `box`.

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <algorithm>
 
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
+#include "ui/art/Artwork.h"
 
 namespace vortana::ui {
 
@@ -45,6 +45,9 @@ frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), mod
     instruction_->setTextFormat(Qt::PlainText);
     instruction_->setWordWrap(true);
     instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mark_ = new QLabel(QStringLiteral("TM"), this);
+    mark_->setObjectName(QStringLiteral("Label6"));
+    mark_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto button = [this](const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -72,7 +75,7 @@ frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), mod
     const QSize size = OpeningSize(L::ClientWidth, DesignHeight(), parent);
     resize(size);
     setMinimumSize(size / 2);
-    scale_ = DialogScale::Fit(size, L::ClientWidth, DesignHeight());
+    scale_ = TwipScale::Fit(size, L::ClientWidth, DesignHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
@@ -105,19 +108,21 @@ QRectF frmMove::DropBarRect() const {
 
 void frmMove::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    scale_ = DialogScale::Fit(size(), L::ClientWidth, DesignHeight());
+    scale_ = TwipScale::Fit(size(), L::ClientWidth, DesignHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
 
 void frmMove::Relayout() {
-    heading_->setFont(scale_.Font(9.75, true));
+    heading_->setFont(scale_.FontPoints(9.75, true));
     heading_->setGeometry(scale_.Map(F::HeadingLeft, F::HeadingTop, F::HeadingWidth, F::HeadingHeight));
-    const QFont text = scale_.Font(9);
+    const QFont text = scale_.FontPoints(9);
     instruction_->setFont(text);
     instruction_->setGeometry(
         scale_.Map(F::HeadingLeft, F::InstructionTop + grow_, F::InstructionWidth, F::InstructionHeight));
     for (QPushButton* b : {advance_, ok_, cancel_, reset_}) b->setFont(text);
+    mark_->setFont(scale_.Font(F::MarkFontTwips));
+    mark_->setGeometry(scale_.Map(F::MarkLeft, F::MarkTop, F::MarkWidth, F::MarkHeight));
     ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
     cancel_->setGeometry(scale_.Map(F::ButtonLeft, L::CancelTop, F::ButtonWidth, F::ButtonHeight));
     reset_->setGeometry(scale_.Map(F::ButtonLeft, L::ResetTop, F::ButtonWidth, F::ButtonHeight));
@@ -135,7 +140,6 @@ void frmMove::Refresh() {
         }
         PieceLook look;
         look.WhitePiece = IsWhitePiece(p);
-        look.Background = m.Background;
         look.Bands = m.Bands;
         look.Upper = L::UpperBand;
         look.Lower = L::LowerBand;
@@ -178,44 +182,7 @@ void frmMove::paintEvent(QPaintEvent*) {
         p.setBrush(ToQColor(model_.MapColour(square)));
         p.drawRect(MapRect(square));
     }
-    PaintDialogLogo(p, scale_.MapF(F::ButtonLeft, F::LogoTop, F::ButtonWidth, F::LogoHeight));
-}
-
-void PaintDialogLogo(QPainter& p, const QRectF& box) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setStyleHint(QFont::Serif);
-    f.setBold(true);
-    f.setPixelSize(100);
-    QPainterPath word;
-    word.addText(0, 0, f, QStringLiteral("VORTANA"));
-    const QRectF wb = word.boundingRect();
-    // Room on the right for the "TM" mark.
-    const QRectF room = box.adjusted(0, box.height() * 0.1, -box.width() * 0.14, -box.height() * 0.1);
-    const double s = std::min(room.width() / wb.width(), room.height() / wb.height());
-    QTransform t;
-    t.translate(room.center().x() - wb.center().x() * s, room.center().y() - wb.center().y() * s);
-    t.scale(s, s);
-    const QPainterPath placed = t.map(word);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawPath(placed.translated(box.height() * 0.03, box.height() * 0.04));
-    QLinearGradient fill(0, room.top(), 0, room.bottom());
-    fill.setColorAt(0.0, QColor(214, 40, 32));
-    fill.setColorAt(1.0, QColor(110, 0, 0));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(236, 196, 92), std::max(0.6, box.height() * 0.025)));
-    p.drawPath(placed);
-
-    QFont tm(QStringLiteral("DejaVu Sans"));
-    tm.setPixelSize(std::max(5, int(box.height() * 0.24)));
-    p.setFont(tm);
-    p.setPen(QColor(40, 40, 40));
-    const QRectF mark(placed.boundingRect().right() + box.width() * 0.01, placed.boundingRect().top() - 1,
-                      box.width() * 0.14, box.height() * 0.35);
-    p.drawText(mark, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TM"));
-    p.restore();
+    PaintLogo(p, scale_.MapF(F::ButtonLeft, F::LogoTop, F::ButtonWidth, F::LogoHeight));
 }
 
 void frmMove::OnPictureClicked(int piece) {

@@ -9,10 +9,9 @@
 
 #include "engine/Position.h"
 #include "play/dialogs/MoveDialogModel.h"
-#include "ui/dialogs/DialogScale.h"
+#include "ui/art/TwipScale.h"
 
 class QLabel;
-class QPainter;
 class QPushButton;
 
 namespace vortana::ui {
@@ -28,8 +27,15 @@ constexpr int HeadingHeight = 360;
 constexpr int ButtonLeft = 7560;
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 495;
-constexpr int LogoTop = 2400;
-constexpr int LogoHeight = 540;
+// imgVortLogo in the proportions of the main window's, and its "TM" mark
+// (Label6) over its top right corner, as the main window has it.
+constexpr int LogoTop = 2520;
+constexpr int LogoHeight = 330;
+constexpr int MarkLeft = ButtonLeft + ButtonWidth - 60;
+constexpr int MarkTop = LogoTop - 45;
+constexpr int MarkWidth = 375;
+constexpr int MarkHeight = 255;
+constexpr int MarkFontTwips = 150;
 constexpr int AdvanceTop = 4800;
 constexpr int AdvanceHeight = 435;
 constexpr int InstructionTop = 5340;
@@ -52,7 +58,7 @@ public:
     // Twips added above the columns so that every slot fits (0 for low stacks).
     int Grow() const { return grow_; }
     int DesignHeight() const { return MoveDialogLayout::ClientHeight + grow_; }
-    const DialogScale& Scale() const { return scale_; }
+    const TwipScale& Scale() const { return scale_; }
     // Picture of piece 1..24.
     PiecePicture* Picture(int piece) const;
     // Where a piece picture, a bar or a map square stands now (logical pixels).
@@ -81,10 +87,11 @@ private:
 
     MoveDialogModel& model_;
     int grow_ = 0;
-    DialogScale scale_;
+    TwipScale scale_;
     std::array<PiecePicture*, PieceCount + 1> pictures_{};
     QLabel* heading_ = nullptr;      // Label2
     QLabel* instruction_ = nullptr;  // lblInstr
+    QLabel* mark_ = nullptr;         // Label6, "TM"
     QPushButton* advance_ = nullptr; // cmdInstr
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
@@ -94,8 +101,5 @@ private:
 // Shows the dialog modally over `parent`; returns MoveDialogAccepted (-1
 // accepted, 0 cancelled). The model then holds PendingPosition.
 int RunMoveDialog(QWidget* parent, MoveDialogModel& model);
-
-// The product logo with its "TM" mark, drawn into `box`.
-void PaintDialogLogo(QPainter& painter, const QRectF& box);
 
 }  // namespace vortana::ui

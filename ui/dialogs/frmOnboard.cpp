@@ -60,7 +60,7 @@ frmOnboard::frmOnboard(OnboardDialogModel& model, QWidget* parent) : QDialog(par
     const QSize size = OpeningSize(L::ClientWidth, model_.ClientHeight(), parent);
     resize(size);
     setMinimumSize(size / 2);
-    scale_ = DialogScale::Fit(size, L::ClientWidth, model_.ClientHeight());
+    scale_ = TwipScale::Fit(size, L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
@@ -82,17 +82,17 @@ QPoint frmOnboard::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoin
 
 void frmOnboard::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    scale_ = DialogScale::Fit(size(), L::ClientWidth, model_.ClientHeight());
+    scale_ = TwipScale::Fit(size(), L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
 
 void frmOnboard::Relayout() {
-    const QFont text = scale_.Font(9);
+    const QFont text = scale_.FontPoints(9);
     instruction_->setFont(text);
     instruction_->setGeometry(scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth,
                                          F::InstructionHeight));
-    message_->setFont(scale_.Font(13.5, true, true));
+    message_->setFont(scale_.FontPoints(13.5, true, true));
     ok_->setFont(text);
     cancel_->setFont(text);
     ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
@@ -109,12 +109,11 @@ void frmOnboard::Refresh() {
             pic->hide();
             continue;
         }
-        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), sp.Background, sp.Bands, upper, lower, false});
+        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), sp.Bands, upper, lower, false});
         pic->setGeometry(scale_.Map(L::ColumnLeft, model_.PictureTop(h), L::PictureWidth, L::PictureHeight));
         pic->show();
     }
-    onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), model_.OnboardBackground(),
-                                model_.OnboardBands(), upper, lower, true});
+    onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), model_.OnboardBands(), upper, lower, true});
     if (!dragging_) {
         onboard_->setGeometry(
             scale_.Map(model_.OnboardLeft(), model_.OnboardTop(), L::PictureWidth, L::PictureHeight));

@@ -10,7 +10,7 @@
 
 #include "engine/Position.h"
 #include "play/dialogs/OnboardDialogModel.h"
-#include "ui/dialogs/DialogScale.h"
+#include "ui/art/TwipScale.h"
 
 class QLabel;
 class QPushButton;
@@ -37,7 +37,7 @@ public:
     frmOnboard(OnboardDialogModel& model, QWidget* parent = nullptr);
 
     OnboardDialogModel& Model() { return model_; }
-    const DialogScale& Scale() const { return scale_; }
+    const TwipScale& Scale() const { return scale_; }
     // Picture of the stack at height 1..24, and the piece being onboarded.
     PiecePicture* StackPicture(int height) const;
     PiecePicture* OnboardPicture() const { return onboard_; }
@@ -67,7 +67,7 @@ private:
     void Relayout();
 
     OnboardDialogModel& model_;
-    DialogScale scale_;
+    TwipScale scale_;
     std::array<PiecePicture*, MaxHeight + 1> stack_{};
     PiecePicture* onboard_ = nullptr;
     QLabel* instruction_ = nullptr;  // Label1

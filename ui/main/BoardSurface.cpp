@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "ui/main/Artwork.h"
+#include "ui/art/Artwork.h"
 
 namespace vortana::ui {
 

@@ -8,9 +8,15 @@
 #include <array>
 
 #include "ui/main/Layout.h"
-#include "ui/main/TwipScale.h"
+#include "ui/art/TwipScale.h"
 
 namespace vortana::ui {
+
+// The scale at which the whole window design fits the surface `area`,
+// centred across and kept at the top.
+inline TwipScale FitWindow(QSize area) {
+    return TwipScale::Fit(area, layout::DesignWidth, layout::DesignHeight, TwipScale::Anchor::Top);
+}
 
 class BoardSurface : public QWidget {
     Q_OBJECT

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/main/Artwork.h"
+#include "ui/art/Artwork.h"
 #include "ui/main/Layout.h"
-#include "ui/main/TwipScale.h"
+#include "ui/art/TwipScale.h"
 
 namespace vortana::ui {
 

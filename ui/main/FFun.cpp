@@ -20,7 +20,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ui/main/Artwork.h"
+#include "ui/art/Artwork.h"
 #include "ui/main/BoardSurface.h"
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
@@ -378,7 +378,7 @@ void FFun::BuildSprites() {
 }
 
 void FFun::Relayout() {
-    scale_ = TwipScale::Fit(surface_->size());
+    scale_ = FitWindow(surface_->size());
     surface_->SetScale(scale_);
     layer_->setGeometry(surface_->rect());
     layer_->SetScale(scale_);

@@ -16,7 +16,7 @@
 #include "play/GameView.h"
 #include "ui/main/CPictureGlass.h"
 #include "ui/main/Layout.h"
-#include "ui/main/TwipScale.h"
+#include "ui/art/TwipScale.h"
 
 class QAction;
 class QLabel;

@@ -6,18 +6,9 @@
 
 #include <array>
 
+#include "ui/art/TwipRect.h"
+
 namespace vortana::ui {
-
-struct TwipRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    constexpr int Right() const { return Left + Width; }
-    constexpr int Bottom() const { return Top + Height; }
-    constexpr bool operator==(const TwipRect&) const = default;
-};
 
 namespace layout {
 
@@ -25,9 +16,7 @@ namespace layout {
 // sized the window; the height leaves a margin under the lowest text.
 constexpr int DesignWidth = 13200;
 constexpr int DesignHeight = 9000;
-// Twips per pixel of the screens the design was drawn on; used for line widths
-// given in pixels and for the window's natural size.
-constexpr int TwipsPerPixel = 15;
+using ui::TwipsPerPixel;
 
 // ---- Board ------------------------------------------------------------------
 constexpr int SquareLeft0 = 480;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's artwork, drawn by code so that it is sharp at any size: the
 // eight piece discs, the title image and the slogan. Everything around a disc
-// is transparent.
+// is transparent. The main window and the dialogs both paint with it, so a
+// piece looks the same wherever it is shown.
 
 #include <QColor>
 #include <QImage>
@@ -28,6 +29,10 @@ QString HiddenPictureName(int slot);
 QImage RenderBaseImage(BaseImage image, QSize pixels);
 // The same, cached, for a place of `logical` size on a device of ratio `dpr`.
 QPixmap BasePixmap(BaseImage image, QSizeF logical, qreal dpr);
+// Paints one disc filling `box` (logical pixels) at the painter device's pixel density.
+void PaintDisc(QPainter& painter, BaseImage image, const QRectF& box);
+// The disc of a piece whose face is not shown: White's or Black's blank disc.
+inline BaseImage BlankDisc(bool white) { return white ? BaseImage::Wm : BaseImage::Bm; }
 
 // The title image "VORTANA", stretched to `box`.
 void PaintLogo(QPainter& painter, const QRectF& box);

@@ -1,4 +1,4 @@
-#include "ui/main/Artwork.h"
+#include "ui/art/Artwork.h"
 
 #include <QFont>
 #include <QHash>
@@ -73,7 +73,7 @@ BaseImage FaceBase(int slot) {
     return Compose(slot <= 16, SlotMarker[std::size_t((slot - 1) % 16)]);
 }
 
-BaseImage HiddenBase(int slot) { return slot <= 16 ? BaseImage::Wm : BaseImage::Bm; }
+BaseImage HiddenBase(int slot) { return BlankDisc(slot <= 16); }
 
 QString FacePictureName(int slot) {
     if (slot < 1 || slot > 32) return {};
@@ -182,6 +182,11 @@ QPixmap BasePixmap(BaseImage image, QSizeF logical, qreal dpr) {
     return *it;
 }
 
+void PaintDisc(QPainter& p, BaseImage image, const QRectF& box) {
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.drawPixmap(box, BasePixmap(image, box.size(), dpr), QRectF());
+}
+
 void PaintLogo(QPainter& p, const QRectF& box) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -194,11 +199,7 @@ void PaintLogo(QPainter& p, const QRectF& box) {
         const double dh = ew * 0.52;
         const QSizeF sz(ew, dh);
         const BaseImage layers[3] = {BaseImage::Bm, BaseImage::Wb, BaseImage::Br};
-        const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        for (int i = 0; i < 3; ++i) {
-            const QRectF r(QPointF(x, box.top() + h * 0.62 - i * dh * 0.55), sz);
-            p.drawPixmap(r, BasePixmap(layers[i], sz, dpr), QRectF());
-        }
+        for (int i = 0; i < 3; ++i) PaintDisc(p, layers[i], QRectF(QPointF(x, box.top() + h * 0.62 - i * dh * 0.55), sz));
     };
     // The right emblem keeps clear of the "TM" mark beside the box.
     emblem(box.left() + h * 0.1);
