@@ -9,12 +9,15 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
+#include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/frmOnboard.h"
 #include "ui/main/BoardSurface.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
+using vortana::testing::DialogButton;
+using vortana::testing::DragOnboardPiece;
 
 class GestureTest : public QObject {
     Q_OBJECT
@@ -31,15 +34,6 @@ private:
     Places PlacesOf(int slot) {
         const CPictureGlass& s = window->FaceSprites()(slot);
         return {window->LabelPlace(slot), QPoint(s.Left(), s.Top())};
-    }
-    QPoint SquarePoint(int k) {
-        const QPointF c = SquareCentre(k);
-        return SurfacePoint(*window, c.x(), c.y());
-    }
-    void ClickButton(Control c) {
-        auto* b = qobject_cast<QPushButton*>(window->ControlWidget(c));
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::txtCurSub))->text(); }
 
@@ -87,7 +81,7 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(25);
         Gesture drag(*window, 25);
-        drag.DragTo(SquarePoint(0));
+        drag.DragTo(SquarePoint(*window, 0));
         QCOMPARE(window->Surface()->Outline(), 0);
         for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(window->Surface()->EdgeShown(e));
         // The dragged sprite follows the pointer; its target stays behind.
@@ -99,7 +93,7 @@ private slots:
         // The dragged piece lies above every other sprite.
         QCOMPARE(window->Sprites()->Stack().back(), &sprite);
 
-        drag.DragTo(SquarePoint(1)).DragTo(SquarePoint(5));
+        drag.DragTo(SquarePoint(*window, 1)).DragTo(SquarePoint(*window, 5));
         QCOMPARE(window->Surface()->Outline(), 5);
         for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(!window->Surface()->EdgeShown(e));
         for (int e : BoardSurface::EdgesOfSquare(5)) QVERIFY(window->Surface()->EdgeShown(e));
@@ -121,7 +115,7 @@ private slots:
         const Position working = window->State().WorkingPosition[0];
         window->GameFlow().State().SideToMove = White;  // the computer's turn
         Gesture drag(*window, 17);
-        drag.DragTo(SquarePoint(4)).DragTo(SquarePoint(0));
+        drag.DragTo(SquarePoint(*window, 4)).DragTo(SquarePoint(*window, 0));
         QCOMPARE(window->Surface()->Outline(), 0);
         drag.Release();
         QCOMPARE(catcher.Texts, QStringList{"Sorry, it's not your turn."});
@@ -136,12 +130,12 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(25);
         // An inner square is no place for an opening: back with the reason.
-        Gesture(*window, 25).DragTo(SquarePoint(5)).Release();
+        Gesture(*window, 25).DragTo(SquarePoint(*window, 5)).Release();
         QCOMPARE(catcher.Texts, QStringList{"The opening sequence should be an Onboard to a Perimeter square."});
         QCOMPARE(PlacesOf(25), before);
         // A perimeter square takes it: the Mute stands on square 0 and stays
         // in reach (it is Black's own top piece).
-        Gesture(*window, 25).DragTo(SquarePoint(0)).Release();
+        Gesture(*window, 25).DragTo(SquarePoint(*window, 0)).Release();
         const TwipRect sq = layout::SquareRect(0);
         const int x = sq.Left + 67, y = sq.Top + 801 - layout::LevelStep;
         QCOMPARE(PlacesOf(25), (Places{QPoint(x + layout::LabelOffsetX, y + layout::LabelOffsetY), QPoint(x, y)}));
@@ -158,20 +152,19 @@ private slots:
         // Black's opening 2-stack through the real window and onboarding
         // dialog, then the computer's opening through the Computer Move button.
         MessageCatcher catcher;
-        Gesture(*window, 25).DragTo(SquarePoint(1)).Release();  // a Mute on square 1
+        Gesture(*window, 25).DragTo(SquarePoint(*window, 1)).Release();  // a Mute on square 1
         QTimer dialogHand;
         int dialogs = 0;
         connect(&dialogHand, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible()) return;
             ++dialogs;
-            // The second piece slides in under the first.
-            QCOMPARE(int(dialog->Model().DropOnPiece(1)), int(OnboardDrop::Accepted));
-            dialog->Model().Ok();
-            dialog->accept();
+            // The second piece is dragged under the first, and OK clicked.
+            DragOnboardPiece(*dialog, dialog->StackPicture(1)->geometry().center());
+            QTest::mouseClick(DialogButton(*dialog, "cmdOK"), Qt::LeftButton);
         });
         dialogHand.start(5);
-        Gesture(*window, 21).DragTo(SquarePoint(1)).Release();  // a Red onto the same square
+        Gesture(*window, 21).DragTo(SquarePoint(*window, 1)).Release();  // a Red onto the same square
         dialogHand.stop();
         QCOMPARE(dialogs, 1);
         const TwipRect sq = layout::SquareRect(1);
@@ -202,12 +195,7 @@ private slots:
     void doubleClickTurnsTheAceOver() {
         MessageCatcher catcher;
         const Places ace = PlacesOf(17);  // Black Ace, red side
-        PieceLabel* label = window->pLabel(17);
-        const QPoint at = label->rect().center();
-        QTest::mousePress(label, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(label, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        DoubleClickPiece(*window, 17);
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceBlue);
@@ -220,11 +208,7 @@ private slots:
         QVERIFY(window->LabelParked(17));
 
         // And back again from the blue face.
-        PieceLabel* blue = window->pLabel(29);
-        QTest::mousePress(blue, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(blue, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(blue, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(blue, Qt::LeftButton, {}, at);
+        DoubleClickPiece(*window, 29);
         QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceRed);
         QCOMPARE(PlacesOf(17), ace);
         QVERIFY(window->pLabel(17)->isVisible());
@@ -234,12 +218,7 @@ private slots:
     void doubleClickOnAMuteChangesNothing() {
         const Places mute = PlacesOf(25);
         const Position working = window->State().WorkingPosition[0];
-        PieceLabel* label = window->pLabel(25);
-        const QPoint at = label->rect().center();
-        QTest::mousePress(label, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(label, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        DoubleClickPiece(*window, 25);
         QVERIFY(window->State().WorkingPosition[0] == working);
         QCOMPARE(PlacesOf(25), mute);
         QVERIFY(window->pLabel(25)->isVisible());
@@ -251,22 +230,22 @@ private slots:
         const int last = LastRow(window->State().GameHistory);
         QCOMPARE(RowBox(), QString::number(last));
 
-        ClickButton(Control::Command5);  // |<<
+        ClickControl(*window, Control::Command5);  // |<<
         QCOMPARE(window->State().ShownRow, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        ClickButton(Control::cmdBackward);
+        ClickControl(*window, Control::cmdBackward);
         QCOMPARE(window->State().ShownRow, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
         QCOMPARE(window->State().ReviewView, 1);
 
-        ClickButton(Control::Command4);  // >>|
+        ClickControl(*window, Control::Command4);  // >>|
         QCOMPARE(window->State().ShownRow, last);
-        ClickButton(Control::cmdForward);
+        ClickControl(*window, Control::cmdForward);
         QCOMPARE(window->State().ShownRow, last);
         QCOMPARE(RowBox(), QString::number(last));
         QCOMPARE(window->State().ReviewView, 0);
 
-        ClickButton(Control::cmdBackward);
+        ClickControl(*window, Control::cmdBackward);
         QCOMPARE(window->State().ShownRow, last - 1);
         QCOMPARE(window->State().ReviewView, 1);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
@@ -277,9 +256,9 @@ private slots:
     void dropInReviewIsRefused() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        ClickButton(Control::cmdBackward);
+        ClickControl(*window, Control::cmdBackward);
         const Places before = PlacesOf(17);
-        Gesture(*window, 17).DragTo(SquarePoint(1)).Release();
+        Gesture(*window, 17).DragTo(SquarePoint(*window, 1)).Release();
         QCOMPARE(catcher.Texts, QStringList{"Game is in Review mode."});
         QCOMPARE(PlacesOf(17), before);
     }
@@ -293,8 +272,7 @@ private slots:
         const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;
         QCOMPARE(window->FaceSprites()(8).Top(), layout::HeldSlot(1).Top);
         const Places before = PlacesOf(8);
-        const TwipRect box = layout::lblHTenders;
-        Gesture(*window, 8).DragTo(SurfacePoint(*window, box.Left + box.Width / 2, box.Top + box.Height / 2)).Release();
+        Gesture(*window, 8).DragTo(TenderBoxPoint(*window)).Release();
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(PlacesOf(8), before);
         QVERIFY(!window->pLabel(8)->isEnabled());
@@ -308,7 +286,7 @@ private slots:
         QVERIFY(!window->MenuAction(Control::mnuFileSave)->isEnabled());
 
         // Cancel gives the prisoner back to the player's hand.
-        ClickButton(Control::cmdExchCancel);
+        ClickControl(*window, Control::cmdExchCancel);
         QCOMPARE(window->PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
         QVERIFY(window->pLabel(8)->isEnabled());
         QVERIFY(window->pLabel(8)->isVisible());

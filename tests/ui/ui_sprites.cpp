@@ -7,7 +7,6 @@
 #include "ui/art/Artwork.h"
 #include "ui/main/BoardSurface.h"
 #include "ui/main/CPictureGlass.h"
-#include "ui/art/TwipScale.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -28,6 +27,22 @@ protected:
             ++events;
         }
         return false;
+    }
+};
+
+// An 880 x 600 widget with a sprite layer over all of it at the window's scale.
+struct SpriteHost {
+    QWidget host;
+    SpriteLayer layer{&host};
+    SpriteHost() {
+        host.resize(880, 600);
+        layer.setGeometry(host.rect());
+        layer.SetScale(FitWindow(host.size()));
+    }
+    // Shows the host; whether it came on screen.
+    bool Shown() {
+        host.show();
+        return QTest::qWaitForWindowExposed(&host);
     }
 };
 
@@ -134,13 +149,9 @@ private slots:
     }
 
     void spritesDrawMoveRemoveAndPark() {
-        QWidget host;
-        host.resize(880, 600);
-        SpriteLayer layer(&host);
-        layer.setGeometry(host.rect());
-        layer.SetScale(FitWindow(host.size()));
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        SpriteHost spriteHost;
+        QVERIFY(spriteHost.Shown());
+        SpriteLayer& layer = spriteHost.layer;
 
         CPictureGlass a, b;
         QVERIFY(!a.Create(nullptr, "A", BaseImage::Wr, {0, 0, 1095, 590}));
@@ -182,15 +193,13 @@ private slots:
     }
 
     void spritePaintsItsDiscAndLeavesTheSurroundAlone() {
-        QWidget host;
-        host.resize(880, 600);
+        SpriteHost spriteHost;
+        QWidget& host = spriteHost.host;
         host.setAutoFillBackground(true);
         QPalette pal;
         pal.setColor(QPalette::Window, Qt::white);
         host.setPalette(pal);
-        SpriteLayer layer(&host);
-        layer.setGeometry(host.rect());
-        layer.SetScale(FitWindow(host.size()));
+        SpriteLayer& layer = spriteHost.layer;
         CPictureGlass red;
         QVERIFY(red.Create(&layer, "WRed1", BaseImage::Wr, {1500, 1500, 1095, 590}));
         red.Draw();
@@ -204,13 +213,9 @@ private slots:
     }
 
     void movingRepaintsOnlyTheTwoPlaces() {
-        QWidget host;
-        host.resize(880, 600);
-        SpriteLayer layer(&host);
-        layer.setGeometry(host.rect());
-        layer.SetScale(FitWindow(host.size()));
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        SpriteHost spriteHost;
+        QVERIFY(spriteHost.Shown());
+        SpriteLayer& layer = spriteHost.layer;
         CPictureGlass s;
         QVERIFY(s.Create(&layer, "S", BaseImage::Bt, {1500, 1500, 1095, 590}));
         s.Draw();

@@ -32,4 +32,22 @@ bool RunHandler(QWidget* parent, Body&& body) {
     return RunTrapped(std::forward<Body>(body), [parent](const Failure& f) { ShowErrorReport(parent, f); });
 }
 
+// A dialog's model that is still open when the dialog goes away other than
+// through its own buttons (title bar, Escape, or anything else) is cancelled,
+// so that its result is never stale.
+template <class Model>
+void CancelIfOpen(Model& model) {
+    if (!model.Closed()) model.CloseByTitleBar();
+}
+
+// Shows `Dialog` over `model`, modally, and returns the model once the dialog
+// has gone, closed one way or the other.
+template <class Dialog, class Model>
+Model& RunModal(QWidget* parent, Model& model) {
+    Dialog dialog(model, parent);
+    dialog.exec();
+    CancelIfOpen(model);
+    return model;
+}
+
 }  // namespace vortana::ui

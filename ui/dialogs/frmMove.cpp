@@ -218,18 +218,12 @@ void frmMove::OnReset() {
 }
 
 void frmMove::reject() {
-    RunHandler(this, [&] {
-        if (!model_.Closed()) model_.CloseByTitleBar();
-    });
+    RunHandler(this, [&] { CancelIfOpen(model_); });
     QDialog::reject();
 }
 
 int RunMoveDialog(QWidget* parent, MoveDialogModel& model) {
-    frmMove dialog(model, parent);
-    dialog.exec();
-    // However the dialog went away, an open model is a cancelled one.
-    if (!model.Closed()) model.CloseByTitleBar();
-    return model.MoveDialogAccepted();
+    return RunModal<frmMove>(parent, model).MoveDialogAccepted();
 }
 
 }  // namespace vortana::ui

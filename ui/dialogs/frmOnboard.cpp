@@ -211,19 +211,14 @@ void frmOnboard::OnCancel() {
 }
 
 void frmOnboard::reject() {
-    RunHandler(this, [&] {
-        if (!model_.Closed()) model_.CloseByTitleBar();
-    });
+    RunHandler(this, [&] { CancelIfOpen(model_); });
     QDialog::reject();
 }
 
 int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model) {
-    frmOnboard dialog(model, parent);
-    dialog.exec();
-    // However the dialog went away, an open model is a cancelled one: the
-    // caller's preset height is never taken as a choice.
-    if (!model.Closed()) model.CloseByTitleBar();
-    return model.OnboardHeight();
+    // The caller's preset height is never taken as a choice: a dialog closed
+    // any other way than by OK gives 0.
+    return RunModal<frmOnboard>(parent, model).OnboardHeight();
 }
 
 }  // namespace vortana::ui

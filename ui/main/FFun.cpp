@@ -24,20 +24,13 @@
 #include "ui/main/BoardSurface.h"
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/frmMove.h"
 #include "ui/dialogs/frmOnboard.h"
 
 namespace vortana::ui {
 
 namespace {
-
-// The program's texts break lines with CR (sometimes CR LF); Qt wants LF.
-QString ToQt(const std::string& text) {
-    QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QChar('\r'), QChar('\n'));
-    return s;
-}
 
 // Text typed by the user goes back with CR LF line ends, as records keep them.
 std::string FromQt(const QString& text) {
@@ -155,6 +148,23 @@ QLabel* FFun::AddLabel(const QString& objectName, const QString& text, const Twi
     return l;
 }
 
+void FFun::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels,
+                               Control extra, const TwipRect& extraPlace) {
+    for (int i = 1; i <= 6; ++i) {
+        auto* label = AddLabel(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ControlName(caption))).arg(i), QString(),
+                               place(i), layout::FontSmall, true);
+        Fill(label, colour::PrisonerCaption);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        labels[std::size_t(i)] = label;
+        Register(caption, label, i);
+    }
+    auto* note = AddLabel(QString(), QString(), extraPlace, layout::FontSmall);
+    Register(extra, note);
+    Fill(note, Qt::transparent, QColor(200, 0, 0));
+    note->setAutoFillBackground(false);
+}
+
 void FFun::BuildControls() {
     using namespace layout;
     surface_ = new BoardSurface(this);
@@ -177,18 +187,7 @@ void FFun::BuildControls() {
     AddLabel(QStringLiteral("lblCCaptures"), QStringLiteral("Your pieces captured by opponent."), lblCCaptures,
              FontNormal)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    for (int i = 1; i <= 6; ++i) {
-        auto* c = AddLabel(QStringLiteral("CPlbl(%1)").arg(i), QString(), layout::CPlbl(i), FontSmall, true);
-        Fill(c, colour::PrisonerCaption);
-        c->setAlignment(Qt::AlignCenter);
-        c->hide();
-        cpLabels_[std::size_t(i)] = c;
-        Register(Control::CPlbl, c, i);
-    }
-    auto* cExtra = AddLabel(QString(), QString(), lblCExtraCaptures, FontSmall);
-    Register(Control::lblCExtraCaptures, cExtra);
-    Fill(cExtra, Qt::transparent, QColor(200, 0, 0));
-    cExtra->setAutoFillBackground(false);
+    AddPrisonerCaptions(Control::CPlbl, layout::CPlbl, cpLabels_, Control::lblCExtraCaptures, lblCExtraCaptures);
 
     // Comments and refresh.
     comments_ = new QPlainTextEdit(surface_);
@@ -236,18 +235,7 @@ void FFun::BuildControls() {
     AddButton(Control::cmdExchRefuse, QStringLiteral("Refuse"), cmdExchRefuse);
 
     // Held-prisoner row.
-    for (int i = 1; i <= 6; ++i) {
-        auto* h = AddLabel(QStringLiteral("HPlbl(%1)").arg(i), QString(), layout::HPlbl(i), FontSmall, true);
-        Fill(h, colour::PrisonerCaption);
-        h->setAlignment(Qt::AlignCenter);
-        h->hide();
-        hpLabels_[std::size_t(i)] = h;
-        Register(Control::HPlbl, h, i);
-    }
-    auto* hExtra = AddLabel(QString(), QString(), lblHExtraCaptures, FontSmall);
-    Register(Control::lblHExtraCaptures, hExtra);
-    Fill(hExtra, Qt::transparent, QColor(200, 0, 0));
-    hExtra->setAutoFillBackground(false);
+    AddPrisonerCaptions(Control::HPlbl, layout::HPlbl, hpLabels_, Control::lblHExtraCaptures, lblHExtraCaptures);
 
     // Prompt pane.
     prompt_ = new QPlainTextEdit(surface_);
@@ -668,7 +656,7 @@ void FFun::LabelDoubleClicked(int slot) {
 
 Answer FFun::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                          Answer defaultButton) {
-    QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::NoIcon, DisplayText(title), DisplayText(text), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("VortanaMessage"));
     auto standard = [](Answer a) {
         switch (a) {
@@ -718,7 +706,7 @@ void FFun::SetEnabled(Control c, bool enabled, int index) {
 }
 
 void FFun::SetCaption(Control c, const std::string& text, int index) {
-    const QString t = ToQt(text);
+    const QString t = DisplayText(text);
     if (QAction* a = MenuAction(c)) {
         a->setText(t);
         return;
@@ -774,7 +762,7 @@ std::string FFun::ControlText(Control c) {
 void FFun::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 void FFun::ShowPrompt(const std::string& text) {
-    prompt_->setPlainText(ToQt(text));
+    prompt_->setPlainText(DisplayText(text));
     prompt_->verticalScrollBar()->setValue(0);
 }
 
@@ -793,7 +781,7 @@ void FFun::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(th
 void FFun::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
 
 std::optional<std::string> FFun::ChooseSaveFile(const std::string& suggestedPath) {
-    QFileDialog dialog(this, QString(), ToQt(suggestedPath),
+    QFileDialog dialog(this, QString(), DisplayText(suggestedPath),
                        QStringLiteral("Vortana Games(.vor) (*.vor);;Text files(.txt) (*.txt);;All files(*.*) (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("vor"));

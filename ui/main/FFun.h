@@ -151,6 +151,9 @@ private:
     QLabel* AddLabel(const QString& objectName, const QString& text, const TwipRect& place, int fontTwips,
                      bool autoSize = false);
     void Place(QWidget* widget, const TwipRect& place, int fontTwips, bool bold = false, bool autoSize = false);
+    // The six captions of a prisoner row and the "More than 6 captured!" note under it.
+    void AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels, Control extra,
+                             const TwipRect& extraPlace);
     void Register(Control c, QWidget* widget, int index = 0);
     void Register(Control c, QAction* action);
 
