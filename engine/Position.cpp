@@ -90,6 +90,17 @@ bool IsPerimeter(int square) {
     return square >= 0 && square < SquareCount && square != 5 && square != 6 && square != 9 && square != 10;
 }
 
+bool SameMoveFields(const Position& a, const Position& b) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& x = a[p];
+        const PieceRecord& y = b[p];
+        if (x.Square != y.Square || x.Height != y.Height || x.Prisoner != y.Prisoner || x.Weapon != y.Weapon ||
+            x.MoveType != y.MoveType)
+            return false;
+    }
+    return true;
+}
+
 Position InitialPosition() {
     Position p;
     for (int n = 1; n <= PieceCount; ++n) {

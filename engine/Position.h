@@ -69,6 +69,11 @@ struct Position {
 
 using PositionArray = std::vector<Position>;
 
+// Whether two positions agree in every field a half-move decides: Square,
+// Height, Prisoner, Weapon and MoveType of the 24 pieces. View codes and
+// Revealed are left out; they depend on who looks and on the history.
+bool SameMoveFields(const Position& a, const Position& b);
+
 // A fresh array holding only its empty row 0.
 inline PositionArray EmptyPositionArray() { return PositionArray(1); }
 // Index of the last row (0 when the array holds only row 0).

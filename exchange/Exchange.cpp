@@ -14,11 +14,6 @@ int AnsweringPieces(const Position& row) {
     return count;
 }
 
-bool SameAnswer(const PieceRecord& a, const PieceRecord& b) {
-    return a.Square == b.Square && a.Height == b.Height && a.Prisoner == b.Prisoner && a.Weapon == b.Weapon &&
-           a.MoveType == b.MoveType;
-}
-
 }  // namespace
 
 int ChooseTenderAnswer(const PositionArray& answers, int& chosenAnswer) {
@@ -44,10 +39,7 @@ int ChooseTenderAnswer(const PositionArray& answers, int& chosenAnswer) {
 
 bool IsAcceptedAnswer(const PositionArray& answers, const Position& pending) {
     for (int r = 1; r <= LastRow(answers); ++r) {
-        const Position& row = answers[static_cast<std::size_t>(r)];
-        bool same = true;
-        for (int p = 1; p <= PieceCount && same; ++p) same = SameAnswer(row[p], pending[p]);
-        if (same) return true;
+        if (SameMoveFields(answers[static_cast<std::size_t>(r)], pending)) return true;
     }
     return false;
 }

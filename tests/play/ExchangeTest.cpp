@@ -5,40 +5,13 @@
 
 #include <functional>
 
-#include "ai/ComputerTurn.h"
+#include "tests/support/ScriptedGame.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
 namespace {
 
 using namespace vortana::testing;
-
-// A game whose computer plays the first candidate that `Wanted` accepts (or
-// chooses as usual when it is empty).
-class ScriptedGame : public Game {
-public:
-    using Game::Game;
-    std::function<bool(const Position&)> Wanted;
-
-protected:
-    ComputerTurn ChooseComputerHalfMove(const ProgressCallback& progress) override {
-        if (!Wanted) return Game::ChooseComputerHalfMove(progress);
-        GameState& s = State();
-        const int last = LastPieceOf(s.OpponentSide);
-        Engine().GenerateMoves(s.WorkingPosition, 0, s.MoveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
-                               s.GameHistory.back());
-        ComputerTurn turn;
-        turn.Candidates = LastRow(s.MoveList);
-        for (int r = 1; r <= turn.Candidates; ++r) {
-            const Position& row = s.MoveList[static_cast<std::size_t>(r)];
-            if (!Wanted(row)) continue;
-            turn.SelectedRow = r;
-            turn.Kind = KindOfChosenRow(row, s.OpponentSide);
-            break;
-        }
-        return turn;
-    }
-};
 
 bool TendersOnly(const Position& row, std::initializer_list<int> pieces) {
     for (int p = 1; p <= PieceCount; ++p) {

@@ -72,17 +72,6 @@ inline bool WalkTo(MoveDialogModel& model, const Position& row) {
     return model.Ok().Accepted;
 }
 
-// The fields a half-move decides (view codes and Revealed aside).
-inline bool SameMove(const Position& a, const Position& b) {
-    for (int p = 1; p <= PieceCount; ++p) {
-        const PieceRecord& x = a[p];
-        const PieceRecord& y = b[p];
-        if (x.Square != y.Square || x.Height != y.Height || x.Prisoner != y.Prisoner || x.Weapon != y.Weapon ||
-            x.MoveType != y.MoveType)
-            return false;
-    }
-    return true;
-}
 
 inline void Put(Position& p, int piece, int square, int height, int weapon = -1) {
     p[piece].Square = static_cast<std::int16_t>(square);

@@ -403,7 +403,7 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
         game.OnDoMoveOver();
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         ASSERT_EQ(S().GameHistory.size(), before.size());
-        for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMove(S().GameHistory[r], before[r]));
+        for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMoveFields(S().GameHistory[r], before[r]));
         EXPECT_EQ(S().GamePhase, c.phase);
     }
 }

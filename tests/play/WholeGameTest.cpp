@@ -59,7 +59,7 @@ public:
         game_.OnExchange();
         EXPECT_EQ(LastRow(s.GameHistory), rows);
         EXPECT_EQ(s.GamePhase, Phase::ExchangeDone);
-        EXPECT_TRUE(SameMove(s.GameHistory.back(), answer));
+        EXPECT_TRUE(SameMoveFields(s.GameHistory.back(), answer));
         EXPECT_EQ(s.SideToMove, s.LocalSide);
     }
 
@@ -129,7 +129,7 @@ private:
             player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
                                            s.GameHistory.back());
             bool found = false;
-            for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMove(own[static_cast<std::size_t>(r)], chosen);
+            for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
             if (!found) continue;
             FaceUp(p, chosen[p].Weapon);
             view_.OnMoveDialog = [&chosen](MoveDialogModel& m) { WalkTo(m, chosen); };
@@ -150,7 +150,7 @@ private:
     void Check(const Position& chosen) {
         ++Entered;
         const GameState& s = game_.State();
-        if (SameMove(s.GameHistory.back(), chosen) && s.SideToMove == s.OpponentSide) return;
+        if (SameMoveFields(s.GameHistory.back(), chosen) && s.SideToMove == s.OpponentSide) return;
         ++Mismatches;
         ADD_FAILURE() << "the half-move entered is not the one chosen, at row " << LastRow(s.GameHistory);
     }

@@ -83,17 +83,6 @@ private:
     QPoint grabToCentre_;
 };
 
-// The fields a half-move decides (view codes and Revealed aside).
-inline bool SameMove(const Position& a, const Position& b) {
-    for (int p = 1; p <= PieceCount; ++p) {
-        const PieceRecord& x = a[p];
-        const PieceRecord& y = b[p];
-        if (x.Square != y.Square || x.Height != y.Height || x.Prisoner != y.Prisoner || x.Weapon != y.Weapon ||
-            x.MoveType != y.MoveType)
-            return false;
-    }
-    return true;
-}
 
 // Centre of square k in twips.
 inline QPointF SquareCentre(int k) {

@@ -11,40 +11,14 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
-#include "ai/ComputerTurn.h"
+#include "tests/support/ScriptedGame.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
+using vortana::testing::ScriptedGame;
 
 namespace {
-
-// A game whose computer plays the first of its candidates that `Wanted`
-// accepts (and chooses as usual while `Wanted` is empty).
-class ScriptedGame : public Game {
-public:
-    using Game::Game;
-    std::function<bool(const Position&)> Wanted;
-
-protected:
-    ComputerTurn ChooseComputerHalfMove(const ProgressCallback& progress) override {
-        if (!Wanted) return Game::ChooseComputerHalfMove(progress);
-        GameState& s = State();
-        const int last = LastPieceOf(s.OpponentSide);
-        Engine().GenerateMoves(s.WorkingPosition, 0, s.MoveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
-                               s.GameHistory.back());
-        ComputerTurn turn;
-        turn.Candidates = LastRow(s.MoveList);
-        for (int r = 1; r <= turn.Candidates; ++r) {
-            const Position& row = s.MoveList[std::size_t(r)];
-            if (!Wanted(row)) continue;
-            turn.SelectedRow = r;
-            turn.Kind = KindOfChosenRow(row, s.OpponentSide);
-            break;
-        }
-        return turn;
-    }
-};
 
 // Whether `row` tenders exactly `pieces`.
 bool TendersOnly(const Position& row, std::initializer_list<int> pieces) {

@@ -139,7 +139,7 @@ public:
         ClickControl(window_, Control::cmdExch);
         QCOMPARE(LastRow(s.GameHistory), rows);
         QCOMPARE(s.GamePhase, Phase::ExchangeDone);
-        QVERIFY(SameMove(s.GameHistory.back(), answer));
+        QVERIFY(SameMoveFields(s.GameHistory.back(), answer));
         QCOMPARE(s.SideToMove, s.LocalSide);
     }
 
@@ -200,7 +200,7 @@ private:
             player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
                                            s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
-                if (SameMove(own[std::size_t(r)], chosen)) return p;
+                if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
         }
         return 0;
     }
@@ -311,7 +311,7 @@ private:
     void Check(const Position& chosen) {
         ++Entered;
         const GameState& s = window_.State();
-        QVERIFY2(SameMove(s.GameHistory.back(), chosen),
+        QVERIFY2(SameMoveFields(s.GameHistory.back(), chosen),
                  qPrintable(QStringLiteral("the half-move entered at row %1 is not the one chosen")
                                 .arg(LastRow(s.GameHistory))));
         QCOMPARE(s.SideToMove, s.OpponentSide);
