@@ -69,9 +69,10 @@ std::string ComputerAnnouncement(const PositionArray& history) {
             single = p;
             names += " - " + PieceName(p);
         }
+        // A capture mark without a captured piece names nothing rather than "0 pieces".
         if (count == 1) {
             text += "one piece on the red square: " + PieceName(single) + ".";
-        } else {
+        } else if (count > 1) {
             text += std::to_string(count) + " pieces on the red square:" + names + ".";
         }
         break;

@@ -80,6 +80,11 @@ TEST(ComputerAnnouncement, CaptureOfOneAndOfSeveral) {
     two.Capture(5).Mark(5, MoveCaptured).Capture(9).Mark(9, MoveCaptured);
     EXPECT_EQ(Announce(before, two),
               "The computer flipped the Twister and then captured 2 pieces on the red square: - Red - Mute.");
+
+    // A capture mark with nothing taken adds no count.
+    Board none = before;
+    none.Place(17, 1, 2).Mark(17, MoveCaptureTop);
+    EXPECT_EQ(Announce(before, none), "The computer captured ");
 }
 
 TEST(ComputerAnnouncement, OtherKindsSayNothing) {

@@ -168,6 +168,26 @@ TEST_F(Review, ExchangeDescription) {
               "Black initiated the exchange with Red(5 points) .");
 }
 
+TEST_F(Review, TenderDescriptionNamesTheTenderer) {
+    // Black holds White's pieces as prisoners, so a tendered White piece is Black's tender.
+    Position p = Settled(S().GameHistory[7]);
+    p[9].MoveType = MoveTendered;
+    S().GameHistory.push_back(p);  // 8
+    EXPECT_EQ(game.DescribeRow(8), "Black tendered prisoners for exchange.");
+    p = Settled(S().GameHistory[7]);
+    p[21].MoveType = MoveTendered;
+    S().GameHistory.push_back(p);  // 9
+    EXPECT_EQ(game.DescribeRow(9), "White tendered prisoners for exchange.");
+
+    // A past tender row is described; the tender that stands last shows the prompt.
+    S().ShownRow = 8;
+    game.DrawReview();
+    EXPECT_EQ(view.LastPrompt(), "Black tendered prisoners for exchange.");
+    S().ShownRow = 9;
+    game.DrawReview();
+    EXPECT_EQ(view.LastPrompt(), "Your turn, computer.");
+}
+
 TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
     S().GameType = ReviewGame;
     S().ShownRow = 7;
