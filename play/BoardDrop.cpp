@@ -98,8 +98,9 @@ bool Game::OpeningDrop(int slot, int side) {
     if (state_.OpeningStage < 2) {
         const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
         if (refused || !working[piece].InReserve()) {
-            view_.PutBack(slot);
+            // Refused drops wait where they landed while the player reads why.
             Message(black ? NotPerimeter : WhiteNotPerimeter);
+            view_.PutBack(slot);
             return false;
         }
         Place(working[piece], square, 1, MoveOpening);
@@ -122,13 +123,13 @@ bool Game::OpeningDrop(int slot, int side) {
     // The first piece itself, dragged again, is no second piece: onboarding
     // it "again" would leave a one-piece opening.
     if (!working[piece].InReserve()) {
-        view_.PutBack(slot);
         Message(OnboardSecond);
+        view_.PutBack(slot);
         return false;
     }
     if (square != state_.OpeningSquare) {
-        view_.PutBack(slot);
         Message(SameSquare);
+        view_.PutBack(slot);
         return false;
     }
     if (black) {
@@ -208,8 +209,8 @@ bool Game::StackMoveDrop(int slot) {
     engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
                           0, lastRow);
     if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, target, 25)) {
-        view_.PutBack(slot);
         Message(CannotMoveThere);
+        view_.PutBack(slot);
         return false;
     }
 

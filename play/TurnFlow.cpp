@@ -36,6 +36,9 @@ void Game::OnResign() {
                       "complete the game and set it up for review.  ");
         }
         EnableSaving();
+        // The resignation exists only in memory until it is saved or sent:
+        // leaving or starting anew must ask about it.
+        state_.GameSaved = false;
     });
 }
 

@@ -277,6 +277,51 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
 }
 
+// Records messages and put-backs in the order they happen.
+class OrderedView : public FakeView {
+public:
+    std::vector<std::string> Events;
+    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                       Answer defaultButton) override {
+        Events.push_back(text);
+        return FakeView::ShowMessage(kind, title, text, defaultButton);
+    }
+    void PutBack(int slot) override {
+        Events.push_back("put back " + std::to_string(slot));
+        FakeView::PutBack(slot);
+    }
+};
+
+TEST(BoardDropRefusal, TheMessageComesBeforeThePieceReturns) {
+    OrderedView ordered;
+    Game g{ordered, std::make_unique<SeededRandom>(7)};
+    g.Load();
+    g.Activate();
+    struct Case {
+        int piece, square;
+        const char* message;
+    };
+    const Case opening[] = {
+        {13, 5, "The opening sequence should be an Onboard to a Perimeter square."},
+        {17, 0, nullptr},  // accepted: the first piece
+        {21, 3, "The second piece must be onboarded to the same square as the first one."},
+        {17, 0, OnboardSecond},
+    };
+    for (const Case& c : opening) {
+        SCOPED_TRACE(c.piece);
+        ordered.Events.clear();
+        const int slot = SlotOf(g, c.piece);
+        DragPiece(g, c.piece, Square(c.square));
+        if (c.message == nullptr) continue;
+        EXPECT_EQ(ordered.Events, (std::vector<std::string>{c.message, "put back " + std::to_string(slot)}));
+    }
+    Arrange(g, MaskOnMute());
+    ordered.Events.clear();
+    DragPiece(g, 21, Square(10));
+    EXPECT_EQ(ordered.Events,
+              (std::vector<std::string>{"That piece can't move to that square.", "put back 25"}));
+}
+
 TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
     Arrange(game, MaskOnMute());
     view.ClearLog();
@@ -455,8 +500,10 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
 
 TEST_F(TurnFlow, ResignationInBothGameTypes) {
     Arrange(game, RedBesideMute());
+    S().GameSaved = true;
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
+    EXPECT_FALSE(S().GameSaved);
     EXPECT_EQ(S().GamePhase, Phase::GameOver);
     EXPECT_EQ(S().GameType, ReviewGame);
     EXPECT_EQ(S().MovesLocked, 1);
@@ -474,9 +521,11 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     S().LocalSide = White;
     S().OpponentSide = Black;
     Arrange(game, RedBesideMute(), EmailGame);
+    S().GameSaved = true;
     view.ClearLog();
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
+    EXPECT_FALSE(S().GameSaved);
     EXPECT_EQ(S().GamePhase, Phase::ResignSent);
     EXPECT_EQ(S().GameType, EmailGame);
     EXPECT_EQ(S().MovesLocked, 1);
