@@ -13,33 +13,12 @@
 namespace vortana {
 namespace {
 
+using testing::ExpectSameHistory;
+using testing::ExpectSameRecord;
 using testing::JoinRecordLines;
 using testing::SampleHistory;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
-
-// Rows 1..n equal in every field.
-void ExpectSameHistory(const PositionArray& expected, const PositionArray& actual) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (std::size_t r = 1; r < expected.size(); ++r) {
-        for (int p = 1; p <= PieceCount; ++p) {
-            ASSERT_EQ(expected[r][p], actual[r][p]) << "row " << r << " piece " << p;
-        }
-    }
-    EXPECT_EQ(actual[0], Position{});
-}
-
-void ExpectSameRecord(const GameRecord& expected, const GameRecord& actual) {
-    EXPECT_EQ(expected.GameName, actual.GameName);
-    EXPECT_EQ(expected.WhiteName, actual.WhiteName);
-    EXPECT_EQ(expected.BlackName, actual.BlackName);
-    EXPECT_EQ(expected.WhitePassword, actual.WhitePassword);
-    EXPECT_EQ(expected.BlackPassword, actual.BlackPassword);
-    EXPECT_EQ(expected.GameType, actual.GameType);
-    EXPECT_EQ(expected.GamePhase, actual.GamePhase);
-    EXPECT_EQ(expected.Comments, actual.Comments);
-    ExpectSameHistory(expected.History, actual.History);
-}
 
 int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
     try {

@@ -14,6 +14,7 @@
 namespace vortana {
 namespace {
 
+using testing::ExpectSameRecord;
 using testing::SampleRecord;
 
 // Reads `text`; fails the test on any outcome other than a sound record or
@@ -35,15 +36,7 @@ bool ReadsOrRefuses(std::string_view text) {
         // White Blue shows blue is needed to calibrate the Weapon offset).
         if (!UsesWeaponOffset(r.GameName, r.GameType) || r.History[1][7].Weapon == 1) {
             const GameRecord again = BuildGameFrString(BuildGameString(r), r.GameType, r.GamePhase);
-            EXPECT_EQ(again.GameName, r.GameName);
-            EXPECT_EQ(again.WhiteName, r.WhiteName);
-            EXPECT_EQ(again.BlackName, r.BlackName);
-            EXPECT_EQ(again.WhitePassword, r.WhitePassword);
-            EXPECT_EQ(again.BlackPassword, r.BlackPassword);
-            EXPECT_EQ(again.Comments, r.Comments);
-            EXPECT_EQ(again.GameType, r.GameType);
-            EXPECT_EQ(again.GamePhase, r.GamePhase);
-            EXPECT_TRUE(again.History == r.History);
+            ExpectSameRecord(r, again);
         }
         return true;
     } catch (const VortanaError& e) {

@@ -2,6 +2,8 @@
 // Sample games for the record tests: histories whose every field lies in its
 // range, built from a fixed seed so that failures repeat.
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +76,29 @@ inline std::string JoinRecordLines(const std::vector<std::string>& lines, const 
     std::string out;
     for (const std::string& l : lines) out += l + eol;
     return out;
+}
+
+// Rows 1..n equal in every field.
+inline void ExpectSameHistory(const PositionArray& expected, const PositionArray& actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t r = 1; r < expected.size(); ++r) {
+        for (int p = 1; p <= PieceCount; ++p) {
+            ASSERT_EQ(expected[r][p], actual[r][p]) << "row " << r << " piece " << p;
+        }
+    }
+    EXPECT_EQ(actual[0], Position{});
+}
+
+inline void ExpectSameRecord(const GameRecord& expected, const GameRecord& actual) {
+    EXPECT_EQ(expected.GameName, actual.GameName);
+    EXPECT_EQ(expected.WhiteName, actual.WhiteName);
+    EXPECT_EQ(expected.BlackName, actual.BlackName);
+    EXPECT_EQ(expected.WhitePassword, actual.WhitePassword);
+    EXPECT_EQ(expected.BlackPassword, actual.BlackPassword);
+    EXPECT_EQ(expected.GameType, actual.GameType);
+    EXPECT_EQ(expected.GamePhase, actual.GamePhase);
+    EXPECT_EQ(expected.Comments, actual.Comments);
+    ExpectSameHistory(expected.History, actual.History);
 }
 
 }  // namespace vortana::testing
