@@ -114,10 +114,7 @@ void AddResultCommand(CLI::App& app) {
                                    "Print the game result code of a position (stdin): 0 none, 1 White by "
                                    "capture, 2 White six-stack, 3 Black by capture, 4 Black six-stack");
     cmd->callback([] {
-        const std::vector<Position> input = ReadPositions(1, 1);
-        PositionArray array = EmptyPositionArray();
-        array.push_back(input[0]);
-        std::cout << GameResult(array, 1) << '\n';
+        std::cout << GameResult(ReadPositions(1, 1)[0]) << '\n';
     });
 }
 
@@ -126,9 +123,8 @@ void AddTenderResponsesCommand(CLI::App& app) {
                                    "List the legal answers to the tender held in a position (stdin): first "
                                    "line LowestAnswer, then the answer rows");
     cmd->callback([] {
-        const std::vector<Position> input = ReadPositions(1, 1);
-        PositionArray array = EmptyPositionArray();
-        array.push_back(input[0]);
+        // Row 0 of a position array is never a position: the tender is row 1.
+        const PositionArray array{Position{}, ReadPositions(1, 1)[0]};
         PositionArray answers = EmptyPositionArray();
         VortanaEngine engine;
         engine.ListTenderResponses(array, 1, answers);
