@@ -45,13 +45,6 @@ bool IsTopOfSquare(const Position& row, int piece) {
     return true;
 }
 
-void CheckSide(int side) {
-    if (side != 12 && side != 24) {
-        throw VortanaError(ErrorNumber::InvalidArgument,
-                           "The computer's side must be given by its last piece, 12 or 24.");
-    }
-}
-
 }  // namespace
 
 int HighestScore(const std::vector<int>& scores, int n) {
@@ -82,9 +75,10 @@ ComputerPlayer::ComputerPlayer()
     SetPieceWorth(InitialPosition());
 }
 
+// Every list the player generates for itself holds onboarding and movement only.
 void ComputerPlayer::Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                              const Filter& filter, int mode, const Position& lastHistoryRow) {
-    engine_.GenerateMoves(source, row, list, first, last, filter, mode, lastHistoryRow);
+                              const Filter& filter, const Position& lastHistoryRow) {
+    engine_.GenerateMoves(source, row, list, first, last, filter, GenerationMode::MovesOnly, lastHistoryRow);
     nodes_ += static_cast<std::uint64_t>(LastRow(list));
 }
 
@@ -112,16 +106,16 @@ void ComputerPlayer::SetPieceWorth(const Position& position) {
     }
 }
 
-int ComputerPlayer::EvaluatePosition(const PositionArray& list, int row, int side) const {
+int ComputerPlayer::EvaluatePosition(const PositionArray& list, int row, Side side) const {
     return EvaluatePosition(list.at(static_cast<std::size_t>(row)), side);
 }
 
-int ComputerPlayer::EvaluatePosition(const Position& position, int side) const {
-    if (side != 12 && side != 24) return 0;
-    const int ownFirst = side - 11;
-    const int enemyFirst = side == 12 ? 13 : 1;
+int ComputerPlayer::EvaluatePosition(const Position& position, Side side) const {
+    const int ownFirst = FirstPieceOf(side);
+    const int ownLast = LastPieceOf(side);
+    const int enemyFirst = FirstPieceOf(Opponent(side));
     int score = 0;
-    for (int p = ownFirst; p <= side; ++p) {
+    for (int p = ownFirst; p <= ownLast; ++p) {
         const PieceRecord& r = position[p];
         if (r.Square < OffBoard) {
             score += 1;
@@ -270,7 +264,7 @@ bool ComputerPlayer::IsRiskyWhiteOpening(const PositionArray& list, int row, con
 
     Filter only{};
     only[static_cast<std::size_t>(b)] = b;
-    Generate(list, row, followUps_, 13, 24, only, 0, lastHistoryRow);
+    Generate(list, row, followUps_, 13, 24, only, lastHistoryRow);
     for (int k = 1; k <= LastRow(followUps_); ++k) {
         const Position& result = followUps_[static_cast<std::size_t>(k)];
         bool capture = false;
@@ -331,8 +325,7 @@ int ComputerPlayer::PickFromPool(int n, RandomSource& random) {
     return pool_[static_cast<std::size_t>(i) - 1];
 }
 
-int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPiece, const ChoiceContext& context) {
-    CheckSide(lastPiece);
+int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context) {
     if (context.History == nullptr || context.History->size() < 2 || context.Working == nullptr ||
         context.Working->empty()) {
         throw VortanaError(ErrorNumber::InvalidArgument,
@@ -346,10 +339,11 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
 
     RandomSource& random = context.Random != nullptr ? *context.Random : clock_;
     const Position& last = context.History->back();
-    const int own = lastPiece;
-    const int ownFirst = own - 11;
-    const int opp = own == 12 ? 24 : 12;
-    const int oppFirst = opp - 11;
+    const Side opponent = Opponent(side);
+    const int own = LastPieceOf(side);
+    const int ownFirst = FirstPieceOf(side);
+    const int opp = LastPieceOf(opponent);
+    const int oppFirst = FirstPieceOf(opponent);
 
     SetPieceWorth(last);
 
@@ -370,11 +364,11 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
     // Can the opponent win on its next half-move from where we stand?
     captureThreat_ = false;
     stackThreat_ = false;
-    Generate(*context.Working, 0, threats_, oppFirst, opp, VortanaEngine::IdentityFilter(), 0, last);
+    Generate(*context.Working, 0, threats_, oppFirst, opp, VortanaEngine::IdentityFilter(), last);
     for (int k = 1; k <= LastRow(threats_); ++k) {
-        const int result = GameResult(threats_[static_cast<std::size_t>(k)]);
-        if (result == 1 || result == 3) captureThreat_ = true;
-        if (result == 2 || result == 4) stackThreat_ = true;
+        const GameOutcome result = GameResult(threats_[static_cast<std::size_t>(k)]);
+        if (IsCaptureWin(result)) captureThreat_ = true;
+        if (IsSixStackWin(result)) stackThreat_ = true;
     }
     const bool calm = !captureThreat_ && !stackThreat_;
 
@@ -387,7 +381,7 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
         const Position& candidate = moveList[static_cast<std::size_t>(j)];
         int& score = score_[static_cast<std::size_t>(j)];
 
-        if (GameResult(candidate) != 0) {
+        if (IsWin(GameResult(candidate))) {
             report(0);
             return j;
         }
@@ -403,7 +397,7 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
             continue;
         }
 
-        score = EvaluatePosition(candidate, own);
+        score = EvaluatePosition(candidate, side);
 
         replyFilter.fill(0);
         bool reserveAdmitted = false;
@@ -416,7 +410,7 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
                 reserveAdmitted = true;
             }
         }
-        Generate(moveList, j, replies_, oppFirst, opp, replyFilter, 0, last);
+        Generate(moveList, j, replies_, oppFirst, opp, replyFilter, last);
         int replies = LastRow(replies_);
 
         if (calm) {
@@ -425,12 +419,12 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
             int best = AiScore::Ignored;
             for (int k = 1; k <= replies; ++k) {
                 const Position& reply = replies_[static_cast<std::size_t>(k)];
-                if (GameResult(reply) != 0) {
+                if (IsWin(GameResult(reply))) {
                     opponentWins = true;
                     break;
                 }
                 if (RevealsSpecialPiece(reply, last) || IsQuietStackMove(reply)) continue;
-                const int value = EvaluatePosition(reply, opp);
+                const int value = EvaluatePosition(reply, opponent);
                 replyScore_[static_cast<std::size_t>(k)] = value;
                 best = std::max(best, value);
             }
@@ -458,11 +452,11 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
                 for (int p = ownFirst; p <= own; ++p) {
                     if (reply[p].Height >= 1) followFilter[static_cast<std::size_t>(p)] = p;
                 }
-                Generate(replies_, k, followUps_, ownFirst, own, followFilter, 0, last);
+                Generate(replies_, k, followUps_, ownFirst, own, followFilter, last);
                 for (int f = 1; f <= LastRow(followUps_); ++f) {
                     const Position& followUp = followUps_[static_cast<std::size_t>(f)];
-                    const int value = EvaluatePosition(followUp, own);
-                    if (u == 2 && GameResult(followUp) != 0) u = 1;
+                    const int value = EvaluatePosition(followUp, side);
+                    if (u == 2 && IsWin(GameResult(followUp))) u = 1;
                     v = std::max(v, value);
                 }
             }
@@ -476,9 +470,9 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
             danger = 0;
             bool found = false;
             for (int k = 1; k <= replies; ++k) {
-                const int result = GameResult(replies_[static_cast<std::size_t>(k)]);
-                if (result != 0) {
-                    danger = result;
+                const GameOutcome result = GameResult(replies_[static_cast<std::size_t>(k)]);
+                if (IsWin(result)) {
+                    danger = CodeNumber(result);
                     found = true;
                     break;
                 }

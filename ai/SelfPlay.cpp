@@ -45,15 +45,15 @@ SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const 
     PositionArray start = EmptyPositionArray();
     SetInitialPosition(start);
     history = EmptyPositionArray();
-    AppendHistoryRow(start, 0, history, ViewSides{Black, Black});
+    AppendHistoryRow(start, 0, history, ViewSides{Side::Black, Side::Black});
 
     PositionArray working = EmptyPositionArray();
     PositionArray moveList = EmptyPositionArray();
     PositionArray tenderPosition = EmptyPositionArray();
     PositionArray answers = EmptyPositionArray();
-    LoadWorkingPosition(history, 1, working, ViewSides{Black, Black});
+    LoadWorkingPosition(history, 1, working, ViewSides{Side::Black, Side::Black});
 
-    int side = Black;
+    Side side = Side::Black;
     const auto fail = [&](const std::string& text) {
         game.Failure = text;
         game.HalfMoves = LastRow(history);
@@ -61,21 +61,21 @@ SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const 
     };
 
     for (int moveNumber = 1;; ++moveNumber) {
-        const int other = 1 - side;
+        const Side other = Opponent(side);
         ComputerTurn turn;
         if (moveNumber <= 2) {
             turn = ChooseComputerTurn(player, side, moveNumber, history, working, moveList, random);
         } else {
             const int last = LastPieceOf(side);
-            engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
-                                 history.back());
-            if (options.BeforeChoice) options.BeforeChoice(history, working, moveList, last);
+            engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(),
+                                 GenerationMode::WithTenders, history.back());
+            if (options.BeforeChoice) options.BeforeChoice(history, working, moveList, side);
             ChoiceContext context;
             context.History = &history;
             context.Working = &working;
             context.Random = &random;
             const auto begin = std::chrono::steady_clock::now();
-            const int row = player.ChooseComputerMove(moveList, last, context);
+            const int row = player.ChooseComputerMove(moveList, side, context);
             const auto end = std::chrono::steady_clock::now();
             game.ChooseMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
             turn.Candidates = LastRow(moveList);
@@ -118,8 +118,8 @@ SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const 
         side = other;
         game.HalfMoves = LastRow(history);
         if (moveNumber >= 3) {
-            const int result = GameResult(history, LastRow(history));
-            if (result != 0) {
+            const GameOutcome result = GameResult(history, LastRow(history));
+            if (IsWin(result)) {
                 game.Finished = true;
                 game.Result = result;
                 return game;

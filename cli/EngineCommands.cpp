@@ -63,7 +63,9 @@ void AddGenerateCommand(CLI::App& app) {
         const Position& lastHistoryRow = input.size() > 1 ? input[1] : input[0];
         PositionArray list = EmptyPositionArray();
         VortanaEngine engine;
-        engine.GenerateMoves(source, 1, list, options->First, options->Last, options->Mode, lastHistoryRow);
+        const std::optional<GenerationMode> mode = GenerationModeFromNumber(options->Mode);
+        if (!mode) throw VortanaError(ErrorNumber::InvalidArgument, "--mode must be 0 or 1");
+        engine.GenerateMoves(source, 1, list, options->First, options->Last, *mode, lastHistoryRow);
         PrintCandidates(list);
     });
 }
@@ -114,7 +116,7 @@ void AddResultCommand(CLI::App& app) {
                                    "Print the game result code of a position (stdin): 0 none, 1 White by "
                                    "capture, 2 White six-stack, 3 Black by capture, 4 Black six-stack");
     cmd->callback([] {
-        std::cout << GameResult(ReadPositions(1, 1)[0]) << '\n';
+        std::cout << CodeNumber(GameResult(ReadPositions(1, 1)[0])) << '\n';
     });
 }
 

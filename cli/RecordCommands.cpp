@@ -17,7 +17,7 @@ namespace vortana::cli {
 namespace {
 
 GameRecord ReadRecordFile(const std::string& path) {
-    return BuildGameFrString(ReadFileOrStdin(path, MaxRecordBytes), 0, 0);
+    return BuildGameFrString(ReadFileOrStdin(path, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
 }
 
 struct ScrambleOptions {

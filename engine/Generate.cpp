@@ -35,15 +35,15 @@ struct VortanaEngine::Impl {
     VortanaEngine& e;
     PositionArray& list;
     const int n;          // the piece whose results are listed
-    const int own;        // its side
-    const int enemy;
+    const Side own;       // its side
+    const Side enemy;
 
     Impl(VortanaEngine& engine, PositionArray& target, int piece)
-        : e(engine), list(target), n(piece), own(SideOfPiece(piece)), enemy(1 - SideOfPiece(piece)) {}
+        : e(engine), list(target), n(piece), own(SideOfPiece(piece)), enemy(Opponent(SideOfPiece(piece))) {}
 
     Position& NewRow() {
         list.push_back(e.base_);
-        if (own == White) e.whiteCandidateEnd_ = LastRow(list);
+        if (own == Side::White) e.whiteCandidateEnd_ = LastRow(list);
         return list.back();
     }
 
@@ -63,7 +63,7 @@ struct VortanaEngine::Impl {
     // piece above the highest enemy piece there, from the top down. `ownTop`
     // is the height of the highest own piece; `group` the pieces brought in.
     void Capture(Position& row, int square, int ownTop, const Piece* group, int count) const {
-        const int enemyTop = e.highest_[enemy][square];
+        const int enemyTop = e.highest_[SideIndex(enemy)][square];
         if (enemyTop <= 0) return;
         const Piece* column = e.column_[square];
         const int columnCount = e.columnCount_[square];
@@ -299,7 +299,7 @@ struct VortanaEngine::Impl {
 
     void StandingCapture() {
         const int s0 = e.source_[n].Square;
-        if (e.stackTop_[s0] <= 1 || e.highest_[enemy][s0] <= 0) return;
+        if (e.stackTop_[s0] <= 1 || e.highest_[SideIndex(enemy)][s0] <= 0) return;
         const std::int16_t current = e.source_[n].Weapon;
         const std::int16_t faces[2] = {current, OtherFace(n, current)};
         // The Ace stands and captures only with the face it shows.
@@ -339,12 +339,12 @@ const std::array<int, PieceCount + 1>& VortanaEngine::IdentityFilter() {
 }
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                                  int mode, const Position& lastHistoryRow) {
+                                  GenerationMode mode, const Position& lastHistoryRow) {
     GenerateMoves(source, row, list, first, last, IdentityFilter(), mode, lastHistoryRow);
 }
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                                  const std::array<int, PieceCount + 1>& filter, int mode,
+                                  const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
                                   const Position& lastHistoryRow) {
     // Copy what is read before the list is emptied: the source and the last
     // history row may live in the list itself.
@@ -378,7 +378,7 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
             --i;
         }
         column[i] = static_cast<Piece>(j);
-        std::int16_t& h = highest_[SideOfPiece(j)][r.Square];
+        std::int16_t& h = highest_[SideIndex(SideOfPiece(j))][r.Square];
         if (r.Height > h) h = r.Height;
     }
     for (int s = 0; s < SquareCount; ++s) {
@@ -386,13 +386,12 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
         if (count == 0) continue;
         const int top = column_[s][count - 1];
         stackTop_[s] = std::max<std::int16_t>(0, source_[top].Height);
-        const int side = SideOfPiece(top);
+        const Side side = SideOfPiece(top);
         int run = 0;
         while (run < count && SideOfPiece(column_[s][count - 1 - run]) == side) ++run;
         topRun_[s] = static_cast<std::int8_t>(run);
     }
 
-    if (mode != 0 && mode != 1) return;
     first = std::max(first, 1);
     last = std::min(last, PieceCount);
     for (int n = first; n <= last; ++n) {
@@ -407,7 +406,7 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
             pass.Movement();
             pass.StandingCapture();
         }
-        if (mode == 1 && (n == 12 || n == 24) && !whitePrisoners_.empty() && !blackPrisoners_.empty()) {
+        if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners_.empty() && !blackPrisoners_.empty()) {
             pass.Tenders();
         }
     }

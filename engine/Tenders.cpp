@@ -71,11 +71,12 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
     answers[0] = Position{};
     tenderedList_.clear();
     answerTotals_.assign(1, 0);
-    tenderSide_ = 2;
+    tenderSide_.reset();
     lowestAnswer_ = 0;
     for (int j = 1; j <= PieceCount; ++j) {
         if (tender[j].MoveType != MoveTendered) continue;
-        if (tenderedList_.empty()) tenderSide_ = IsWhitePiece(j) ? 1 : 0;
+        // The tenderer gives back prisoners it holds: the other side's pieces.
+        if (tenderedList_.empty()) tenderSide_ = Opponent(SideOfPiece(j));
         tenderedList_.push_back({j, PieceValue(j)});
     }
     if (tenderedList_.empty()) {
@@ -86,7 +87,7 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
     // The answering side gives back the prisoners it holds: the tenderer's pieces.
     std::vector<PrisonerEntry>& held = prisonerScratch_;
     held.clear();
-    const int first = tenderSide_ == 0 ? 1 : 13;
+    const int first = FirstPieceOf(*tenderSide_);
     for (int j = first; j < first + 12; ++j) {
         if (tender[j].Prisoner < NotPrisoner) held.push_back({j, PieceValue(j)});
     }

@@ -61,7 +61,7 @@ void Game::BoardDrop(int square) {
 
     bool changed = false;
     if (state_.MoveNumber == 1 || state_.MoveNumber == 2) {
-        changed = OpeningDrop(slot, state_.MoveNumber == 1 ? Black : White);
+        changed = OpeningDrop(slot, state_.MoveNumber == 1 ? Side::Black : Side::White);
     } else if (state_.MoveNumber > 2 && active.InReserve()) {
         changed = OnboardDrop(slot);
     } else if (state_.MoveNumber > 2 && active.OnBoard()) {
@@ -85,17 +85,17 @@ int Game::AskOnboardHeight() {
     return state_.OnboardHeight;
 }
 
-bool Game::OpeningDrop(int slot, int side) {
+bool Game::OpeningDrop(int slot, Side side) {
     Position& working = state_.WorkingPosition[0];
     const int piece = state_.ActivePiece;
     const int square = state_.TargetSquare;
-    const bool black = side == Black;
+    const bool black = side == Side::Black;
     if (state_.LocalSide != side || SideOfPiece(piece) != side) {
         view_.PutBack(slot);
         return false;
     }
 
-    if (state_.OpeningStage < 2) {
+    if (!state_.FirstOpeningPiecePlaced) {
         const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
         if (refused || !working[piece].InReserve()) {
             // Refused drops wait where they landed while the player reads why.
@@ -113,9 +113,9 @@ bool Game::OpeningDrop(int slot, int side) {
         Message(OnboardSecond);
         SetPrompt(black ? "Onboard second piece of Black's opening 2-stack."
                         : "Onboard the second piece of White's opening 2-stack.");
-        state_.OpeningStage = 2;
+        state_.FirstOpeningPiecePlaced = true;
         state_.OpeningSquare = square;
-        SetPhase(black ? Phase::BlackFirstPiece : Phase::WhiteFirstPiece);
+        SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
         DisableSaving();
         return true;
     }
@@ -142,7 +142,7 @@ bool Game::OpeningDrop(int slot, int side) {
         return false;
     }
     const int height = state_.OnboardHeight;
-    state_.OpeningStage = 1;
+    state_.FirstOpeningPiecePlaced = false;
     Place(working[piece], square, height, MoveOpening);
     LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
 
@@ -151,7 +151,7 @@ bool Game::OpeningDrop(int slot, int side) {
     DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.MoveNumber += 1;
     ShowRowNumbers();
-    SetPhase(black ? Phase::BlackOpened : Phase::Playing);
+    SetPhase(black ? GamePhase::BlackOpened : GamePhase::Playing);
     EnableSaving();
 
     const std::string computerPrompt =
@@ -172,7 +172,7 @@ bool Game::OnboardDrop(int slot) {
     const int square = state_.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
-                          0, lastRow);
+                          GenerationMode::MovesOnly, lastRow);
     if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
     if (state_.OnboardHeight < 1) {
         view_.PutBack(slot);
@@ -192,7 +192,7 @@ bool Game::OnboardDrop(int slot) {
     state_.TenderPosition = EmptyPositionArray();
     state_.MoveNumber += 1;
     ShowRowNumbers();
-    SetPhase(Phase::Playing);
+    SetPhase(GamePhase::Playing);
     EnableSaving();
 
     const std::string where = std::string("You onboarded to the yellow square at ") + "a height of " +
@@ -207,7 +207,7 @@ bool Game::StackMoveDrop(int slot) {
     const int target = state_.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
-                          0, lastRow);
+                          GenerationMode::MovesOnly, lastRow);
     if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, target, 25)) {
         Message(CannotMoveThere);
         view_.PutBack(slot);
@@ -225,8 +225,8 @@ bool Game::StackMoveDrop(int slot) {
 
     MoveDialogModel model(engine_, def, state_.WorkingPosition[0], lastRow, state_.Sides());
     view_.RunMoveDialog(model);
-    state_.MoveDialogAccepted = model.Closed() ? model.MoveDialogAccepted() : 0;
-    if (state_.MoveDialogAccepted != -1) {
+    const bool accepted = model.Closed() && model.MoveDialogAccepted() == -1;
+    if (!accepted) {
         state_.PendingPosition = tenderInProgress;
         view_.ClearSurface();
         view_.LetEventsRun();
@@ -242,14 +242,14 @@ bool Game::StackMoveDrop(int slot) {
     AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
-        state_.GameType == EmailGame)
-        state_.CapturesHidden = 1;
+        state_.Type == GameType::Email)
+        state_.CapturesHidden = true;
     DrawPosition(state_.GameHistory, last);
     state_.PendingPosition = EmptyPositionArray();
     view_.LetEventsRun();
     state_.MoveNumber += 1;
     ShowRowNumbers();
-    SetPhase(Phase::Playing);
+    SetPhase(GamePhase::Playing);
     EnableSaving();
 
     const std::string done = DescribeLocalMove();
@@ -273,7 +273,7 @@ std::string Game::DescribeLocalMove() const {
     for (int p = 1; p <= PieceCount; ++p)
         if (now[p].MoveType == MoveCaptured) ++count;
     const char* hidden = "(Captures can be inspected after your opponent moves.)  ";
-    const bool hide = state_.CapturesHidden != 0;
+    const bool hide = state_.CapturesHidden;
     if (count == 1) {
         text += "one piece on the red square: ";
         if (hide) return text + hidden;
@@ -289,24 +289,24 @@ std::string Game::DescribeLocalMove() const {
 }
 
 void Game::LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt) {
-    if (state_.GameType == EmailGame) {
+    if (state_.Type == GameType::Email) {
         Enable(Control::cmdCompMove, false);
         Enable(Control::cmdResign, false);
-        state_.MovesLocked = 1;
+        state_.MovesLocked = true;
         SetPrompt(emailPrompt);
         return;
     }
     Enable(Control::cmdCompMove, true);
     view_.SetFocus(Control::cmdCompMove);
     Enable(Control::cmdResign, false);
-    state_.MovesLocked = 0;
+    state_.MovesLocked = false;
     SetPrompt(computerPrompt);
 }
 
 void Game::DropUnfinishedTender() {
     // Prisoners put into the tender box and then left there for a move: the
     // move ends the turn, so the tender is gone and its buttons with it.
-    if (state_.TenderMode == TenderAnswering) return;
+    if (state_.AnsweringTender) return;
     if (!IsEnabled(Control::cmdExch) && !AnyMoveType(state_.PendingPosition[0], MoveTendered)) return;
     Enable(Control::cmdExch, false);
     Enable(Control::cmdExchCancel, false);

@@ -15,25 +15,25 @@ ComputerTurn Game::ChooseComputerHalfMove(const ProgressCallback& progress) {
 
 void Game::OnComputerMove() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         // Only a game against the computer has a computer to move, and a
         // tender of its own that waits for the player's answer is its move.
-        if (state_.GameType != ComputerGame) return;
-        if (state_.TenderMode == TenderAnswering && state_.GamePhase == Phase::TenderPending) return;
+        if (state_.Type != GameType::Computer) return;
+        if (state_.AnsweringTender && state_.Phase == GamePhase::TenderPending) return;
         // However the handler ends, the window takes input again and the bar is empty.
         struct Finish {
             Game& game;
             ~Finish() {
-                game.state_.InputReady = 1;
+                game.state_.InputReady = true;
                 try {
                     game.view_.ShowProgress(0, 0);
                 } catch (...) {
                 }
             }
         } finish{*this};
-        state_.InputReady = 0;
+        state_.InputReady = false;
         state_.GameSaved = false;
-        state_.TenderMode = 0;
+        state_.AnsweringTender = false;
 
         if (state_.SideToMove != state_.OpponentSide) {
             Message(state_.MoveNumber == 1   ? "You get to make the first move."
@@ -65,17 +65,17 @@ void Game::OnComputerMove() {
         }
 
         if (turn.Kind == ComputerTurnKind::Tender) {
-            SetPhase(Phase::TenderPending);
+            SetPhase(GamePhase::TenderPending);
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
                               state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
             // The tender row is the one the player answers: show it, so that
             // the board and every redraw agree with the history.
-            state_.ReviewView = 0;
+            state_.ReviewView = false;
             state_.ShownRow = state_.LastHistoryRow();
             view_.SetCaption(Control::txtCurSub, std::to_string(state_.ShownRow));
             view_.SetCaption(Control::txtNewMove, std::to_string(state_.ShownRow));
             DrawPosition(state_.GameHistory, state_.ShownRow);
-            state_.InputReady = 0;
+            state_.InputReady = false;
             OpenTenderForAnswer();
             SetPrompt(ComputerTenderPrompt(state_.TenderPosition[0], state_.LocalSide));
             Enable(Control::cmdCompMove, false);
@@ -89,36 +89,36 @@ void Game::OnComputerMove() {
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
                               state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
             DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-            state_.InputReady = 0;
+            state_.InputReady = false;
             if (turn.Kind == ComputerTurnKind::BlackOpening) {
                 SetPrompt(std::string("Now it's your turn to assemble your opening 2-stack.  ") +
                           "Start by dragging a piece to an outside square.");
-                SetPhase(Phase::BlackOpened);
+                SetPhase(GamePhase::BlackOpened);
             } else {
                 SetPrompt(std::string("The opening sequence is now complete.  ") +
                           "You may onboard additional pieces one at a time.  These may be " +
                           "placed ANYWHERE except on an enemy piece.  Or you can move pieces " +
                           "by dragging the TOP piece of a stack to the desired square.");
-                SetPhase(Phase::Playing);
+                SetPhase(GamePhase::Playing);
             }
         } else {
             state_.SideToMove = state_.LocalSide;
-            SetPhase(Phase::Playing);
+            SetPhase(GamePhase::Playing);
             Enable(Control::cmdResign, true);
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
                               state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
             DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-            state_.InputReady = 0;
+            state_.InputReady = false;
         }
-        state_.ReviewView = 0;
-        state_.MovesLocked = 0;
+        state_.ReviewView = false;
+        state_.MovesLocked = false;
         EnableSaving();
 
         state_.MoveNumber += 1;
         ShowRowNumbers();
         if (state_.MoveNumber > 3 && !EndGame()) {
             SetPrompt("It is now your move.  " + ComputerAnnouncement(state_.GameHistory));
-            state_.MovesLocked = 0;
+            state_.MovesLocked = false;
         }
     });
 }
@@ -131,7 +131,7 @@ int Game::OpenTenderForAnswer() {
     const int firstLocal = FirstPieceOf(state_.LocalSide);
     for (int p = firstLocal; p < firstLocal + 12; ++p) {
         if (tender[p].MoveType != MoveTendered) continue;
-        state_.TenderMode = TenderAnswering;
+        state_.AnsweringTender = true;
         ShowLostPrisonerCaption(p);
     }
     view_.SetCaption(Control::cmdExch, "Exchange");

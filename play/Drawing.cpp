@@ -102,7 +102,7 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
     // In an e-mail game the prisoners just taken would give away their hidden
     // faces by the order they were captured in; show the held row by face.
     std::vector<int>& heldList = drawing.HeldList;
-    if (held > 1 && context.GameType == 1 && row == LastRow(table) &&
+    if (held > 1 && context.Type == GameType::Email && row == LastRow(table) &&
         std::any_of(heldList.begin(), heldList.end(),
                     [&](int p) { return position[p].MoveType == MoveCaptured; })) {
         for (std::size_t i = 0; i < heldList.size(); ++i)

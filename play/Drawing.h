@@ -55,7 +55,7 @@ struct PositionDrawing {
 
 // Facts about the game that the drawing depends on besides the row itself.
 struct DrawingContext {
-    int GameType = 0;
+    GameType Type = GameType::Computer;
     bool CapturesHidden = false;
     // Step 9 of the drawing: the Exchange button is enabled, or a tender waits
     // (GamePhase 5) while the last history row is shown.

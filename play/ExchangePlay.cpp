@@ -20,8 +20,8 @@ bool CarriesTender(const Position& position) {
 
 void Game::OnExchange() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
-        if (state_.TenderMode == TenderAnswering) {
+        if (!state_.InputReady) return;
+        if (state_.AnsweringTender) {
             AnswerClicked();
         } else {
             TenderClicked();
@@ -33,9 +33,9 @@ void Game::TenderClicked() {
     // Nothing put into the tender box: nothing to tender.
     if (!CarriesTender(state_.PendingPosition[0])) return;
 
-    if (state_.GameType == EmailGame) {
-        SetPhase(Phase::TenderPending);
-        state_.MovesLocked = 1;
+    if (state_.Type == GameType::Email) {
+        SetPhase(GamePhase::TenderPending);
+        state_.MovesLocked = true;
         Enable(Control::cmdExch, false);
         Enable(Control::cmdExchCancel, false);
         Enable(Control::cmdResign, false);
@@ -81,7 +81,7 @@ void Game::TenderClicked() {
     DrawPosition(state_.GameHistory, state_.ShownRow);
     state_.PendingPosition = EmptyPositionArray();
     state_.MoveNumber += 1;
-    SetPhase(Phase::Playing);
+    SetPhase(GamePhase::Playing);
     Enable(Control::cmdCompMove, true);
     Enable(Control::cmdResign, false);
     EnableSaving();
@@ -112,7 +112,7 @@ void Game::AnswerClicked() {
         if (pending[p].MoveType == MoveAnswerReturned)
             prompt += " " + PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points)";
     prompt += ", for a grand total of " + std::to_string(AnswerPoints(pending)) + " points.  ";
-    if (state_.GameType == EmailGame) {
+    if (state_.Type == GameType::Email) {
         prompt += std::string("You can send the game to your opponent now or ") +
                   "wait till you make your next move and then send the game.  If " +
                   "you do that then the game will include both your response to his " +
@@ -131,8 +131,8 @@ void Game::AnswerClicked() {
     Enable(Control::cmdExchCancel, false);
     Enable(Control::cmdExchRefuse, false);
     EnableAllHitTargets();
-    SetPhase(Phase::ExchangeDone);
-    state_.TenderMode = 0;
+    SetPhase(GamePhase::ExchangeDone);
+    state_.AnsweringTender = false;
     state_.SideToMove = state_.LocalSide;
     for (int p = 1; p <= PieceCount; ++p)
         if (pending[p].MoveType == MoveTenderReturned || pending[p].MoveType == MoveAnswerReturned)
@@ -156,8 +156,8 @@ void Game::AnswerClicked() {
 
 void Game::OnExchangeCancel() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
-        if (state_.TenderMode == TenderAnswering) {
+        if (!state_.InputReady) return;
+        if (state_.AnsweringTender) {
             // Reset: the answer starts over from the tender.
             EnablePrisonerTargets();
             HidePrisonerCaptions(Control::HPlbl);
@@ -165,7 +165,7 @@ void Game::OnExchangeCancel() {
             Enable(Control::cmdExchCancel, false);
             state_.PendingPosition = EmptyPositionArray();
             view_.ClearSurface();
-            if (state_.GameType == ComputerGame) {
+            if (state_.Type == GameType::Computer) {
                 DrawPosition(state_.TenderPosition, 0);
             } else {
                 DrawPosition(state_.WorkingPosition, 0);
@@ -187,7 +187,7 @@ void Game::OnExchangeCancel() {
 
 void Game::OnExchangeRefuse() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         // Only a tender worth less than every possible answer may be refused.
         if (!IsEnabled(Control::cmdExchRefuse)) return;
         const int last = state_.LastHistoryRow();
@@ -195,15 +195,15 @@ void Game::OnExchangeRefuse() {
             state_.GameHistory.pop_back();
         LoadWorkingPosition(state_.GameHistory, state_.LastHistoryRow(), state_.WorkingPosition, state_.Sides());
 
-        SetPhase(Phase::TenderRefused);
-        if (state_.GameType == EmailGame) {
-            state_.MovesLocked = 1;
+        SetPhase(GamePhase::TenderRefused);
+        if (state_.Type == GameType::Email) {
+            state_.MovesLocked = true;
             SetPrompt(std::string("You have chosen to Refuse your opponent's offer of ") +
                       "prisoners for exchange.  You should now send the game to your opponent.");
             Message(std::string("You have chosen to Refuse your opponent's offer of prisoners") + "\r" +
                     "for exchange.  You should now send the game to your opponent.");
         } else {
-            state_.MovesLocked = 0;
+            state_.MovesLocked = false;
             SetPrompt(std::string("You chose to Refuse the computer's offer for exchanging ") +
                       "prisoners.  The computer will now select another move.  Click " + "Computer Move when ready.");
             Enable(Control::cmdCompMove, true);

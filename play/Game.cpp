@@ -25,15 +25,26 @@ void Game::SetComments(const std::string& text) {
     view_.SetCaption(Control::txtComments, text);
 }
 
-void Game::SetGameTypeLabel() {
-    static const char* const labels[] = {"Computer Opponent", "Email Opponent", "Review Game."};
-    const int type = state_.GameType;
-    view_.SetCaption(Control::lblGameType, type >= 0 && type <= 2 ? labels[type] : "");
+namespace {
+
+const char* GameTypeCaption(GameType type) {
+    switch (type) {
+        case GameType::Computer: return "Computer Opponent";
+        case GameType::Email: return "Email Opponent";
+        case GameType::Review: return "Review Game.";
+    }
+    return "";
 }
 
-void Game::SetPhase(int phase) {
-    state_.PreviousPhase = state_.GamePhase;
-    state_.GamePhase = phase;
+}  // namespace
+
+void Game::SetGameTypeLabel() {
+    view_.SetCaption(Control::lblGameType, GameTypeCaption(state_.Type));
+}
+
+void Game::SetPhase(GamePhase phase) {
+    state_.PreviousPhase = state_.Phase;
+    state_.Phase = phase;
 }
 
 void Game::DisableSaving() {
@@ -87,38 +98,50 @@ void Game::ReportError(int number, const std::string& description) {
         view_.LetEventsRun();
     } catch (...) {
     }
-    state_.InputReady = 1;
+    state_.InputReady = true;
 }
 
+namespace {
+
+const char* WinAnnouncement(GameOutcome outcome) {
+    switch (outcome) {
+        case GameOutcome::WhiteByCapture: return "White Won by Capturing Six!!!!!!!!!!";
+        case GameOutcome::WhiteBySixStack: return "White Won by Six-Stack!!!!!!!!!!!!!!";
+        case GameOutcome::BlackByCapture: return "Black Won by Capturing Six!!!!!!!!!!";
+        case GameOutcome::BlackBySixStack: return "Black Won by Six-Stack!!!!!!!!!!!!!!";
+        case GameOutcome::None: break;
+    }
+    return "";
+}
+
+}  // namespace
+
 bool Game::EndGame() {
-    const int result = GameResult(state_.GameHistory, state_.LastHistoryRow());
-    if (result == 0 || state_.GameType == ReviewGame) return false;
-    state_.CapturesHidden = 0;
-    state_.GameType = ReviewGame;
-    SetPhase(Phase::GameOver);
-    state_.MovesLocked = 1;
+    const GameOutcome result = GameResult(state_.GameHistory, state_.LastHistoryRow());
+    if (!IsWin(result) || state_.Type == GameType::Review) return false;
+    state_.CapturesHidden = false;
+    state_.Type = GameType::Review;
+    SetPhase(GamePhase::GameOver);
+    state_.MovesLocked = true;
     Enable(Control::cmdCompMove, false);
     view_.SetCaption(Control::lblGameType, "Review Game.");
     DrawReview();
-    static const char* const announcements[] = {
-        "", "White Won by Capturing Six!!!!!!!!!!", "White Won by Six-Stack!!!!!!!!!!!!!!",
-        "Black Won by Capturing Six!!!!!!!!!!", "Black Won by Six-Stack!!!!!!!!!!!!!!"};
-    if (result >= 1 && result <= 4) Message(announcements[result]);
+    Message(WinAnnouncement(result));
     return true;
 }
 
 void Game::DrawPosition(const PositionArray& table, int row) {
-    state_.InputReady = 0;
+    state_.InputReady = false;
     DrawingContext context;
-    context.GameType = state_.GameType;
-    context.CapturesHidden = state_.CapturesHidden != 0;
+    context.Type = state_.Type;
+    context.CapturesHidden = state_.CapturesHidden;
     context.KeepPrisonerCaptions =
         IsEnabled(Control::cmdExch) ||
-        (state_.GamePhase == Phase::TenderPending && state_.ShownRow >= state_.LastHistoryRow());
+        (state_.Phase == GamePhase::TenderPending && state_.ShownRow >= state_.LastHistoryRow());
     lastDrawing_ = ComputeDrawing(table, row, context);
     view_.DrawPosition(lastDrawing_);
     view_.LetEventsRun();
-    state_.InputReady = 1;
+    state_.InputReady = true;
 }
 
 }  // namespace vortana

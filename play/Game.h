@@ -167,7 +167,7 @@ private:
     void SetUpDefaultGame();
     void OpenNamedFile();
     void ReadRecordText();
-    void SetPhase(int phase);
+    void SetPhase(GamePhase phase);
     void HandleBoothDrop(int slot);
     void DecideDrop(int slot, const DropPlace& centre);
     void AnswerTenderDrop(int slot, const DropPlace& centre);
@@ -175,7 +175,7 @@ private:
     void ShowPrisonerCaption(int piece);
     void ShowLostPrisonerCaption(int piece);
     // Board drop.
-    bool OpeningDrop(int slot, int side);
+    bool OpeningDrop(int slot, Side side);
     bool OnboardDrop(int slot);
     bool StackMoveDrop(int slot);
     int AskOnboardHeight();
@@ -183,7 +183,7 @@ private:
     void LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt);
     std::string DescribeLocalMove() const;
     // Turn flow.
-    void Undo(int sideToMove, int phase);
+    void Undo(Side sideToMove, GamePhase phase);
     void ShowRowNumbers();
     // Exchange.
     void TenderClicked();

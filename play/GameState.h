@@ -1,39 +1,16 @@
 #pragma once
 // The game-wide state of the main window: one object, owned by Game, read and
 // written by every flow of the play layer (and read by the window and the
-// dialogs). Names are the game's own; codes are plain ints.
+// dialogs).
 
 #include <array>
 #include <string>
 
+#include "engine/GameCodes.h"
 #include "engine/Position.h"
 #include "play/dialogs/MovePath.h"
 
 namespace vortana {
-
-// Game types.
-constexpr int ComputerGame = 0;
-constexpr int EmailGame = 1;
-constexpr int ReviewGame = 2;
-
-// Game phases (GamePhase, PreviousPhase).
-namespace Phase {
-constexpr int FileNamed = -2;         // a record file was named on the command line, not yet read
-constexpr int NotSetUp = -1;          // the default game is not yet set up
-constexpr int NewGame = 0;            // nothing played yet
-constexpr int BlackFirstPiece = 1;    // Black's first opening piece placed
-constexpr int BlackOpened = 2;        // Black's opening 2-stack complete
-constexpr int WhiteFirstPiece = 3;    // White's first opening piece placed
-constexpr int Playing = 4;            // White's opening or an ordinary half-move complete
-constexpr int TenderPending = 5;      // a prisoner tender waits for its answer
-constexpr int TenderRefused = 6;
-constexpr int ExchangeDone = 7;
-constexpr int ResignSent = 8;         // the local player resigned an e-mail game
-constexpr int GameOver = 9;
-}  // namespace Phase
-
-// TenderMode value while the local player answers the opponent's tender.
-constexpr int TenderAnswering = 5;
 
 // Start values of a game nobody has set up.
 inline constexpr const char* DefaultGameName = "Default Game";
@@ -46,19 +23,22 @@ inline constexpr const char* DefaultBlackPassword = "JRulo";
 inline constexpr const char* DefaultWhitePassword = "tkevo";
 inline constexpr const char* DefaultComments = "Enter comments for your opponent here.";
 
+// What the last press on a piece was.
+enum class PressKind { None, Pressed, DoubleClicked };
+
 struct GameState {
     // ---- Who plays, whose turn, where the game stands -------------------------
-    int GameType = ComputerGame;   // 0 computer, 1 e-mail, 2 review
-    int LocalSide = Black;         // side of the player at this screen
-    int OpponentSide = White;
-    int SideToMove = Black;
+    GameType Type = GameType::Computer;
+    Side LocalSide = Side::Black;     // side of the player at this screen
+    Side OpponentSide = Side::White;
+    Side SideToMove = Side::Black;
     int ShownRow = 0;              // GameHistory row on the board
     int MoveNumber = 0;            // half-move to be entered next
-    int GamePhase = Phase::NotSetUp;
-    int PreviousPhase = 0;
-    int MovesLocked = 0;           // 1 = the local player may not enter a move now
-    int ReviewView = 0;            // 1 = a past row, a finished game or the example game is shown
-    int InputReady = 1;            // 0 while a position is being drawn
+    GamePhase Phase = GamePhase::NotSetUp;
+    GamePhase PreviousPhase = GamePhase::NewGame;
+    bool MovesLocked = false;      // the local player may not enter a move now
+    bool ReviewView = false;       // a past row, a finished game or the example game is shown
+    bool InputReady = true;        // false while a position is being drawn
 
     // ---- Texts ---------------------------------------------------------------
     std::string PromptText;
@@ -82,9 +62,9 @@ struct GameState {
     PositionArray ComparedHistory = EmptyPositionArray();
 
     // ---- Tenders and the piece in hand --------------------------------------------
-    int TenderMode = 0;     // 5 while the local player answers a tender
+    bool AnsweringTender = false;  // the local player answers the opponent's tender
     int ActivePiece = 0;    // the piece dropped or being defined, 1..24
-    int InfoForPiece = 0;   // 1 = the information window opens on ActivePiece
+    bool InfoForPiece = false;  // the information window opens on ActivePiece
     int TenderTotal = 0;    // points of the tender being answered
     int ChosenAnswer = 0;   // answer row the computer picked for the local player's tender
 
@@ -97,19 +77,17 @@ struct GameState {
     // FromSquare, the path squares, PathStacks, PathTop, EnemyTop and
     // MovingCount of the stack move being defined.
     MoveDefinition Definition{};
-    int MoveDialogAccepted = 0;   // -1 accepted, 0 cancelled
-    int OpeningStage = 1;         // 2 after the first piece of an opening 2-stack
+    bool FirstOpeningPiecePlaced = false;  // the first piece of an opening 2-stack is on the board
     int OpeningSquare = OffBoard;
-    int PlayerDialogAccepted = 0; // -1 accepted, 0 cancelled (frmNewGame, frmUserInfo)
 
     // ---- Window flags ----------------------------------------------------------
-    int CapturesHidden = 0;  // held prisoners drawn but not draggable
-    int UndoPrompt = 0;      // 1 during the redraw after Do Move Over
+    bool CapturesHidden = false;  // held prisoners drawn but not draggable
+    bool UndoPrompt = false;      // during the redraw after Do Move Over
 
     // ---- Move entry (drag and drop) ------------------------------------------------
     int DragImage = 0;       // display slot pressed; after a double click, the new face's slot
-    int MouseState = 0;      // 1 after a press, 2 after a double click
-    int MouseMoved = 0;      // 1 after any movement since the press
+    PressKind MouseState = PressKind::None;
+    bool MouseMoved = false;  // any movement since the press
     int DragSquare = OffBoard;
     int OutlinedSquare = OffBoard;
 
@@ -119,7 +97,7 @@ struct GameState {
     ViewSides Sides() const { return ViewSides{LocalSide, SideToMove}; }
     int LastHistoryRow() const { return LastRow(GameHistory); }
     // The opponent's name as the prompts use it.
-    const std::string& OpponentName() const { return LocalSide == Black ? WhiteName : BlackName; }
+    const std::string& OpponentName() const { return LocalSide == Side::Black ? WhiteName : BlackName; }
     bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == LocalSide; }
 };
 

@@ -48,16 +48,16 @@ TurnOver TurnOverOf(int slot) {
 
 void Game::PiecePressed(int slot) {
     Guarded([&] {
-        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        if (!state_.InputReady || !ValidSlot(slot)) return;
         state_.DragImage = slot;
-        state_.MouseState = 1;
-        state_.MouseMoved = 0;
+        state_.MouseState = PressKind::Pressed;
+        state_.MouseMoved = false;
     });
 }
 
 void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
     Guarded([&] {
-        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        if (!state_.InputReady || !ValidSlot(slot)) return;
         if (buttonHeld && centre.OverBoard()) {
             state_.DragSquare = centre.Square;
             if (state_.DragSquare != state_.OutlinedSquare) {
@@ -65,24 +65,24 @@ void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
                 state_.OutlinedSquare = state_.DragSquare;
             }
         }
-        state_.MouseMoved = 1;
+        state_.MouseMoved = true;
     });
 }
 
 void Game::PieceReleased(int slot, const DropPlace& centre) {
     Guarded([&] {
-        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
+        if (!state_.InputReady || !ValidSlot(slot)) return;
         state_.OutlinedSquare = OffBoard;
         view_.OutlineSquare(OffBoard);
-        if (state_.MouseState == 1 && state_.MouseMoved == 1) DecideDrop(slot, centre);
+        if (state_.MouseState == PressKind::Pressed && state_.MouseMoved) DecideDrop(slot, centre);
         ClosingSteps(slot);
     });
 }
 
 void Game::PieceDoubleClicked(int slot) {
     Guarded([&] {
-        if (state_.InputReady != 1 || !ValidSlot(slot)) return;
-        state_.MouseState = 2;
+        if (!state_.InputReady || !ValidSlot(slot)) return;
+        state_.MouseState = PressKind::DoubleClicked;
         const TurnOver turn = TurnOverOf(slot);
         if (turn.NewSlot == 0) return;
         state_.WorkingPosition[0][CalcPiece(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
@@ -92,13 +92,13 @@ void Game::PieceDoubleClicked(int slot) {
 
 void Game::ClosingSteps(int slot) {
     view_.LetEventsRun();
-    if (state_.GameType == EmailGame) Enable(Control::cmdCompMove, false);
+    if (state_.Type == GameType::Email) Enable(Control::cmdCompMove, false);
     if (state_.MoveNumber > 2) EndGame();
-    if (state_.MouseState == 2) view_.ShowTurnedOver(slot, state_.DragImage);
+    if (state_.MouseState == PressKind::DoubleClicked) view_.ShowTurnedOver(slot, state_.DragImage);
 }
 
 void Game::HandleBoothDrop(int slot) {
-    state_.InfoForPiece = 1;
+    state_.InfoForPiece = true;
     view_.ShowInfoWindow(state_.ActivePiece);
     view_.PutBack(slot);
     RefreshScreen();
@@ -116,8 +116,8 @@ void Game::DecideDrop(int slot, const DropPlace& centre) {
         if (refusal != nullptr) Message(refusal);
     };
 
-    if (state_.ReviewView != 0 || state_.MovesLocked != 0) return boothOr("Game is in Review mode.");
-    if (state_.TenderMode == TenderAnswering) return AnswerTenderDrop(slot, centre);
+    if (state_.ReviewView || state_.MovesLocked) return boothOr("Game is in Review mode.");
+    if (state_.AnsweringTender) return AnswerTenderDrop(slot, centre);
     if (state_.SideToMove != state_.LocalSide) return boothOr("Sorry, it's not your turn.");
 
     const Position& working = state_.WorkingPosition[0];

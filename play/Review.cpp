@@ -28,7 +28,7 @@ const char* MoverName(int row) { return row % 2 == 0 ? "White" : "Black"; }
 
 void Game::OnFirstRow() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         state_.ShownRow = 1;
         DrawReview();
     });
@@ -36,7 +36,7 @@ void Game::OnFirstRow() {
 
 void Game::OnBackward() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         state_.ShownRow -= 1;
         DrawReview();
     });
@@ -44,7 +44,7 @@ void Game::OnBackward() {
 
 void Game::OnForward() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         state_.ShownRow += 1;
         DrawReview();
     });
@@ -52,7 +52,7 @@ void Game::OnForward() {
 
 void Game::OnLastRow() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         state_.ShownRow = state_.LastHistoryRow();
         DrawReview();
     });
@@ -60,14 +60,14 @@ void Game::OnLastRow() {
 
 void Game::OnRefreshScreen() {
     Guarded([&] {
-        if (state_.InputReady == 1) RefreshScreen();
+        if (state_.InputReady) RefreshScreen();
     });
 }
 
 void Game::OnInfoBooth() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
-        state_.InfoForPiece = 0;
+        if (!state_.InputReady) return;
+        state_.InfoForPiece = false;
         view_.ShowInfoWindow(0);
         RefreshScreen();
     });
@@ -88,15 +88,15 @@ void Game::DrawReview() {
         state_.ShownRow = 0;
         return;
     }
-    state_.ReviewView = (state_.ShownRow < last || state_.GameType == ReviewGame) ? 1 : 0;
-    if (state_.GameName == ExampleGameName) state_.ReviewView = 1;
+    state_.ReviewView = (state_.ShownRow < last || state_.Type == GameType::Review) ? 1 : 0;
+    if (state_.GameName == ExampleGameName) state_.ReviewView = true;
     view_.SetCaption(Control::txtCurSub, std::to_string(state_.ShownRow));
 
     // The row is shown as the local player would see it on his own turn; the
     // turn itself is given back afterwards, even when drawing fails.
     struct RestoreSide {
         GameState& state;
-        int side;
+        Side side;
         ~RestoreSide() { state.SideToMove = side; }
     } restore{state_, state_.SideToMove};
     state_.SideToMove = state_.LocalSide;
@@ -119,15 +119,15 @@ void Game::DrawLabel() {
     const RowKind kind = ClassifyRow(history, row);
     const int last = LastRow(history);
     const bool past = row < last;
-    const bool endsGame = state_.GameType == ReviewGame && row == last;
-    const bool undo = state_.UndoPrompt != 0;
+    const bool endsGame = state_.Type == GameType::Review && row == last;
+    const bool undo = state_.UndoPrompt;
 
     bool describe = false;
     switch (kind.Kind) {
         case RowKindCode::Onboard:
         case RowKindCode::Move:
         case RowKindCode::Capture:
-            describe = past || undo || state_.GameType == ReviewGame;
+            describe = past || undo || state_.Type == GameType::Review;
             break;
         case RowKindCode::Tender:
         case RowKindCode::Exchange:
@@ -220,7 +220,7 @@ void Game::DescribeCapture(int row, std::string& text) const {
     const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
     if (count == 1) {
         text += "one piece on the red square: ";
-        if (state_.CapturesHidden != 0) {
+        if (state_.CapturesHidden) {
             text += hidden;
         } else {
             for (int p = 1; p <= PieceCount; ++p)
@@ -229,7 +229,7 @@ void Game::DescribeCapture(int row, std::string& text) const {
         }
     } else if (count >= 2) {
         text += std::to_string(count) + " pieces on the red square:";
-        if (state_.CapturesHidden != 0) {
+        if (state_.CapturesHidden) {
             text += hidden;
         } else {
             for (int p = 1; p <= PieceCount; ++p)
@@ -263,16 +263,16 @@ std::string Game::DescribeExchange(int row) const {
 }
 
 void Game::LastText(std::string text) {
-    const int result = RowExists(state_.GameHistory, state_.ShownRow)
-                           ? GameResult(state_.GameHistory, state_.ShownRow)
-                           : 0;
+    const GameOutcome result = RowExists(state_.GameHistory, state_.ShownRow)
+                                   ? GameResult(state_.GameHistory, state_.ShownRow)
+                                   : GameOutcome::None;
     text += "THIS WAS THE LAST MOVE IN THE GAME.";
     switch (result) {
-        case 1: text += "  White won by capturing six pieces."; break;
-        case 2: text += "  White won by assembling a stack of six pieces."; break;
-        case 3: text += "  Black won by capturing six pieces."; break;
-        case 4: text += "  Black won by assembling a stack of six pieces."; break;
-        default:
+        case GameOutcome::WhiteByCapture: text += "  White won by capturing six pieces."; break;
+        case GameOutcome::WhiteBySixStack: text += "  White won by assembling a stack of six pieces."; break;
+        case GameOutcome::BlackByCapture: text += "  Black won by capturing six pieces."; break;
+        case GameOutcome::BlackBySixStack: text += "  Black won by assembling a stack of six pieces."; break;
+        case GameOutcome::None:
             text += state_.ShownRow % 2 == 0 ? "  White won by Black's resignation." : "  Black won by White's resignation.";
             break;
     }

@@ -86,16 +86,16 @@ void Game::Load(const std::string& commandLine) {
         SetComments(DefaultComments);
 
         commandLine_ = commandLine;
-        state_.GameType = ComputerGame;
-        state_.LocalSide = Black;
-        state_.OpponentSide = White;
-        state_.SideToMove = Black;
+        state_.Type = GameType::Computer;
+        state_.LocalSide = Side::Black;
+        state_.OpponentSide = Side::White;
+        state_.SideToMove = Side::Black;
         state_.MoveNumber = 0;
-        state_.PreviousPhase = 0;
-        state_.GamePhase = commandLine.empty() ? Phase::NotSetUp : Phase::FileNamed;
-        state_.MovesLocked = 0;
-        state_.ReviewView = 0;
-        state_.InputReady = 1;
+        state_.PreviousPhase = GamePhase::NewGame;
+        state_.Phase = commandLine.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
+        state_.MovesLocked = false;
+        state_.ReviewView = false;
+        state_.InputReady = true;
         state_.PromptText.clear();
         state_.WhiteName = DefaultWhiteName;
         state_.BlackName = DefaultBlackName;
@@ -110,8 +110,8 @@ void Game::Load(const std::string& commandLine) {
 
 void Game::Activate() {
     Guarded([&] {
-        if (state_.GamePhase >= 0) return;
-        if (state_.GamePhase == Phase::FileNamed) {
+        if (state_.Phase >= GamePhase::NewGame) return;
+        if (state_.Phase == GamePhase::FileNamed) {
             OpenNamedFile();
         } else {
             SetUpDefaultGame();
@@ -129,7 +129,7 @@ void Game::OpenNamedFile() {
     const std::string name = CommandLineFileName(commandLine_);
     std::error_code error;
     if (name.empty() || !std::filesystem::is_regular_file(name, error)) {
-        state_.GamePhase = Phase::NotSetUp;
+        state_.Phase = GamePhase::NotSetUp;
         SetUpDefaultGame();
         return;
     }
@@ -144,7 +144,7 @@ void Game::OpenNamedFile() {
     state_.GameString = text;
     if (read && ContainsRecordMarkers(state_.GameString)) {
         state_.SavePath = fullName;
-        state_.GamePhase = Phase::NotSetUp;
+        state_.Phase = GamePhase::NotSetUp;
         OpenGame();
         DisButtons(true);
         view_.SetWindowEnabled(false);
@@ -152,26 +152,26 @@ void Game::OpenNamedFile() {
         // cannot be saved yet.
         if (!Guarded([&] { ReadRecordText(); })) DisableSaving();
         view_.SetWindowEnabled(true);
-        state_.InputReady = 1;
+        state_.InputReady = true;
         return;
     }
     if (read) Message("A Vortana game was not detected.");
     state_.GameString.clear();
-    state_.GamePhase = Phase::NotSetUp;
+    state_.Phase = GamePhase::NotSetUp;
     SetUpDefaultGame();
 }
 
 void Game::ReadRecordText() {
     // Read into a fresh value; the game on the board changes only once the
     // whole record has been understood.
-    GameRecord record = BuildGameFrString(state_.GameString, state_.GameType, state_.GamePhase);
+    GameRecord record = BuildGameFrString(state_.GameString, state_.Type, state_.Phase);
     state_.GameName = record.GameName;
     state_.WhiteName = record.WhiteName;
     state_.BlackName = record.BlackName;
     state_.WhitePassword = record.WhitePassword;
     state_.BlackPassword = record.BlackPassword;
-    state_.GameType = record.GameType;
-    state_.GamePhase = record.GamePhase;
+    state_.Type = record.Type;
+    state_.Phase = record.Phase;
     state_.GameHistory = std::move(record.History);
     SetComments(record.Comments);
     SetUpExist();
@@ -192,16 +192,16 @@ void Game::OpenGame() {
     view_.SetCaption(Control::txtNewMove, "1");
     DrawPosition(state_.GameHistory, 1);
     state_.MoveNumber = 1;
-    state_.OpeningStage = 1;
-    state_.CapturesHidden = 0;
+    state_.FirstOpeningPiecePlaced = false;
+    state_.CapturesHidden = false;
 
     SetComments(DefaultComments);
     Enable(Control::cmdResign, false);
     DisableSaving();
 
-    if (state_.LocalSide == Black) {
+    if (state_.LocalSide == Side::Black) {
         Enable(Control::cmdCompMove, false);
-        if (state_.GamePhase == Phase::NotSetUp) {
+        if (state_.Phase == GamePhase::NotSetUp) {
             SetPrompt(std::string("Welcome to Vortana!!  If you are new to the game click ") +
                       "the green info box for more info." + "\r\n" +
                       "You can set up a game under the File menu or play this one.  " +
@@ -211,7 +211,7 @@ void Game::OpenGame() {
             std::string prompt = std::string("It's your move!  Black always goes first ") +
                                  "and places two pieces in a stack on a perimeter square.  Start " +
                                  "by dragging one of your pieces to any square around the outside " + "of the board.";
-            if (state_.GameType == EmailGame)
+            if (state_.Type == GameType::Email)
                 prompt += std::string("  Since this is an email type game you will need to ") +
                           "send your completed opening 2-stack move to your opponent.";
             SetPrompt(prompt);
@@ -224,27 +224,27 @@ void Game::OpenGame() {
                   "make the first move.  The computer will open the game by placing " +
                   "two pieces in a stack on an outside square.  Click Computer Move " + "when ready.");
     }
-    SetPhase(Phase::NewGame);
+    SetPhase(GamePhase::NewGame);
     SetGameTypeLabel();
 }
 
 void Game::SetUpExist() {
     state_.PendingPosition = EmptyPositionArray();
-    state_.CapturesHidden = 0;
+    state_.CapturesHidden = false;
     const int last = state_.LastHistoryRow();
     if (last < 1) throw VortanaError(ErrorNumber::DamagedRecord, "The game record holds no position.");
 
-    if (state_.GameType == ComputerGame) {
+    if (state_.Type == GameType::Computer) {
         if (SameIgnoringCase(state_.WhiteName, DefaultWhiteName)) {
-            state_.LocalSide = Black;
-            state_.OpponentSide = White;
+            state_.LocalSide = Side::Black;
+            state_.OpponentSide = Side::White;
         } else if (SameIgnoringCase(state_.BlackName, DefaultWhiteName)) {
-            state_.LocalSide = White;
-            state_.OpponentSide = Black;
+            state_.LocalSide = Side::White;
+            state_.OpponentSide = Side::Black;
         }
     }
     // Black makes the odd half-moves: after an odd last row White is to move.
-    state_.SideToMove = (last % 2 == 1) ? White : Black;
+    state_.SideToMove = (last % 2 == 1) ? Side::White : Side::Black;
     LoadWorkingPosition(state_.GameHistory, last, state_.WorkingPosition, state_.Sides());
     view_.ClearSurface();
     state_.ShownRow = last;
@@ -257,11 +257,11 @@ void Game::SetUpExist() {
     Enable(Control::cmdResign, false);
     // Until the whole turn set-up is in place, a game read from a record is
     // shown for review only.
-    state_.MovesLocked = 1;
+    state_.MovesLocked = true;
     view_.SetCaption(Control::lblGameName, state_.GameName);
     SetPrompt(DescribeRow(last));
     DrawReview();
-    state_.PreviousPhase = state_.GamePhase;
+    state_.PreviousPhase = state_.Phase;
     SetGameTypeLabel();
     Enable(Control::mnuFileSave, true);
     Enable(Control::mnuFileSaveAS, true);

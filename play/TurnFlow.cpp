@@ -7,9 +7,9 @@ namespace vortana {
 
 void Game::OnResign() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
+        if (!state_.InputReady) return;
         // A finished game has nobody left to resign.
-        if (state_.GameType == ReviewGame) return;
+        if (state_.Type == GameType::Review) return;
         const Answer answer = view_.ShowMessage(MessageKind::YesNo, "Game Resignation",
                                                 std::string("Do you wish to resign from this game?") + "\r" +
                                                     "If you select Yes the game will be terminated and" + "\r" +
@@ -20,15 +20,15 @@ void Game::OnResign() {
             return;
         }
         Enable(Control::cmdResign, false);
-        state_.MovesLocked = 1;
-        if (state_.GameType == ComputerGame) {
-            SetPhase(Phase::GameOver);
-            state_.GameType = ReviewGame;
+        state_.MovesLocked = true;
+        if (state_.Type == GameType::Computer) {
+            SetPhase(GamePhase::GameOver);
+            state_.Type = GameType::Review;
             SetGameTypeLabel();
             SetPrompt(std::string("You chose to resign from this game.  I, the computer, ") +
                       "will take a win any way I can get it.  Do you want to play another one?");
         } else {
-            SetPhase(Phase::ResignSent);
+            SetPhase(GamePhase::ResignSent);
             Message(std::string("You chose to resign from this game.  Send the game to ") + "\r" +
                     "your opponent so that he can confirm the resignation.");
             SetPrompt("You chose to resign from this game.  Your opponent, " + state_.OpponentName() +
@@ -44,40 +44,40 @@ void Game::OnResign() {
 
 void Game::OnDoMoveOver() {
     Guarded([&] {
-        if (state_.InputReady != 1) return;
-        const int phase = state_.GamePhase;
-        const bool localWhite = state_.LocalSide == White;
-        if (state_.GameType == ReviewGame) return Message("Moves in Review games can't be undone.");
-        if (state_.GameType == EmailGame) return Message("To undo an email move reload or re-paste the game.");
+        if (!state_.InputReady) return;
+        const GamePhase phase = state_.Phase;
+        const bool localWhite = state_.LocalSide == Side::White;
+        if (state_.Type == GameType::Review) return Message("Moves in Review games can't be undone.");
+        if (state_.Type == GameType::Email) return Message("To undo an email move reload or re-paste the game.");
         // A tender of the computer's that waits for its answer is the
         // computer's half-move, not the player's.
-        const bool answering = state_.TenderMode == TenderAnswering || phase == Phase::TenderPending;
-        if ((state_.SideToMove != state_.OpponentSide || answering) && phase >= Phase::Playing) {
+        const bool answering = state_.AnsweringTender || phase == GamePhase::TenderPending;
+        if ((state_.SideToMove != state_.OpponentSide || answering) && phase >= GamePhase::Playing) {
             Message("Your opponent's move can't be undone.");
             RefreshScreen();
             return;
         }
-        if (phase <= Phase::BlackFirstPiece) return Message("To undo Black's opening start a new game.");
-        if (phase == Phase::BlackOpened)
+        if (phase <= GamePhase::BlackFirstPiece) return Message("To undo Black's opening start a new game.");
+        if (phase == GamePhase::BlackOpened)
             return Message(localWhite ? "White can't undo Black's opening 2-stack."
                                       : "To undo Black's opening start a new game.");
-        if (phase == Phase::WhiteFirstPiece)
+        if (phase == GamePhase::WhiteFirstPiece)
             return Message(localWhite ? std::string("You can undo your opening 2-stack") + "\r" +
                                             "after completing your turn."
                                       : std::string("Black can't undo White's opening."));
         if (state_.LastHistoryRow() == 2) {
             if (!localWhite) return Message("Black can not undo White's opening 2-stack.");
-            return Undo(White, Phase::BlackOpened);
+            return Undo(Side::White, GamePhase::BlackOpened);
         }
-        state_.CapturesHidden = 0;
+        state_.CapturesHidden = false;
         // The phase before the half-move, unless that was a tender of the
         // computer's which is no longer in the history (it was refused).
-        const int before = state_.PreviousPhase == Phase::TenderPending ? Phase::Playing : state_.PreviousPhase;
+        const GamePhase before = state_.PreviousPhase == GamePhase::TenderPending ? GamePhase::Playing : state_.PreviousPhase;
         Undo(state_.LocalSide, before);
     });
 }
 
-void Game::Undo(int sideToMove, int phase) {
+void Game::Undo(Side sideToMove, GamePhase phase) {
     Enable(Control::cmdResign, true);
     const int r = state_.LastHistoryRow() - 1;
     if (r < 1) return;
@@ -85,16 +85,16 @@ void Game::Undo(int sideToMove, int phase) {
     LoadWorkingPosition(state_.GameHistory, r, state_.WorkingPosition, state_.Sides());
     state_.GameHistory.resize(static_cast<std::size_t>(r) + 1);
     state_.PendingPosition = EmptyPositionArray();
-    state_.TenderMode = 0;
+    state_.AnsweringTender = false;
     state_.ShownRow = r;
     state_.MoveNumber = r + 1;
     view_.SetCaption(Control::txtCurSub, std::to_string(r));
-    state_.MovesLocked = 0;
+    state_.MovesLocked = false;
     SetPhase(phase);
-    state_.UndoPrompt = 1;
+    state_.UndoPrompt = true;
     struct ClearUndoPrompt {
-        int& flag;
-        ~ClearUndoPrompt() { flag = 0; }
+        bool& flag;
+        ~ClearUndoPrompt() { flag = false; }
     } clear{state_.UndoPrompt};
     DrawReview();
 }

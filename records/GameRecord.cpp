@@ -142,14 +142,42 @@ void CheckFieldRanges(const PositionArray& history) {
     }
 }
 
+// The game type and phase ride in the first two pieces of the last row whose
+// MoveType is above Unchanged; those pieces are Unchanged again afterwards.
+// Without a carrier the current values stay; a carried number that stands
+// for no type or phase is damage.
+void ReadHiddenFields(Position& last, GameType currentType, GamePhase currentPhase, GameRecord& record) {
+    record.Type = currentType;
+    record.Phase = currentPhase;
+    int carriers = 0;
+    for (int p = 1; p <= PieceCount; ++p) {
+        const int code = last[p].MoveType;
+        if (code <= Unchanged) continue;
+        ++carriers;
+        const int number = code - FirstHiddenCode;
+        if (carriers == 1) {
+            const std::optional<GameType> type = GameTypeFromNumber(number);
+            if (!type) Damaged("the stored game type " + std::to_string(number) + " is unknown.");
+            record.Type = *type;
+        } else if (carriers == 2) {
+            const std::optional<GamePhase> phase = GamePhaseFromNumber(number);
+            if (!phase || *phase < GamePhase::NewGame) {
+                Damaged("the stored game phase " + std::to_string(number) + " is unknown.");
+            }
+            record.Phase = *phase;
+        }
+        last[p].MoveType = Unchanged;
+    }
+}
+
 }  // namespace
 
 bool ContainsRecordMarkers(std::string_view text) {
     return text.find(BeginMarker) != std::string_view::npos && text.find(EndMarker) != std::string_view::npos;
 }
 
-bool UsesWeaponOffset(std::string_view gameName, int gameType) {
-    return gameName != ExampleGameName && gameType != 2;
+bool UsesWeaponOffset(std::string_view gameName, GameType type) {
+    return gameName != ExampleGameName && type != GameType::Review;
 }
 
 std::vector<std::string> EncodeHistory(const PositionArray& history, std::string_view gameName) {
@@ -214,8 +242,8 @@ std::string BuildGameString(const GameRecord& record) {
     if (record.WhiteName.find(',') != std::string::npos || record.BlackName.find(',') != std::string::npos) {
         CannotWrite("a player name holds a comma.");
     }
-    if (record.GameType < 0 || record.GameType > 2) {
-        CannotWrite("the game type " + std::to_string(record.GameType) + " is unknown.");
+    if (!GameTypeFromNumber(CodeNumber(record.Type))) {
+        CannotWrite("the game type " + std::to_string(CodeNumber(record.Type)) + " is unknown.");
     }
     PositionArray history = record.History;
     const int rows = LastRow(history);
@@ -236,15 +264,16 @@ std::string BuildGameString(const GameRecord& record) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType != Unchanged) continue;
         ++untouched;
-        if (untouched == 5) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GameType);
+        if (untouched == 5) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(record.Type));
         if (untouched == 7) {
-            if (record.GamePhase >= 0 && record.GamePhase <= 9) {
-                last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GamePhase);
+            // The phases before a game is set up are never stored.
+            if (CodeNumber(record.Phase) >= CodeNumber(GamePhase::NewGame)) {
+                last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(record.Phase));
             }
             break;
         }
     }
-    if (UsesWeaponOffset(record.GameName, record.GameType)) {
+    if (UsesWeaponOffset(record.GameName, record.Type)) {
         for (int r = 1; r <= rows; ++r) {
             for (int p = 1; p <= PieceCount; ++p) ++history[static_cast<std::size_t>(r)][p].Weapon;
         }
@@ -273,7 +302,7 @@ std::string BuildGameString(const GameRecord& record) {
     return out;
 }
 
-GameRecord BuildGameFrString(std::string_view text, int currentGameType, int currentGamePhase) {
+GameRecord BuildGameFrString(std::string_view text, GameType currentType, GamePhase currentPhase) {
     if (!ContainsRecordMarkers(text)) throw RecordNotDetected();
     if (text.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +
@@ -361,23 +390,9 @@ GameRecord BuildGameFrString(std::string_view text, int currentGameType, int cur
     // how much was added to every Weapon on writing.
     const int calibration = history[1][7].Weapon;
 
-    record.GameType = currentGameType;
-    record.GamePhase = currentGamePhase;
-    Position& last = history[static_cast<std::size_t>(rows)];
-    int carriers = 0;
-    for (int p = 1; p <= PieceCount; ++p) {
-        const int code = last[p].MoveType;
-        if (code <= Unchanged) continue;
-        ++carriers;
-        if (carriers == 1 && code >= FirstHiddenCode && code <= FirstHiddenCode + 2) {
-            record.GameType = code - FirstHiddenCode;
-        } else if (carriers == 2 && code >= FirstHiddenCode && code <= FirstHiddenCode + 9) {
-            record.GamePhase = code - FirstHiddenCode;
-        }
-        last[p].MoveType = Unchanged;
-    }
+    ReadHiddenFields(history[static_cast<std::size_t>(rows)], currentType, currentPhase, record);
 
-    if (calibration >= 2 && name != ExampleGameName && record.GameType != 2) {
+    if (calibration >= 2 && name != ExampleGameName && record.Type != GameType::Review) {
         const int offset = calibration - 1;
         for (int r = 1; r <= rows; ++r) {
             for (int p = 1; p <= PieceCount; ++p) {
@@ -387,8 +402,8 @@ GameRecord BuildGameFrString(std::string_view text, int currentGameType, int cur
         }
     }
     if (name == ExampleGameName) {
-        record.GameType = 2;
-        record.GamePhase = 9;
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
     }
 
     CheckFieldRanges(history);

@@ -70,7 +70,7 @@ void MoveDialogModel::Paint(int step, Rgb colour) {
 }
 
 void MoveDialogModel::Open() {
-    const int mover = SideOfPiece(def_.ActivePiece);
+    const Side mover = SideOfPiece(def_.ActivePiece);
     map_.fill(DialogColour::White);
     barColour_.fill(DialogColour::White);
     for (int p = 1; p <= PieceCount; ++p) {
@@ -139,7 +139,7 @@ void MoveDialogModel::ShowCaptureMarks(bool compareWeapon) {
     if (def_.EnemyTop[At(def_.PathLength)] < 1) return;
     const PositionArray source(1, pending_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, 0, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
         for (int p = 1; p <= PieceCount; ++p) {
@@ -244,9 +244,9 @@ MoveOkOutcome MoveDialogModel::Ok() {
     if (closed_) return MoveOkOutcome{accepted_ != 0, ""};
     const PositionArray source(1, working_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, 0, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
 
-    const int side = SideOfPiece(def_.ActivePiece);
+    const Side side = SideOfPiece(def_.ActivePiece);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
         bool all = true;

@@ -47,7 +47,7 @@ MoveDefinition ComputeMoveDefinition(const Position& working, int activePiece, i
     for (int k = 0; k < 4; ++k) def.PathStacks[At(k)][0] = MovePathCell{0, squares[At(k)], 0};
     def.PathStacks[At(length)][0] = MovePathCell{0, targetSquare, 0};
 
-    const int mover = SideOfPiece(activePiece);
+    const Side mover = SideOfPiece(activePiece);
     std::array<int, 4> top{};
     std::array<int, 4> enemyTop{};
     std::array<int, 4> enemyPiece{};

@@ -23,17 +23,17 @@ inline Position Board(std::initializer_list<Placed> pieces) {
         p[q.Piece].Height = static_cast<std::int16_t>(q.Height);
         if (q.Weapon >= 0) p[q.Piece].Weapon = static_cast<std::int16_t>(q.Weapon);
     }
-    SetViewCodes(p, ViewSides{Black, Black});
+    SetViewCodes(p, ViewSides{Side::Black, Side::Black});
     return p;
 }
 
-constexpr ViewSides BlackToMove{Black, Black};
+constexpr ViewSides BlackToMove{Side::Black, Side::Black};
 
 // Every result of `piece` from `position`, as the board drop lists them.
 inline PositionArray CandidatesOf(VortanaEngine& engine, const Position& position, int piece) {
     const PositionArray source(1, position);
     PositionArray list = EmptyPositionArray();
-    engine.GenerateMoves(source, 0, list, piece, piece, 0, position);
+    engine.GenerateMoves(source, 0, list, piece, piece, GenerationMode::MovesOnly, position);
     return list;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // A history of two rows: row 1 a plain position, row 2 the one under test.
 struct Rows {
     PositionArray table = EmptyPositionArray();
-    Rows(const Position& before, const Position& now, ViewSides sides = ViewSides{Black, Black}) {
+    Rows(const Position& before, const Position& now, ViewSides sides = ViewSides{Side::Black, Side::Black}) {
         table.push_back(before);
         table.push_back(now);
         SetViewCodes(table, 1, sides);
@@ -34,7 +34,7 @@ void Capture(Position& p, int piece, int moveType = MoveUnchanged) {
 }
 
 TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
-    for (int local : {White, Black}) {
+    for (Side local : {Side::White, Side::Black}) {
         Rows rows(Start(), Start(), ViewSides{local, local});
         const PositionDrawing d = rows.Draw();
         for (int p = 1; p <= PieceCount; ++p) {
@@ -171,7 +171,7 @@ TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
     Capture(p, 10);
     Rows rows(p, p);
     DrawingContext email;
-    email.GameType = EmailGame;
+    email.Type = GameType::Email;
     EXPECT_EQ(rows.Draw(email).HeldList, (std::vector<int>{7, 2, 9, 10}));
     EXPECT_EQ(rows.Draw().HeldList, (std::vector<int>{2, 7, 9, 10}));
     EXPECT_EQ(ComputeDrawing(rows.table, 1, email).HeldList, (std::vector<int>{2, 7, 9, 10}));

@@ -67,10 +67,10 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
     EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
-    EXPECT_EQ(S().TenderMode, TenderAnswering);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
+    EXPECT_EQ(S().PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().AnsweringTender);
     EXPECT_EQ(S().TenderTotal, 5);
     EXPECT_EQ(S().TenderPosition[0][17].MoveType, MoveTendered);
     EXPECT_EQ(S().PromptText,
@@ -88,7 +88,7 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     EXPECT_EQ(view.Caption(Control::CPlbl, 1), "Red\r5 point(s)");
     EXPECT_TRUE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
     EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_EQ(S().ReviewView, 0);
+    EXPECT_FALSE(S().ReviewView);
 
     // Neither Computer Move nor Do Move Over can take the tender's place.
     view.ClearLog();
@@ -100,7 +100,7 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     // Nor can Refuse while it is disabled.
     game.OnExchangeRefuse();
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
 }
 
 TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
@@ -121,9 +121,9 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(row[5].Prisoner, 5);
     EXPECT_EQ(S().MoveNumber, 5);
     EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
-    EXPECT_EQ(S().TenderMode, 0);
+    EXPECT_EQ(S().SideToMove, Side::Black);
+    EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
+    EXPECT_FALSE(S().AnsweringTender);
     EXPECT_EQ(S().PromptText,
               "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
               "points.  It is now your turn.");
@@ -157,15 +157,15 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         if (c.accepted) {
             EXPECT_TRUE(view.Messages.empty());
             EXPECT_EQ(S().GameHistory[4][c.piece].MoveType, MoveAnswerReturned);
-            EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+            EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
             continue;
         }
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The point value you offered is too low.  Please offer a value higher than 4 points."});
         EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-        EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-        EXPECT_EQ(S().TenderMode, TenderAnswering);
+        EXPECT_EQ(S().Phase, GamePhase::TenderPending);
+        EXPECT_TRUE(S().AnsweringTender);
         EXPECT_EQ(S().PendingPosition, S().TenderPosition);
         EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
         EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
@@ -197,13 +197,13 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     const PositionDrawing& drawing = view.Drawings.back();
     EXPECT_EQ(drawing.Pieces[17].Place, PiecePlace::LostPrisoner);
     EXPECT_EQ(drawing.LostCaptions[1], "Red\r5 point(s)");
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().TenderMode, TenderAnswering);
+    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().AnsweringTender);
     EXPECT_TRUE(view.Prompts.empty());
 
     DragPiece(game, 5, TenderBox());
     game.OnExchange();
-    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+    EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
     EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
 }
 
@@ -225,10 +225,10 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().MoveNumber, 4);
     EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
-    EXPECT_EQ(S().PreviousPhase, Phase::TenderPending);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().MovesLocked, 0);
+    EXPECT_EQ(S().Phase, GamePhase::TenderRefused);
+    EXPECT_EQ(S().PreviousPhase, GamePhase::TenderPending);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_FALSE(S().MovesLocked);
     EXPECT_EQ(S().PromptText,
               "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
               "another move.  Click Computer Move when ready.");
@@ -244,9 +244,9 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     game.OnComputerMove();
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(S().TenderMode, 0);
+    EXPECT_EQ(S().SideToMove, Side::Black);
+    EXPECT_EQ(S().Phase, GamePhase::Playing);
+    EXPECT_FALSE(S().AnsweringTender);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -262,8 +262,8 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
     EXPECT_EQ(S().MoveNumber, 6);
     EXPECT_EQ(S().ShownRow, 5);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::Playing);
     EXPECT_EQ(S().ChosenAnswer, 1);
     EXPECT_EQ(S().PromptText,
               "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
@@ -310,7 +310,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
 }
 
 TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
-    Arrange(game, Prisoners(false), EmailGame);
+    Arrange(game, Prisoners(false), GameType::Email);
     S().WhiteName = "Alice";
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
@@ -321,9 +321,9 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
     EXPECT_EQ(S().WorkingPosition[0][4].MoveType, MoveTendered);
     EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().MovesLocked);
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"You have tendered prisoners for exchange.  \rSend the game to your opponent."});
     EXPECT_EQ(S().PromptText,
@@ -347,21 +347,21 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
     row4[23].MoveType = MoveTendered;
     for (bool refuse : {false, true}) {
         SCOPED_TRACE(refuse);
-        Arrange(game, HistoryEndingWith({row3, row4}), EmailGame);
-        S().SideToMove = White;
-        S().GamePhase = Phase::TenderPending;
+        Arrange(game, HistoryEndingWith({row3, row4}), GameType::Email);
+        S().SideToMove = Side::White;
+        S().Phase = GamePhase::TenderPending;
         S().MoveNumber = 4;  // the tender's row: its half-move is not complete
         LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
         EXPECT_EQ(game.OpenTenderForAnswer(), 1);
-        EXPECT_EQ(S().TenderMode, TenderAnswering);
+        EXPECT_TRUE(S().AnsweringTender);
         EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
         view.ClearLog();
         if (refuse) {
             game.OnExchangeRefuse();
             EXPECT_EQ(LastRow(S().GameHistory), 3);
             EXPECT_EQ(S().MoveNumber, 4);
-            EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
-            EXPECT_EQ(S().MovesLocked, 1);
+            EXPECT_EQ(S().Phase, GamePhase::TenderRefused);
+            EXPECT_TRUE(S().MovesLocked);
             EXPECT_EQ(view.MessageTexts(),
                       std::vector<std::string>{"You have chosen to Refuse your opponent's offer of prisoners\rfor "
                                                "exchange.  You should now send the game to your opponent."});
@@ -376,7 +376,7 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
         EXPECT_EQ(S().GameHistory[4][1].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][23].MoveType, MoveTenderReturned);
         EXPECT_EQ(S().MoveNumber, 5);
-        EXPECT_EQ(S().SideToMove, Black);
+        EXPECT_EQ(S().SideToMove, Side::Black);
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The Prisoner Exchange is now complete.  You should send the\rgame to your opponent now.  The "

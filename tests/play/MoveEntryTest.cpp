@@ -48,8 +48,8 @@ TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
     EXPECT_TRUE(view.InfoWindows.empty());
     EXPECT_EQ(S().ActivePiece, before.ActivePiece);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().MouseState, 1);
-    EXPECT_EQ(S().MouseMoved, 0);
+    EXPECT_EQ(S().MouseState, PressKind::Pressed);
+    EXPECT_FALSE(S().MouseMoved);
 }
 
 TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
@@ -61,9 +61,9 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         const char* message;  // nullptr: returned silently
     };
     const Case cases[] = {
-        {"review", [](GameState& s) { s.ReviewView = 1; }, 17, OverSquare(0), "Game is in Review mode."},
-        {"locked", [](GameState& s) { s.MovesLocked = 1; }, 21, Nowhere(), "Game is in Review mode."},
-        {"not your turn", [](GameState& s) { s.SideToMove = White; }, 17, OverSquare(5),
+        {"review", [](GameState& s) { s.ReviewView = true; }, 17, OverSquare(0), "Game is in Review mode."},
+        {"locked", [](GameState& s) { s.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
+        {"not your turn", [](GameState& s) { s.SideToMove = Side::White; }, 17, OverSquare(5),
          "Sorry, it's not your turn."},
         {"own prisoner",
          [](GameState& s) {
@@ -82,7 +82,7 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
          },
          5, OverSquare(3), nullptr},
         {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
-        {"answering a tender with a free piece", [](GameState& s) { s.TenderMode = TenderAnswering; }, 21,
+        {"answering a tender with a free piece", [](GameState& s) { s.AnsweringTender = true; }, 21,
          InTenderBox(), nullptr},
     };
     for (const Case& c : cases) {
@@ -108,11 +108,11 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
 }
 
 TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
-    S().SideToMove = White;
+    S().SideToMove = Side::White;
     Drag(19, InBooth());  // Black Red Mask
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
-    EXPECT_EQ(S().InfoForPiece, 1);
+    EXPECT_TRUE(S().InfoForPiece);
     EXPECT_EQ(S().ActivePiece, 15);
     EXPECT_EQ(view.PutBacks, std::vector<int>{19});
     EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards
@@ -153,7 +153,7 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     S().TenderPosition = EmptyPositionArray();
     S().TenderPosition[0] = S().WorkingPosition[0];
     S().TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
-    S().TenderMode = TenderAnswering;
+    S().AnsweringTender = true;
 
     Drag(5, InTenderBox());
     const Position& pending = S().PendingPosition[0];
@@ -234,11 +234,11 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
 }
 
 TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
-    S().InputReady = 0;
+    S().InputReady = false;
     game.PiecePressed(17);
     game.PieceDoubleClicked(17);
     game.PieceReleased(17, OverSquare(0));
-    EXPECT_EQ(S().MouseState, 0);
+    EXPECT_EQ(S().MouseState, PressKind::None);
     EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
     EXPECT_TRUE(view.Outlines.empty());
 }

@@ -106,22 +106,22 @@ inline PositionArray HistoryEndingWith(const std::vector<Position>& rows) {
 
 // Puts `history` on the board as a running game of `type`, the side whose turn
 // follows its last row to move, and MoveNumber after it.
-inline void Arrange(Game& game, PositionArray history, int type = ComputerGame) {
+inline void Arrange(Game& game, PositionArray history, GameType type = GameType::Computer) {
     GameState& s = game.State();
-    s.GameType = type;
+    s.Type = type;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? White : Black;
+    s.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int r = 1; r <= last; ++r) SetViewCodes(s.GameHistory, r, s.Sides());
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
     s.MoveNumber = last + 1;
     s.ShownRow = last;
-    s.GamePhase = Phase::Playing;
-    s.PreviousPhase = Phase::Playing;
-    s.MovesLocked = 0;
-    s.ReviewView = 0;
-    s.OpeningStage = 1;
+    s.Phase = GamePhase::Playing;
+    s.PreviousPhase = GamePhase::Playing;
+    s.MovesLocked = false;
+    s.ReviewView = false;
+    s.FirstOpeningPiecePlaced = false;
     game.SetGameTypeLabel();
     game.RefreshScreen();
 }

@@ -72,8 +72,8 @@ protected:
         game.State().GameHistory = SampleHistory();
         game.State().ShownRow = 7;
         game.State().MoveNumber = 8;
-        game.State().GamePhase = Phase::Playing;
-        game.State().SideToMove = White;
+        game.State().Phase = GamePhase::Playing;
+        game.State().SideToMove = Side::White;
         game.State().PromptText = "Your turn, computer.";
         view.ClearLog();
     }
@@ -85,7 +85,7 @@ protected:
 TEST_F(Review, NavigationClampsAtBothEnds) {
     game.OnFirstRow();
     EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(S().ReviewView, 1);
+    EXPECT_TRUE(S().ReviewView);
     game.OnBackward();
     EXPECT_EQ(S().ShownRow, 1);
     EXPECT_EQ(view.Caption(Control::txtCurSub), "1");
@@ -93,19 +93,19 @@ TEST_F(Review, NavigationClampsAtBothEnds) {
     EXPECT_EQ(S().ShownRow, 2);
     game.OnLastRow();
     EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_EQ(S().ReviewView, 0);
+    EXPECT_FALSE(S().ReviewView);
     game.OnForward();
     EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_EQ(S().ReviewView, 0);
+    EXPECT_FALSE(S().ReviewView);
     EXPECT_EQ(view.Caption(Control::txtCurSub), "7");
     // Showing rows never changes the turn or the game.
-    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().SideToMove, Side::White);
     EXPECT_EQ(S().GameHistory.size(), SampleHistory().size());
     EXPECT_EQ(view.Drawings.size(), 5u);
 }
 
 TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
-    S().InputReady = 0;
+    S().InputReady = false;
     game.OnFirstRow();
     EXPECT_EQ(S().ShownRow, 7);
     EXPECT_TRUE(view.Drawings.empty());
@@ -137,13 +137,13 @@ TEST_F(Review, CaptureDescriptions) {
     game.DescribeCapture(7, text);
     EXPECT_EQ(text, "  Black captured 2 pieces on the red square: - Red - Mute.");
 
-    S().CapturesHidden = 1;
+    S().CapturesHidden = true;
     text.clear();
     game.DescribeCapture(7, text);
     EXPECT_EQ(text, "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
-    S().CapturesHidden = 0;
+    S().CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
@@ -189,13 +189,13 @@ TEST_F(Review, TenderDescriptionNamesTheTenderer) {
 }
 
 TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
-    S().GameType = ReviewGame;
+    S().Type = GameType::Review;
     S().ShownRow = 7;
     game.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
               "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
-    EXPECT_EQ(S().ReviewView, 1);
+    EXPECT_TRUE(S().ReviewView);
 }
 
 TEST_F(Review, EndGameEndsAWonGameOnce) {
@@ -209,10 +209,10 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     S().ShownRow = 9;
     EXPECT_TRUE(game.EndGame());
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().Type, GameType::Review);
+    EXPECT_EQ(S().Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().MovesLocked);
     EXPECT_EQ(view.Caption(Control::lblGameType), "Review Game.");
     const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
     EXPECT_EQ(S().PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
@@ -221,7 +221,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
 }
 
 TEST_F(Review, UndoPromptAsksForTheNextMove) {
-    S().UndoPrompt = 1;
+    S().UndoPrompt = true;
     S().ShownRow = 2;
     game.DrawReview();
     EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");

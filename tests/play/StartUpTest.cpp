@@ -45,15 +45,15 @@ protected:
     void ExpectDefaultGame() {
         const GameState& s = game.State();
         EXPECT_EQ(s.GameName, "Default Game");
-        EXPECT_EQ(s.GameType, ComputerGame);
-        EXPECT_EQ(s.LocalSide, Black);
-        EXPECT_EQ(s.GamePhase, Phase::NewGame);
+        EXPECT_EQ(s.Type, GameType::Computer);
+        EXPECT_EQ(s.LocalSide, Side::Black);
+        EXPECT_EQ(s.Phase, GamePhase::NewGame);
         EXPECT_EQ(s.MoveNumber, 1);
         EXPECT_EQ(s.ShownRow, 1);
         EXPECT_EQ(LastRow(s.GameHistory), 1);
         EXPECT_EQ(s.GameHistory[1], [] {
             Position p = InitialPosition();
-            SetViewCodes(p, ViewSides{Black, Black});
+            SetViewCodes(p, ViewSides{Side::Black, Side::Black});
             return p;
         }());
         EXPECT_EQ(view.Caption(Control::lblGameName), "Default Game");
@@ -62,7 +62,7 @@ protected:
         EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
         EXPECT_EQ(view.IsEnabled(Control::mnuFileSaveAS), false);
         EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
-        EXPECT_EQ(s.InputReady, 1);
+        EXPECT_TRUE(s.InputReady);
     }
 
     FakeView view;
@@ -122,8 +122,8 @@ GameRecord SmallComputerGame() {
     record.BlackName = "Ann";
     record.WhitePassword = ScrambleText("Lunch game", "Lunch game");
     record.BlackPassword = ScrambleText("JRulo", "Lunch game");
-    record.GameType = ComputerGame;
-    record.GamePhase = Phase::Playing;
+    record.Type = GameType::Computer;
+    record.Phase = GamePhase::Playing;
     record.Comments = "Good luck\r\nsee you";
     Position row1 = InitialPosition();
     row1[21] = PieceRecord{0, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
@@ -148,20 +148,20 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     EXPECT_EQ(s.BlackName, "Ann");
     EXPECT_EQ(s.WhitePassword, record.WhitePassword);
     EXPECT_EQ(s.BlackPassword, record.BlackPassword);
-    EXPECT_EQ(s.GamePhase, Phase::Playing);
+    EXPECT_EQ(s.Phase, GamePhase::Playing);
     ASSERT_EQ(LastRow(s.GameHistory), 2);
     EXPECT_EQ(s.GameHistory[2][7].Square, 3);
     EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
     EXPECT_EQ(s.ShownRow, 2);
-    EXPECT_EQ(s.SideToMove, Black);  // White made the last half-move
+    EXPECT_EQ(s.SideToMove, Side::Black);  // White made the last half-move
     EXPECT_EQ(s.PromptText, "White's opening 2-stack.");
     EXPECT_EQ(view.LastPrompt(), s.PromptText);
-    EXPECT_EQ(s.MovesLocked, 1);
+    EXPECT_TRUE(s.MovesLocked);
     EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
     EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
     EXPECT_EQ(fs::path(s.SavePath), fs::absolute(path));
     EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
-    EXPECT_EQ(s.InputReady, 1);
+    EXPECT_TRUE(s.InputReady);
     EXPECT_TRUE(s.CanSave);
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());

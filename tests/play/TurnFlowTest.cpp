@@ -15,11 +15,11 @@ const char* const OnboardSecond =
 
 class TurnFlow : public ::testing::Test {
 protected:
-    void SetUp() override { Start(Black); }
-    void Start(int localSide) {
+    void SetUp() override { Start(Side::Black); }
+    void Start(Side localSide) {
         game.Load();
         S().LocalSide = localSide;
-        S().OpponentSide = 1 - localSide;
+        S().OpponentSide = Opponent(localSide);
         game.Activate();
         view.ClearLog();
     }
@@ -44,7 +44,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
     EXPECT_EQ(view.PutBacks, std::vector<int>{17});
-    EXPECT_EQ(S().GamePhase, Phase::NewGame);
+    EXPECT_EQ(S().Phase, GamePhase::NewGame);
     EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
 
     view.ClearLog();
@@ -55,9 +55,9 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(S().GameHistory[1][17].Square, 0);
     EXPECT_EQ(S().GameHistory[1][17].Height, 1);
     EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
-    EXPECT_EQ(S().GamePhase, Phase::BlackFirstPiece);
-    EXPECT_EQ(S().PreviousPhase, Phase::NewGame);
-    EXPECT_EQ(S().OpeningStage, 2);
+    EXPECT_EQ(S().Phase, GamePhase::BlackFirstPiece);
+    EXPECT_EQ(S().PreviousPhase, GamePhase::NewGame);
+    EXPECT_TRUE(S().FirstOpeningPiecePlaced);
     EXPECT_FALSE(S().CanSave);
     EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
 
@@ -91,16 +91,16 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[21].MoveType, MoveOpening);
     EXPECT_EQ(row[17].Height, 2);
-    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().SideToMove, Side::White);
     EXPECT_EQ(S().MoveNumber, 2);
     EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
-    EXPECT_EQ(S().PreviousPhase, Phase::BlackFirstPiece);
-    EXPECT_EQ(S().OpeningStage, 1);
+    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().PreviousPhase, GamePhase::BlackFirstPiece);
+    EXPECT_FALSE(S().FirstOpeningPiecePlaced);
     EXPECT_TRUE(S().CanSave);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(S().MovesLocked, 0);
+    EXPECT_FALSE(S().MovesLocked);
     EXPECT_FALSE(S().GameSaved);
     EXPECT_EQ(S().PromptText,
               "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move button when "
@@ -108,7 +108,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
 }
 
 TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
-    Start(White);
+    Start(Side::White);
     game.OnComputerMove();
     int opened = 0;
     int square = OffBoard;
@@ -121,14 +121,14 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_EQ(S().MoveNumber, 2);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
     EXPECT_EQ(S().PromptText,
               "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
     EXPECT_TRUE(S().CanSave);
-    EXPECT_EQ(S().InputReady, 1);
+    EXPECT_TRUE(S().InputReady);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
 
     // Pressing again on White's turn only says so.
@@ -149,7 +149,7 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     DragPiece(game, 9, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_EQ(S().PromptText, "Onboard the second piece of White's opening 2-stack.");
-    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+    EXPECT_EQ(S().Phase, GamePhase::WhiteFirstPiece);
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 5, Square(free));
     const Position& row = S().GameHistory[2];
@@ -157,7 +157,7 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(row[9].Height, 1);
     EXPECT_EQ(row[5].Height, 2);
     EXPECT_EQ(row[5].MoveType, MoveOpening);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().Phase, GamePhase::Playing);
     EXPECT_EQ(S().MoveNumber, 3);
     EXPECT_EQ(S().PromptText,
               "It is now the computer's turn to make a move.  It will either onboard another piece or move pieces "
@@ -170,8 +170,8 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().MoveNumber, 4);
     EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::Playing);
     EXPECT_EQ(S().PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().PromptText;
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
@@ -198,8 +198,8 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
               "Move when ready.");
     EXPECT_EQ(S().MoveNumber, 4);
     EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
+    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Phase, GamePhase::Playing);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
     EXPECT_TRUE(S().CanSave);
@@ -345,25 +345,25 @@ PositionArray RedBesideMute() {
 
 TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
     struct Case {
-        int type;
+        GameType type;
         const char* prompt;
-        int hidden;
+        bool hidden;
     };
     const Case cases[] = {
-        {ComputerGame,
+        {GameType::Computer,
          "You moved your Red along the green squares.  Also, you captured one piece on the red square: Mute.  It is "
          "now the computer's turn, click Computer Move when ready.",
-         0},
-        {EmailGame,
+         false},
+        {GameType::Email,
          "You moved your Red along the green squares.  Also, you captured one piece on the red square: (Captures "
          "can be inspected after your opponent moves.)  You can now send the game to Alice.",
-         1},
+         true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(CodeNumber(c.type));
         S().WhiteName = "Alice";
         Arrange(game, RedBesideMute(), c.type);
-        S().CapturesHidden = 0;
+        S().CapturesHidden = false;
         view.ClearLog();
         view.OnMoveDialog = [](MoveDialogModel& m) {
             m.Advance();
@@ -372,11 +372,11 @@ TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
         DragPiece(game, 17, Square(5));
         EXPECT_EQ(S().PromptText, c.prompt);
         EXPECT_EQ(S().CapturesHidden, c.hidden);
-        EXPECT_EQ(S().MovesLocked, c.type == EmailGame ? 1 : 0);
-        EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == ComputerGame);
+        EXPECT_EQ(S().MovesLocked, c.type == GameType::Email);
+        EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == GameType::Computer);
         const PieceDrawing& mute = view.Drawings.back().Pieces[11];
         EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
-        EXPECT_EQ(mute.HitTarget, c.hidden == 0);
+        EXPECT_EQ(mute.HitTarget, !c.hidden);
     }
 }
 
@@ -384,16 +384,16 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     PlayOpenings();
     DragPiece(game, 23, Square(5));
     ASSERT_EQ(LastRow(S().GameHistory), 3);
-    const int phaseBefore = S().PreviousPhase;
+    const GamePhase phaseBefore = S().PreviousPhase;
     game.OnDoMoveOver();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_EQ(S().MoveNumber, 3);
     EXPECT_EQ(S().ShownRow, 2);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, phaseBefore);
-    EXPECT_EQ(S().MovesLocked, 0);
-    EXPECT_EQ(S().UndoPrompt, 0);
+    EXPECT_EQ(S().SideToMove, Side::Black);
+    EXPECT_EQ(S().Phase, phaseBefore);
+    EXPECT_FALSE(S().MovesLocked);
+    EXPECT_FALSE(S().UndoPrompt);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
     EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
@@ -414,33 +414,37 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
 TEST_F(TurnFlow, DoMoveOverRefusals) {
     struct Case {
         const char* name;
-        int type, local, phase, lastRow, side;
+        GameType type;
+        Side local;
+        GamePhase phase;
+        int lastRow;
+        Side side;
         const char* message;
     };
     const Case cases[] = {
-        {"review", ReviewGame, Black, Phase::Playing, 4, White, "Moves in Review games can't be undone."},
-        {"email", EmailGame, Black, Phase::Playing, 4, White, "To undo an email move reload or re-paste the game."},
-        {"own turn", ComputerGame, Black, Phase::Playing, 4, Black, "Your opponent's move can't be undone."},
-        {"first piece", ComputerGame, Black, Phase::BlackFirstPiece, 1, Black,
+        {"review", GameType::Review, Side::Black, GamePhase::Playing, 4, Side::White, "Moves in Review games can't be undone."},
+        {"email", GameType::Email, Side::Black, GamePhase::Playing, 4, Side::White, "To undo an email move reload or re-paste the game."},
+        {"own turn", GameType::Computer, Side::Black, GamePhase::Playing, 4, Side::Black, "Your opponent's move can't be undone."},
+        {"first piece", GameType::Computer, Side::Black, GamePhase::BlackFirstPiece, 1, Side::Black,
          "To undo Black's opening start a new game."},
-        {"black opened, white", ComputerGame, White, Phase::BlackOpened, 1, White,
+        {"black opened, white", GameType::Computer, Side::White, GamePhase::BlackOpened, 1, Side::White,
          "White can't undo Black's opening 2-stack."},
-        {"black opened, black", ComputerGame, Black, Phase::BlackOpened, 1, White,
+        {"black opened, black", GameType::Computer, Side::Black, GamePhase::BlackOpened, 1, Side::White,
          "To undo Black's opening start a new game."},
-        {"white first piece, white", ComputerGame, White, Phase::WhiteFirstPiece, 2, White,
+        {"white first piece, white", GameType::Computer, Side::White, GamePhase::WhiteFirstPiece, 2, Side::White,
          "You can undo your opening 2-stack\rafter completing your turn."},
-        {"white first piece, black", ComputerGame, Black, Phase::WhiteFirstPiece, 2, White,
+        {"white first piece, black", GameType::Computer, Side::Black, GamePhase::WhiteFirstPiece, 2, Side::White,
          "Black can't undo White's opening."},
-        {"white's opening", ComputerGame, Black, Phase::Playing, 2, White,
+        {"white's opening", GameType::Computer, Side::Black, GamePhase::Playing, 2, Side::White,
          "Black can not undo White's opening 2-stack."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.ClearLog();
-        S().GameType = c.type;
+        S().Type = c.type;
         S().LocalSide = c.local;
-        S().OpponentSide = 1 - c.local;
-        S().GamePhase = c.phase;
+        S().OpponentSide = Opponent(c.local);
+        S().Phase = c.phase;
         S().GameHistory = HistoryEndingWith({AfterOpenings(), AfterOpenings()});
         S().GameHistory.resize(static_cast<std::size_t>(c.lastRow) + 1);
         S().SideToMove = c.side;
@@ -449,12 +453,12 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         ASSERT_EQ(S().GameHistory.size(), before.size());
         for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMoveFields(S().GameHistory[r], before[r]));
-        EXPECT_EQ(S().GamePhase, c.phase);
+        EXPECT_EQ(S().Phase, c.phase);
     }
 }
 
 TEST_F(TurnFlow, WhiteUndoesItsOpening) {
-    Start(White);
+    Start(Side::White);
     game.OnComputerMove();
     int square = 0;
     for (int p = 13; p <= 24; ++p)
@@ -463,18 +467,18 @@ TEST_F(TurnFlow, WhiteUndoesItsOpening) {
     DragPiece(game, 9, Square(free));
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 10, Square(free));
-    ASSERT_EQ(S().GamePhase, Phase::Playing);
+    ASSERT_EQ(S().Phase, GamePhase::Playing);
     view.ClearLog();
     game.OnDoMoveOver();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
-    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().SideToMove, Side::White);
     EXPECT_EQ(S().MoveNumber, 2);
     // White opens again.
     DragPiece(game, 11, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+    EXPECT_EQ(S().Phase, GamePhase::WhiteFirstPiece);
 }
 
 TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
@@ -490,8 +494,8 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
     EXPECT_EQ(view.Messages[0].Text,
               "Do you wish to resign from this game?\rIf you select Yes the game will be terminated and\ryou will "
               "have lost the game.");
-    EXPECT_EQ(S().GamePhase, before.GamePhase);
-    EXPECT_EQ(S().GameType, before.GameType);
+    EXPECT_EQ(S().Phase, before.Phase);
+    EXPECT_EQ(S().Type, before.Type);
     EXPECT_EQ(S().MovesLocked, before.MovesLocked);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
     EXPECT_EQ(S().CanSave, before.CanSave);
@@ -504,9 +508,9 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
     EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().Type, GameType::Review);
+    EXPECT_TRUE(S().MovesLocked);
     EXPECT_TRUE(S().CanSave);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
     EXPECT_EQ(S().PromptText,
@@ -518,17 +522,17 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     EXPECT_TRUE(view.Messages.empty());
 
     S().BlackName = "Bob";
-    S().LocalSide = White;
-    S().OpponentSide = Black;
-    Arrange(game, RedBesideMute(), EmailGame);
+    S().LocalSide = Side::White;
+    S().OpponentSide = Side::Black;
+    Arrange(game, RedBesideMute(), GameType::Email);
     S().GameSaved = true;
     view.ClearLog();
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
     EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().GamePhase, Phase::ResignSent);
-    EXPECT_EQ(S().GameType, EmailGame);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().Phase, GamePhase::ResignSent);
+    EXPECT_EQ(S().Type, GameType::Email);
+    EXPECT_TRUE(S().MovesLocked);
     EXPECT_EQ(view.MessageTexts().back(),
               "You chose to resign from this game.  Send the game to \ryour opponent so that he can confirm the "
               "resignation.");
@@ -550,9 +554,9 @@ TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     };
     DragPiece(game, 17, Square(5));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().Type, GameType::Review);
+    EXPECT_EQ(S().Phase, GamePhase::GameOver);
+    EXPECT_TRUE(S().MovesLocked);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_NE(S().PromptText.find("Black won by capturing six pieces."), std::string::npos);
     // The game stays over: later drops are refused and nothing is announced again.
@@ -578,7 +582,7 @@ TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(S().GameHistory, before);
         EXPECT_EQ(S().MoveNumber, c.moveNumber);
-        EXPECT_EQ(S().InputReady, 1);
+        EXPECT_TRUE(S().InputReady);
     }
 }
 
@@ -592,15 +596,15 @@ TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
     stuck.Load();
     stuck.Activate();
     Arrange(stuck, MaskOnMute());
-    stuck.State().SideToMove = White;
+    stuck.State().SideToMove = Side::White;
     stuck.Enable(Control::cmdCompMove, true);
     const GameState before = stuck.State();
     stuck.OnComputerMove();
     EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
     EXPECT_EQ(stuck.State().GameHistory, before.GameHistory);
     EXPECT_EQ(stuck.State().MoveNumber, before.MoveNumber);
-    EXPECT_EQ(stuck.State().SideToMove, White);
-    EXPECT_EQ(stuck.State().InputReady, 1);
+    EXPECT_EQ(stuck.State().SideToMove, Side::White);
+    EXPECT_TRUE(stuck.State().InputReady);
     EXPECT_TRUE(stuck.IsEnabled(Control::cmdCompMove));
 }
 

@@ -26,12 +26,12 @@ public:
         const int last = LastPieceOf(s.LocalSide);
         const Position& lastRow = s.GameHistory.back();
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       1, lastRow);
+                                       GenerationMode::WithTenders, lastRow);
         ChoiceContext context;
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, last, context);
+        const int row = player_.ChooseComputerMove(list_, s.LocalSide, context);
         if (row < 1) return false;
         Enter(list_[static_cast<std::size_t>(row)]);
         return true;
@@ -46,7 +46,7 @@ public:
             game_.OnExchangeRefuse();
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
-            EXPECT_EQ(s.GamePhase, Phase::TenderRefused);
+            EXPECT_EQ(s.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
@@ -58,7 +58,7 @@ public:
             if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
         game_.OnExchange();
         EXPECT_EQ(LastRow(s.GameHistory), rows);
-        EXPECT_EQ(s.GamePhase, Phase::ExchangeDone);
+        EXPECT_EQ(s.Phase, GamePhase::ExchangeDone);
         EXPECT_TRUE(SameMoveFields(s.GameHistory.back(), answer));
         EXPECT_EQ(s.SideToMove, s.LocalSide);
     }
@@ -126,7 +126,7 @@ private:
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
                                            s.GameHistory.back());
             bool found = false;
             for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
@@ -162,38 +162,38 @@ private:
     PositionArray list_;
 };
 
-struct GameOutcome {
+struct WholeGameSummary {
     int halfMoves = 0;
-    int result = 0;
+    vortana::GameOutcome result = vortana::GameOutcome::None;
     int tendered = 0;  // by the local player
     int answered = 0;  // tenders of the computer's answered or refused
 };
 
-GameOutcome PlayWholeGame(std::uint64_t seed) {
+WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     FakeView view;
     Game game(view, std::make_unique<SeededRandom>(seed));
     game.Load();
     game.Activate();
     Player local(game, view, seed * 7919 + 1);
     GameState& s = game.State();
-    GameOutcome outcome;
+    WholeGameSummary outcome;
     const bool failedBefore = ::testing::Test::HasFailure();
-    for (int halfMove = 0; halfMove < 200 && s.GameType == ComputerGame; ++halfMove) {
+    for (int halfMove = 0; halfMove < 200 && s.Type == GameType::Computer; ++halfMove) {
         const int rows = LastRow(s.GameHistory);
         const int moveNumber = s.MoveNumber;
         if (s.SideToMove == s.LocalSide) {
             if (!local.Play()) break;
         } else {
             game.OnComputerMove();
-            EXPECT_EQ(s.InputReady, 1);
-            if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
+            EXPECT_TRUE(s.InputReady);
+            if (s.AnsweringTender && s.Phase == GamePhase::TenderPending) {
                 EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory));
                 local.AnswerTender();
             }
         }
         // Each half-move adds one row, except Black's opening, which fills row
         // 1, and a refused tender, which leaves none.
-        if (s.GamePhase != Phase::TenderRefused) {
+        if (s.Phase != GamePhase::TenderRefused) {
             EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
         }
         EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory) + 1);
@@ -212,9 +212,9 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
     outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
     outcome.tendered = local.Tendered;
     outcome.answered = local.Answered;
-    if (outcome.result != 0) {
-        EXPECT_EQ(s.GameType, ReviewGame);
-        EXPECT_EQ(s.GamePhase, Phase::GameOver);
+    if (IsWin(outcome.result)) {
+        EXPECT_EQ(s.Type, GameType::Review);
+        EXPECT_EQ(s.Phase, GamePhase::GameOver);
     }
     return outcome;
 }
@@ -225,9 +225,9 @@ TEST(WholeGame, SeededGamesRunToTheEndThroughTheFlows) {
     int answered = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        const GameOutcome outcome = PlayWholeGame(seed);
+        const WholeGameSummary outcome = PlayWholeGame(seed);
         EXPECT_GT(outcome.halfMoves, 4);
-        if (outcome.result != 0) ++ended;
+        if (IsWin(outcome.result)) ++ended;
         tendered += outcome.tendered;
         answered += outcome.answered;
     }

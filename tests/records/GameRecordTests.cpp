@@ -16,13 +16,14 @@ namespace {
 using testing::ExpectSameHistory;
 using testing::ExpectSameRecord;
 using testing::JoinRecordLines;
+using testing::ReadWith;
 using testing::SampleHistory;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
 
 int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
     try {
-        BuildGameFrString(text, type, phase);
+        ReadWith(text, type, phase);
     } catch (const VortanaError& e) {
         return e.Number();
     }
@@ -36,7 +37,7 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
         for (int phase = 0; phase <= 9; ++phase) {
             const GameRecord record = SampleRecord(type, phase, 3 + phase);
             // Values in memory that differ from what is written must not leak in.
-            const GameRecord read = BuildGameFrString(BuildGameString(record), (type + 1) % 3, -1);
+            const GameRecord read = ReadWith(BuildGameString(record), (type + 1) % 3, -1);
             SCOPED_TRACE("type " + std::to_string(type) + " phase " + std::to_string(phase));
             ExpectSameRecord(record, read);
         }
@@ -46,10 +47,10 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
 TEST(GameRecordRoundTrip, ExampleGameNameReadsAsReviewAtPhaseNine) {
     GameRecord record = SampleRecord(1, 4);
     record.GameName = std::string(ExampleGameName);
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
     GameRecord expected = record;
-    expected.GameType = 2;
-    expected.GamePhase = 9;
+    expected.Type = GameType::Review;
+    expected.Phase = GamePhase::GameOver;
     ExpectSameRecord(expected, read);
 }
 
@@ -73,7 +74,7 @@ TEST(GameRecordRoundTrip, NamesPasswordsAndCommentsOfEveryKind) {
         record.BlackPassword = c.blackPw;
         record.Comments = c.comments;
         SCOPED_TRACE(c.gameName);
-        ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+        ExpectSameRecord(record, ReadWith(BuildGameString(record), 0, 0));
     }
 }
 
@@ -81,7 +82,7 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
     GameRecord record = SampleRecord();
     record.WhitePassword = "Kfoum";
     record.BlackPassword = "Ab 7é";
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
     EXPECT_EQ(read.WhitePassword, "kfoum");
     EXPECT_EQ(read.BlackPassword, "abzzz");
 }
@@ -89,10 +90,10 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
 TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
     GameRecord record = SampleRecord(0, 2, 2);
     record.History[2][3].MoveType = 20;  // stale carrier from an earlier write
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 1, 1);
+    const GameRecord read = ReadWith(BuildGameString(record), 1, 1);
     EXPECT_EQ(read.History[2][3].MoveType, Unchanged);
-    EXPECT_EQ(read.GameType, 0);
-    EXPECT_EQ(read.GamePhase, 2);
+    EXPECT_EQ(CodeNumber(read.Type), 0);
+    EXPECT_EQ(CodeNumber(read.Phase), 2);
 }
 
 // ---- Layout -----------------------------------------------------------------
@@ -193,11 +194,49 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, c.phase, 2);
         record.History = SampleHistory(2, 99u, c.untouched);
-        const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 7);
+        const GameRecord read = ReadWith(BuildGameString(record), 0, 7);
         SCOPED_TRACE("untouched " + std::to_string(c.untouched) + " phase " + std::to_string(c.phase));
-        EXPECT_EQ(read.GameType, c.expectType);
-        EXPECT_EQ(read.GamePhase, c.expectPhase);
+        EXPECT_EQ(CodeNumber(read.Type), c.expectType);
+        EXPECT_EQ(CodeNumber(read.Phase), c.expectPhase);
         ExpectSameHistory(record.History, read.History);
+    }
+}
+
+TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
+    struct Case {
+        int typeCode, phaseCode;  // MoveType values of the first two carriers
+        bool reads;
+    };
+    const Case cases[] = {
+        {14 + 1, 14 + 4, true},  // e-mail game, phase 4
+        {14 + 2, 14 + 9, true},
+        {14 + 3, 14 + 4, false}, // no game type 3
+        {25, 14 + 4, false},
+        {14 + 0, 14 + 10, false}, // no phase 10
+        {14 + 0, 25, false},
+    };
+    for (const Case& c : cases) {
+        PositionArray history = SampleHistory(2, 5u, PieceCount);
+        history[2][1].MoveType = static_cast<std::int16_t>(c.typeCode);
+        history[2][2].MoveType = static_cast<std::int16_t>(c.phaseCode);
+        std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\n";
+        for (const std::string& line : EncodeHistory(history, "G")) text += line + "\r\n";
+        text += "endvortgm\r\n";
+        SCOPED_TRACE(std::to_string(c.typeCode) + " " + std::to_string(c.phaseCode));
+        if (c.reads) {
+            const GameRecord read = ReadWith(text, 0, 0);
+            EXPECT_EQ(CodeNumber(read.Type), c.typeCode - 14);
+            EXPECT_EQ(CodeNumber(read.Phase), c.phaseCode - 14);
+            EXPECT_EQ(read.History[2][1].MoveType, Unchanged);
+            continue;
+        }
+        try {
+            ReadWith(text, 0, 0);
+            ADD_FAILURE() << "read";
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+            EXPECT_NE(std::string(e.what()).find("is unknown"), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -211,9 +250,9 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
             for (Position& row : record.History) {
                 for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
             }
-            const GameRecord read = BuildGameFrString(BuildGameString(record), readerType, 3);
+            const GameRecord read = ReadWith(BuildGameString(record), readerType, 3);
             SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
-            EXPECT_EQ(read.GameType, readerType);
+            EXPECT_EQ(CodeNumber(read.Type), readerType);
             if (writtenType == 2 || readerType != 2) {
                 ExpectSameHistory(record.History, read.History);
             } else {
@@ -251,7 +290,7 @@ TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
             for (std::size_t i = 0; i < 3; ++i) changed[i] = transform(changed[i]);
         }
         SCOPED_TRACE(label);
-        ExpectSameRecord(record, BuildGameFrString(JoinRecordLines(changed), 0, 0));
+        ExpectSameRecord(record, ReadWith(JoinRecordLines(changed), 0, 0));
     }
 }
 
@@ -271,27 +310,27 @@ TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
         }
         GameRecord expected = record;
         expected.Comments = "one" + eol + "two";
-        ExpectSameRecord(expected, BuildGameFrString(converted, 0, 0));
+        ExpectSameRecord(expected, ReadWith(converted, 0, 0));
     }
 }
 
 TEST(GameRecordReading, CrLfRecordKeepsLoneLineFeedsInsideItsComment) {
     GameRecord record = SampleRecord();
     record.Comments = "a\nb\rc\r\n";
-    ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+    ExpectSameRecord(record, ReadWith(BuildGameString(record), 0, 0));
 }
 
 TEST(GameRecordReading, TextAroundTheRecordIsIgnored) {
     const GameRecord record = SampleRecord();
     const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + BuildGameString(record) + "\r\n-- \r\nBob\r\n";
-    ExpectSameRecord(record, BuildGameFrString(mail, 0, 0));
+    ExpectSameRecord(record, ReadWith(mail, 0, 0));
 }
 
 TEST(GameRecordReading, CommentIsCutAtTheFirstTerminatorWhateverItsCase) {
     for (const std::string word : {"endvortcomments", "EndVortComments"}) {
         GameRecord record = SampleRecord();
         record.Comments = "before" + word + "after";
-        EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).Comments, "before");
+        EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).Comments, "before");
     }
 }
 
@@ -300,12 +339,12 @@ TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
     const std::size_t end = text.find("\r\nendvortgm\r\n") + 11;
     const std::string head = text.substr(0, end);  // up to and including "endvortgm"
     for (const std::string tail : {"", "\r", "\r\n", "\n"}) {
-        const GameRecord read = BuildGameFrString(head + tail, 0, 0);
+        const GameRecord read = ReadWith(head + tail, 0, 0);
         EXPECT_EQ(read.Comments, "") << "tail length " << tail.size();
         ExpectSameHistory(SampleRecord().History, read.History);
     }
     // A comment whose terminator was lost ends with the text.
-    EXPECT_EQ(BuildGameFrString(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
+    EXPECT_EQ(ReadWith(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
 }
 
 TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
@@ -348,7 +387,7 @@ TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
     std::vector<std::string> lines = SplitRecordLines(BuildGameString(SampleRecord()));
     lines[1] = "Wvortpl,Alice,abc";  // shorter than the five-letter tag
     lines[2] = "Bvortpl,Bob,";
-    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 0, 0);
+    const GameRecord read = ReadWith(JoinRecordLines(lines), 0, 0);
     EXPECT_EQ(read.WhitePassword, "");
     EXPECT_EQ(read.BlackPassword, "");
     EXPECT_EQ(read.WhiteName, "Alice");
@@ -371,7 +410,7 @@ TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
     std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
     ASSERT_EQ(lines[0], "beginvortgm,Email Player1 vs Player2");
     lines[0] = "beginvortgm,Email Player1 vs Player1";  // code sum one less
-    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 1, 4);
+    const GameRecord read = ReadWith(JoinRecordLines(lines), 1, 4);
     EXPECT_NE(read.WhitePassword, record.WhitePassword);
     EXPECT_NE(read.BlackPassword, record.BlackPassword);
     EXPECT_EQ(read.History[1][1].Square, record.History[1][1].Square + 1);
@@ -417,7 +456,7 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
         const std::string text = JoinRecordLines(changed);
         SCOPED_TRACE("delta " + std::to_string(c.delta));
         try {
-            const GameRecord read = BuildGameFrString(text, 1, 4);
+            const GameRecord read = ReadWith(text, 1, 4);
             EXPECT_EQ(LastRow(read.History), c.expect);
             for (int r = 1; r < LastRow(read.History); ++r) {
                 EXPECT_EQ(read.History[static_cast<std::size_t>(r)], record.History[static_cast<std::size_t>(r)]);
@@ -464,14 +503,14 @@ TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
     // Army is not checked: whoever shows a row works its view codes out again.
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][4].Army = 25;
-    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).History[2][4].Army, 25);
+    EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).History[2][4].Army, 25);
 }
 
 TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][13].Height = 25;
     try {
-        BuildGameFrString(BuildGameString(record), 0, 0);
+        ReadWith(BuildGameString(record), 0, 0);
         FAIL() << "no error";
     } catch (const VortanaError& e) {
         EXPECT_STREQ(e.what(), "The game record is damaged: row 2, piece 13 has Height 25, outside 0 to 24.");
@@ -497,7 +536,7 @@ TEST(GameRecordDetection, MarkersAreCaseSensitive) {
     };
     for (const Case& c : cases) EXPECT_EQ(ContainsRecordMarkers(c.text), c.detected) << c.text;
     try {
-        BuildGameFrString("beginvortgm,only the start\r\n", 0, 0);
+        ReadWith("beginvortgm,only the start\r\n", 0, 0);
         FAIL() << "no error";
     } catch (const RecordNotDetected& e) {
         EXPECT_STREQ(e.what(), "A vortana game was not detected.");
@@ -518,7 +557,7 @@ TEST(GameRecordDetection, DamagedHeadersGiveDamagedRecordErrors) {
     };
     for (const std::string& t : texts) {
         try {
-            BuildGameFrString(t, 0, 0);
+            ReadWith(t, 0, 0);
             ADD_FAILURE() << "read without error: " << t;
         } catch (const VortanaError& e) {
             EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << t;
@@ -552,7 +591,7 @@ TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
 TEST(GameRecordLimits, LongestHistoryRoundTrips) {
     GameRecord record = SampleRecord(1, 4, 1);
     record.History = SampleHistory(MaxHistoryRows, 6u);
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
     EXPECT_EQ(LastRow(read.History), MaxHistoryRows);
     EXPECT_TRUE(read.History == record.History);
 }
@@ -569,7 +608,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"comma in Black name", [](GameRecord& r) { r.BlackName = "A,B"; }},
         {"line break in game name", [](GameRecord& r) { r.GameName = "A\r\nB"; }},
         {"line feed in player name", [](GameRecord& r) { r.BlackName = "A\nB"; }},
-        {"unknown game type", [](GameRecord& r) { r.GameType = 3; }},
+        {"unknown game type", [](GameRecord& r) { r.Type = static_cast<GameType>(3); }},
         {"no position", [](GameRecord& r) { r.History = EmptyPositionArray(); }},
         {"height beyond a letter", [](GameRecord& r) { r.History[1][2].Height = 26; }},
         {"negative square", [](GameRecord& r) { r.History[2][2].Square = -1; }},
@@ -588,7 +627,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
     // A comma in the game name is harmless: the name runs to the line end.
     GameRecord record = SampleRecord();
     record.GameName = "Me, you";
-    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).GameName, "Me, you");
+    EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).GameName, "Me, you");
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ namespace vortana {
 namespace {
 
 using testing::ExpectSameRecord;
+using testing::ReadWith;
 using testing::SampleRecord;
 
 // Reads `text`; fails the test on any outcome other than a sound record or
 // one of the reader's errors. Returns true when it read.
 bool ReadsOrRefuses(std::string_view text) {
     try {
-        const GameRecord r = BuildGameFrString(text, 1, 4);
+        const GameRecord r = ReadWith(text, 1, 4);
         EXPECT_GE(LastRow(r.History), 1);
         EXPECT_EQ(r.History[0], Position{});
         for (std::size_t row = 1; row < r.History.size(); ++row) {
@@ -34,8 +35,8 @@ bool ReadsOrRefuses(std::string_view text) {
         }
         // What reads can be written and reads back the same (a first row whose
         // White Blue shows blue is needed to calibrate the Weapon offset).
-        if (!UsesWeaponOffset(r.GameName, r.GameType) || r.History[1][7].Weapon == 1) {
-            const GameRecord again = BuildGameFrString(BuildGameString(r), r.GameType, r.GamePhase);
+        if (!UsesWeaponOffset(r.GameName, r.Type) || r.History[1][7].Weapon == 1) {
+            const GameRecord again = BuildGameFrString(BuildGameString(r), r.Type, r.Phase);
             ExpectSameRecord(r, again);
         }
         return true;
@@ -100,7 +101,7 @@ TEST(RecordDamage, ManyShortLinesHitTheRowLimitNotMemory) {
     for (int i = 0; i < 4 * MaxHistoryRows + 10; ++i) text += "a\r\n";
     text += "endvortgm\r\n";
     try {
-        BuildGameFrString(text, 0, 0);
+        ReadWith(text, 0, 0);
         FAIL() << "read";
     } catch (const VortanaError& e) {
         EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);

@@ -22,7 +22,7 @@ protected:
         if (!Wanted) return Game::ChooseComputerHalfMove(progress);
         GameState& s = State();
         const int last = LastPieceOf(s.OpponentSide);
-        Engine().GenerateMoves(s.WorkingPosition, 0, s.MoveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
+        Engine().GenerateMoves(s.WorkingPosition, 0, s.MoveList, last - 11, last, VortanaEngine::IdentityFilter(), GenerationMode::WithTenders,
                                s.GameHistory.back());
         ComputerTurn turn;
         turn.Candidates = LastRow(s.MoveList);

@@ -72,22 +72,22 @@ inline Position DemoRow(bool afterCapture) {
 // move (White after an odd number of rows).
 inline void PutHistory(Game& game, PositionArray history) {
     GameState& s = game.State();
-    s.GameType = ComputerGame;
-    s.LocalSide = Black;
-    s.OpponentSide = White;
+    s.Type = GameType::Computer;
+    s.LocalSide = Side::Black;
+    s.OpponentSide = Side::White;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? White : Black;
+    s.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int row = 1; row <= last; ++row) SetViewCodes(s.GameHistory, row, s.Sides());
     s.WorkingPosition = EmptyPositionArray();
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
-    s.GamePhase = Phase::Playing;
-    s.PreviousPhase = Phase::Playing;
+    s.Phase = GamePhase::Playing;
+    s.PreviousPhase = GamePhase::Playing;
     s.MoveNumber = last + 1;
     s.ShownRow = last;
-    s.MovesLocked = 0;
-    s.OpeningStage = 1;
+    s.MovesLocked = false;
+    s.FirstOpeningPiecePlaced = false;
     game.SetGameTypeLabel();
     game.Enable(Control::cmdCompMove, s.SideToMove == s.OpponentSide);
     game.RefreshScreen();

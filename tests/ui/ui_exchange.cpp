@@ -117,7 +117,7 @@ private slots:
     void answeringTheComputersTender() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(false));
-        QCOMPARE(S().SideToMove, White);
+        QCOMPARE(S().SideToMove, Side::White);
         game->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         ClickControl(*window, Control::cmdCompMove);
         game->Wanted = nullptr;
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(LastRow(S().GameHistory), 4);
         QCOMPARE(S().GameHistory[4][17].MoveType, MoveTendered);
         QCOMPARE(S().MoveNumber, 4);
-        QCOMPARE(S().TenderMode, TenderAnswering);
+        QVERIFY(S().AnsweringTender);
         QCOMPARE(Caption(*window, Control::CPlbl, 1), QStringLiteral("Red\n5 point(s)"));
         QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Exchange"));
         QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(row[4].MoveType, MoveAnswerReturned);
         QCOMPARE(row[4].Prisoner, NotPrisoner);
         QCOMPARE(S().MoveNumber, 5);
-        QCOMPARE(S().SideToMove, Black);
-        QCOMPARE(S().GamePhase, Phase::ExchangeDone);
+        QCOMPARE(S().SideToMove, Side::Black);
+        QCOMPARE(S().Phase, GamePhase::ExchangeDone);
         QCOMPARE(window->PromptShown(),
                  QStringLiteral("The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
                                 "total of 8 points.  It is now your turn."));
@@ -165,7 +165,7 @@ private slots:
     void tenderingToTheComputer() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(true));
-        QCOMPARE(S().SideToMove, Black);
+        QCOMPARE(S().SideToMove, Side::Black);
 
         // Black tenders White's Red (held second, in piece order 4, 5, 7).
         DragIntoTenderBox(5);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(row[5].MoveType, MoveTenderReturned);
         QCOMPARE(row[5].Prisoner, NotPrisoner);
         QStringList returned;
-        for (int p = FirstPieceOf(Black); p <= LastPieceOf(Black); ++p) {
+        for (int p = FirstPieceOf(Side::Black); p <= LastPieceOf(Side::Black); ++p) {
             if (row[p].MoveType != MoveAnswerReturned) continue;
             QCOMPARE(row[p].Prisoner, NotPrisoner);
             returned << QString::fromStdString(PieceName(p));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(row[17].MoveType, MoveAnswerReturned);
         QVERIFY2(window->PromptShown().startsWith("The computer's response to your exchange was:  Red(5 points), "),
                  qPrintable(window->PromptShown()));
-        QCOMPARE(S().SideToMove, White);
+        QCOMPARE(S().SideToMove, Side::White);
         QVERIFY(Button(*window, Control::cmdCompMove)->isEnabled());
         QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
         QVERIFY(Caption(*window, Control::HPlbl, 2).isEmpty());
@@ -200,7 +200,7 @@ private slots:
         // And the game goes on with the computer's half-move.
         ClickControl(*window, Control::cmdCompMove);
         QCOMPARE(LastRow(S().GameHistory), 6);
-        QCOMPARE(S().SideToMove, Black);
+        QCOMPARE(S().SideToMove, Side::Black);
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 };

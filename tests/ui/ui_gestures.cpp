@@ -113,7 +113,7 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(17);
         const Position working = window->State().WorkingPosition[0];
-        window->GameFlow().State().SideToMove = White;  // the computer's turn
+        window->GameFlow().State().SideToMove = Side::White;  // the computer's turn
         Gesture drag(*window, 17);
         drag.DragTo(SquarePoint(*window, 4)).DragTo(SquarePoint(*window, 0));
         QCOMPARE(window->Surface()->Outline(), 0);
@@ -173,12 +173,12 @@ private slots:
         QVERIFY(window->pLabel(25)->isVisible());
         QVERIFY(window->HiddenSprites()(21).OnScreen());
         QVERIFY(!window->pLabel(21)->isVisible());
-        QCOMPARE(window->State().SideToMove, White);
+        QCOMPARE(window->State().SideToMove, Side::White);
         auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdCompMove));
         QVERIFY(computer->isEnabled());
 
         QTest::mouseClick(computer, Qt::LeftButton);
-        QCOMPARE(window->State().SideToMove, Black);
+        QCOMPARE(window->State().SideToMove, Side::Black);
         QCOMPARE(LastRow(window->State().GameHistory), 2);
         // White's two pieces stand on the board: one face on top, one blank disc.
         int whiteFaces = 0, whiteHidden = 0;
@@ -236,18 +236,18 @@ private slots:
         ClickControl(*window, Control::cmdBackward);
         QCOMPARE(window->State().ShownRow, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        QCOMPARE(window->State().ReviewView, 1);
+        QVERIFY(window->State().ReviewView);
 
         ClickControl(*window, Control::Command4);  // >>|
         QCOMPARE(window->State().ShownRow, last);
         ClickControl(*window, Control::cmdForward);
         QCOMPARE(window->State().ShownRow, last);
         QCOMPARE(RowBox(), QString::number(last));
-        QCOMPARE(window->State().ReviewView, 0);
+        QVERIFY(!window->State().ReviewView);
 
         ClickControl(*window, Control::cmdBackward);
         QCOMPARE(window->State().ShownRow, last - 1);
-        QCOMPARE(window->State().ReviewView, 1);
+        QVERIFY(window->State().ReviewView);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
         QVERIFY(window->pLabel(17)->isVisible());
         QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
@@ -266,7 +266,7 @@ private slots:
     void prisonerDraggedIntoTheTenderBoxIsTendered() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        window->GameFlow().State().SideToMove = Black;  // Black holds two White prisoners
+        window->GameFlow().State().SideToMove = Side::Black;  // Black holds two White prisoners
         // The held White Blue (piece 8, slot 8) lies in one of the held slots with its target.
         QVERIFY(window->pLabel(8)->isVisible());
         const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;

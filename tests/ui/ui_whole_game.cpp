@@ -95,7 +95,7 @@ public:
         const int last = LastPieceOf(s.LocalSide);
         PositionArray all;
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, all, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       1, s.GameHistory.back());
+                                       GenerationMode::WithTenders, s.GameHistory.back());
         // A tender of prisoners beyond the six drawn ones cannot be dragged.
         list_ = EmptyPositionArray();
         for (int r = 1; r <= LastRow(all); ++r) {
@@ -106,7 +106,7 @@ public:
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, last, context);
+        const int row = player_.ChooseComputerMove(list_, s.LocalSide, context);
         QVERIFY2(row >= 1, "the local side has no half-move to play");
         Enter(list_[std::size_t(row)]);
     }
@@ -121,7 +121,7 @@ public:
             ClickControl(window_, Control::cmdExchRefuse);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
-            QCOMPARE(s.GamePhase, Phase::TenderRefused);
+            QCOMPARE(s.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
@@ -138,7 +138,7 @@ public:
         }
         ClickControl(window_, Control::cmdExch);
         QCOMPARE(LastRow(s.GameHistory), rows);
-        QCOMPARE(s.GamePhase, Phase::ExchangeDone);
+        QCOMPARE(s.Phase, GamePhase::ExchangeDone);
         QVERIFY(SameMoveFields(s.GameHistory.back(), answer));
         QCOMPARE(s.SideToMove, s.LocalSide);
     }
@@ -197,7 +197,7 @@ private:
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
                                            s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
                 if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
@@ -348,17 +348,17 @@ private slots:
         DialogHand hand;
         LocalPlayer local(window, hand, seed * 7919 + 1);
         const GameState& s = window.State();
-        QCOMPARE(s.LocalSide, Black);
+        QCOMPARE(s.LocalSide, Side::Black);
 
         int halfMoves = 0;
-        while (halfMoves < MostHalfMoves && s.GameType == ComputerGame) {
+        while (halfMoves < MostHalfMoves && s.Type == GameType::Computer) {
             const int rows = LastRow(s.GameHistory);
             const int moveNumber = s.MoveNumber;
             if (s.SideToMove == s.LocalSide) {
                 local.Play();
             } else {
                 ClickControl(window, Control::cmdCompMove);
-                if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
+                if (s.AnsweringTender && s.Phase == GamePhase::TenderPending) {
                     QCOMPARE(s.MoveNumber, LastRow(s.GameHistory));
                     local.AnswerTender();
                 }
@@ -370,7 +370,7 @@ private slots:
                 QVERIFY2(ExpectedMessages.contains(text), qPrintable("unexpected message: " + text));
             // Each half-move adds one row, except Black's opening, which fills
             // row 1, and a refused tender, which takes the tender's row away.
-            if (s.GamePhase != Phase::TenderRefused)
+            if (s.Phase != GamePhase::TenderRefused)
                 QCOMPARE(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
             QCOMPARE(s.MoveNumber, LastRow(s.GameHistory) + 1);
             QCOMPARE(s.ShownRow, LastRow(s.GameHistory));
@@ -378,17 +378,17 @@ private slots:
                      QString::number(LastRow(s.GameHistory)));
         }
 
-        const int result = GameResult(s.GameHistory, LastRow(s.GameHistory));
-        QVERIFY(result != 0 || halfMoves == MostHalfMoves);
+        const GameOutcome result = GameResult(s.GameHistory, LastRow(s.GameHistory));
+        QVERIFY(IsWin(result) || halfMoves == MostHalfMoves);
         const auto fault = CheckHistory(s.GameHistory);
         QVERIFY2(!fault.has_value(), fault ? fault->c_str() : "");
         for (int r = 1; r <= LastRow(s.GameHistory); ++r) {
             const auto broken = CheckInvariants(s.GameHistory[std::size_t(r)]);
             QVERIFY2(!broken.has_value(), qPrintable(QStringLiteral("row %1: %2").arg(r).arg(broken ? broken->c_str() : "")));
         }
-        if (result != 0) {
-            QCOMPARE(s.GamePhase, Phase::GameOver);
-            QCOMPARE(catcher.Texts.last(), ExpectedMessages[result]);
+        if (IsWin(result)) {
+            QCOMPARE(s.Phase, GamePhase::GameOver);
+            QCOMPARE(catcher.Texts.last(), ExpectedMessages[CodeNumber(result)]);
         }
         // Every kind of half-move was entered by hand.
         QVERIFY(hand.MoveDialogs > 0);
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(local.Answered > 0);
         qInfo("Seed %llu: %d half-moves, result %d, %d rows; the local player entered %d (tendered %d, answered %d, "
               "refused %d) through %d move and %d onboarding dialogs; %d messages; %lld ms",
-              static_cast<unsigned long long>(seed), halfMoves, result, LastRow(s.GameHistory), local.Entered,
+              static_cast<unsigned long long>(seed), halfMoves, CodeNumber(result), LastRow(s.GameHistory), local.Entered,
               local.Tendered, local.Answered, local.Refused, hand.MoveDialogs, hand.OnboardDialogs,
               int(catcher.Texts.size()), static_cast<long long>(clock.elapsed()));
     }

@@ -284,7 +284,7 @@ private slots:
                              "Please report the error to: bugs@virtual-vortana.example"});
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
-        QCOMPARE(failing->State().InputReady, 1);
+        QVERIFY(failing->State().InputReady);
         QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::cmdRefreshScreen)),
                           Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);
