@@ -8,11 +8,6 @@
 
 namespace vortana {
 
-ComputerTurn Game::ChooseComputerHalfMove(const ProgressCallback& progress) {
-    return ChooseComputerTurn(computer_, state_.OpponentSide, state_.MoveNumber, state_.GameHistory,
-                              state_.WorkingPosition, state_.MoveList, *random_, progress);
-}
-
 void Game::OnComputerMove() {
     Guarded([&] {
         if (!state_.InputReady) return;
@@ -51,7 +46,9 @@ void Game::OnComputerMove() {
             view_.ShowProgress(examined, total);
             view_.LetEventsRun();
         };
-        const ComputerTurn turn = ChooseComputerHalfMove(progress);
+        const ComputerTurn turn =
+            computer_->ChooseHalfMove(state_.OpponentSide, state_.MoveNumber, state_.GameHistory,
+                                      state_.WorkingPosition, state_.MoveList, *random_, progress);
         state_.SelectedRow = turn.SelectedRow;
         view_.SetCaption(Control::txtSelected, std::to_string(turn.SelectedRow));
         view_.SetCaption(Control::txtDivider, std::to_string(turn.WhiteCandidateEnd));

@@ -2,8 +2,10 @@
 
 namespace vortana {
 
-Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
-    : view_(view), random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {}
+Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
+    : view_(view),
+      random_(random ? std::move(random) : std::make_unique<ClockRandom>()),
+      computer_(computer ? std::move(computer) : std::make_unique<ComputerPlayerChooser>()) {}
 
 void Game::Enable(Control c, bool enabled, int index) {
     const auto i = static_cast<std::size_t>(c);

@@ -10,8 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "ai/ComputerPlayer.h"
-#include "ai/ComputerTurn.h"
+#include "ai/ComputerChooser.h"
 #include "engine/VortanaEngine.h"
 #include "play/Drawing.h"
 #include "play/GameState.h"
@@ -46,8 +45,10 @@ std::string ReadRecordFile(const std::string& path);
 
 class Game {
 public:
-    // A null random source means the clock-seeded one.
-    explicit Game(GameView& view, std::unique_ptr<RandomSource> random = nullptr);
+    // A null random source means the clock-seeded one; a null chooser the
+    // game's own computer player.
+    explicit Game(GameView& view, std::unique_ptr<RandomSource> random = nullptr,
+                  std::unique_ptr<ComputerChooser> computer = nullptr);
     virtual ~Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -158,11 +159,6 @@ public:
     template <class Body>
     bool Guarded(Body&& body);
 
-protected:
-    // The computer's choice for half-move MoveNumber, into MoveList. `progress`
-    // reports each candidate examined.
-    virtual ComputerTurn ChooseComputerHalfMove(const ProgressCallback& progress);
-
 private:
     void SetUpDefaultGame();
     void OpenNamedFile();
@@ -194,7 +190,7 @@ private:
     GameView& view_;
     std::unique_ptr<RandomSource> random_;
     VortanaEngine engine_;
-    ComputerPlayer computer_;
+    std::unique_ptr<ComputerChooser> computer_;
     GameState state_;
     std::string commandLine_;
     std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "tests/support/ScriptedGame.h"
+#include "tests/support/ScriptedComputer.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
@@ -52,14 +52,16 @@ protected:
     // The computer (White) tenders Black's Red.
     void ComputerTendersRed() {
         Arrange(game, Prisoners(true));
-        game.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
+        computer.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         view.ClearLog();
         game.OnComputerMove();
-        game.Wanted = nullptr;
+        computer.Wanted = nullptr;
     }
 
     FakeView view;
-    ScriptedGame game{view, std::make_unique<SeededRandom>(11)};
+    std::unique_ptr<ScriptedComputer> ownComputer = std::make_unique<ScriptedComputer>();
+    ScriptedComputer& computer = *ownComputer;
+    Game game{view, std::make_unique<SeededRandom>(11), std::move(ownComputer)};
 };
 
 TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
@@ -215,7 +217,7 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     Put(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     Arrange(game, HistoryEndingWith({row3}));
-    game.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
+    computer.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
     game.OnComputerMove();
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
@@ -240,7 +242,7 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     EXPECT_TRUE(S().CanSave);
     EXPECT_TRUE(view.Messages.empty());
 
-    game.Wanted = NoTender;
+    computer.Wanted = NoTender;
     game.OnComputerMove();
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().MoveNumber, 5);

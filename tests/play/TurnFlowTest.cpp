@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/play/PlaySupport.h"
+#include "tests/support/ScriptedComputer.h"
 
 namespace vortana {
 namespace {
@@ -587,12 +588,10 @@ TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
 }
 
 TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
-    struct Stuck : Game {
-        using Game::Game;
-        ComputerTurn ChooseComputerHalfMove(const ProgressCallback&) override { return ComputerTurn{}; }
-    };
+    auto nothingWanted = std::make_unique<ScriptedComputer>();
+    nothingWanted->Wanted = [](const Position&) { return false; };
     FakeView stuckView;
-    Stuck stuck(stuckView);
+    Game stuck(stuckView, nullptr, std::move(nothingWanted));
     stuck.Load();
     stuck.Activate();
     Arrange(stuck, MaskOnMute());

@@ -11,12 +11,12 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
-#include "tests/support/ScriptedGame.h"
+#include "tests/support/ScriptedComputer.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
-using vortana::testing::ScriptedGame;
+using vortana::testing::ScriptedComputer;
 
 namespace {
 
@@ -86,7 +86,8 @@ class ExchangeTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FFun> window;
-    ScriptedGame* game = nullptr;
+    Game* game = nullptr;
+    ScriptedComputer* computer = nullptr;
 
     const GameState& S() const { return window->State(); }
 
@@ -103,7 +104,9 @@ class ExchangeTest : public QObject {
 private slots:
     void init() {
         window = std::make_unique<FFun>([this](GameView& view) {
-            auto made = std::make_unique<ScriptedGame>(view, std::make_unique<SeededRandom>(5));
+            auto scripted = std::make_unique<ScriptedComputer>();
+            computer = scripted.get();
+            auto made = std::make_unique<Game>(view, std::make_unique<SeededRandom>(5), std::move(scripted));
             game = made.get();
             return made;
         });
@@ -118,9 +121,9 @@ private slots:
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(false));
         QCOMPARE(S().SideToMove, Side::White);
-        game->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
+        computer->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         ClickControl(*window, Control::cmdCompMove);
-        game->Wanted = nullptr;
+        computer->Wanted = nullptr;
 
         // The tender stands last in the history and waits for the answer.
         QCOMPARE(LastRow(S().GameHistory), 4);
