@@ -49,10 +49,10 @@ void Place(PieceRecord& r, int square, int height, int moveType) {
 }  // namespace
 
 void Game::BoardDrop(int square) {
-    const int slot = state_.DragImage;
-    state_.TargetSquare = square;
-    state_.OnboardHeight = 1;
-    const int piece = state_.ActivePiece;
+    const int slot = state_.Drag.DragImage;
+    state_.Move.TargetSquare = square;
+    state_.Move.OnboardHeight = 1;
+    const int piece = state_.Move.ActivePiece;
     if (piece < 1 || piece > PieceCount || square < 0 || square >= SquareCount) {
         view_.PutBack(slot);
         return;
@@ -60,42 +60,42 @@ void Game::BoardDrop(int square) {
     const PieceRecord& active = state_.WorkingPosition[0][piece];
 
     bool changed = false;
-    if (state_.MoveNumber == 1 || state_.MoveNumber == 2) {
-        changed = OpeningDrop(slot, state_.MoveNumber == 1 ? Side::Black : Side::White);
-    } else if (state_.MoveNumber > 2 && active.InReserve()) {
+    if (state_.Turn.MoveNumber == 1 || state_.Turn.MoveNumber == 2) {
+        changed = OpeningDrop(slot, state_.Turn.MoveNumber == 1 ? Side::Black : Side::White);
+    } else if (state_.Turn.MoveNumber > 2 && active.InReserve()) {
         changed = OnboardDrop(slot);
-    } else if (state_.MoveNumber > 2 && active.OnBoard()) {
+    } else if (state_.Turn.MoveNumber > 2 && active.OnBoard()) {
         changed = StackMoveDrop(slot);
     } else {
         view_.PutBack(slot);
     }
     if (!changed) return;
     view_.LetEventsRun();
-    state_.GameSaved = false;
+    state_.Saving.GameSaved = false;
 }
 
 int Game::AskOnboardHeight() {
-    OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, state_.ActivePiece, state_.TargetSquare,
+    OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, state_.Move.ActivePiece, state_.Move.TargetSquare,
                              *random_);
     view_.RunOnboardDialog(model);
     // A flip inside the dialog stays, whichever way it ended.
-    state_.WorkingPosition[0][state_.ActivePiece].Weapon = model.ActiveWeapon();
+    state_.WorkingPosition[0][state_.Move.ActivePiece].Weapon = model.ActiveWeapon();
     // Only an OK gives a height; the preset of 1 is never a choice.
-    state_.OnboardHeight = model.Closed() ? model.OnboardHeight() : 0;
-    return state_.OnboardHeight;
+    state_.Move.OnboardHeight = model.Closed() ? model.OnboardHeight() : 0;
+    return state_.Move.OnboardHeight;
 }
 
 bool Game::OpeningDrop(int slot, Side side) {
     Position& working = state_.WorkingPosition[0];
-    const int piece = state_.ActivePiece;
-    const int square = state_.TargetSquare;
+    const int piece = state_.Move.ActivePiece;
+    const int square = state_.Move.TargetSquare;
     const bool black = side == Side::Black;
-    if (state_.LocalSide != side || SideOfPiece(piece) != side) {
+    if (state_.Turn.LocalSide != side || SideOfPiece(piece) != side) {
         view_.PutBack(slot);
         return false;
     }
 
-    if (!state_.FirstOpeningPiecePlaced) {
+    if (!state_.Move.FirstOpeningPiecePlaced) {
         const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
         if (refused || !working[piece].InReserve()) {
             // Refused drops wait where they landed while the player reads why.
@@ -113,8 +113,8 @@ bool Game::OpeningDrop(int slot, Side side) {
         Message(OnboardSecond);
         SetPrompt(black ? "Onboard second piece of Black's opening 2-stack."
                         : "Onboard the second piece of White's opening 2-stack.");
-        state_.FirstOpeningPiecePlaced = true;
-        state_.OpeningSquare = square;
+        state_.Move.FirstOpeningPiecePlaced = true;
+        state_.Move.OpeningSquare = square;
         SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
         DisableSaving();
         return true;
@@ -127,7 +127,7 @@ bool Game::OpeningDrop(int slot, Side side) {
         view_.PutBack(slot);
         return false;
     }
-    if (square != state_.OpeningSquare) {
+    if (square != state_.Move.OpeningSquare) {
         Message(SameSquare);
         view_.PutBack(slot);
         return false;
@@ -141,15 +141,15 @@ bool Game::OpeningDrop(int slot, Side side) {
         view_.PutBack(slot);
         return false;
     }
-    const int height = state_.OnboardHeight;
-    state_.FirstOpeningPiecePlaced = false;
+    const int height = state_.Move.OnboardHeight;
+    state_.Move.FirstOpeningPiecePlaced = false;
     Place(working[piece], square, height, MoveOpening);
     LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
 
-    state_.SideToMove = state_.OpponentSide;
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
     ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
     DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-    state_.MoveNumber += 1;
+    state_.Turn.MoveNumber += 1;
     ShowRowNumbers();
     SetPhase(black ? GamePhase::BlackOpened : GamePhase::Playing);
     EnableSaving();
@@ -168,29 +168,29 @@ bool Game::OpeningDrop(int slot, Side side) {
 }
 
 bool Game::OnboardDrop(int slot) {
-    const int piece = state_.ActivePiece;
-    const int square = state_.TargetSquare;
+    const int piece = state_.Move.ActivePiece;
+    const int square = state_.Move.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
                           GenerationMode::MovesOnly, lastRow);
     if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
-    if (state_.OnboardHeight < 1) {
+    if (state_.Move.OnboardHeight < 1) {
         view_.PutBack(slot);
         RefreshScreen();
         return false;
     }
-    const int height = state_.OnboardHeight;
+    const int height = state_.Move.OnboardHeight;
     Position& working = state_.WorkingPosition[0];
     Place(working[piece], square, height, MoveOnboarded);
     LiftFrom(working, square, height, 1, PieceCount, piece);
 
     DropUnfinishedTender();
-    state_.SideToMove = state_.OpponentSide;
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
     AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
     DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.PendingPosition = EmptyPositionArray();
-    state_.TenderPosition = EmptyPositionArray();
-    state_.MoveNumber += 1;
+    state_.Tender.TenderPosition = EmptyPositionArray();
+    state_.Turn.MoveNumber += 1;
     ShowRowNumbers();
     SetPhase(GamePhase::Playing);
     EnableSaving();
@@ -203,8 +203,8 @@ bool Game::OnboardDrop(int slot) {
 }
 
 bool Game::StackMoveDrop(int slot) {
-    const int piece = state_.ActivePiece;
-    const int target = state_.TargetSquare;
+    const int piece = state_.Move.ActivePiece;
+    const int target = state_.Move.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece, VortanaEngine::IdentityFilter(),
                           GenerationMode::MovesOnly, lastRow);
@@ -215,7 +215,7 @@ bool Game::StackMoveDrop(int slot) {
     }
 
     const MoveDefinition def = ComputeMoveDefinition(state_.WorkingPosition[0], piece, target);
-    state_.Definition = def;
+    state_.Move.Definition = def;
 
     // A tender being put together waits while the move is defined: a cancelled
     // move must leave it as it was.
@@ -237,17 +237,17 @@ bool Game::StackMoveDrop(int slot) {
     state_.PendingPosition[0] = model.PendingPosition();
 
     DropUnfinishedTender();
-    state_.SideToMove = state_.OpponentSide;
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
     LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
     AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
-        state_.Type == GameType::Email)
-        state_.CapturesHidden = true;
+        state_.Turn.Type == GameType::Email)
+        state_.Shown.CapturesHidden = true;
     DrawPosition(state_.GameHistory, last);
     state_.PendingPosition = EmptyPositionArray();
     view_.LetEventsRun();
-    state_.MoveNumber += 1;
+    state_.Turn.MoveNumber += 1;
     ShowRowNumbers();
     SetPhase(GamePhase::Playing);
     EnableSaving();
@@ -260,7 +260,7 @@ bool Game::StackMoveDrop(int slot) {
 
 std::string Game::DescribeLocalMove() const {
     const int last = state_.LastHistoryRow();
-    const int piece = state_.ActivePiece;
+    const int piece = state_.Move.ActivePiece;
     const Position& now = state_.GameHistory[static_cast<std::size_t>(last)];
     const Position& before = state_.GameHistory[static_cast<std::size_t>(last - 1)];
     std::string text = now[piece].Weapon == before[piece].Weapon
@@ -273,7 +273,7 @@ std::string Game::DescribeLocalMove() const {
     for (int p = 1; p <= PieceCount; ++p)
         if (now[p].MoveType == MoveCaptured) ++count;
     const char* hidden = "(Captures can be inspected after your opponent moves.)  ";
-    const bool hide = state_.CapturesHidden;
+    const bool hide = state_.Shown.CapturesHidden;
     if (count == 1) {
         text += "one piece on the red square: ";
         if (hide) return text + hidden;
@@ -289,24 +289,24 @@ std::string Game::DescribeLocalMove() const {
 }
 
 void Game::LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt) {
-    if (state_.Type == GameType::Email) {
+    if (state_.Turn.Type == GameType::Email) {
         Enable(Control::cmdCompMove, false);
         Enable(Control::cmdResign, false);
-        state_.MovesLocked = true;
+        state_.Turn.MovesLocked = true;
         SetPrompt(emailPrompt);
         return;
     }
     Enable(Control::cmdCompMove, true);
     view_.SetFocus(Control::cmdCompMove);
     Enable(Control::cmdResign, false);
-    state_.MovesLocked = false;
+    state_.Turn.MovesLocked = false;
     SetPrompt(computerPrompt);
 }
 
 void Game::DropUnfinishedTender() {
     // Prisoners put into the tender box and then left there for a move: the
     // move ends the turn, so the tender is gone and its buttons with it.
-    if (state_.AnsweringTender) return;
+    if (state_.Tender.Answering) return;
     if (!IsEnabled(Control::cmdExch) && !AnyMoveType(state_.PendingPosition[0], MoveTendered)) return;
     Enable(Control::cmdExch, false);
     Enable(Control::cmdExchCancel, false);
@@ -315,8 +315,8 @@ void Game::DropUnfinishedTender() {
 }
 
 void Game::ShowRowNumbers() {
-    state_.ShownRow = state_.LastHistoryRow();
-    const std::string row = std::to_string(state_.ShownRow);
+    state_.Shown.Row = state_.LastHistoryRow();
+    const std::string row = std::to_string(state_.Shown.Row);
     view_.SetCaption(Control::txtCurSub, row);
     view_.SetCaption(Control::txtNewMove, row);
 }

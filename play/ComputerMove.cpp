@@ -10,34 +10,34 @@ namespace vortana {
 
 void Game::OnComputerMove() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         // Only a game against the computer has a computer to move, and a
         // tender of its own that waits for the player's answer is its move.
-        if (state_.Type != GameType::Computer) return;
-        if (state_.AnsweringTender && state_.Phase == GamePhase::TenderPending) return;
+        if (state_.Turn.Type != GameType::Computer) return;
+        if (state_.Tender.Answering && state_.Turn.Phase == GamePhase::TenderPending) return;
         // However the handler ends, the window takes input again and the bar is empty.
         struct Finish {
             Game& game;
             ~Finish() {
-                game.state_.InputReady = true;
+                game.state_.Shown.InputReady = true;
                 try {
                     game.view_.ShowProgress(0, 0);
                 } catch (...) {
                 }
             }
         } finish{*this};
-        state_.InputReady = false;
-        state_.GameSaved = false;
-        state_.AnsweringTender = false;
+        state_.Shown.InputReady = false;
+        state_.Saving.GameSaved = false;
+        state_.Tender.Answering = false;
 
-        if (state_.SideToMove != state_.OpponentSide) {
-            Message(state_.MoveNumber == 1   ? "You get to make the first move."
-                    : state_.MoveNumber == 2 ? "It's your turn to place your opening two stack."
+        if (state_.Turn.SideToMove != state_.Turn.OpponentSide) {
+            Message(state_.Turn.MoveNumber == 1   ? "You get to make the first move."
+                    : state_.Turn.MoveNumber == 2 ? "It's your turn to place your opening two stack."
                                              : "It's your move!");
             return;
         }
 
-        const bool ordinary = state_.MoveNumber > 2;
+        const bool ordinary = state_.Turn.MoveNumber > 2;
         const bool wasEnabled = IsEnabled(Control::cmdCompMove);
         Enable(Control::cmdCompMove, false);
         if (!ordinary) Enable(Control::cmdResign, false);
@@ -47,7 +47,7 @@ void Game::OnComputerMove() {
             view_.LetEventsRun();
         };
         const ComputerTurn turn =
-            computer_->ChooseHalfMove(state_.OpponentSide, state_.MoveNumber, state_.GameHistory,
+            computer_->ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
                                       state_.WorkingPosition, state_.MoveList, *random_, progress);
         state_.SelectedRow = turn.SelectedRow;
         view_.SetCaption(Control::txtSelected, std::to_string(turn.SelectedRow));
@@ -64,17 +64,17 @@ void Game::OnComputerMove() {
         if (turn.Kind == ComputerTurnKind::Tender) {
             SetPhase(GamePhase::TenderPending);
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
-                              state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
+                              state_.Tender.TenderPosition, state_.Turn.LocalSide, state_.Turn.OpponentSide);
             // The tender row is the one the player answers: show it, so that
             // the board and every redraw agree with the history.
-            state_.ReviewView = false;
-            state_.ShownRow = state_.LastHistoryRow();
-            view_.SetCaption(Control::txtCurSub, std::to_string(state_.ShownRow));
-            view_.SetCaption(Control::txtNewMove, std::to_string(state_.ShownRow));
-            DrawPosition(state_.GameHistory, state_.ShownRow);
-            state_.InputReady = false;
+            state_.Shown.ReviewView = false;
+            state_.Shown.Row = state_.LastHistoryRow();
+            view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
+            view_.SetCaption(Control::txtNewMove, std::to_string(state_.Shown.Row));
+            DrawPosition(state_.GameHistory, state_.Shown.Row);
+            state_.Shown.InputReady = false;
             OpenTenderForAnswer();
-            SetPrompt(ComputerTenderPrompt(state_.TenderPosition[0], state_.LocalSide));
+            SetPrompt(ComputerTenderPrompt(state_.Tender.TenderPosition[0], state_.Turn.LocalSide));
             Enable(Control::cmdCompMove, false);
             Enable(Control::cmdResign, true);
             DisableSaving();
@@ -82,11 +82,11 @@ void Game::OnComputerMove() {
         }
 
         if (turn.Kind == ComputerTurnKind::BlackOpening || turn.Kind == ComputerTurnKind::WhiteOpening) {
-            state_.SideToMove = state_.LocalSide;
+            state_.Turn.SideToMove = state_.Turn.LocalSide;
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
-                              state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
+                              state_.Tender.TenderPosition, state_.Turn.LocalSide, state_.Turn.OpponentSide);
             DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-            state_.InputReady = false;
+            state_.Shown.InputReady = false;
             if (turn.Kind == ComputerTurnKind::BlackOpening) {
                 SetPrompt(std::string("Now it's your turn to assemble your opening 2-stack.  ") +
                           "Start by dragging a piece to an outside square.");
@@ -99,23 +99,23 @@ void Game::OnComputerMove() {
                 SetPhase(GamePhase::Playing);
             }
         } else {
-            state_.SideToMove = state_.LocalSide;
+            state_.Turn.SideToMove = state_.Turn.LocalSide;
             SetPhase(GamePhase::Playing);
             Enable(Control::cmdResign, true);
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
-                              state_.TenderPosition, state_.LocalSide, state_.OpponentSide);
+                              state_.Tender.TenderPosition, state_.Turn.LocalSide, state_.Turn.OpponentSide);
             DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-            state_.InputReady = false;
+            state_.Shown.InputReady = false;
         }
-        state_.ReviewView = false;
-        state_.MovesLocked = false;
+        state_.Shown.ReviewView = false;
+        state_.Turn.MovesLocked = false;
         EnableSaving();
 
-        state_.MoveNumber += 1;
+        state_.Turn.MoveNumber += 1;
         ShowRowNumbers();
-        if (state_.MoveNumber > 3 && !EndGame()) {
+        if (state_.Turn.MoveNumber > 3 && !EndGame()) {
             SetPrompt("It is now your move.  " + ComputerAnnouncement(state_.GameHistory));
-            state_.MovesLocked = false;
+            state_.Turn.MovesLocked = false;
         }
     });
 }
@@ -123,12 +123,12 @@ void Game::OnComputerMove() {
 int Game::OpenTenderForAnswer() {
     const int last = state_.LastHistoryRow();
     if (last < 1) return 0;
-    LoadWorkingPosition(state_.GameHistory, last, state_.TenderPosition, state_.Sides());
-    const Position& tender = state_.TenderPosition[0];
-    const int firstLocal = FirstPieceOf(state_.LocalSide);
+    LoadWorkingPosition(state_.GameHistory, last, state_.Tender.TenderPosition, state_.Sides());
+    const Position& tender = state_.Tender.TenderPosition[0];
+    const int firstLocal = FirstPieceOf(state_.Turn.LocalSide);
     for (int p = firstLocal; p < firstLocal + 12; ++p) {
         if (tender[p].MoveType != MoveTendered) continue;
-        state_.AnsweringTender = true;
+        state_.Tender.Answering = true;
         ShowLostPrisonerCaption(p);
     }
     view_.SetCaption(Control::cmdExch, "Exchange");
@@ -136,11 +136,11 @@ int Game::OpenTenderForAnswer() {
     view_.SetCaption(Control::cmdExchCancel, "Reset");
     Enable(Control::cmdExchCancel, false);
     state_.PendingPosition = EmptyPositionArray();
-    state_.TenderTotal = TenderPoints(tender);
+    state_.Tender.Total = TenderPoints(tender);
     PositionArray answers;
-    engine_.ListTenderResponses(state_.TenderPosition, 0, answers);
-    Enable(Control::cmdExchRefuse, CanRefuseTender(state_.TenderTotal, engine_.LowestAnswer()));
-    return state_.TenderTotal;
+    engine_.ListTenderResponses(state_.Tender.TenderPosition, 0, answers);
+    Enable(Control::cmdExchRefuse, CanRefuseTender(state_.Tender.Total, engine_.LowestAnswer()));
+    return state_.Tender.Total;
 }
 
 }  // namespace vortana

@@ -22,7 +22,7 @@ int ParseNumber(const std::string& text) {
 
 void Game::OnGenMoves() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
         engine_.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, 1, PieceCount, GenerationMode::WithTenders, lastRow);
     });
@@ -30,7 +30,7 @@ void Game::OnGenMoves() {
 
 void Game::OnBackupGame() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         state_.ComparedHistory = EmptyPositionArray();
         for (int r = 1; r <= state_.LastHistoryRow(); ++r)
             AppendHistoryRow(state_.GameHistory, r, state_.ComparedHistory, state_.Sides());
@@ -39,7 +39,7 @@ void Game::OnBackupGame() {
 
 void Game::OnCompareGames() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         for (const std::string& difference : CompareHistories(state_.GameHistory, state_.ComparedHistory))
             Message(difference);
     });
@@ -55,7 +55,7 @@ void Game::ShowMoveListRow(int row) {
 
 void Game::OnDisplayPosition() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         state_.Subscript = ParseNumber(view_.ControlText(Control::txtSubscript));
         ShowMoveListRow(state_.Subscript);
     });
@@ -63,7 +63,7 @@ void Game::OnDisplayPosition() {
 
 void Game::OnStepPlus() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         state_.Subscript = ParseNumber(view_.ControlText(Control::txtSubscript)) + 1;
         view_.SetCaption(Control::txtSubscript, std::to_string(state_.Subscript));
         ShowMoveListRow(state_.Subscript);
@@ -72,7 +72,7 @@ void Game::OnStepPlus() {
 
 void Game::OnStepMinus() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         const int next = ParseNumber(view_.ControlText(Control::txtSubscript)) - 1;
         if (next <= 0) {
             view_.Beep();
@@ -87,7 +87,7 @@ void Game::OnStepMinus() {
 
 void Game::OnPrintSub() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         view_.SetCaption(Control::txtTotal, std::to_string(LastRow(state_.MoveList)));
         view_.SetCaption(Control::txtDivider, std::to_string(engine_.WhiteCandidateEnd()));
     });

@@ -20,8 +20,8 @@ bool CarriesTender(const Position& position) {
 
 void Game::OnExchange() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        if (state_.AnsweringTender) {
+        if (!state_.Shown.InputReady) return;
+        if (state_.Tender.Answering) {
             AnswerClicked();
         } else {
             TenderClicked();
@@ -33,24 +33,24 @@ void Game::TenderClicked() {
     // Nothing put into the tender box: nothing to tender.
     if (!CarriesTender(state_.PendingPosition[0])) return;
 
-    if (state_.Type == GameType::Email) {
+    if (state_.Turn.Type == GameType::Email) {
         SetPhase(GamePhase::TenderPending);
-        state_.MovesLocked = true;
+        state_.Turn.MovesLocked = true;
         Enable(Control::cmdExch, false);
         Enable(Control::cmdExchCancel, false);
         Enable(Control::cmdResign, false);
-        state_.SideToMove = state_.OpponentSide;
+        state_.Turn.SideToMove = state_.Turn.OpponentSide;
         LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
         AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
         ShowRowNumbers();
-        DrawPosition(state_.GameHistory, state_.ShownRow);
+        DrawPosition(state_.GameHistory, state_.Shown.Row);
         state_.PendingPosition = EmptyPositionArray();
         SetPrompt(std::string("You have tendered prisoners for exchange.  ") +
                   "You should now send the game to your opponent.  He will respond " +
                   "to or refuse the exchange.  After he responds to the exchange " + "it will be his turn.");
         Message(std::string("You have tendered prisoners for exchange.  ") + "\r" + "Send the game to your opponent.");
         EnableSaving();
-        state_.GameSaved = false;
+        state_.Saving.GameSaved = false;
         return;
     }
 
@@ -61,7 +61,7 @@ void Game::TenderClicked() {
     int chosen = 0;
     if (ChooseTenderAnswer(answers, chosen) == 0 || chosen < 1 || chosen > LastRow(answers))
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
-    state_.ChosenAnswer = chosen;
+    state_.Tender.ChosenAnswer = chosen;
     const Position& answer = answers[static_cast<std::size_t>(chosen)];
     std::string prompt = "The computer's response to your exchange was:  ";
     for (int p = 1; p <= PieceCount; ++p)
@@ -74,13 +74,13 @@ void Game::TenderClicked() {
     Enable(Control::cmdExch, false);
     Enable(Control::cmdExchCancel, false);
     Enable(Control::cmdExchRefuse, false);
-    state_.SideToMove = state_.OpponentSide;
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
     LoadWorkingPosition(answers, chosen, state_.WorkingPosition, state_.Sides());
     AppendHistoryRow(answers, chosen, state_.GameHistory, state_.Sides());
     ShowRowNumbers();
-    DrawPosition(state_.GameHistory, state_.ShownRow);
+    DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();
-    state_.MoveNumber += 1;
+    state_.Turn.MoveNumber += 1;
     SetPhase(GamePhase::Playing);
     Enable(Control::cmdCompMove, true);
     Enable(Control::cmdResign, false);
@@ -89,20 +89,20 @@ void Game::TenderClicked() {
 
 void Game::AnswerClicked() {
     PositionArray answers;
-    engine_.ListTenderResponses(state_.TenderPosition, 0, answers);
+    engine_.ListTenderResponses(state_.Tender.TenderPosition, 0, answers);
     Position& pending = state_.PendingPosition[0];
     if (!IsAcceptedAnswer(answers, pending)) {
         Message(AnswerTooLowMessage(pending));
         EnablePrisonerTargets();
-        state_.SideToMove = state_.OpponentSide;
-        LoadWorkingPosition(state_.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+        state_.Turn.SideToMove = state_.Turn.OpponentSide;
+        LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
         view_.ClearSurface();
         DrawPosition(state_.PendingPosition, 0);
         HidePrisonerCaptions(Control::HPlbl);
         Enable(Control::cmdExch, false);
         Enable(Control::cmdExchCancel, false);
         Enable(Control::cmdResign, true);
-        state_.GameSaved = false;
+        state_.Saving.GameSaved = false;
         EnableSaving();
         return;
     }
@@ -112,7 +112,7 @@ void Game::AnswerClicked() {
         if (pending[p].MoveType == MoveAnswerReturned)
             prompt += " " + PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points)";
     prompt += ", for a grand total of " + std::to_string(AnswerPoints(pending)) + " points.  ";
-    if (state_.Type == GameType::Email) {
+    if (state_.Turn.Type == GameType::Email) {
         prompt += std::string("You can send the game to your opponent now or ") +
                   "wait till you make your next move and then send the game.  If " +
                   "you do that then the game will include both your response to his " +
@@ -132,8 +132,8 @@ void Game::AnswerClicked() {
     Enable(Control::cmdExchRefuse, false);
     EnableAllHitTargets();
     SetPhase(GamePhase::ExchangeDone);
-    state_.AnsweringTender = false;
-    state_.SideToMove = state_.LocalSide;
+    state_.Tender.Answering = false;
+    state_.Turn.SideToMove = state_.Turn.LocalSide;
     for (int p = 1; p <= PieceCount; ++p)
         if (pending[p].MoveType == MoveTenderReturned || pending[p].MoveType == MoveAnswerReturned)
             pending[p].Revealed = 0;
@@ -147,17 +147,17 @@ void Game::AnswerClicked() {
         AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
     }
     ShowRowNumbers();
-    DrawPosition(state_.GameHistory, state_.ShownRow);
+    DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();
-    state_.MoveNumber += 1;
+    state_.Turn.MoveNumber += 1;
     EnableSaving();
-    state_.GameSaved = false;
+    state_.Saving.GameSaved = false;
 }
 
 void Game::OnExchangeCancel() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        if (state_.AnsweringTender) {
+        if (!state_.Shown.InputReady) return;
+        if (state_.Tender.Answering) {
             // Reset: the answer starts over from the tender.
             EnablePrisonerTargets();
             HidePrisonerCaptions(Control::HPlbl);
@@ -165,8 +165,8 @@ void Game::OnExchangeCancel() {
             Enable(Control::cmdExchCancel, false);
             state_.PendingPosition = EmptyPositionArray();
             view_.ClearSurface();
-            if (state_.Type == GameType::Computer) {
-                DrawPosition(state_.TenderPosition, 0);
+            if (state_.Turn.Type == GameType::Computer) {
+                DrawPosition(state_.Tender.TenderPosition, 0);
             } else {
                 DrawPosition(state_.WorkingPosition, 0);
             }
@@ -187,7 +187,7 @@ void Game::OnExchangeCancel() {
 
 void Game::OnExchangeRefuse() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         // Only a tender worth less than every possible answer may be refused.
         if (!IsEnabled(Control::cmdExchRefuse)) return;
         const int last = state_.LastHistoryRow();
@@ -196,21 +196,21 @@ void Game::OnExchangeRefuse() {
         LoadWorkingPosition(state_.GameHistory, state_.LastHistoryRow(), state_.WorkingPosition, state_.Sides());
 
         SetPhase(GamePhase::TenderRefused);
-        if (state_.Type == GameType::Email) {
-            state_.MovesLocked = true;
+        if (state_.Turn.Type == GameType::Email) {
+            state_.Turn.MovesLocked = true;
             SetPrompt(std::string("You have chosen to Refuse your opponent's offer of ") +
                       "prisoners for exchange.  You should now send the game to your opponent.");
             Message(std::string("You have chosen to Refuse your opponent's offer of prisoners") + "\r" +
                     "for exchange.  You should now send the game to your opponent.");
         } else {
-            state_.MovesLocked = false;
+            state_.Turn.MovesLocked = false;
             SetPrompt(std::string("You chose to Refuse the computer's offer for exchanging ") +
                       "prisoners.  The computer will now select another move.  Click " + "Computer Move when ready.");
             Enable(Control::cmdCompMove, true);
             view_.SetFocus(Control::cmdCompMove);
         }
         Enable(Control::cmdResign, false);
-        state_.MoveNumber = state_.LastHistoryRow() + 1;
+        state_.Turn.MoveNumber = state_.LastHistoryRow() + 1;
         Enable(Control::cmdExch, false);
         Enable(Control::cmdExchCancel, false);
         Enable(Control::cmdExchRefuse, false);
@@ -219,10 +219,10 @@ void Game::OnExchangeRefuse() {
         EnablePrisonerTargets();
         state_.PendingPosition = EmptyPositionArray();
         view_.ClearSurface();
-        state_.ShownRow = state_.LastHistoryRow();
-        view_.SetCaption(Control::txtCurSub, std::to_string(state_.ShownRow));
+        state_.Shown.Row = state_.LastHistoryRow();
+        view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
         DrawPosition(state_.WorkingPosition, 0);
-        state_.GameSaved = false;
+        state_.Saving.GameSaved = false;
         EnableSaving();
     });
 }

@@ -14,8 +14,8 @@ void Game::Enable(Control c, bool enabled, int index) {
 }
 
 void Game::SetPrompt(const std::string& text) {
-    state_.PromptText = text;
-    view_.ShowPrompt(state_.PromptText);
+    state_.Shown.PromptText = text;
+    view_.ShowPrompt(state_.Shown.PromptText);
 }
 
 void Game::Message(const std::string& text) {
@@ -23,7 +23,7 @@ void Game::Message(const std::string& text) {
 }
 
 void Game::SetComments(const std::string& text) {
-    state_.Comments = text;
+    state_.Saving.Comments = text;
     view_.SetCaption(Control::txtComments, text);
 }
 
@@ -41,26 +41,26 @@ const char* GameTypeCaption(GameType type) {
 }  // namespace
 
 void Game::SetGameTypeLabel() {
-    view_.SetCaption(Control::lblGameType, GameTypeCaption(state_.Type));
+    view_.SetCaption(Control::lblGameType, GameTypeCaption(state_.Turn.Type));
 }
 
 void Game::SetPhase(GamePhase phase) {
-    state_.PreviousPhase = state_.Phase;
-    state_.Phase = phase;
+    state_.Turn.PreviousPhase = state_.Turn.Phase;
+    state_.Turn.Phase = phase;
 }
 
 void Game::DisableSaving() {
     Enable(Control::mnuFileSave, false);
     Enable(Control::mnuFileSaveAS, false);
     Enable(Control::mnuEditCopy, false);
-    state_.CanSave = false;
+    state_.Saving.CanSave = false;
 }
 
 void Game::EnableSaving() {
     Enable(Control::mnuFileSave, true);
     Enable(Control::mnuFileSaveAS, true);
     Enable(Control::mnuEditCopy, true);
-    state_.CanSave = true;
+    state_.Saving.CanSave = true;
 }
 
 void Game::EnablePrisonerTargets() {
@@ -100,7 +100,7 @@ void Game::ReportError(int number, const std::string& description) {
         view_.LetEventsRun();
     } catch (...) {
     }
-    state_.InputReady = true;
+    state_.Shown.InputReady = true;
 }
 
 namespace {
@@ -120,11 +120,11 @@ const char* WinAnnouncement(GameOutcome outcome) {
 
 bool Game::EndGame() {
     const GameOutcome result = GameResult(state_.GameHistory, state_.LastHistoryRow());
-    if (!IsWin(result) || state_.Type == GameType::Review) return false;
-    state_.CapturesHidden = false;
-    state_.Type = GameType::Review;
+    if (!IsWin(result) || state_.Turn.Type == GameType::Review) return false;
+    state_.Shown.CapturesHidden = false;
+    state_.Turn.Type = GameType::Review;
     SetPhase(GamePhase::GameOver);
-    state_.MovesLocked = true;
+    state_.Turn.MovesLocked = true;
     Enable(Control::cmdCompMove, false);
     view_.SetCaption(Control::lblGameType, "Review Game.");
     DrawReview();
@@ -133,17 +133,17 @@ bool Game::EndGame() {
 }
 
 void Game::DrawPosition(const PositionArray& table, int row) {
-    state_.InputReady = false;
+    state_.Shown.InputReady = false;
     DrawingContext context;
-    context.Type = state_.Type;
-    context.CapturesHidden = state_.CapturesHidden;
+    context.Type = state_.Turn.Type;
+    context.CapturesHidden = state_.Shown.CapturesHidden;
     context.KeepPrisonerCaptions =
         IsEnabled(Control::cmdExch) ||
-        (state_.Phase == GamePhase::TenderPending && state_.ShownRow >= state_.LastHistoryRow());
+        (state_.Turn.Phase == GamePhase::TenderPending && state_.Shown.Row >= state_.LastHistoryRow());
     lastDrawing_ = ComputeDrawing(table, row, context);
     view_.DrawPosition(lastDrawing_);
     view_.LetEventsRun();
-    state_.InputReady = true;
+    state_.Shown.InputReady = true;
 }
 
 }  // namespace vortana

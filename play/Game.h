@@ -111,7 +111,7 @@ public:
     // ---- The comments box ---------------------------------------------------------------
     // Sets txtComments; CommentsEdited records what the user typed.
     void SetComments(const std::string& text);
-    void CommentsEdited(const std::string& text) { state_.Comments = text; }
+    void CommentsEdited(const std::string& text) { state_.Saving.Comments = text; }
 
     // ---- Flows shared with the later parts of the play layer ---------------------------
     void RefreshScreen();

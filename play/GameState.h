@@ -26,79 +26,103 @@ inline constexpr const char* DefaultComments = "Enter comments for your opponent
 // What the last press on a piece was.
 enum class PressKind { None, Pressed, DoubleClicked };
 
-struct GameState {
-    // ---- Who plays, whose turn, where the game stands -------------------------
-    GameType Type = GameType::Computer;
-    Side LocalSide = Side::Black;     // side of the player at this screen
-    Side OpponentSide = Side::White;
-    Side SideToMove = Side::Black;
-    int ShownRow = 0;              // GameHistory row on the board
-    int MoveNumber = 0;            // half-move to be entered next
-    GamePhase Phase = GamePhase::NotSetUp;
-    GamePhase PreviousPhase = GamePhase::NewGame;
-    bool MovesLocked = false;      // the local player may not enter a move now
-    bool ReviewView = false;       // a past row, a finished game or the example game is shown
-    bool InputReady = true;        // false while a position is being drawn
-
-    // ---- Texts ---------------------------------------------------------------
-    std::string PromptText;
+// The game and its two players.
+struct GameIdentity {
     std::string GameName = DefaultGameName;
     std::string WhiteName = DefaultWhiteName;
     std::string BlackName = DefaultBlackName;
-    std::string WhitePassword;     // scrambled form
-    std::string BlackPassword;     // scrambled form
-    std::string Comments = DefaultComments;  // what txtComments holds
-    bool GameSaved = true;
-    std::string GameString;        // record text being built or read
+    std::string WhitePassword;  // scrambled form
+    std::string BlackPassword;  // scrambled form
+};
+
+// Who plays and where the game stands.
+struct TurnState {
+    GameType Type = GameType::Computer;
+    Side LocalSide = Side::Black;  // side of the player at this screen
+    Side OpponentSide = Side::White;
+    Side SideToMove = Side::Black;
+    int MoveNumber = 0;  // half-move to be entered next
+    GamePhase Phase = GamePhase::NotSetUp;
+    GamePhase PreviousPhase = GamePhase::NewGame;
+    bool MovesLocked = false;  // the local player may not enter a move now
+};
+
+// What the window shows.
+struct ShownState {
+    int Row = 0;                  // GameHistory row on the board
+    bool ReviewView = false;      // a past row, a finished game or the example game is shown
+    bool InputReady = true;       // false while a position is being drawn
+    std::string PromptText;
+    bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
+    bool InfoForPiece = false;    // the information window opens on the active piece
+    bool UndoPrompt = false;      // during the redraw after Do Move Over
+};
+
+// The game as a record that can be written.
+struct SavingState {
+    bool GameSaved = true;    // nothing changed since the last save, load or paste
+    std::string GameString;   // record text being built or read
     std::string SavePath;
-    bool CanSave = false;
+    bool CanSave = false;     // the game may be written now (matches the saving menu items)
+    std::string Comments = DefaultComments;  // what the comments box holds
+};
 
-    // ---- Positions -----------------------------------------------------------
-    PositionArray GameHistory = EmptyPositionArray();
-    PositionArray WorkingPosition = EmptyPositionArray();   // row 0 only
-    PositionArray MoveList = EmptyPositionArray();
-    PositionArray PendingPosition = EmptyPositionArray();   // row 0 only
-    PositionArray TenderPosition = EmptyPositionArray();    // row 0 only
-    PositionArray ComparedHistory = EmptyPositionArray();
+// A prisoner tender being answered or put together.
+struct TenderState {
+    bool Answering = false;  // the local player answers the opponent's tender
+    PositionArray TenderPosition = EmptyPositionArray();  // row 0: the tender being answered
+    int Total = 0;           // points of the tender being answered
+    int ChosenAnswer = 0;    // answer row the computer picked for the local player's tender
+};
 
-    // ---- Tenders and the piece in hand --------------------------------------------
-    bool AnsweringTender = false;  // the local player answers the opponent's tender
-    int ActivePiece = 0;    // the piece dropped or being defined, 1..24
-    bool InfoForPiece = false;  // the information window opens on ActivePiece
-    int TenderTotal = 0;    // points of the tender being answered
-    int ChosenAnswer = 0;   // answer row the computer picked for the local player's tender
-
-    // ---- The computer's latest choice (shown in the developer boxes) -----------------
-    int SelectedRow = 0;
-
-    // ---- Move definition (board drop, frmMove, frmOnboard) --------------------------
+// The half-move the local player is putting together on the board.
+struct MoveInHand {
+    int ActivePiece = 0;   // the piece dropped or being defined, 1..24
     int TargetSquare = 0;
     int OnboardHeight = 0;
-    // FromSquare, the path squares, PathStacks, PathTop, EnemyTop and
-    // MovingCount of the stack move being defined.
+    // The path of the stack move being defined.
     MoveDefinition Definition{};
     bool FirstOpeningPiecePlaced = false;  // the first piece of an opening 2-stack is on the board
     int OpeningSquare = OffBoard;
+};
 
-    // ---- Window flags ----------------------------------------------------------
-    bool CapturesHidden = false;  // held prisoners drawn but not draggable
-    bool UndoPrompt = false;      // during the redraw after Do Move Over
-
-    // ---- Move entry (drag and drop) ------------------------------------------------
-    int DragImage = 0;       // display slot pressed; after a double click, the new face's slot
+// The press and drag of a piece in progress.
+struct DragState {
+    int DragImage = 0;  // display slot pressed; after a double click, the new face's slot
     PressKind MouseState = PressKind::None;
     bool MouseMoved = false;  // any movement since the press
     int DragSquare = OffBoard;
     int OutlinedSquare = OffBoard;
+};
 
-    // ---- Developer panel -----------------------------------------------------------
-    int Subscript = 0;       // MoveList row shown by "Display Position"
+struct GameState {
+    GameIdentity Identity;
+    TurnState Turn;
+    ShownState Shown;
+    SavingState Saving;
 
-    ViewSides Sides() const { return ViewSides{LocalSide, SideToMove}; }
+    // The positions every flow works on.
+    PositionArray GameHistory = EmptyPositionArray();
+    PositionArray WorkingPosition = EmptyPositionArray();  // row 0 only
+    PositionArray MoveList = EmptyPositionArray();
+    PositionArray PendingPosition = EmptyPositionArray();  // row 0 only
+
+    TenderState Tender;
+    MoveInHand Move;
+    DragState Drag;
+
+    // ---- Developer panel and the computer's latest choice ------------------------
+    PositionArray ComparedHistory = EmptyPositionArray();
+    int SelectedRow = 0;
+    int Subscript = 0;  // MoveList row shown by "Display Position"
+
+    ViewSides Sides() const { return ViewSides{Turn.LocalSide, Turn.SideToMove}; }
     int LastHistoryRow() const { return LastRow(GameHistory); }
     // The opponent's name as the prompts use it.
-    const std::string& OpponentName() const { return LocalSide == Side::Black ? WhiteName : BlackName; }
-    bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == LocalSide; }
+    const std::string& OpponentName() const {
+        return Turn.LocalSide == Side::Black ? Identity.WhiteName : Identity.BlackName;
+    }
+    bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == Turn.LocalSide; }
 };
 
 }  // namespace vortana

@@ -48,64 +48,64 @@ TurnOver TurnOverOf(int slot) {
 
 void Game::PiecePressed(int slot) {
     Guarded([&] {
-        if (!state_.InputReady || !ValidSlot(slot)) return;
-        state_.DragImage = slot;
-        state_.MouseState = PressKind::Pressed;
-        state_.MouseMoved = false;
+        if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
+        state_.Drag.DragImage = slot;
+        state_.Drag.MouseState = PressKind::Pressed;
+        state_.Drag.MouseMoved = false;
     });
 }
 
 void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
     Guarded([&] {
-        if (!state_.InputReady || !ValidSlot(slot)) return;
+        if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
         if (buttonHeld && centre.OverBoard()) {
-            state_.DragSquare = centre.Square;
-            if (state_.DragSquare != state_.OutlinedSquare) {
-                view_.OutlineSquare(state_.DragSquare);
-                state_.OutlinedSquare = state_.DragSquare;
+            state_.Drag.DragSquare = centre.Square;
+            if (state_.Drag.DragSquare != state_.Drag.OutlinedSquare) {
+                view_.OutlineSquare(state_.Drag.DragSquare);
+                state_.Drag.OutlinedSquare = state_.Drag.DragSquare;
             }
         }
-        state_.MouseMoved = true;
+        state_.Drag.MouseMoved = true;
     });
 }
 
 void Game::PieceReleased(int slot, const DropPlace& centre) {
     Guarded([&] {
-        if (!state_.InputReady || !ValidSlot(slot)) return;
-        state_.OutlinedSquare = OffBoard;
+        if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
+        state_.Drag.OutlinedSquare = OffBoard;
         view_.OutlineSquare(OffBoard);
-        if (state_.MouseState == PressKind::Pressed && state_.MouseMoved) DecideDrop(slot, centre);
+        if (state_.Drag.MouseState == PressKind::Pressed && state_.Drag.MouseMoved) DecideDrop(slot, centre);
         ClosingSteps(slot);
     });
 }
 
 void Game::PieceDoubleClicked(int slot) {
     Guarded([&] {
-        if (!state_.InputReady || !ValidSlot(slot)) return;
-        state_.MouseState = PressKind::DoubleClicked;
+        if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
+        state_.Drag.MouseState = PressKind::DoubleClicked;
         const TurnOver turn = TurnOverOf(slot);
         if (turn.NewSlot == 0) return;
         state_.WorkingPosition[0][CalcPiece(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
-        state_.DragImage = turn.NewSlot;
+        state_.Drag.DragImage = turn.NewSlot;
     });
 }
 
 void Game::ClosingSteps(int slot) {
     view_.LetEventsRun();
-    if (state_.Type == GameType::Email) Enable(Control::cmdCompMove, false);
-    if (state_.MoveNumber > 2) EndGame();
-    if (state_.MouseState == PressKind::DoubleClicked) view_.ShowTurnedOver(slot, state_.DragImage);
+    if (state_.Turn.Type == GameType::Email) Enable(Control::cmdCompMove, false);
+    if (state_.Turn.MoveNumber > 2) EndGame();
+    if (state_.Drag.MouseState == PressKind::DoubleClicked) view_.ShowTurnedOver(slot, state_.Drag.DragImage);
 }
 
 void Game::HandleBoothDrop(int slot) {
-    state_.InfoForPiece = true;
-    view_.ShowInfoWindow(state_.ActivePiece);
+    state_.Shown.InfoForPiece = true;
+    view_.ShowInfoWindow(state_.Move.ActivePiece);
     view_.PutBack(slot);
     RefreshScreen();
 }
 
 void Game::DecideDrop(int slot, const DropPlace& centre) {
-    state_.ActivePiece = CalcPiece(slot);
+    state_.Move.ActivePiece = CalcPiece(slot);
     // Drops onto the booth are always welcome; anything else returns with `refusal` (if any).
     auto boothOr = [&](const char* refusal) {
         if (centre.InBooth) {
@@ -116,23 +116,23 @@ void Game::DecideDrop(int slot, const DropPlace& centre) {
         if (refusal != nullptr) Message(refusal);
     };
 
-    if (state_.ReviewView || state_.MovesLocked) return boothOr("Game is in Review mode.");
-    if (state_.AnsweringTender) return AnswerTenderDrop(slot, centre);
-    if (state_.SideToMove != state_.LocalSide) return boothOr("Sorry, it's not your turn.");
+    if (state_.Shown.ReviewView || state_.Turn.MovesLocked) return boothOr("Game is in Review mode.");
+    if (state_.Tender.Answering) return AnswerTenderDrop(slot, centre);
+    if (state_.Turn.SideToMove != state_.Turn.LocalSide) return boothOr("Sorry, it's not your turn.");
 
     const Position& working = state_.WorkingPosition[0];
-    if (working[state_.ActivePiece].IsPrisoner()) {
-        if (state_.IsLocalPiece(state_.ActivePiece))
+    if (working[state_.Move.ActivePiece].IsPrisoner()) {
+        if (state_.IsLocalPiece(state_.Move.ActivePiece))
             return boothOr("Sorry, you can't move the opponents prisoners.");
         bool somethingToGetBack = false;
-        for (int p = FirstPieceOf(state_.LocalSide); p <= LastPieceOf(state_.LocalSide); ++p)
+        for (int p = FirstPieceOf(state_.Turn.LocalSide); p <= LastPieceOf(state_.Turn.LocalSide); ++p)
             if (working[p].IsPrisoner()) somethingToGetBack = true;
         if (!somethingToGetBack) return boothOr("Sorry, there are no opposing pieces to exchange.");
         if (centre.InTenderBox) return TenderDrop(slot);
         return boothOr(nullptr);
     }
     if (centre.OverBoard()) {
-        state_.TargetSquare = centre.Square;
+        state_.Move.TargetSquare = centre.Square;
         return BoardDrop(centre.Square);
     }
     boothOr(nullptr);
@@ -163,10 +163,10 @@ void Game::ShowLostPrisonerCaption(int piece) {
 void Game::TenderDrop(int slot) {
     if (!AnyMoveType(state_.PendingPosition[0], MoveTendered))
         LoadWorkingPosition(state_.WorkingPosition, 0, state_.PendingPosition, state_.Sides());
-    state_.PendingPosition[0][state_.ActivePiece].MoveType = MoveTendered;
+    state_.PendingPosition[0][state_.Move.ActivePiece].MoveType = MoveTendered;
     view_.SetHitTargetEnabled(slot, false);
     view_.PutBack(slot);
-    ShowPrisonerCaption(state_.ActivePiece);
+    ShowPrisonerCaption(state_.Move.ActivePiece);
     view_.SetCaption(Control::cmdExch, "Tender");
     Enable(Control::cmdExch, true);
     view_.SetCaption(Control::cmdExchCancel, "Cancel");
@@ -175,11 +175,11 @@ void Game::TenderDrop(int slot) {
               "Click the _Tender_ button when you are ready for your " +
               "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
     DisableSaving();
-    state_.GameSaved = false;
+    state_.Saving.GameSaved = false;
 }
 
 void Game::AnswerTenderDrop(int slot, const DropPlace& centre) {
-    const int piece = state_.ActivePiece;
+    const int piece = state_.Move.ActivePiece;
     if (!state_.WorkingPosition[0][piece].IsPrisoner()) {
         view_.PutBack(slot);
         return;
@@ -196,7 +196,7 @@ void Game::AnswerTenderDrop(int slot, const DropPlace& centre) {
         return;
     }
     if (!AnyMoveType(state_.PendingPosition[0], MoveAnswerReturned)) {
-        LoadWorkingPosition(state_.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+        LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
         Position& pending = state_.PendingPosition[0];
         for (int p = 1; p <= PieceCount; ++p) {
             PieceRecord& r = pending[p];
@@ -218,7 +218,7 @@ void Game::AnswerTenderDrop(int slot, const DropPlace& centre) {
     view_.SetCaption(Control::cmdExchCancel, "Reset");
     Enable(Control::cmdExchCancel, true);
     DisableSaving();
-    state_.GameSaved = false;
+    state_.Saving.GameSaved = false;
 }
 
 }  // namespace vortana

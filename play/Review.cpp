@@ -28,46 +28,46 @@ const char* MoverName(int row) { return row % 2 == 0 ? "White" : "Black"; }
 
 void Game::OnFirstRow() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        state_.ShownRow = 1;
+        if (!state_.Shown.InputReady) return;
+        state_.Shown.Row = 1;
         DrawReview();
     });
 }
 
 void Game::OnBackward() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        state_.ShownRow -= 1;
+        if (!state_.Shown.InputReady) return;
+        state_.Shown.Row -= 1;
         DrawReview();
     });
 }
 
 void Game::OnForward() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        state_.ShownRow += 1;
+        if (!state_.Shown.InputReady) return;
+        state_.Shown.Row += 1;
         DrawReview();
     });
 }
 
 void Game::OnLastRow() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        state_.ShownRow = state_.LastHistoryRow();
+        if (!state_.Shown.InputReady) return;
+        state_.Shown.Row = state_.LastHistoryRow();
         DrawReview();
     });
 }
 
 void Game::OnRefreshScreen() {
     Guarded([&] {
-        if (state_.InputReady) RefreshScreen();
+        if (state_.Shown.InputReady) RefreshScreen();
     });
 }
 
 void Game::OnInfoBooth() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        state_.InfoForPiece = false;
+        if (!state_.Shown.InputReady) return;
+        state_.Shown.InfoForPiece = false;
         view_.ShowInfoWindow(0);
         RefreshScreen();
     });
@@ -81,36 +81,36 @@ void Game::RefreshScreen() {
 
 void Game::DrawReview() {
     const int last = state_.LastHistoryRow();
-    if (state_.ShownRow > last) state_.ShownRow = last;
-    if (state_.ShownRow <= 0) state_.ShownRow = 1;
+    if (state_.Shown.Row > last) state_.Shown.Row = last;
+    if (state_.Shown.Row <= 0) state_.Shown.Row = 1;
     if (last < 1) {
         // No game on the board yet: nothing to show.
-        state_.ShownRow = 0;
+        state_.Shown.Row = 0;
         return;
     }
-    state_.ReviewView = (state_.ShownRow < last || state_.Type == GameType::Review) ? 1 : 0;
-    if (state_.GameName == ExampleGameName) state_.ReviewView = true;
-    view_.SetCaption(Control::txtCurSub, std::to_string(state_.ShownRow));
+    state_.Shown.ReviewView = (state_.Shown.Row < last || state_.Turn.Type == GameType::Review) ? 1 : 0;
+    if (state_.Identity.GameName == ExampleGameName) state_.Shown.ReviewView = true;
+    view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
 
     // The row is shown as the local player would see it on his own turn; the
     // turn itself is given back afterwards, even when drawing fails.
     struct RestoreSide {
         GameState& state;
         Side side;
-        ~RestoreSide() { state.SideToMove = side; }
-    } restore{state_, state_.SideToMove};
-    state_.SideToMove = state_.LocalSide;
-    SetViewCodes(state_.GameHistory, state_.ShownRow, state_.Sides());
+        ~RestoreSide() { state.Turn.SideToMove = side; }
+    } restore{state_, state_.Turn.SideToMove};
+    state_.Turn.SideToMove = state_.Turn.LocalSide;
+    SetViewCodes(state_.GameHistory, state_.Shown.Row, state_.Sides());
     DrawLabel();
-    DrawPosition(state_.GameHistory, state_.ShownRow);
+    DrawPosition(state_.GameHistory, state_.Shown.Row);
 }
 
 void Game::DrawLabel() {
     const PositionArray& history = state_.GameHistory;
-    const int row = state_.ShownRow;
+    const int row = state_.Shown.Row;
     if (!RowExists(history, row)) return;
 
-    if (state_.GameName == ExampleGameName) {
+    if (state_.Identity.GameName == ExampleGameName) {
         const std::string commentary = ExampleCommentary(row);
         if (!commentary.empty()) view_.ShowPrompt(commentary);
         return;
@@ -119,15 +119,15 @@ void Game::DrawLabel() {
     const RowKind kind = ClassifyRow(history, row);
     const int last = LastRow(history);
     const bool past = row < last;
-    const bool endsGame = state_.Type == GameType::Review && row == last;
-    const bool undo = state_.UndoPrompt;
+    const bool endsGame = state_.Turn.Type == GameType::Review && row == last;
+    const bool undo = state_.Shown.UndoPrompt;
 
     bool describe = false;
     switch (kind.Kind) {
         case RowKindCode::Onboard:
         case RowKindCode::Move:
         case RowKindCode::Capture:
-            describe = past || undo || state_.Type == GameType::Review;
+            describe = past || undo || state_.Turn.Type == GameType::Review;
             break;
         case RowKindCode::Tender:
         case RowKindCode::Exchange:
@@ -143,7 +143,7 @@ void Game::DrawLabel() {
         if (kind.Kind == RowKindCode::Opening && endsGame) {
             LastText(std::string());
         } else {
-            view_.ShowPrompt(state_.PromptText);
+            view_.ShowPrompt(state_.Shown.PromptText);
         }
         return;
     }
@@ -220,7 +220,7 @@ void Game::DescribeCapture(int row, std::string& text) const {
     const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
     if (count == 1) {
         text += "one piece on the red square: ";
-        if (state_.CapturesHidden) {
+        if (state_.Shown.CapturesHidden) {
             text += hidden;
         } else {
             for (int p = 1; p <= PieceCount; ++p)
@@ -229,7 +229,7 @@ void Game::DescribeCapture(int row, std::string& text) const {
         }
     } else if (count >= 2) {
         text += std::to_string(count) + " pieces on the red square:";
-        if (state_.CapturesHidden) {
+        if (state_.Shown.CapturesHidden) {
             text += hidden;
         } else {
             for (int p = 1; p <= PieceCount; ++p)
@@ -263,8 +263,8 @@ std::string Game::DescribeExchange(int row) const {
 }
 
 void Game::LastText(std::string text) {
-    const GameOutcome result = RowExists(state_.GameHistory, state_.ShownRow)
-                                   ? GameResult(state_.GameHistory, state_.ShownRow)
+    const GameOutcome result = RowExists(state_.GameHistory, state_.Shown.Row)
+                                   ? GameResult(state_.GameHistory, state_.Shown.Row)
                                    : GameOutcome::None;
     text += "THIS WAS THE LAST MOVE IN THE GAME.";
     switch (result) {
@@ -273,7 +273,7 @@ void Game::LastText(std::string text) {
         case GameOutcome::BlackByCapture: text += "  Black won by capturing six pieces."; break;
         case GameOutcome::BlackBySixStack: text += "  Black won by assembling a stack of six pieces."; break;
         case GameOutcome::None:
-            text += state_.ShownRow % 2 == 0 ? "  White won by Black's resignation." : "  Black won by White's resignation.";
+            text += state_.Shown.Row % 2 == 0 ? "  White won by Black's resignation." : "  Black won by White's resignation.";
             break;
     }
     SetPrompt(text);

@@ -75,43 +75,43 @@ void Game::Load(const std::string& commandLine) {
         state_.MoveList = EmptyPositionArray();
         state_.GameHistory = EmptyPositionArray();
         MoveLines();  // built once, here rather than in the middle of the first move
-        state_.ShownRow = 0;
+        state_.Shown.Row = 0;
 
         state_.WorkingPosition = EmptyPositionArray();
         SetInitialPosition(state_.WorkingPosition);
         view_.SetCaption(Control::txtNewMove, "0");
         view_.SetCaption(Control::txtCurSub, "0");
-        state_.GameName = DefaultGameName;
-        state_.GameSaved = true;
+        state_.Identity.GameName = DefaultGameName;
+        state_.Saving.GameSaved = true;
         SetComments(DefaultComments);
 
         commandLine_ = commandLine;
-        state_.Type = GameType::Computer;
-        state_.LocalSide = Side::Black;
-        state_.OpponentSide = Side::White;
-        state_.SideToMove = Side::Black;
-        state_.MoveNumber = 0;
-        state_.PreviousPhase = GamePhase::NewGame;
-        state_.Phase = commandLine.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
-        state_.MovesLocked = false;
-        state_.ReviewView = false;
-        state_.InputReady = true;
-        state_.PromptText.clear();
-        state_.WhiteName = DefaultWhiteName;
-        state_.BlackName = DefaultBlackName;
-        state_.WhitePassword = ScrambleText(state_.GameName, state_.GameName);
-        state_.BlackPassword = ScrambleText(DefaultBlackPassword, state_.GameName);
-        state_.GameString.clear();
-        state_.SavePath.clear();
-        state_.CanSave = false;
-        view_.SetCaption(Control::lblGameName, state_.GameName);
+        state_.Turn.Type = GameType::Computer;
+        state_.Turn.LocalSide = Side::Black;
+        state_.Turn.OpponentSide = Side::White;
+        state_.Turn.SideToMove = Side::Black;
+        state_.Turn.MoveNumber = 0;
+        state_.Turn.PreviousPhase = GamePhase::NewGame;
+        state_.Turn.Phase = commandLine.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
+        state_.Turn.MovesLocked = false;
+        state_.Shown.ReviewView = false;
+        state_.Shown.InputReady = true;
+        state_.Shown.PromptText.clear();
+        state_.Identity.WhiteName = DefaultWhiteName;
+        state_.Identity.BlackName = DefaultBlackName;
+        state_.Identity.WhitePassword = ScrambleText(state_.Identity.GameName, state_.Identity.GameName);
+        state_.Identity.BlackPassword = ScrambleText(DefaultBlackPassword, state_.Identity.GameName);
+        state_.Saving.GameString.clear();
+        state_.Saving.SavePath.clear();
+        state_.Saving.CanSave = false;
+        view_.SetCaption(Control::lblGameName, state_.Identity.GameName);
     });
 }
 
 void Game::Activate() {
     Guarded([&] {
-        if (state_.Phase >= GamePhase::NewGame) return;
-        if (state_.Phase == GamePhase::FileNamed) {
+        if (state_.Turn.Phase >= GamePhase::NewGame) return;
+        if (state_.Turn.Phase == GamePhase::FileNamed) {
             OpenNamedFile();
         } else {
             SetUpDefaultGame();
@@ -129,7 +129,7 @@ void Game::OpenNamedFile() {
     const std::string name = CommandLineFileName(commandLine_);
     std::error_code error;
     if (name.empty() || !std::filesystem::is_regular_file(name, error)) {
-        state_.Phase = GamePhase::NotSetUp;
+        state_.Turn.Phase = GamePhase::NotSetUp;
         SetUpDefaultGame();
         return;
     }
@@ -141,10 +141,10 @@ void Game::OpenNamedFile() {
 
     std::string text;
     const bool read = Guarded([&] { text = ReadRecordFile(fullName); });
-    state_.GameString = text;
-    if (read && ContainsRecordMarkers(state_.GameString)) {
-        state_.SavePath = fullName;
-        state_.Phase = GamePhase::NotSetUp;
+    state_.Saving.GameString = text;
+    if (read && ContainsRecordMarkers(state_.Saving.GameString)) {
+        state_.Saving.SavePath = fullName;
+        state_.Turn.Phase = GamePhase::NotSetUp;
         OpenGame();
         DisButtons(true);
         view_.SetWindowEnabled(false);
@@ -152,26 +152,26 @@ void Game::OpenNamedFile() {
         // cannot be saved yet.
         if (!Guarded([&] { ReadRecordText(); })) DisableSaving();
         view_.SetWindowEnabled(true);
-        state_.InputReady = true;
+        state_.Shown.InputReady = true;
         return;
     }
     if (read) Message("A Vortana game was not detected.");
-    state_.GameString.clear();
-    state_.Phase = GamePhase::NotSetUp;
+    state_.Saving.GameString.clear();
+    state_.Turn.Phase = GamePhase::NotSetUp;
     SetUpDefaultGame();
 }
 
 void Game::ReadRecordText() {
     // Read into a fresh value; the game on the board changes only once the
     // whole record has been understood.
-    GameRecord record = BuildGameFrString(state_.GameString, state_.Type, state_.Phase);
-    state_.GameName = record.GameName;
-    state_.WhiteName = record.WhiteName;
-    state_.BlackName = record.BlackName;
-    state_.WhitePassword = record.WhitePassword;
-    state_.BlackPassword = record.BlackPassword;
-    state_.Type = record.Type;
-    state_.Phase = record.Phase;
+    GameRecord record = BuildGameFrString(state_.Saving.GameString, state_.Turn.Type, state_.Turn.Phase);
+    state_.Identity.GameName = record.GameName;
+    state_.Identity.WhiteName = record.WhiteName;
+    state_.Identity.BlackName = record.BlackName;
+    state_.Identity.WhitePassword = record.WhitePassword;
+    state_.Identity.BlackPassword = record.BlackPassword;
+    state_.Turn.Type = record.Type;
+    state_.Turn.Phase = record.Phase;
     state_.GameHistory = std::move(record.History);
     SetComments(record.Comments);
     SetUpExist();
@@ -187,21 +187,21 @@ void Game::OpenGame() {
     AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
     state_.PendingPosition = EmptyPositionArray();
 
-    state_.ShownRow = 1;
+    state_.Shown.Row = 1;
     view_.SetCaption(Control::txtCurSub, "1");
     view_.SetCaption(Control::txtNewMove, "1");
     DrawPosition(state_.GameHistory, 1);
-    state_.MoveNumber = 1;
-    state_.FirstOpeningPiecePlaced = false;
-    state_.CapturesHidden = false;
+    state_.Turn.MoveNumber = 1;
+    state_.Move.FirstOpeningPiecePlaced = false;
+    state_.Shown.CapturesHidden = false;
 
     SetComments(DefaultComments);
     Enable(Control::cmdResign, false);
     DisableSaving();
 
-    if (state_.LocalSide == Side::Black) {
+    if (state_.Turn.LocalSide == Side::Black) {
         Enable(Control::cmdCompMove, false);
-        if (state_.Phase == GamePhase::NotSetUp) {
+        if (state_.Turn.Phase == GamePhase::NotSetUp) {
             SetPrompt(std::string("Welcome to Vortana!!  If you are new to the game click ") +
                       "the green info box for more info." + "\r\n" +
                       "You can set up a game under the File menu or play this one.  " +
@@ -211,7 +211,7 @@ void Game::OpenGame() {
             std::string prompt = std::string("It's your move!  Black always goes first ") +
                                  "and places two pieces in a stack on a perimeter square.  Start " +
                                  "by dragging one of your pieces to any square around the outside " + "of the board.";
-            if (state_.Type == GameType::Email)
+            if (state_.Turn.Type == GameType::Email)
                 prompt += std::string("  Since this is an email type game you will need to ") +
                           "send your completed opening 2-stack move to your opponent.";
             SetPrompt(prompt);
@@ -230,25 +230,25 @@ void Game::OpenGame() {
 
 void Game::SetUpExist() {
     state_.PendingPosition = EmptyPositionArray();
-    state_.CapturesHidden = false;
+    state_.Shown.CapturesHidden = false;
     const int last = state_.LastHistoryRow();
     if (last < 1) throw VortanaError(ErrorNumber::DamagedRecord, "The game record holds no position.");
 
-    if (state_.Type == GameType::Computer) {
-        if (SameIgnoringCase(state_.WhiteName, DefaultWhiteName)) {
-            state_.LocalSide = Side::Black;
-            state_.OpponentSide = Side::White;
-        } else if (SameIgnoringCase(state_.BlackName, DefaultWhiteName)) {
-            state_.LocalSide = Side::White;
-            state_.OpponentSide = Side::Black;
+    if (state_.Turn.Type == GameType::Computer) {
+        if (SameIgnoringCase(state_.Identity.WhiteName, DefaultWhiteName)) {
+            state_.Turn.LocalSide = Side::Black;
+            state_.Turn.OpponentSide = Side::White;
+        } else if (SameIgnoringCase(state_.Identity.BlackName, DefaultWhiteName)) {
+            state_.Turn.LocalSide = Side::White;
+            state_.Turn.OpponentSide = Side::Black;
         }
     }
     // Black makes the odd half-moves: after an odd last row White is to move.
-    state_.SideToMove = (last % 2 == 1) ? Side::White : Side::Black;
+    state_.Turn.SideToMove = (last % 2 == 1) ? Side::White : Side::Black;
     LoadWorkingPosition(state_.GameHistory, last, state_.WorkingPosition, state_.Sides());
     view_.ClearSurface();
-    state_.ShownRow = last;
-    state_.MoveNumber = last + 1;
+    state_.Shown.Row = last;
+    state_.Turn.MoveNumber = last + 1;
     for (int i = 1; i <= 6; ++i) {
         view_.SetVisible(Control::HPlbl, false, i);
         view_.SetVisible(Control::CPlbl, false, i);
@@ -257,16 +257,16 @@ void Game::SetUpExist() {
     Enable(Control::cmdResign, false);
     // Until the whole turn set-up is in place, a game read from a record is
     // shown for review only.
-    state_.MovesLocked = true;
-    view_.SetCaption(Control::lblGameName, state_.GameName);
+    state_.Turn.MovesLocked = true;
+    view_.SetCaption(Control::lblGameName, state_.Identity.GameName);
     SetPrompt(DescribeRow(last));
     DrawReview();
-    state_.PreviousPhase = state_.Phase;
+    state_.Turn.PreviousPhase = state_.Turn.Phase;
     SetGameTypeLabel();
     Enable(Control::mnuFileSave, true);
     Enable(Control::mnuFileSaveAS, true);
     Enable(Control::mnuEditCopy, true);
-    state_.CanSave = true;
+    state_.Saving.CanSave = true;
 }
 
 }  // namespace vortana

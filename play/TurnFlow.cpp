@@ -7,9 +7,9 @@ namespace vortana {
 
 void Game::OnResign() {
     Guarded([&] {
-        if (!state_.InputReady) return;
+        if (!state_.Shown.InputReady) return;
         // A finished game has nobody left to resign.
-        if (state_.Type == GameType::Review) return;
+        if (state_.Turn.Type == GameType::Review) return;
         const Answer answer = view_.ShowMessage(MessageKind::YesNo, "Game Resignation",
                                                 std::string("Do you wish to resign from this game?") + "\r" +
                                                     "If you select Yes the game will be terminated and" + "\r" +
@@ -20,10 +20,10 @@ void Game::OnResign() {
             return;
         }
         Enable(Control::cmdResign, false);
-        state_.MovesLocked = true;
-        if (state_.Type == GameType::Computer) {
+        state_.Turn.MovesLocked = true;
+        if (state_.Turn.Type == GameType::Computer) {
             SetPhase(GamePhase::GameOver);
-            state_.Type = GameType::Review;
+            state_.Turn.Type = GameType::Review;
             SetGameTypeLabel();
             SetPrompt(std::string("You chose to resign from this game.  I, the computer, ") +
                       "will take a win any way I can get it.  Do you want to play another one?");
@@ -38,21 +38,21 @@ void Game::OnResign() {
         EnableSaving();
         // The resignation exists only in memory until it is saved or sent:
         // leaving or starting anew must ask about it.
-        state_.GameSaved = false;
+        state_.Saving.GameSaved = false;
     });
 }
 
 void Game::OnDoMoveOver() {
     Guarded([&] {
-        if (!state_.InputReady) return;
-        const GamePhase phase = state_.Phase;
-        const bool localWhite = state_.LocalSide == Side::White;
-        if (state_.Type == GameType::Review) return Message("Moves in Review games can't be undone.");
-        if (state_.Type == GameType::Email) return Message("To undo an email move reload or re-paste the game.");
+        if (!state_.Shown.InputReady) return;
+        const GamePhase phase = state_.Turn.Phase;
+        const bool localWhite = state_.Turn.LocalSide == Side::White;
+        if (state_.Turn.Type == GameType::Review) return Message("Moves in Review games can't be undone.");
+        if (state_.Turn.Type == GameType::Email) return Message("To undo an email move reload or re-paste the game.");
         // A tender of the computer's that waits for its answer is the
         // computer's half-move, not the player's.
-        const bool answering = state_.AnsweringTender || phase == GamePhase::TenderPending;
-        if ((state_.SideToMove != state_.OpponentSide || answering) && phase >= GamePhase::Playing) {
+        const bool answering = state_.Tender.Answering || phase == GamePhase::TenderPending;
+        if ((state_.Turn.SideToMove != state_.Turn.OpponentSide || answering) && phase >= GamePhase::Playing) {
             Message("Your opponent's move can't be undone.");
             RefreshScreen();
             return;
@@ -69,11 +69,11 @@ void Game::OnDoMoveOver() {
             if (!localWhite) return Message("Black can not undo White's opening 2-stack.");
             return Undo(Side::White, GamePhase::BlackOpened);
         }
-        state_.CapturesHidden = false;
+        state_.Shown.CapturesHidden = false;
         // The phase before the half-move, unless that was a tender of the
         // computer's which is no longer in the history (it was refused).
-        const GamePhase before = state_.PreviousPhase == GamePhase::TenderPending ? GamePhase::Playing : state_.PreviousPhase;
-        Undo(state_.LocalSide, before);
+        const GamePhase before = state_.Turn.PreviousPhase == GamePhase::TenderPending ? GamePhase::Playing : state_.Turn.PreviousPhase;
+        Undo(state_.Turn.LocalSide, before);
     });
 }
 
@@ -81,21 +81,21 @@ void Game::Undo(Side sideToMove, GamePhase phase) {
     Enable(Control::cmdResign, true);
     const int r = state_.LastHistoryRow() - 1;
     if (r < 1) return;
-    state_.SideToMove = sideToMove;
+    state_.Turn.SideToMove = sideToMove;
     LoadWorkingPosition(state_.GameHistory, r, state_.WorkingPosition, state_.Sides());
     state_.GameHistory.resize(static_cast<std::size_t>(r) + 1);
     state_.PendingPosition = EmptyPositionArray();
-    state_.AnsweringTender = false;
-    state_.ShownRow = r;
-    state_.MoveNumber = r + 1;
+    state_.Tender.Answering = false;
+    state_.Shown.Row = r;
+    state_.Turn.MoveNumber = r + 1;
     view_.SetCaption(Control::txtCurSub, std::to_string(r));
-    state_.MovesLocked = false;
+    state_.Turn.MovesLocked = false;
     SetPhase(phase);
-    state_.UndoPrompt = true;
+    state_.Shown.UndoPrompt = true;
     struct ClearUndoPrompt {
         bool& flag;
         ~ClearUndoPrompt() { flag = false; }
-    } clear{state_.UndoPrompt};
+    } clear{state_.Shown.UndoPrompt};
     DrawReview();
 }
 

@@ -46,7 +46,7 @@ TEST(ErrorReport, GuardedHandlersReportAndTakeInputAgain) {
     FakeView view;
     Game game(view);
     game.Load();
-    game.State().InputReady = false;
+    game.State().Shown.InputReady = false;
     bool after = false;
     EXPECT_FALSE(game.Guarded([&] {
         throw VortanaError(1234, "broken");
@@ -57,7 +57,7 @@ TEST(ErrorReport, GuardedHandlersReportAndTakeInputAgain) {
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::OK);
     EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
     EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(1234, "broken"));
-    EXPECT_TRUE(game.State().InputReady);
+    EXPECT_TRUE(game.State().Shown.InputReady);
     EXPECT_TRUE(game.Guarded([] {}));
     EXPECT_EQ(view.Messages.size(), 1u);
 }
@@ -71,7 +71,7 @@ TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
     game.Activate();
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(GeneralFailureNumber, "no surface"));
-    EXPECT_TRUE(game.State().InputReady);
+    EXPECT_TRUE(game.State().Shown.InputReady);
 }
 
 TEST(BugAssertDeathTest, LogsTheLineAndStops) {

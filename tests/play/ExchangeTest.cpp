@@ -68,14 +68,14 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     ComputerTendersRed();
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
-    EXPECT_EQ(S().PreviousPhase, GamePhase::Playing);
-    EXPECT_TRUE(S().AnsweringTender);
-    EXPECT_EQ(S().TenderTotal, 5);
-    EXPECT_EQ(S().TenderPosition[0][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.MoveNumber, 4);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().Tender.Answering);
+    EXPECT_EQ(S().Tender.Total, 5);
+    EXPECT_EQ(S().Tender.TenderPosition[0][17].MoveType, MoveTendered);
+    EXPECT_EQ(S().Shown.PromptText,
               "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5.  If you "
               "have an equal or lessor point value you must exchange prisoners.  You can always give a greater point "
               "value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.");
@@ -86,11 +86,11 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);  // the Red alone matches 5 exactly
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_FALSE(S().CanSave);
+    EXPECT_FALSE(S().Saving.CanSave);
     EXPECT_EQ(view.Caption(Control::CPlbl, 1), "Red\r5 point(s)");
     EXPECT_TRUE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
-    EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_FALSE(S().ReviewView);
+    EXPECT_EQ(S().Shown.Row, 4);
+    EXPECT_FALSE(S().Shown.ReviewView);
 
     // Neither Computer Move nor Do Move Over can take the tender's place.
     view.ClearLog();
@@ -102,7 +102,7 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     // Nor can Refuse while it is disabled.
     game.OnExchangeRefuse();
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
 }
 
 TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
@@ -121,19 +121,19 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(row[4].Prisoner, NotPrisoner);
     EXPECT_EQ(row[4].Revealed, 0);
     EXPECT_EQ(row[5].Prisoner, 5);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_EQ(S().SideToMove, Side::Black);
-    EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
-    EXPECT_FALSE(S().AnsweringTender);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
+    EXPECT_EQ(S().Shown.Row, 4);
+    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
+    EXPECT_FALSE(S().Tender.Answering);
+    EXPECT_EQ(S().Shown.PromptText,
               "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
               "points.  It is now your turn.");
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
     for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
     EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
     EXPECT_TRUE(view.Drawings.back().HidePrisonerCaptions);
@@ -159,16 +159,16 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         if (c.accepted) {
             EXPECT_TRUE(view.Messages.empty());
             EXPECT_EQ(S().GameHistory[4][c.piece].MoveType, MoveAnswerReturned);
-            EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
+            EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
             continue;
         }
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The point value you offered is too low.  Please offer a value higher than 4 points."});
         EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-        EXPECT_EQ(S().Phase, GamePhase::TenderPending);
-        EXPECT_TRUE(S().AnsweringTender);
-        EXPECT_EQ(S().PendingPosition, S().TenderPosition);
+        EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+        EXPECT_TRUE(S().Tender.Answering);
+        EXPECT_EQ(S().PendingPosition, S().Tender.TenderPosition);
         EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
         EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
         EXPECT_TRUE(view.HitTargets[DisplaySlot(7, S().WorkingPosition[0][7].Weapon)]);
@@ -199,13 +199,13 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     const PositionDrawing& drawing = view.Drawings.back();
     EXPECT_EQ(drawing.Pieces[17].Place, PiecePlace::LostPrisoner);
     EXPECT_EQ(drawing.LostCaptions[1], "Red\r5 point(s)");
-    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
-    EXPECT_TRUE(S().AnsweringTender);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().Tender.Answering);
     EXPECT_TRUE(view.Prompts.empty());
 
     DragPiece(game, 5, TenderBox());
     game.OnExchange();
-    EXPECT_EQ(S().Phase, GamePhase::ExchangeDone);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
     EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
 }
 
@@ -225,13 +225,13 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     view.ClearLog();
     game.OnExchangeRefuse();
     EXPECT_EQ(LastRow(S().GameHistory), 3);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().Phase, GamePhase::TenderRefused);
-    EXPECT_EQ(S().PreviousPhase, GamePhase::TenderPending);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_FALSE(S().MovesLocked);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.MoveNumber, 4);
+    EXPECT_EQ(S().Shown.Row, 3);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderRefused);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::TenderPending);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_FALSE(S().Turn.MovesLocked);
+    EXPECT_EQ(S().Shown.PromptText,
               "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
               "another move.  Click Computer Move when ready.");
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
@@ -239,16 +239,16 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
     EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.Messages.empty());
 
     computer.Wanted = NoTender;
     game.OnComputerMove();
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, Side::Black);
-    EXPECT_EQ(S().Phase, GamePhase::Playing);
-    EXPECT_FALSE(S().AnsweringTender);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
+    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_FALSE(S().Tender.Answering);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -262,18 +262,18 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
     EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
-    EXPECT_EQ(S().MoveNumber, 6);
-    EXPECT_EQ(S().ShownRow, 5);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::Playing);
-    EXPECT_EQ(S().ChosenAnswer, 1);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.MoveNumber, 6);
+    EXPECT_EQ(S().Shown.Row, 5);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_EQ(S().Tender.ChosenAnswer, 1);
+    EXPECT_EQ(S().Shown.PromptText,
               "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
               "computer's turn.  Click Computer Move when ready.");
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
@@ -284,12 +284,12 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     view.ClearLog();
     game.OnExchangeCancel();
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
-    EXPECT_EQ(S().PromptText, "You canceled the exchange, it is your move.");
+    EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
     EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 3)]);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
 
     // Prisoners put in the box, then a move instead: a cancelled move keeps
@@ -313,7 +313,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
 
 TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     Arrange(game, Prisoners(false), GameType::Email);
-    S().WhiteName = "Alice";
+    S().Identity.WhiteName = "Alice";
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
     DragPiece(game, 7, TenderBox());
@@ -322,19 +322,19 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTendered);
     EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
     EXPECT_EQ(S().WorkingPosition[0][4].MoveType, MoveTendered);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::TenderPending);
-    EXPECT_TRUE(S().MovesLocked);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"You have tendered prisoners for exchange.  \rSend the game to your opponent."});
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You have tendered prisoners for exchange.  You should now send the game to your opponent.  He will "
               "respond to or refuse the exchange.  After he responds to the exchange it will be his turn.");
     EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
@@ -350,24 +350,24 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
     for (bool refuse : {false, true}) {
         SCOPED_TRACE(refuse);
         Arrange(game, HistoryEndingWith({row3, row4}), GameType::Email);
-        S().SideToMove = Side::White;
-        S().Phase = GamePhase::TenderPending;
-        S().MoveNumber = 4;  // the tender's row: its half-move is not complete
+        S().Turn.SideToMove = Side::White;
+        S().Turn.Phase = GamePhase::TenderPending;
+        S().Turn.MoveNumber = 4;  // the tender's row: its half-move is not complete
         LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
         EXPECT_EQ(game.OpenTenderForAnswer(), 1);
-        EXPECT_TRUE(S().AnsweringTender);
+        EXPECT_TRUE(S().Tender.Answering);
         EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
         view.ClearLog();
         if (refuse) {
             game.OnExchangeRefuse();
             EXPECT_EQ(LastRow(S().GameHistory), 3);
-            EXPECT_EQ(S().MoveNumber, 4);
-            EXPECT_EQ(S().Phase, GamePhase::TenderRefused);
-            EXPECT_TRUE(S().MovesLocked);
+            EXPECT_EQ(S().Turn.MoveNumber, 4);
+            EXPECT_EQ(S().Turn.Phase, GamePhase::TenderRefused);
+            EXPECT_TRUE(S().Turn.MovesLocked);
             EXPECT_EQ(view.MessageTexts(),
                       std::vector<std::string>{"You have chosen to Refuse your opponent's offer of prisoners\rfor "
                                                "exchange.  You should now send the game to your opponent."});
-            EXPECT_EQ(S().PromptText,
+            EXPECT_EQ(S().Shown.PromptText,
                       "You have chosen to Refuse your opponent's offer of prisoners for exchange.  You should now send "
                       "the game to your opponent.");
             continue;
@@ -377,14 +377,14 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
         ASSERT_EQ(LastRow(S().GameHistory), 4);
         EXPECT_EQ(S().GameHistory[4][1].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][23].MoveType, MoveTenderReturned);
-        EXPECT_EQ(S().MoveNumber, 5);
-        EXPECT_EQ(S().SideToMove, Side::Black);
+        EXPECT_EQ(S().Turn.MoveNumber, 5);
+        EXPECT_EQ(S().Turn.SideToMove, Side::Black);
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The Prisoner Exchange is now complete.  You should send the\rgame to your opponent now.  The "
                       "Exchange consumed his move so\rit is next your turn to make a move.  When your next move is\r"
                       "complete send the game to your opponent again."});
-        EXPECT_EQ(S().PromptText,
+        EXPECT_EQ(S().Shown.PromptText,
                   "The exchange is now complete.  You responded with:  Ace(21 points), for a grand total of 21 "
                   "points.  You can send the game to your opponent now or wait till you make your next move and then "
                   "send the game.  If you do that then the game will include both your response to his prisoner "

@@ -46,10 +46,10 @@ TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_TRUE(view.PutBacks.empty());
     EXPECT_TRUE(view.InfoWindows.empty());
-    EXPECT_EQ(S().ActivePiece, before.ActivePiece);
+    EXPECT_EQ(S().Move.ActivePiece, before.Move.ActivePiece);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().MouseState, PressKind::Pressed);
-    EXPECT_FALSE(S().MouseMoved);
+    EXPECT_EQ(S().Drag.MouseState, PressKind::Pressed);
+    EXPECT_FALSE(S().Drag.MouseMoved);
 }
 
 TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
@@ -61,9 +61,9 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         const char* message;  // nullptr: returned silently
     };
     const Case cases[] = {
-        {"review", [](GameState& s) { s.ReviewView = true; }, 17, OverSquare(0), "Game is in Review mode."},
-        {"locked", [](GameState& s) { s.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
-        {"not your turn", [](GameState& s) { s.SideToMove = Side::White; }, 17, OverSquare(5),
+        {"review", [](GameState& s) { s.Shown.ReviewView = true; }, 17, OverSquare(0), "Game is in Review mode."},
+        {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
+        {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, 17, OverSquare(5),
          "Sorry, it's not your turn."},
         {"own prisoner",
          [](GameState& s) {
@@ -82,7 +82,7 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
          },
          5, OverSquare(3), nullptr},
         {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
-        {"answering a tender with a free piece", [](GameState& s) { s.AnsweringTender = true; }, 21,
+        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, 21,
          InTenderBox(), nullptr},
     };
     for (const Case& c : cases) {
@@ -101,19 +101,19 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         EXPECT_EQ(S().WorkingPosition, arranged.WorkingPosition);
         EXPECT_EQ(S().PendingPosition, arranged.PendingPosition);
         EXPECT_EQ(S().GameHistory, arranged.GameHistory);
-        EXPECT_EQ(S().PromptText, arranged.PromptText);
+        EXPECT_EQ(S().Shown.PromptText, arranged.Shown.PromptText);
         EXPECT_EQ(view.Outlines.back(), OffBoard);
         S() = saved;
     }
 }
 
 TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
-    S().SideToMove = Side::White;
+    S().Turn.SideToMove = Side::White;
     Drag(19, InBooth());  // Black Red Mask
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
-    EXPECT_TRUE(S().InfoForPiece);
-    EXPECT_EQ(S().ActivePiece, 15);
+    EXPECT_TRUE(S().Shown.InfoForPiece);
+    EXPECT_EQ(S().Move.ActivePiece, 15);
     EXPECT_EQ(view.PutBacks, std::vector<int>{19});
     EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards
 }
@@ -139,21 +139,21 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
     EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Cancel");
     EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), true);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You are tendering prisoners for exchange.  Click the _Tender_ button when you are ready for your "
               "opponent to respond.  Click Cancel if you wish to start over or make another move.");
     EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
-    EXPECT_FALSE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_FALSE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     MakePrisoner(13);
     MakePrisoner(5);
-    S().TenderPosition = EmptyPositionArray();
-    S().TenderPosition[0] = S().WorkingPosition[0];
-    S().TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
-    S().AnsweringTender = true;
+    S().Tender.TenderPosition = EmptyPositionArray();
+    S().Tender.TenderPosition[0] = S().WorkingPosition[0];
+    S().Tender.TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
+    S().Tender.Answering = true;
 
     Drag(5, InTenderBox());
     const Position& pending = S().PendingPosition[0];
@@ -184,8 +184,8 @@ TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
     recording.PieceDragged(21, true, OverSquare(4));
     recording.PieceReleased(21, OverSquare(4));
     EXPECT_EQ(recording.dropped, 4);
-    EXPECT_EQ(recording.State().ActivePiece, 17);
-    EXPECT_EQ(recording.State().TargetSquare, 4);
+    EXPECT_EQ(recording.State().Move.ActivePiece, 17);
+    EXPECT_EQ(recording.State().Move.TargetSquare, 4);
 }
 
 TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
@@ -197,7 +197,7 @@ TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
     EXPECT_EQ(view.Outlines, (std::vector<int>{4, 8}));
     game.PieceReleased(21, Nowhere());
     EXPECT_EQ(view.Outlines.back(), OffBoard);
-    EXPECT_EQ(S().OutlinedSquare, OffBoard);
+    EXPECT_EQ(S().Drag.OutlinedSquare, OffBoard);
 }
 
 TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
@@ -216,7 +216,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         game.PieceDoubleClicked(c.slot);
         game.PieceReleased(c.slot, Nowhere());
         EXPECT_EQ(S().WorkingPosition[0][c.piece].Weapon, c.weapon);
-        EXPECT_EQ(S().DragImage, c.newSlot);
+        EXPECT_EQ(S().Drag.DragImage, c.newSlot);
         EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{c.slot, c.newSlot}}));
         EXPECT_TRUE(view.Messages.empty());
     }
@@ -234,11 +234,11 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
 }
 
 TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
-    S().InputReady = false;
+    S().Shown.InputReady = false;
     game.PiecePressed(17);
     game.PieceDoubleClicked(17);
     game.PieceReleased(17, OverSquare(0));
-    EXPECT_EQ(S().MouseState, PressKind::None);
+    EXPECT_EQ(S().Drag.MouseState, PressKind::None);
     EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
     EXPECT_TRUE(view.Outlines.empty());
 }

@@ -108,20 +108,20 @@ inline PositionArray HistoryEndingWith(const std::vector<Position>& rows) {
 // follows its last row to move, and MoveNumber after it.
 inline void Arrange(Game& game, PositionArray history, GameType type = GameType::Computer) {
     GameState& s = game.State();
-    s.Type = type;
+    s.Turn.Type = type;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
+    s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int r = 1; r <= last; ++r) SetViewCodes(s.GameHistory, r, s.Sides());
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
-    s.MoveNumber = last + 1;
-    s.ShownRow = last;
-    s.Phase = GamePhase::Playing;
-    s.PreviousPhase = GamePhase::Playing;
-    s.MovesLocked = false;
-    s.ReviewView = false;
-    s.FirstOpeningPiecePlaced = false;
+    s.Turn.MoveNumber = last + 1;
+    s.Shown.Row = last;
+    s.Turn.Phase = GamePhase::Playing;
+    s.Turn.PreviousPhase = GamePhase::Playing;
+    s.Turn.MovesLocked = false;
+    s.Shown.ReviewView = false;
+    s.Move.FirstOpeningPiecePlaced = false;
     game.SetGameTypeLabel();
     game.RefreshScreen();
 }

@@ -70,11 +70,11 @@ protected:
         game.Load();
         game.Activate();
         game.State().GameHistory = SampleHistory();
-        game.State().ShownRow = 7;
-        game.State().MoveNumber = 8;
-        game.State().Phase = GamePhase::Playing;
-        game.State().SideToMove = Side::White;
-        game.State().PromptText = "Your turn, computer.";
+        game.State().Shown.Row = 7;
+        game.State().Turn.MoveNumber = 8;
+        game.State().Turn.Phase = GamePhase::Playing;
+        game.State().Turn.SideToMove = Side::White;
+        game.State().Shown.PromptText = "Your turn, computer.";
         view.ClearLog();
     }
     GameState& S() { return game.State(); }
@@ -84,30 +84,30 @@ protected:
 
 TEST_F(Review, NavigationClampsAtBothEnds) {
     game.OnFirstRow();
-    EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_TRUE(S().ReviewView);
+    EXPECT_EQ(S().Shown.Row, 1);
+    EXPECT_TRUE(S().Shown.ReviewView);
     game.OnBackward();
-    EXPECT_EQ(S().ShownRow, 1);
+    EXPECT_EQ(S().Shown.Row, 1);
     EXPECT_EQ(view.Caption(Control::txtCurSub), "1");
     game.OnForward();
-    EXPECT_EQ(S().ShownRow, 2);
+    EXPECT_EQ(S().Shown.Row, 2);
     game.OnLastRow();
-    EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_FALSE(S().ReviewView);
+    EXPECT_EQ(S().Shown.Row, 7);
+    EXPECT_FALSE(S().Shown.ReviewView);
     game.OnForward();
-    EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_FALSE(S().ReviewView);
+    EXPECT_EQ(S().Shown.Row, 7);
+    EXPECT_FALSE(S().Shown.ReviewView);
     EXPECT_EQ(view.Caption(Control::txtCurSub), "7");
     // Showing rows never changes the turn or the game.
-    EXPECT_EQ(S().SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().GameHistory.size(), SampleHistory().size());
     EXPECT_EQ(view.Drawings.size(), 5u);
 }
 
 TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
-    S().InputReady = false;
+    S().Shown.InputReady = false;
     game.OnFirstRow();
-    EXPECT_EQ(S().ShownRow, 7);
+    EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_TRUE(view.Drawings.empty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
         {7, "Your turn, computer."},
     };
     for (const Case& c : cases) {
-        S().ShownRow = c.row;
+        S().Shown.Row = c.row;
         game.DrawReview();
         EXPECT_EQ(view.LastPrompt(), c.prompt) << c.row;
     }
@@ -137,13 +137,13 @@ TEST_F(Review, CaptureDescriptions) {
     game.DescribeCapture(7, text);
     EXPECT_EQ(text, "  Black captured 2 pieces on the red square: - Red - Mute.");
 
-    S().CapturesHidden = true;
+    S().Shown.CapturesHidden = true;
     text.clear();
     game.DescribeCapture(7, text);
     EXPECT_EQ(text, "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
-    S().CapturesHidden = false;
+    S().Shown.CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
@@ -180,22 +180,22 @@ TEST_F(Review, TenderDescriptionNamesTheTenderer) {
     EXPECT_EQ(game.DescribeRow(9), "White tendered prisoners for exchange.");
 
     // A past tender row is described; the tender that stands last shows the prompt.
-    S().ShownRow = 8;
+    S().Shown.Row = 8;
     game.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Black tendered prisoners for exchange.");
-    S().ShownRow = 9;
+    S().Shown.Row = 9;
     game.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Your turn, computer.");
 }
 
 TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
-    S().Type = GameType::Review;
-    S().ShownRow = 7;
+    S().Turn.Type = GameType::Review;
+    S().Shown.Row = 7;
     game.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
               "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
-    EXPECT_TRUE(S().ReviewView);
+    EXPECT_TRUE(S().Shown.ReviewView);
 }
 
 TEST_F(Review, EndGameEndsAWonGameOnce) {
@@ -206,26 +206,26 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     }
     p[17].MoveType = MoveCaptureTop;
     S().GameHistory.push_back(p);
-    S().ShownRow = 9;
+    S().Shown.Row = 9;
     EXPECT_TRUE(game.EndGame());
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().Type, GameType::Review);
-    EXPECT_EQ(S().Phase, GamePhase::GameOver);
-    EXPECT_EQ(S().PreviousPhase, GamePhase::Playing);
-    EXPECT_TRUE(S().MovesLocked);
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.Caption(Control::lblGameType), "Review Game.");
     const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
-    EXPECT_EQ(S().PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
+    EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
     EXPECT_FALSE(game.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
 }
 
 TEST_F(Review, UndoPromptAsksForTheNextMove) {
-    S().UndoPrompt = true;
-    S().ShownRow = 2;
+    S().Shown.UndoPrompt = true;
+    S().Shown.Row = 2;
     game.DrawReview();
-    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
-    EXPECT_EQ(view.LastPrompt(), S().PromptText);
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(view.LastPrompt(), S().Shown.PromptText);
 }
 
 TEST_F(Review, DeveloperBackupAndCompare) {

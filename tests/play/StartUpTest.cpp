@@ -44,12 +44,12 @@ protected:
     }
     void ExpectDefaultGame() {
         const GameState& s = game.State();
-        EXPECT_EQ(s.GameName, "Default Game");
-        EXPECT_EQ(s.Type, GameType::Computer);
-        EXPECT_EQ(s.LocalSide, Side::Black);
-        EXPECT_EQ(s.Phase, GamePhase::NewGame);
-        EXPECT_EQ(s.MoveNumber, 1);
-        EXPECT_EQ(s.ShownRow, 1);
+        EXPECT_EQ(s.Identity.GameName, "Default Game");
+        EXPECT_EQ(s.Turn.Type, GameType::Computer);
+        EXPECT_EQ(s.Turn.LocalSide, Side::Black);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::NewGame);
+        EXPECT_EQ(s.Turn.MoveNumber, 1);
+        EXPECT_EQ(s.Shown.Row, 1);
         EXPECT_EQ(LastRow(s.GameHistory), 1);
         EXPECT_EQ(s.GameHistory[1], [] {
             Position p = InitialPosition();
@@ -58,11 +58,11 @@ protected:
         }());
         EXPECT_EQ(view.Caption(Control::lblGameName), "Default Game");
         EXPECT_EQ(view.Caption(Control::lblGameType), "Computer Opponent");
-        EXPECT_FALSE(s.CanSave);
+        EXPECT_FALSE(s.Saving.CanSave);
         EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
         EXPECT_EQ(view.IsEnabled(Control::mnuFileSaveAS), false);
         EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
-        EXPECT_TRUE(s.InputReady);
+        EXPECT_TRUE(s.Shown.InputReady);
     }
 
     FakeView view;
@@ -76,10 +76,10 @@ TEST_F(StartUp, WithoutArgumentsSetsUpTheDefaultGame) {
     ExpectDefaultGame();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
-    EXPECT_EQ(game.State().PromptText, WelcomePrompt);
+    EXPECT_EQ(game.State().Shown.PromptText, WelcomePrompt);
     EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
-    EXPECT_EQ(game.State().WhitePassword, ScrambleText("Default Game", "Default Game"));
-    EXPECT_EQ(game.State().BlackPassword, ScrambleText("JRulo", "Default Game"));
+    EXPECT_EQ(game.State().Identity.WhitePassword, ScrambleText("Default Game", "Default Game"));
+    EXPECT_EQ(game.State().Identity.BlackPassword, ScrambleText("JRulo", "Default Game"));
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdRefreshScreen), true);
 
@@ -111,8 +111,8 @@ TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
     ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{"A Vortana game was not detected."});
     EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
     ExpectDefaultGame();
-    EXPECT_TRUE(game.State().GameString.empty());
-    EXPECT_TRUE(game.State().SavePath.empty());
+    EXPECT_TRUE(game.State().Saving.GameString.empty());
+    EXPECT_TRUE(game.State().Saving.SavePath.empty());
 }
 
 GameRecord SmallComputerGame() {
@@ -144,25 +144,25 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
 
     const GameState& s = game.State();
     EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
-    EXPECT_EQ(s.GameName, "Lunch game");
-    EXPECT_EQ(s.BlackName, "Ann");
-    EXPECT_EQ(s.WhitePassword, record.WhitePassword);
-    EXPECT_EQ(s.BlackPassword, record.BlackPassword);
-    EXPECT_EQ(s.Phase, GamePhase::Playing);
+    EXPECT_EQ(s.Identity.GameName, "Lunch game");
+    EXPECT_EQ(s.Identity.BlackName, "Ann");
+    EXPECT_EQ(s.Identity.WhitePassword, record.WhitePassword);
+    EXPECT_EQ(s.Identity.BlackPassword, record.BlackPassword);
+    EXPECT_EQ(s.Turn.Phase, GamePhase::Playing);
     ASSERT_EQ(LastRow(s.GameHistory), 2);
     EXPECT_EQ(s.GameHistory[2][7].Square, 3);
     EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
-    EXPECT_EQ(s.ShownRow, 2);
-    EXPECT_EQ(s.SideToMove, Side::Black);  // White made the last half-move
-    EXPECT_EQ(s.PromptText, "White's opening 2-stack.");
-    EXPECT_EQ(view.LastPrompt(), s.PromptText);
-    EXPECT_TRUE(s.MovesLocked);
+    EXPECT_EQ(s.Shown.Row, 2);
+    EXPECT_EQ(s.Turn.SideToMove, Side::Black);  // White made the last half-move
+    EXPECT_EQ(s.Shown.PromptText, "White's opening 2-stack.");
+    EXPECT_EQ(view.LastPrompt(), s.Shown.PromptText);
+    EXPECT_TRUE(s.Turn.MovesLocked);
     EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
     EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
-    EXPECT_EQ(fs::path(s.SavePath), fs::absolute(path));
+    EXPECT_EQ(fs::path(s.Saving.SavePath), fs::absolute(path));
     EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
-    EXPECT_TRUE(s.InputReady);
-    EXPECT_TRUE(s.CanSave);
+    EXPECT_TRUE(s.Shown.InputReady);
+    EXPECT_TRUE(s.Saving.CanSave);
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());
 }
@@ -178,7 +178,7 @@ TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
         << view.Messages[0].Text;
     EXPECT_NE(view.Messages[0].Text.find("\rPlease report the error to: "), std::string::npos);
     ExpectDefaultGame();
-    EXPECT_EQ(game.State().BlackName, "Default Player");
+    EXPECT_EQ(game.State().Identity.BlackName, "Default Player");
     EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());

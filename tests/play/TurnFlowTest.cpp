@@ -19,8 +19,8 @@ protected:
     void SetUp() override { Start(Side::Black); }
     void Start(Side localSide) {
         game.Load();
-        S().LocalSide = localSide;
-        S().OpponentSide = Opponent(localSide);
+        S().Turn.LocalSide = localSide;
+        S().Turn.OpponentSide = Opponent(localSide);
         game.Activate();
         view.ClearLog();
     }
@@ -32,7 +32,7 @@ protected:
         DragPiece(game, 22, Square(0));
         view.OnOnboardDialog = nullptr;
         game.OnComputerMove();
-        ASSERT_EQ(S().MoveNumber, 3);
+        ASSERT_EQ(S().Turn.MoveNumber, 3);
         view.ClearLog();
     }
 
@@ -45,21 +45,21 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
     EXPECT_EQ(view.PutBacks, std::vector<int>{17});
-    EXPECT_EQ(S().Phase, GamePhase::NewGame);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::NewGame);
     EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
 
     view.ClearLog();
     DragPiece(game, 17, Square(0));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{OnboardSecond});
-    EXPECT_EQ(S().PromptText, "Onboard second piece of Black's opening 2-stack.");
+    EXPECT_EQ(S().Shown.PromptText, "Onboard second piece of Black's opening 2-stack.");
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_EQ(S().GameHistory[1][17].Square, 0);
     EXPECT_EQ(S().GameHistory[1][17].Height, 1);
     EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
-    EXPECT_EQ(S().Phase, GamePhase::BlackFirstPiece);
-    EXPECT_EQ(S().PreviousPhase, GamePhase::NewGame);
-    EXPECT_TRUE(S().FirstOpeningPiecePlaced);
-    EXPECT_FALSE(S().CanSave);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackFirstPiece);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::NewGame);
+    EXPECT_TRUE(S().Move.FirstOpeningPiecePlaced);
+    EXPECT_FALSE(S().Saving.CanSave);
     EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
 
     // Another square, or the first piece once more, is no second piece.
@@ -78,8 +78,8 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(view.OnboardDialogs, 1);
     EXPECT_EQ(view.PutBacks, std::vector<int>{25});
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().OnboardHeight, 0);
-    EXPECT_EQ(S().MoveNumber, 1);
+    EXPECT_EQ(S().Move.OnboardHeight, 0);
+    EXPECT_EQ(S().Turn.MoveNumber, 1);
 
     // Slid in under the first piece.
     view.OnOnboardDialog = [](OnboardDialogModel& m) {
@@ -92,18 +92,18 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[21].MoveType, MoveOpening);
     EXPECT_EQ(row[17].Height, 2);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().MoveNumber, 2);
-    EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
-    EXPECT_EQ(S().PreviousPhase, GamePhase::BlackFirstPiece);
-    EXPECT_FALSE(S().FirstOpeningPiecePlaced);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.MoveNumber, 2);
+    EXPECT_EQ(S().Shown.Row, 1);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::BlackFirstPiece);
+    EXPECT_FALSE(S().Move.FirstOpeningPiecePlaced);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_FALSE(S().MovesLocked);
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_FALSE(S().Turn.MovesLocked);
+    EXPECT_FALSE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Shown.PromptText,
               "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move button when "
               "ready.");
 }
@@ -121,15 +121,15 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     }
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().MoveNumber, 2);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.MoveNumber, 2);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().Shown.PromptText,
               "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_TRUE(S().InputReady);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_TRUE(S().Shown.InputReady);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
 
     // Pressing again on White's turn only says so.
@@ -149,8 +149,8 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     view.ClearLog();
     DragPiece(game, 9, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().PromptText, "Onboard the second piece of White's opening 2-stack.");
-    EXPECT_EQ(S().Phase, GamePhase::WhiteFirstPiece);
+    EXPECT_EQ(S().Shown.PromptText, "Onboard the second piece of White's opening 2-stack.");
+    EXPECT_EQ(S().Turn.Phase, GamePhase::WhiteFirstPiece);
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 5, Square(free));
     const Position& row = S().GameHistory[2];
@@ -158,9 +158,9 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(row[9].Height, 1);
     EXPECT_EQ(row[5].Height, 2);
     EXPECT_EQ(row[5].MoveType, MoveOpening);
-    EXPECT_EQ(S().Phase, GamePhase::Playing);
-    EXPECT_EQ(S().MoveNumber, 3);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_EQ(S().Turn.MoveNumber, 3);
+    EXPECT_EQ(S().Shown.PromptText,
               "It is now the computer's turn to make a move.  It will either onboard another piece or move pieces "
               "that are already on the board.  Click Computer Move when ready.");
 
@@ -169,11 +169,11 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     view.Progress.clear();
     game.OnComputerMove();
     EXPECT_EQ(LastRow(S().GameHistory), 3);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::Playing);
-    EXPECT_EQ(S().PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().PromptText;
+    EXPECT_EQ(S().Turn.MoveNumber, 4);
+    EXPECT_EQ(S().Shown.Row, 3);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_EQ(S().Shown.PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().Shown.PromptText;
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
     EXPECT_GT(view.Progress.size(), 2u);
@@ -194,17 +194,17 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     EXPECT_EQ(row[23].Square, 5);
     EXPECT_EQ(row[23].Height, 1);
     EXPECT_EQ(row[23].MoveType, MoveOnboarded);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, click Computer "
               "Move when ready.");
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().Phase, GamePhase::Playing);
+    EXPECT_EQ(S().Turn.MoveNumber, 4);
+    EXPECT_EQ(S().Shown.Row, 3);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
@@ -223,7 +223,7 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[23].Height, 2);
     EXPECT_EQ(row[22].Height, 3);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You onboarded to the yellow square at a height of 2.  It is now the computer's turn, click Computer "
               "Move when ready.");
 }
@@ -251,14 +251,14 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     ASSERT_EQ(S().WorkingPosition[0][15].Weapon, FaceRed);
     DragPiece(game, 15, Square(5));
     EXPECT_EQ(view.MoveDialogs, 1);
-    EXPECT_EQ(S().Definition.PathLength, 0);
-    EXPECT_EQ(S().Definition.FromSquare, 5);
-    EXPECT_EQ(S().Definition.MovingCount, 1);
-    EXPECT_EQ(S().Definition.EnemyTop[0], 1);
-    EXPECT_EQ(S().Definition.EnemyTopPiece[0], 11);
+    EXPECT_EQ(S().Move.Definition.PathLength, 0);
+    EXPECT_EQ(S().Move.Definition.FromSquare, 5);
+    EXPECT_EQ(S().Move.Definition.MovingCount, 1);
+    EXPECT_EQ(S().Move.Definition.EnemyTop[0], 1);
+    EXPECT_EQ(S().Move.Definition.EnemyTopPiece[0], 11);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(view.Clears, clears + 1);
-    EXPECT_EQ(S().MoveNumber, 5);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
 
     view.OnMoveDialog = [](MoveDialogModel& m) {
         EXPECT_EQ(m.Definition().PathLength, 0);
@@ -270,10 +270,10 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     EXPECT_EQ(row[15].Weapon, FaceRed);
     EXPECT_EQ(row[11].MoveType, MoveCaptured);
     EXPECT_EQ(row[11].Prisoner, 11);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You flipped the Red Mask and moved along the green squares.  Also, you captured one piece on the red "
               "square: Mute.  It is now the computer's turn, click Computer Move when ready.");
-    EXPECT_EQ(S().MoveNumber, 6);
+    EXPECT_EQ(S().Turn.MoveNumber, 6);
     EXPECT_EQ(S().WorkingPosition[0][11].Prisoner, 11);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
 }
@@ -362,18 +362,18 @@ TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CodeNumber(c.type));
-        S().WhiteName = "Alice";
+        S().Identity.WhiteName = "Alice";
         Arrange(game, RedBesideMute(), c.type);
-        S().CapturesHidden = false;
+        S().Shown.CapturesHidden = false;
         view.ClearLog();
         view.OnMoveDialog = [](MoveDialogModel& m) {
             m.Advance();
             EXPECT_TRUE(m.Ok().Accepted);
         };
         DragPiece(game, 17, Square(5));
-        EXPECT_EQ(S().PromptText, c.prompt);
-        EXPECT_EQ(S().CapturesHidden, c.hidden);
-        EXPECT_EQ(S().MovesLocked, c.type == GameType::Email);
+        EXPECT_EQ(S().Shown.PromptText, c.prompt);
+        EXPECT_EQ(S().Shown.CapturesHidden, c.hidden);
+        EXPECT_EQ(S().Turn.MovesLocked, c.type == GameType::Email);
         EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == GameType::Computer);
         const PieceDrawing& mute = view.Drawings.back().Pieces[11];
         EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
@@ -385,19 +385,19 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     PlayOpenings();
     DragPiece(game, 23, Square(5));
     ASSERT_EQ(LastRow(S().GameHistory), 3);
-    const GamePhase phaseBefore = S().PreviousPhase;
+    const GamePhase phaseBefore = S().Turn.PreviousPhase;
     game.OnDoMoveOver();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().MoveNumber, 3);
-    EXPECT_EQ(S().ShownRow, 2);
-    EXPECT_EQ(S().SideToMove, Side::Black);
-    EXPECT_EQ(S().Phase, phaseBefore);
-    EXPECT_FALSE(S().MovesLocked);
-    EXPECT_FALSE(S().UndoPrompt);
+    EXPECT_EQ(S().Turn.MoveNumber, 3);
+    EXPECT_EQ(S().Shown.Row, 2);
+    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_EQ(S().Turn.Phase, phaseBefore);
+    EXPECT_FALSE(S().Turn.MovesLocked);
+    EXPECT_FALSE(S().Shown.UndoPrompt);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
 
     view.ClearLog();
@@ -442,19 +442,19 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.ClearLog();
-        S().Type = c.type;
-        S().LocalSide = c.local;
-        S().OpponentSide = Opponent(c.local);
-        S().Phase = c.phase;
+        S().Turn.Type = c.type;
+        S().Turn.LocalSide = c.local;
+        S().Turn.OpponentSide = Opponent(c.local);
+        S().Turn.Phase = c.phase;
         S().GameHistory = HistoryEndingWith({AfterOpenings(), AfterOpenings()});
         S().GameHistory.resize(static_cast<std::size_t>(c.lastRow) + 1);
-        S().SideToMove = c.side;
+        S().Turn.SideToMove = c.side;
         const PositionArray before = S().GameHistory;
         game.OnDoMoveOver();
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         ASSERT_EQ(S().GameHistory.size(), before.size());
         for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMoveFields(S().GameHistory[r], before[r]));
-        EXPECT_EQ(S().Phase, c.phase);
+        EXPECT_EQ(S().Turn.Phase, c.phase);
     }
 }
 
@@ -468,18 +468,18 @@ TEST_F(TurnFlow, WhiteUndoesItsOpening) {
     DragPiece(game, 9, Square(free));
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 10, Square(free));
-    ASSERT_EQ(S().Phase, GamePhase::Playing);
+    ASSERT_EQ(S().Turn.Phase, GamePhase::Playing);
     view.ClearLog();
     game.OnDoMoveOver();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().Phase, GamePhase::BlackOpened);
-    EXPECT_EQ(S().SideToMove, Side::White);
-    EXPECT_EQ(S().MoveNumber, 2);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.MoveNumber, 2);
     // White opens again.
     DragPiece(game, 11, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().Phase, GamePhase::WhiteFirstPiece);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::WhiteFirstPiece);
 }
 
 TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
@@ -495,26 +495,26 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
     EXPECT_EQ(view.Messages[0].Text,
               "Do you wish to resign from this game?\rIf you select Yes the game will be terminated and\ryou will "
               "have lost the game.");
-    EXPECT_EQ(S().Phase, before.Phase);
-    EXPECT_EQ(S().Type, before.Type);
-    EXPECT_EQ(S().MovesLocked, before.MovesLocked);
+    EXPECT_EQ(S().Turn.Phase, before.Turn.Phase);
+    EXPECT_EQ(S().Turn.Type, before.Turn.Type);
+    EXPECT_EQ(S().Turn.MovesLocked, before.Turn.MovesLocked);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().CanSave, before.CanSave);
+    EXPECT_EQ(S().Saving.CanSave, before.Saving.CanSave);
     EXPECT_FALSE(view.Drawings.empty());  // only redrawn
 }
 
 TEST_F(TurnFlow, ResignationInBothGameTypes) {
     Arrange(game, RedBesideMute());
-    S().GameSaved = true;
+    S().Saving.GameSaved = true;
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().Phase, GamePhase::GameOver);
-    EXPECT_EQ(S().Type, GameType::Review);
-    EXPECT_TRUE(S().MovesLocked);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_TRUE(S().Turn.MovesLocked);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You chose to resign from this game.  I, the computer, will take a win any way I can get it.  Do you "
               "want to play another one?");
     // A finished game cannot be resigned again.
@@ -522,22 +522,22 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     game.OnResign();
     EXPECT_TRUE(view.Messages.empty());
 
-    S().BlackName = "Bob";
-    S().LocalSide = Side::White;
-    S().OpponentSide = Side::Black;
+    S().Identity.BlackName = "Bob";
+    S().Turn.LocalSide = Side::White;
+    S().Turn.OpponentSide = Side::Black;
     Arrange(game, RedBesideMute(), GameType::Email);
-    S().GameSaved = true;
+    S().Saving.GameSaved = true;
     view.ClearLog();
     view.Answers.push_back(Answer::Yes);
     game.OnResign();
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().Phase, GamePhase::ResignSent);
-    EXPECT_EQ(S().Type, GameType::Email);
-    EXPECT_TRUE(S().MovesLocked);
+    EXPECT_FALSE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::ResignSent);
+    EXPECT_EQ(S().Turn.Type, GameType::Email);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.MessageTexts().back(),
               "You chose to resign from this game.  Send the game to \ryour opponent so that he can confirm the "
               "resignation.");
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You chose to resign from this game.  Your opponent, Bob, will have to confirm the resignation in order "
               "to complete the game and set it up for review.  ");
 }
@@ -555,11 +555,11 @@ TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     };
     DragPiece(game, 17, Square(5));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().Type, GameType::Review);
-    EXPECT_EQ(S().Phase, GamePhase::GameOver);
-    EXPECT_TRUE(S().MovesLocked);
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_NE(S().PromptText.find("Black won by capturing six pieces."), std::string::npos);
+    EXPECT_NE(S().Shown.PromptText.find("Black won by capturing six pieces."), std::string::npos);
     // The game stays over: later drops are refused and nothing is announced again.
     view.ClearLog();
     DragPiece(game, 18, Square(7));
@@ -577,13 +577,13 @@ TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
                           {7, "It's your move!"}};
     for (const Case& c : cases) {
         view.ClearLog();
-        S().MoveNumber = c.moveNumber;
+        S().Turn.MoveNumber = c.moveNumber;
         const PositionArray before = S().GameHistory;
         game.OnComputerMove();
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(S().GameHistory, before);
-        EXPECT_EQ(S().MoveNumber, c.moveNumber);
-        EXPECT_TRUE(S().InputReady);
+        EXPECT_EQ(S().Turn.MoveNumber, c.moveNumber);
+        EXPECT_TRUE(S().Shown.InputReady);
     }
 }
 
@@ -595,15 +595,15 @@ TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
     stuck.Load();
     stuck.Activate();
     Arrange(stuck, MaskOnMute());
-    stuck.State().SideToMove = Side::White;
+    stuck.State().Turn.SideToMove = Side::White;
     stuck.Enable(Control::cmdCompMove, true);
     const GameState before = stuck.State();
     stuck.OnComputerMove();
     EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
     EXPECT_EQ(stuck.State().GameHistory, before.GameHistory);
-    EXPECT_EQ(stuck.State().MoveNumber, before.MoveNumber);
-    EXPECT_EQ(stuck.State().SideToMove, Side::White);
-    EXPECT_TRUE(stuck.State().InputReady);
+    EXPECT_EQ(stuck.State().Turn.MoveNumber, before.Turn.MoveNumber);
+    EXPECT_EQ(stuck.State().Turn.SideToMove, Side::White);
+    EXPECT_TRUE(stuck.State().Shown.InputReady);
     EXPECT_TRUE(stuck.IsEnabled(Control::cmdCompMove));
 }
 

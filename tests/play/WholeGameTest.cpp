@@ -22,8 +22,8 @@ public:
     // the side has nothing to play.
     bool Play() {
         GameState& s = game_.State();
-        if (s.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.LocalSide);
+        if (s.Turn.MoveNumber == 1) return PlayOpening();
+        const int last = LastPieceOf(s.Turn.LocalSide);
         const Position& lastRow = s.GameHistory.back();
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
                                        GenerationMode::WithTenders, lastRow);
@@ -31,7 +31,7 @@ public:
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, s.LocalSide, context);
+        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         if (row < 1) return false;
         Enter(list_[static_cast<std::size_t>(row)]);
         return true;
@@ -46,11 +46,11 @@ public:
             game_.OnExchangeRefuse();
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
-            EXPECT_EQ(s.Phase, GamePhase::TenderRefused);
+            EXPECT_EQ(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
-        player_.Engine().ListTenderResponses(s.TenderPosition, 0, answers);
+        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
         ASSERT_GE(LastRow(answers), 1);
         const int pick = 1 + RoundIndex(LastRow(answers) - 1, random_.Draw());
         const Position answer = answers[static_cast<std::size_t>(pick)];
@@ -58,9 +58,9 @@ public:
             if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
         game_.OnExchange();
         EXPECT_EQ(LastRow(s.GameHistory), rows);
-        EXPECT_EQ(s.Phase, GamePhase::ExchangeDone);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::ExchangeDone);
         EXPECT_TRUE(SameMoveFields(s.GameHistory.back(), answer));
-        EXPECT_EQ(s.SideToMove, s.LocalSide);
+        EXPECT_EQ(s.Turn.SideToMove, s.Turn.LocalSide);
     }
 
     int Mismatches = 0;
@@ -95,7 +95,7 @@ private:
 
     void Enter(const Position& chosen) {
         GameState& s = game_.State();
-        if (KindOfChosenRow(chosen, s.LocalSide) == ComputerTurnKind::Tender) {
+        if (KindOfChosenRow(chosen, s.Turn.LocalSide) == ComputerTurnKind::Tender) {
             ++Tendered;
             const int rows = LastRow(s.GameHistory);
             for (int p = 1; p <= PieceCount; ++p)
@@ -107,7 +107,7 @@ private:
                 if (chosen[p].MoveType != MoveTendered) continue;
                 EXPECT_EQ(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
             }
-            EXPECT_EQ(s.SideToMove, s.OpponentSide);
+            EXPECT_EQ(s.Turn.SideToMove, s.Turn.OpponentSide);
             return;
         }
         for (int p = 1; p <= PieceCount; ++p) {
@@ -121,7 +121,7 @@ private:
             return;
         }
         // A stack move: the dragged piece is the one whose own moves hold the chosen row.
-        const int first = FirstPieceOf(s.LocalSide);
+        const int first = FirstPieceOf(s.Turn.LocalSide);
         for (int p = first; p < first + 12; ++p) {
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
@@ -150,7 +150,7 @@ private:
     void Check(const Position& chosen) {
         ++Entered;
         const GameState& s = game_.State();
-        if (SameMoveFields(s.GameHistory.back(), chosen) && s.SideToMove == s.OpponentSide) return;
+        if (SameMoveFields(s.GameHistory.back(), chosen) && s.Turn.SideToMove == s.Turn.OpponentSide) return;
         ++Mismatches;
         ADD_FAILURE() << "the half-move entered is not the one chosen, at row " << LastRow(s.GameHistory);
     }
@@ -178,26 +178,26 @@ WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     GameState& s = game.State();
     WholeGameSummary outcome;
     const bool failedBefore = ::testing::Test::HasFailure();
-    for (int halfMove = 0; halfMove < 200 && s.Type == GameType::Computer; ++halfMove) {
+    for (int halfMove = 0; halfMove < 200 && s.Turn.Type == GameType::Computer; ++halfMove) {
         const int rows = LastRow(s.GameHistory);
-        const int moveNumber = s.MoveNumber;
-        if (s.SideToMove == s.LocalSide) {
+        const int moveNumber = s.Turn.MoveNumber;
+        if (s.Turn.SideToMove == s.Turn.LocalSide) {
             if (!local.Play()) break;
         } else {
             game.OnComputerMove();
-            EXPECT_TRUE(s.InputReady);
-            if (s.AnsweringTender && s.Phase == GamePhase::TenderPending) {
-                EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory));
+            EXPECT_TRUE(s.Shown.InputReady);
+            if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
+                EXPECT_EQ(s.Turn.MoveNumber, LastRow(s.GameHistory));
                 local.AnswerTender();
             }
         }
         // Each half-move adds one row, except Black's opening, which fills row
         // 1, and a refused tender, which leaves none.
-        if (s.Phase != GamePhase::TenderRefused) {
+        if (s.Turn.Phase != GamePhase::TenderRefused) {
             EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
         }
-        EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory) + 1);
-        EXPECT_EQ(s.ShownRow, LastRow(s.GameHistory));
+        EXPECT_EQ(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
+        EXPECT_EQ(s.Shown.Row, LastRow(s.GameHistory));
         outcome.halfMoves = halfMove + 1;
         if (::testing::Test::HasFailure() && !failedBefore) break;
     }
@@ -213,8 +213,8 @@ WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     outcome.tendered = local.Tendered;
     outcome.answered = local.Answered;
     if (IsWin(outcome.result)) {
-        EXPECT_EQ(s.Type, GameType::Review);
-        EXPECT_EQ(s.Phase, GamePhase::GameOver);
+        EXPECT_EQ(s.Turn.Type, GameType::Review);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::GameOver);
     }
     return outcome;
 }

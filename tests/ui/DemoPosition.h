@@ -72,24 +72,24 @@ inline Position DemoRow(bool afterCapture) {
 // move (White after an odd number of rows).
 inline void PutHistory(Game& game, PositionArray history) {
     GameState& s = game.State();
-    s.Type = GameType::Computer;
-    s.LocalSide = Side::Black;
-    s.OpponentSide = Side::White;
+    s.Turn.Type = GameType::Computer;
+    s.Turn.LocalSide = Side::Black;
+    s.Turn.OpponentSide = Side::White;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
+    s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int row = 1; row <= last; ++row) SetViewCodes(s.GameHistory, row, s.Sides());
     s.WorkingPosition = EmptyPositionArray();
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
-    s.Phase = GamePhase::Playing;
-    s.PreviousPhase = GamePhase::Playing;
-    s.MoveNumber = last + 1;
-    s.ShownRow = last;
-    s.MovesLocked = false;
-    s.FirstOpeningPiecePlaced = false;
+    s.Turn.Phase = GamePhase::Playing;
+    s.Turn.PreviousPhase = GamePhase::Playing;
+    s.Turn.MoveNumber = last + 1;
+    s.Shown.Row = last;
+    s.Turn.MovesLocked = false;
+    s.Move.FirstOpeningPiecePlaced = false;
     game.SetGameTypeLabel();
-    game.Enable(Control::cmdCompMove, s.SideToMove == s.OpponentSide);
+    game.Enable(Control::cmdCompMove, s.Turn.SideToMove == s.Turn.OpponentSide);
     game.RefreshScreen();
 }
 

@@ -120,7 +120,7 @@ private slots:
     void answeringTheComputersTender() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(false));
-        QCOMPARE(S().SideToMove, Side::White);
+        QCOMPARE(S().Turn.SideToMove, Side::White);
         computer->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         ClickControl(*window, Control::cmdCompMove);
         computer->Wanted = nullptr;
@@ -128,8 +128,8 @@ private slots:
         // The tender stands last in the history and waits for the answer.
         QCOMPARE(LastRow(S().GameHistory), 4);
         QCOMPARE(S().GameHistory[4][17].MoveType, MoveTendered);
-        QCOMPARE(S().MoveNumber, 4);
-        QVERIFY(S().AnsweringTender);
+        QCOMPARE(S().Turn.MoveNumber, 4);
+        QVERIFY(S().Tender.Answering);
         QCOMPARE(Caption(*window, Control::CPlbl, 1), QStringLiteral("Red\n5 point(s)"));
         QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Exchange"));
         QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(row[17].Prisoner, NotPrisoner);
         QCOMPARE(row[4].MoveType, MoveAnswerReturned);
         QCOMPARE(row[4].Prisoner, NotPrisoner);
-        QCOMPARE(S().MoveNumber, 5);
-        QCOMPARE(S().SideToMove, Side::Black);
-        QCOMPARE(S().Phase, GamePhase::ExchangeDone);
+        QCOMPARE(S().Turn.MoveNumber, 5);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
+        QCOMPARE(S().Turn.Phase, GamePhase::ExchangeDone);
         QCOMPARE(window->PromptShown(),
                  QStringLiteral("The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
                                 "total of 8 points.  It is now your turn."));
@@ -168,7 +168,7 @@ private slots:
     void tenderingToTheComputer() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(true));
-        QCOMPARE(S().SideToMove, Side::Black);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
 
         // Black tenders White's Red (held second, in piece order 4, 5, 7).
         DragIntoTenderBox(5);
@@ -180,7 +180,7 @@ private slots:
 
         // The computer answers at once; tender and answer make one row.
         QCOMPARE(LastRow(S().GameHistory), 5);
-        QCOMPARE(S().MoveNumber, 6);
+        QCOMPARE(S().Turn.MoveNumber, 6);
         const Position& row = S().GameHistory[5];
         QCOMPARE(row[5].MoveType, MoveTenderReturned);
         QCOMPARE(row[5].Prisoner, NotPrisoner);
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(row[17].MoveType, MoveAnswerReturned);
         QVERIFY2(window->PromptShown().startsWith("The computer's response to your exchange was:  Red(5 points), "),
                  qPrintable(window->PromptShown()));
-        QCOMPARE(S().SideToMove, Side::White);
+        QCOMPARE(S().Turn.SideToMove, Side::White);
         QVERIFY(Button(*window, Control::cmdCompMove)->isEnabled());
         QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
         QVERIFY(Caption(*window, Control::HPlbl, 2).isEmpty());
@@ -203,7 +203,7 @@ private slots:
         // And the game goes on with the computer's half-move.
         ClickControl(*window, Control::cmdCompMove);
         QCOMPARE(LastRow(S().GameHistory), 6);
-        QCOMPARE(S().SideToMove, Side::Black);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 };

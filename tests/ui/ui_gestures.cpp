@@ -65,14 +65,14 @@ private slots:
     void clickWithoutMovementDecidesNothing() {
         MessageCatcher catcher;
         const Places before = PlacesOf(21);
-        window->GameFlow().State().ActivePiece = 0;
+        window->GameFlow().State().Move.ActivePiece = 0;
         PieceLabel* label = window->pLabel(21);
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().MouseMoved, 0);
-        QCOMPARE(window->State().ActivePiece, 0);
+        QVERIFY(!window->State().Drag.MouseMoved);
+        QCOMPARE(window->State().Move.ActivePiece, 0);
         QCOMPARE(PlacesOf(21), before);
         QCOMPARE(window->Surface()->Outline(), 16);
     }
@@ -113,7 +113,7 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(17);
         const Position working = window->State().WorkingPosition[0];
-        window->GameFlow().State().SideToMove = Side::White;  // the computer's turn
+        window->GameFlow().State().Turn.SideToMove = Side::White;  // the computer's turn
         Gesture drag(*window, 17);
         drag.DragTo(SquarePoint(*window, 4)).DragTo(SquarePoint(*window, 0));
         QCOMPARE(window->Surface()->Outline(), 0);
@@ -173,12 +173,12 @@ private slots:
         QVERIFY(window->pLabel(25)->isVisible());
         QVERIFY(window->HiddenSprites()(21).OnScreen());
         QVERIFY(!window->pLabel(21)->isVisible());
-        QCOMPARE(window->State().SideToMove, Side::White);
+        QCOMPARE(window->State().Turn.SideToMove, Side::White);
         auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdCompMove));
         QVERIFY(computer->isEnabled());
 
         QTest::mouseClick(computer, Qt::LeftButton);
-        QCOMPARE(window->State().SideToMove, Side::Black);
+        QCOMPARE(window->State().Turn.SideToMove, Side::Black);
         QCOMPARE(LastRow(window->State().GameHistory), 2);
         // White's two pieces stand on the board: one face on top, one blank disc.
         int whiteFaces = 0, whiteHidden = 0;
@@ -231,23 +231,23 @@ private slots:
         QCOMPARE(RowBox(), QString::number(last));
 
         ClickControl(*window, Control::Command5);  // |<<
-        QCOMPARE(window->State().ShownRow, 1);
+        QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
         ClickControl(*window, Control::cmdBackward);
-        QCOMPARE(window->State().ShownRow, 1);
+        QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        QVERIFY(window->State().ReviewView);
+        QVERIFY(window->State().Shown.ReviewView);
 
         ClickControl(*window, Control::Command4);  // >>|
-        QCOMPARE(window->State().ShownRow, last);
+        QCOMPARE(window->State().Shown.Row, last);
         ClickControl(*window, Control::cmdForward);
-        QCOMPARE(window->State().ShownRow, last);
+        QCOMPARE(window->State().Shown.Row, last);
         QCOMPARE(RowBox(), QString::number(last));
-        QVERIFY(!window->State().ReviewView);
+        QVERIFY(!window->State().Shown.ReviewView);
 
         ClickControl(*window, Control::cmdBackward);
-        QCOMPARE(window->State().ShownRow, last - 1);
-        QVERIFY(window->State().ReviewView);
+        QCOMPARE(window->State().Shown.Row, last - 1);
+        QVERIFY(window->State().Shown.ReviewView);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
         QVERIFY(window->pLabel(17)->isVisible());
         QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
@@ -266,7 +266,7 @@ private slots:
     void prisonerDraggedIntoTheTenderBoxIsTendered() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        window->GameFlow().State().SideToMove = Side::Black;  // Black holds two White prisoners
+        window->GameFlow().State().Turn.SideToMove = Side::Black;  // Black holds two White prisoners
         // The held White Blue (piece 8, slot 8) lies in one of the held slots with its target.
         QVERIFY(window->pLabel(8)->isVisible());
         const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;
@@ -301,8 +301,8 @@ private slots:
         const TwipRect booth = layout::lblInfoBooth;
         Gesture(*window, 20).DragTo(SurfacePoint(*window, booth.Left + 800, booth.Top + 800)).Release();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().InfoForPiece, 1);
-        QCOMPARE(window->State().ActivePiece, 16);  // the Black Blue Mask
+        QCOMPARE(window->State().Shown.InfoForPiece, 1);
+        QCOMPARE(window->State().Move.ActivePiece, 16);  // the Black Blue Mask
         QCOMPARE(PlacesOf(20), before);
     }
 

@@ -91,8 +91,8 @@ public:
     // Chooses and enters one half-move of the local side.
     void Play() {
         const GameState& s = window_.State();
-        if (s.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.LocalSide);
+        if (s.Turn.MoveNumber == 1) return PlayOpening();
+        const int last = LastPieceOf(s.Turn.LocalSide);
         PositionArray all;
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, all, last - 11, last, VortanaEngine::IdentityFilter(),
                                        GenerationMode::WithTenders, s.GameHistory.back());
@@ -106,7 +106,7 @@ public:
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, s.LocalSide, context);
+        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         QVERIFY2(row >= 1, "the local side has no half-move to play");
         Enter(list_[std::size_t(row)]);
     }
@@ -121,11 +121,11 @@ public:
             ClickControl(window_, Control::cmdExchRefuse);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
-            QCOMPARE(s.Phase, GamePhase::TenderRefused);
+            QCOMPARE(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
-        player_.Engine().ListTenderResponses(s.TenderPosition, 0, answers);
+        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
         std::vector<Position> reachable;
         for (int r = 1; r <= LastRow(answers); ++r)
             if (AllDrawn(answers[std::size_t(r)], MoveAnswerReturned)) reachable.push_back(answers[std::size_t(r)]);
@@ -138,9 +138,9 @@ public:
         }
         ClickControl(window_, Control::cmdExch);
         QCOMPARE(LastRow(s.GameHistory), rows);
-        QCOMPARE(s.Phase, GamePhase::ExchangeDone);
+        QCOMPARE(s.Turn.Phase, GamePhase::ExchangeDone);
         QVERIFY(SameMoveFields(s.GameHistory.back(), answer));
-        QCOMPARE(s.SideToMove, s.LocalSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.LocalSide);
     }
 
     int Entered = 0;
@@ -157,7 +157,7 @@ private:
         const Position chosen = list_[std::size_t(row)];
         int top = 0;
         int bottom = 0;
-        for (int p = FirstPieceOf(s.LocalSide); p <= LastPieceOf(s.LocalSide); ++p) {
+        for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
             if (chosen[p].MoveType != MoveOpening) continue;
             (chosen[p].Height == 2 ? top : bottom) = p;
         }
@@ -172,7 +172,7 @@ private:
 
     void Enter(const Position& chosen) {
         const GameState& s = window_.State();
-        if (KindOfChosenRow(chosen, s.LocalSide) == ComputerTurnKind::Tender) return Tender(chosen);
+        if (KindOfChosenRow(chosen, s.Turn.LocalSide) == ComputerTurnKind::Tender) return Tender(chosen);
         for (int p = 1; p <= PieceCount; ++p) {
             if (chosen[p].MoveType != MoveOnboarded) continue;
             FaceUp(p, chosen[p].Weapon);
@@ -193,7 +193,7 @@ private:
     // The piece whose own moves hold the chosen stack move: the top of the moving stack.
     int MovingPiece(const Position& chosen) {
         const GameState& s = window_.State();
-        for (int p = FirstPieceOf(s.LocalSide); p <= LastPieceOf(s.LocalSide); ++p) {
+        for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
@@ -220,7 +220,7 @@ private:
         QCOMPARE(LastRow(s.GameHistory), rows + 1);
         for (int p = 1; p <= PieceCount; ++p)
             if (chosen[p].MoveType == MoveTendered) QCOMPARE(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
-        QCOMPARE(s.SideToMove, s.OpponentSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
     // Drags `piece` onto `square`; when the square holds pieces, the
@@ -314,7 +314,7 @@ private:
         QVERIFY2(SameMoveFields(s.GameHistory.back(), chosen),
                  qPrintable(QStringLiteral("the half-move entered at row %1 is not the one chosen")
                                 .arg(LastRow(s.GameHistory))));
-        QCOMPARE(s.SideToMove, s.OpponentSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
     FFun& window_;
@@ -348,18 +348,18 @@ private slots:
         DialogHand hand;
         LocalPlayer local(window, hand, seed * 7919 + 1);
         const GameState& s = window.State();
-        QCOMPARE(s.LocalSide, Side::Black);
+        QCOMPARE(s.Turn.LocalSide, Side::Black);
 
         int halfMoves = 0;
-        while (halfMoves < MostHalfMoves && s.Type == GameType::Computer) {
+        while (halfMoves < MostHalfMoves && s.Turn.Type == GameType::Computer) {
             const int rows = LastRow(s.GameHistory);
-            const int moveNumber = s.MoveNumber;
-            if (s.SideToMove == s.LocalSide) {
+            const int moveNumber = s.Turn.MoveNumber;
+            if (s.Turn.SideToMove == s.Turn.LocalSide) {
                 local.Play();
             } else {
                 ClickControl(window, Control::cmdCompMove);
-                if (s.AnsweringTender && s.Phase == GamePhase::TenderPending) {
-                    QCOMPARE(s.MoveNumber, LastRow(s.GameHistory));
+                if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
+                    QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory));
                     local.AnswerTender();
                 }
             }
@@ -370,10 +370,10 @@ private slots:
                 QVERIFY2(ExpectedMessages.contains(text), qPrintable("unexpected message: " + text));
             // Each half-move adds one row, except Black's opening, which fills
             // row 1, and a refused tender, which takes the tender's row away.
-            if (s.Phase != GamePhase::TenderRefused)
+            if (s.Turn.Phase != GamePhase::TenderRefused)
                 QCOMPARE(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
-            QCOMPARE(s.MoveNumber, LastRow(s.GameHistory) + 1);
-            QCOMPARE(s.ShownRow, LastRow(s.GameHistory));
+            QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
+            QCOMPARE(s.Shown.Row, LastRow(s.GameHistory));
             QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::txtCurSub))->text(),
                      QString::number(LastRow(s.GameHistory)));
         }
@@ -387,7 +387,7 @@ private slots:
             QVERIFY2(!broken.has_value(), qPrintable(QStringLiteral("row %1: %2").arg(r).arg(broken ? broken->c_str() : "")));
         }
         if (IsWin(result)) {
-            QCOMPARE(s.Phase, GamePhase::GameOver);
+            QCOMPARE(s.Turn.Phase, GamePhase::GameOver);
             QCOMPARE(catcher.Texts.last(), ExpectedMessages[CodeNumber(result)]);
         }
         // Every kind of half-move was entered by hand.

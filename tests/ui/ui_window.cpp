@@ -284,7 +284,7 @@ private slots:
                              "Please report the error to: bugs@virtual-vortana.example"});
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
-        QVERIFY(failing->State().InputReady);
+        QVERIFY(failing->State().Shown.InputReady);
         QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::cmdRefreshScreen)),
                           Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);

@@ -623,7 +623,7 @@ DropPlace FFun::PlaceUnder(int slot) const {
 
 void FFun::LabelPressed(int slot, QPointF at) {
     Trap([&] {
-        if (!game_->State().InputReady) return;
+        if (!game_->State().Shown.InputReady) return;
         const double s = scale_.PixelsPerTwip();
         grabOffset_ = QPointF(at.x() / s + layout::LabelOffsetX, at.y() / s + layout::LabelOffsetY);
         labelStart_ = labelPlace_[std::size_t(slot)];
@@ -634,7 +634,7 @@ void FFun::LabelPressed(int slot, QPointF at) {
 
 void FFun::LabelDragged(int slot, QPointF at, bool buttonHeld) {
     Trap([&] {
-        if (buttonHeld && game_->State().InputReady) {
+        if (buttonHeld && game_->State().Shown.InputReady) {
             const double s = scale_.PixelsPerTwip();
             const QPoint label = labelPlace_[std::size_t(slot)];
             faceSprites_(slot).Move(int(std::lround(label.x() + at.x() / s - grabOffset_.x())),
