@@ -290,15 +290,15 @@ std::string Game::DescribeLocalMove() const {
 
 void Game::LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt) {
     if (state_.Turn.Type == GameType::Email) {
-        Enable(Control::cmdCompMove, false);
-        Enable(Control::cmdResign, false);
+        Enable(Control::ComputerMoveButton, false);
+        Enable(Control::ResignButton, false);
         state_.Turn.MovesLocked = true;
         SetPrompt(emailPrompt);
         return;
     }
-    Enable(Control::cmdCompMove, true);
-    view_.SetFocus(Control::cmdCompMove);
-    Enable(Control::cmdResign, false);
+    Enable(Control::ComputerMoveButton, true);
+    view_.SetFocus(Control::ComputerMoveButton);
+    Enable(Control::ResignButton, false);
     state_.Turn.MovesLocked = false;
     SetPrompt(computerPrompt);
 }
@@ -307,18 +307,18 @@ void Game::DropUnfinishedTender() {
     // Prisoners put into the tender box and then left there for a move: the
     // move ends the turn, so the tender is gone and its buttons with it.
     if (state_.Tender.Answering) return;
-    if (!IsEnabled(Control::cmdExch) && !AnyMoveType(state_.PendingPosition[0], MoveTendered)) return;
-    Enable(Control::cmdExch, false);
-    Enable(Control::cmdExchCancel, false);
-    HidePrisonerCaptions(Control::HPlbl);
+    if (!IsEnabled(Control::ExchangeButton) && !AnyMoveType(state_.PendingPosition[0], MoveTendered)) return;
+    Enable(Control::ExchangeButton, false);
+    Enable(Control::ExchangeCancelButton, false);
+    HidePrisonerCaptions(Control::HeldPrisonerCaption);
     EnablePrisonerTargets();
 }
 
 void Game::ShowRowNumbers() {
     state_.Shown.Row = state_.LastHistoryRow();
     const std::string row = std::to_string(state_.Shown.Row);
-    view_.SetCaption(Control::txtCurSub, row);
-    view_.SetCaption(Control::txtNewMove, row);
+    view_.SetCaption(Control::ShownRowBox, row);
+    view_.SetCaption(Control::LastRowBox, row);
 }
 
 }  // namespace vortana

@@ -38,9 +38,9 @@ void Game::OnComputerMove() {
         }
 
         const bool ordinary = state_.Turn.MoveNumber > 2;
-        const bool wasEnabled = IsEnabled(Control::cmdCompMove);
-        Enable(Control::cmdCompMove, false);
-        if (!ordinary) Enable(Control::cmdResign, false);
+        const bool wasEnabled = IsEnabled(Control::ComputerMoveButton);
+        Enable(Control::ComputerMoveButton, false);
+        if (!ordinary) Enable(Control::ResignButton, false);
 
         const ProgressCallback progress = [this](int examined, int total) {
             view_.ShowProgress(examined, total);
@@ -50,13 +50,13 @@ void Game::OnComputerMove() {
             computer_->ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
                                       state_.WorkingPosition, state_.MoveList, *random_, progress);
         state_.SelectedRow = turn.SelectedRow;
-        view_.SetCaption(Control::txtSelected, std::to_string(turn.SelectedRow));
-        view_.SetCaption(Control::txtDivider, std::to_string(turn.WhiteCandidateEnd));
-        view_.SetCaption(Control::txtTotal, std::to_string(turn.Candidates));
+        view_.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));
+        view_.SetCaption(Control::DividerBox, std::to_string(turn.WhiteCandidateEnd));
+        view_.SetCaption(Control::TotalBox, std::to_string(turn.Candidates));
 
         if (turn.Kind == ComputerTurnKind::NoMove) {
             // Nothing to play: the game stays exactly as it was.
-            Enable(Control::cmdCompMove, wasEnabled);
+            Enable(Control::ComputerMoveButton, wasEnabled);
             Message("The computer has no legal move.");
             return;
         }
@@ -69,14 +69,14 @@ void Game::OnComputerMove() {
             // the board and every redraw agree with the history.
             state_.Shown.ReviewView = false;
             state_.Shown.Row = state_.LastHistoryRow();
-            view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
-            view_.SetCaption(Control::txtNewMove, std::to_string(state_.Shown.Row));
+            view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
+            view_.SetCaption(Control::LastRowBox, std::to_string(state_.Shown.Row));
             DrawPosition(state_.GameHistory, state_.Shown.Row);
             state_.Shown.InputReady = false;
             OpenTenderForAnswer();
             SetPrompt(ComputerTenderPrompt(state_.Tender.TenderPosition[0], state_.Turn.LocalSide));
-            Enable(Control::cmdCompMove, false);
-            Enable(Control::cmdResign, true);
+            Enable(Control::ComputerMoveButton, false);
+            Enable(Control::ResignButton, true);
             DisableSaving();
             return;
         }
@@ -101,7 +101,7 @@ void Game::OnComputerMove() {
         } else {
             state_.Turn.SideToMove = state_.Turn.LocalSide;
             SetPhase(GamePhase::Playing);
-            Enable(Control::cmdResign, true);
+            Enable(Control::ResignButton, true);
             ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition,
                               state_.Tender.TenderPosition, state_.Turn.LocalSide, state_.Turn.OpponentSide);
             DrawPosition(state_.GameHistory, state_.LastHistoryRow());
@@ -131,15 +131,15 @@ int Game::OpenTenderForAnswer() {
         state_.Tender.Answering = true;
         ShowLostPrisonerCaption(p);
     }
-    view_.SetCaption(Control::cmdExch, "Exchange");
-    Enable(Control::cmdExch, false);
-    view_.SetCaption(Control::cmdExchCancel, "Reset");
-    Enable(Control::cmdExchCancel, false);
+    view_.SetCaption(Control::ExchangeButton, "Exchange");
+    Enable(Control::ExchangeButton, false);
+    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    Enable(Control::ExchangeCancelButton, false);
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.Total = TenderPoints(tender);
     PositionArray answers;
     engine_.ListTenderResponses(state_.Tender.TenderPosition, 0, answers);
-    Enable(Control::cmdExchRefuse, CanRefuseTender(state_.Tender.Total, engine_.LowestAnswer()));
+    Enable(Control::ExchangeRefuseButton, CanRefuseTender(state_.Tender.Total, engine_.LowestAnswer()));
     return state_.Tender.Total;
 }
 

@@ -56,7 +56,7 @@ void Game::ShowMoveListRow(int row) {
 void Game::OnDisplayPosition() {
     Guarded([&] {
         if (!state_.Shown.InputReady) return;
-        state_.Subscript = ParseNumber(view_.ControlText(Control::txtSubscript));
+        state_.Subscript = ParseNumber(view_.ControlText(Control::SubscriptBox));
         ShowMoveListRow(state_.Subscript);
     });
 }
@@ -64,8 +64,8 @@ void Game::OnDisplayPosition() {
 void Game::OnStepPlus() {
     Guarded([&] {
         if (!state_.Shown.InputReady) return;
-        state_.Subscript = ParseNumber(view_.ControlText(Control::txtSubscript)) + 1;
-        view_.SetCaption(Control::txtSubscript, std::to_string(state_.Subscript));
+        state_.Subscript = ParseNumber(view_.ControlText(Control::SubscriptBox)) + 1;
+        view_.SetCaption(Control::SubscriptBox, std::to_string(state_.Subscript));
         ShowMoveListRow(state_.Subscript);
     });
 }
@@ -73,14 +73,14 @@ void Game::OnStepPlus() {
 void Game::OnStepMinus() {
     Guarded([&] {
         if (!state_.Shown.InputReady) return;
-        const int next = ParseNumber(view_.ControlText(Control::txtSubscript)) - 1;
+        const int next = ParseNumber(view_.ControlText(Control::SubscriptBox)) - 1;
         if (next <= 0) {
             view_.Beep();
             return;
         }
         if (next > LastRow(state_.MoveList)) return;
         state_.Subscript = next;
-        view_.SetCaption(Control::txtSubscript, std::to_string(next));
+        view_.SetCaption(Control::SubscriptBox, std::to_string(next));
         ShowMoveListRow(next);
     });
 }
@@ -88,8 +88,8 @@ void Game::OnStepMinus() {
 void Game::OnPrintSub() {
     Guarded([&] {
         if (!state_.Shown.InputReady) return;
-        view_.SetCaption(Control::txtTotal, std::to_string(LastRow(state_.MoveList)));
-        view_.SetCaption(Control::txtDivider, std::to_string(engine_.WhiteCandidateEnd()));
+        view_.SetCaption(Control::TotalBox, std::to_string(LastRow(state_.MoveList)));
+        view_.SetCaption(Control::DividerBox, std::to_string(engine_.WhiteCandidateEnd()));
     });
 }
 

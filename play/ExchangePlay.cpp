@@ -36,9 +36,9 @@ void Game::TenderClicked() {
     if (state_.Turn.Type == GameType::Email) {
         SetPhase(GamePhase::TenderPending);
         state_.Turn.MovesLocked = true;
-        Enable(Control::cmdExch, false);
-        Enable(Control::cmdExchCancel, false);
-        Enable(Control::cmdResign, false);
+        Enable(Control::ExchangeButton, false);
+        Enable(Control::ExchangeCancelButton, false);
+        Enable(Control::ResignButton, false);
         state_.Turn.SideToMove = state_.Turn.OpponentSide;
         LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
         AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
@@ -71,9 +71,9 @@ void Game::TenderClicked() {
               "  It is now the computer's turn.  Click Computer Move when ready.";
     SetPrompt(prompt);
 
-    Enable(Control::cmdExch, false);
-    Enable(Control::cmdExchCancel, false);
-    Enable(Control::cmdExchRefuse, false);
+    Enable(Control::ExchangeButton, false);
+    Enable(Control::ExchangeCancelButton, false);
+    Enable(Control::ExchangeRefuseButton, false);
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
     LoadWorkingPosition(answers, chosen, state_.WorkingPosition, state_.Sides());
     AppendHistoryRow(answers, chosen, state_.GameHistory, state_.Sides());
@@ -82,8 +82,8 @@ void Game::TenderClicked() {
     state_.PendingPosition = EmptyPositionArray();
     state_.Turn.MoveNumber += 1;
     SetPhase(GamePhase::Playing);
-    Enable(Control::cmdCompMove, true);
-    Enable(Control::cmdResign, false);
+    Enable(Control::ComputerMoveButton, true);
+    Enable(Control::ResignButton, false);
     EnableSaving();
 }
 
@@ -98,10 +98,10 @@ void Game::AnswerClicked() {
         LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
         view_.ClearSurface();
         DrawPosition(state_.PendingPosition, 0);
-        HidePrisonerCaptions(Control::HPlbl);
-        Enable(Control::cmdExch, false);
-        Enable(Control::cmdExchCancel, false);
-        Enable(Control::cmdResign, true);
+        HidePrisonerCaptions(Control::HeldPrisonerCaption);
+        Enable(Control::ExchangeButton, false);
+        Enable(Control::ExchangeCancelButton, false);
+        Enable(Control::ResignButton, true);
         state_.Saving.GameSaved = false;
         EnableSaving();
         return;
@@ -126,10 +126,10 @@ void Game::AnswerClicked() {
     }
     SetPrompt(prompt);
 
-    Enable(Control::cmdResign, true);
-    Enable(Control::cmdExch, false);
-    Enable(Control::cmdExchCancel, false);
-    Enable(Control::cmdExchRefuse, false);
+    Enable(Control::ResignButton, true);
+    Enable(Control::ExchangeButton, false);
+    Enable(Control::ExchangeCancelButton, false);
+    Enable(Control::ExchangeRefuseButton, false);
     EnableAllHitTargets();
     SetPhase(GamePhase::ExchangeDone);
     state_.Tender.Answering = false;
@@ -160,9 +160,9 @@ void Game::OnExchangeCancel() {
         if (state_.Tender.Answering) {
             // Reset: the answer starts over from the tender.
             EnablePrisonerTargets();
-            HidePrisonerCaptions(Control::HPlbl);
-            Enable(Control::cmdExch, false);
-            Enable(Control::cmdExchCancel, false);
+            HidePrisonerCaptions(Control::HeldPrisonerCaption);
+            Enable(Control::ExchangeButton, false);
+            Enable(Control::ExchangeCancelButton, false);
             state_.PendingPosition = EmptyPositionArray();
             view_.ClearSurface();
             if (state_.Turn.Type == GameType::Computer) {
@@ -174,10 +174,10 @@ void Game::OnExchangeCancel() {
         }
         state_.PendingPosition = EmptyPositionArray();
         EnablePrisonerTargets();
-        Enable(Control::cmdExch, false);
-        Enable(Control::cmdExchCancel, false);
-        Enable(Control::cmdExchRefuse, false);
-        HidePrisonerCaptions(Control::HPlbl);
+        Enable(Control::ExchangeButton, false);
+        Enable(Control::ExchangeCancelButton, false);
+        Enable(Control::ExchangeRefuseButton, false);
+        HidePrisonerCaptions(Control::HeldPrisonerCaption);
         view_.ClearSurface();
         DrawPosition(state_.WorkingPosition, 0);
         SetPrompt("You canceled the exchange, it is your move.");
@@ -189,7 +189,7 @@ void Game::OnExchangeRefuse() {
     Guarded([&] {
         if (!state_.Shown.InputReady) return;
         // Only a tender worth less than every possible answer may be refused.
-        if (!IsEnabled(Control::cmdExchRefuse)) return;
+        if (!IsEnabled(Control::ExchangeRefuseButton)) return;
         const int last = state_.LastHistoryRow();
         if (last > 1 && CarriesTender(state_.GameHistory[static_cast<std::size_t>(last)]))
             state_.GameHistory.pop_back();
@@ -206,21 +206,21 @@ void Game::OnExchangeRefuse() {
             state_.Turn.MovesLocked = false;
             SetPrompt(std::string("You chose to Refuse the computer's offer for exchanging ") +
                       "prisoners.  The computer will now select another move.  Click " + "Computer Move when ready.");
-            Enable(Control::cmdCompMove, true);
-            view_.SetFocus(Control::cmdCompMove);
+            Enable(Control::ComputerMoveButton, true);
+            view_.SetFocus(Control::ComputerMoveButton);
         }
-        Enable(Control::cmdResign, false);
+        Enable(Control::ResignButton, false);
         state_.Turn.MoveNumber = state_.LastHistoryRow() + 1;
-        Enable(Control::cmdExch, false);
-        Enable(Control::cmdExchCancel, false);
-        Enable(Control::cmdExchRefuse, false);
-        HidePrisonerCaptions(Control::CPlbl);
-        HidePrisonerCaptions(Control::HPlbl);
+        Enable(Control::ExchangeButton, false);
+        Enable(Control::ExchangeCancelButton, false);
+        Enable(Control::ExchangeRefuseButton, false);
+        HidePrisonerCaptions(Control::LostPrisonerCaption);
+        HidePrisonerCaptions(Control::HeldPrisonerCaption);
         EnablePrisonerTargets();
         state_.PendingPosition = EmptyPositionArray();
         view_.ClearSurface();
         state_.Shown.Row = state_.LastHistoryRow();
-        view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
+        view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
         DrawPosition(state_.WorkingPosition, 0);
         state_.Saving.GameSaved = false;
         EnableSaving();

@@ -24,7 +24,7 @@ void Game::Message(const std::string& text) {
 
 void Game::SetComments(const std::string& text) {
     state_.Saving.Comments = text;
-    view_.SetCaption(Control::txtComments, text);
+    view_.SetCaption(Control::CommentsBox, text);
 }
 
 namespace {
@@ -41,7 +41,7 @@ const char* GameTypeCaption(GameType type) {
 }  // namespace
 
 void Game::SetGameTypeLabel() {
-    view_.SetCaption(Control::lblGameType, GameTypeCaption(state_.Turn.Type));
+    view_.SetCaption(Control::GameTypeLabel, GameTypeCaption(state_.Turn.Type));
 }
 
 void Game::SetPhase(GamePhase phase) {
@@ -50,16 +50,16 @@ void Game::SetPhase(GamePhase phase) {
 }
 
 void Game::DisableSaving() {
-    Enable(Control::mnuFileSave, false);
-    Enable(Control::mnuFileSaveAS, false);
-    Enable(Control::mnuEditCopy, false);
+    Enable(Control::SaveGameItem, false);
+    Enable(Control::SaveGameAsItem, false);
+    Enable(Control::CopyGameItem, false);
     state_.Saving.CanSave = false;
 }
 
 void Game::EnableSaving() {
-    Enable(Control::mnuFileSave, true);
-    Enable(Control::mnuFileSaveAS, true);
-    Enable(Control::mnuEditCopy, true);
+    Enable(Control::SaveGameItem, true);
+    Enable(Control::SaveGameAsItem, true);
+    Enable(Control::CopyGameItem, true);
     state_.Saving.CanSave = true;
 }
 
@@ -83,12 +83,12 @@ void Game::HidePrisonerCaptions(Control c) {
 
 void Game::DisButtons(bool on) {
     static constexpr Control controls[] = {
-        Control::cmdRefreshScreen, Control::Command5,        Control::cmdBackward,     Control::cmdForward,
-        Control::Command4,         Control::cmdOrder,        Control::lblInfoBooth,    Control::Label10,
-        Control::mnuFileStartGame, Control::mnuFileLoadGame, Control::mnuFileSave,     Control::mnuFileSaveAS,
-        Control::mnuEditMoveOver,  Control::mnuEditCopy,     Control::mnuEditPaste,    Control::mnuEditRefresh,
-        Control::mnuHelpInfo,      Control::mnuHelpExample,  Control::mnuHelpOrder,    Control::mnuHelpEmail,
-        Control::mnuHelpDevelopment, Control::mnuHelpAbout,
+        Control::RefreshButton, Control::FirstRowButton,        Control::BackwardButton,     Control::ForwardButton,
+        Control::LastRowButton,         Control::OrderButton,        Control::InfoBooth,    Control::BoothQuestionMark,
+        Control::StartNewGameItem, Control::LoadGameItem, Control::SaveGameItem,     Control::SaveGameAsItem,
+        Control::DoMoveOverItem,  Control::CopyGameItem,     Control::PasteGameItem,    Control::RefreshScreenItem,
+        Control::InfoItem,      Control::ExampleGameItem,  Control::OrderingItem,    Control::EmailGamesItem,
+        Control::DevelopmentItem, Control::AboutItem,
     };
     for (Control c : controls) Enable(c, on);
 }
@@ -125,8 +125,8 @@ bool Game::EndGame() {
     state_.Turn.Type = GameType::Review;
     SetPhase(GamePhase::GameOver);
     state_.Turn.MovesLocked = true;
-    Enable(Control::cmdCompMove, false);
-    view_.SetCaption(Control::lblGameType, "Review Game.");
+    Enable(Control::ComputerMoveButton, false);
+    view_.SetCaption(Control::GameTypeLabel, "Review Game.");
     DrawReview();
     Message(WinAnnouncement(result));
     return true;
@@ -138,7 +138,7 @@ void Game::DrawPosition(const PositionArray& table, int row) {
     context.Type = state_.Turn.Type;
     context.CapturesHidden = state_.Shown.CapturesHidden;
     context.KeepPrisonerCaptions =
-        IsEnabled(Control::cmdExch) ||
+        IsEnabled(Control::ExchangeButton) ||
         (state_.Turn.Phase == GamePhase::TenderPending && state_.Shown.Row >= state_.LastHistoryRow());
     lastDrawing_ = ComputeDrawing(table, row, context);
     view_.DrawPosition(lastDrawing_);

@@ -92,7 +92,7 @@ void Game::PieceDoubleClicked(int slot) {
 
 void Game::ClosingSteps(int slot) {
     view_.LetEventsRun();
-    if (state_.Turn.Type == GameType::Email) Enable(Control::cmdCompMove, false);
+    if (state_.Turn.Type == GameType::Email) Enable(Control::ComputerMoveButton, false);
     if (state_.Turn.MoveNumber > 2) EndGame();
     if (state_.Drag.MouseState == PressKind::DoubleClicked) view_.ShowTurnedOver(slot, state_.Drag.DragImage);
 }
@@ -143,8 +143,8 @@ void Game::ShowPrisonerCaption(int piece) {
     for (std::size_t j = 0; j < held.size(); ++j) {
         if (held[j] != piece) continue;
         const int slot = static_cast<int>(j) + 1;
-        view_.SetCaption(Control::HPlbl, PrisonerCaption(piece), slot);
-        view_.SetVisible(Control::HPlbl, true, slot);
+        view_.SetCaption(Control::HeldPrisonerCaption, PrisonerCaption(piece), slot);
+        view_.SetVisible(Control::HeldPrisonerCaption, true, slot);
         return;
     }
 }
@@ -154,8 +154,8 @@ void Game::ShowLostPrisonerCaption(int piece) {
     for (std::size_t j = 0; j < lost.size(); ++j) {
         if (lost[j] != piece) continue;
         const int slot = static_cast<int>(j) + 1;
-        view_.SetCaption(Control::CPlbl, PrisonerCaption(piece), slot);
-        view_.SetVisible(Control::CPlbl, true, slot);
+        view_.SetCaption(Control::LostPrisonerCaption, PrisonerCaption(piece), slot);
+        view_.SetVisible(Control::LostPrisonerCaption, true, slot);
         return;
     }
 }
@@ -167,10 +167,10 @@ void Game::TenderDrop(int slot) {
     view_.SetHitTargetEnabled(slot, false);
     view_.PutBack(slot);
     ShowPrisonerCaption(state_.Move.ActivePiece);
-    view_.SetCaption(Control::cmdExch, "Tender");
-    Enable(Control::cmdExch, true);
-    view_.SetCaption(Control::cmdExchCancel, "Cancel");
-    Enable(Control::cmdExchCancel, true);
+    view_.SetCaption(Control::ExchangeButton, "Tender");
+    Enable(Control::ExchangeButton, true);
+    view_.SetCaption(Control::ExchangeCancelButton, "Cancel");
+    Enable(Control::ExchangeCancelButton, true);
     SetPrompt(std::string("You are tendering prisoners for exchange.  ") +
               "Click the _Tender_ button when you are ready for your " +
               "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
@@ -214,9 +214,9 @@ void Game::AnswerTenderDrop(int slot, const DropPlace& centre) {
     view_.SetHitTargetEnabled(slot, false);
     view_.PutBack(slot);
     ShowPrisonerCaption(piece);
-    Enable(Control::cmdExch, true);
-    view_.SetCaption(Control::cmdExchCancel, "Reset");
-    Enable(Control::cmdExchCancel, true);
+    Enable(Control::ExchangeButton, true);
+    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    Enable(Control::ExchangeCancelButton, true);
     DisableSaving();
     state_.Saving.GameSaved = false;
 }

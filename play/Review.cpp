@@ -90,7 +90,7 @@ void Game::DrawReview() {
     }
     state_.Shown.ReviewView = (state_.Shown.Row < last || state_.Turn.Type == GameType::Review) ? 1 : 0;
     if (state_.Identity.GameName == ExampleGameName) state_.Shown.ReviewView = true;
-    view_.SetCaption(Control::txtCurSub, std::to_string(state_.Shown.Row));
+    view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
 
     // The row is shown as the local player would see it on his own turn; the
     // turn itself is given back afterwards, even when drawing fails.

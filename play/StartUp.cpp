@@ -63,13 +63,13 @@ std::string ReadRecordFile(const std::string& path) {
 void Game::Load(const std::string& commandLine) {
     Guarded([&] {
         DisButtons(false);
-        Enable(Control::cmdExch, false);
-        Enable(Control::cmdExchCancel, false);
-        Enable(Control::cmdExchRefuse, false);
-        Enable(Control::cmdResign, false);
-        Enable(Control::cmdCompMove, false);
-        view_.SetCaption(Control::lblHExtraCaptures, "");
-        view_.SetCaption(Control::lblCExtraCaptures, "");
+        Enable(Control::ExchangeButton, false);
+        Enable(Control::ExchangeCancelButton, false);
+        Enable(Control::ExchangeRefuseButton, false);
+        Enable(Control::ResignButton, false);
+        Enable(Control::ComputerMoveButton, false);
+        view_.SetCaption(Control::HeldExtraCaptures, "");
+        view_.SetCaption(Control::LostExtraCaptures, "");
         view_.ShowPrompt("Loading Vortana program... Please wait.");
 
         state_.MoveList = EmptyPositionArray();
@@ -79,8 +79,8 @@ void Game::Load(const std::string& commandLine) {
 
         state_.WorkingPosition = EmptyPositionArray();
         SetInitialPosition(state_.WorkingPosition);
-        view_.SetCaption(Control::txtNewMove, "0");
-        view_.SetCaption(Control::txtCurSub, "0");
+        view_.SetCaption(Control::LastRowBox, "0");
+        view_.SetCaption(Control::ShownRowBox, "0");
         state_.Identity.GameName = DefaultGameName;
         state_.Saving.GameSaved = true;
         SetComments(DefaultComments);
@@ -104,7 +104,7 @@ void Game::Load(const std::string& commandLine) {
         state_.Saving.GameString.clear();
         state_.Saving.SavePath.clear();
         state_.Saving.CanSave = false;
-        view_.SetCaption(Control::lblGameName, state_.Identity.GameName);
+        view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
     });
 }
 
@@ -188,19 +188,19 @@ void Game::OpenGame() {
     state_.PendingPosition = EmptyPositionArray();
 
     state_.Shown.Row = 1;
-    view_.SetCaption(Control::txtCurSub, "1");
-    view_.SetCaption(Control::txtNewMove, "1");
+    view_.SetCaption(Control::ShownRowBox, "1");
+    view_.SetCaption(Control::LastRowBox, "1");
     DrawPosition(state_.GameHistory, 1);
     state_.Turn.MoveNumber = 1;
     state_.Move.FirstOpeningPiecePlaced = false;
     state_.Shown.CapturesHidden = false;
 
     SetComments(DefaultComments);
-    Enable(Control::cmdResign, false);
+    Enable(Control::ResignButton, false);
     DisableSaving();
 
     if (state_.Turn.LocalSide == Side::Black) {
-        Enable(Control::cmdCompMove, false);
+        Enable(Control::ComputerMoveButton, false);
         if (state_.Turn.Phase == GamePhase::NotSetUp) {
             SetPrompt(std::string("Welcome to Vortana!!  If you are new to the game click ") +
                       "the green info box for more info." + "\r\n" +
@@ -217,9 +217,9 @@ void Game::OpenGame() {
             SetPrompt(prompt);
         }
     } else {
-        Enable(Control::cmdCompMove, true);
-        view_.SetFocus(Control::cmdCompMove);
-        view_.SetCaption(Control::cmdCompMove, "Computer Move");
+        Enable(Control::ComputerMoveButton, true);
+        view_.SetFocus(Control::ComputerMoveButton);
+        view_.SetCaption(Control::ComputerMoveButton, "Computer Move");
         SetPrompt(std::string("Since you are playing White, the computer gets to ") +
                   "make the first move.  The computer will open the game by placing " +
                   "two pieces in a stack on an outside square.  Click Computer Move " + "when ready.");
@@ -250,22 +250,22 @@ void Game::SetUpExist() {
     state_.Shown.Row = last;
     state_.Turn.MoveNumber = last + 1;
     for (int i = 1; i <= 6; ++i) {
-        view_.SetVisible(Control::HPlbl, false, i);
-        view_.SetVisible(Control::CPlbl, false, i);
+        view_.SetVisible(Control::HeldPrisonerCaption, false, i);
+        view_.SetVisible(Control::LostPrisonerCaption, false, i);
     }
-    Enable(Control::cmdCompMove, false);
-    Enable(Control::cmdResign, false);
+    Enable(Control::ComputerMoveButton, false);
+    Enable(Control::ResignButton, false);
     // Until the whole turn set-up is in place, a game read from a record is
     // shown for review only.
     state_.Turn.MovesLocked = true;
-    view_.SetCaption(Control::lblGameName, state_.Identity.GameName);
+    view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
     SetPrompt(DescribeRow(last));
     DrawReview();
     state_.Turn.PreviousPhase = state_.Turn.Phase;
     SetGameTypeLabel();
-    Enable(Control::mnuFileSave, true);
-    Enable(Control::mnuFileSaveAS, true);
-    Enable(Control::mnuEditCopy, true);
+    Enable(Control::SaveGameItem, true);
+    Enable(Control::SaveGameAsItem, true);
+    Enable(Control::CopyGameItem, true);
     state_.Saving.CanSave = true;
 }
 

@@ -19,7 +19,7 @@ void Game::OnResign() {
             RefreshScreen();
             return;
         }
-        Enable(Control::cmdResign, false);
+        Enable(Control::ResignButton, false);
         state_.Turn.MovesLocked = true;
         if (state_.Turn.Type == GameType::Computer) {
             SetPhase(GamePhase::GameOver);
@@ -78,7 +78,7 @@ void Game::OnDoMoveOver() {
 }
 
 void Game::Undo(Side sideToMove, GamePhase phase) {
-    Enable(Control::cmdResign, true);
+    Enable(Control::ResignButton, true);
     const int r = state_.LastHistoryRow() - 1;
     if (r < 1) return;
     state_.Turn.SideToMove = sideToMove;
@@ -88,7 +88,7 @@ void Game::Undo(Side sideToMove, GamePhase phase) {
     state_.Tender.Answering = false;
     state_.Shown.Row = r;
     state_.Turn.MoveNumber = r + 1;
-    view_.SetCaption(Control::txtCurSub, std::to_string(r));
+    view_.SetCaption(Control::ShownRowBox, std::to_string(r));
     state_.Turn.MovesLocked = false;
     SetPhase(phase);
     state_.Shown.UndoPrompt = true;

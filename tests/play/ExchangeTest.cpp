@@ -79,16 +79,16 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
               "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5.  If you "
               "have an equal or lessor point value you must exchange prisoners.  You can always give a greater point "
               "value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.");
-    EXPECT_EQ(view.Caption(Control::cmdExch), "Exchange");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);  // the Red alone matches 5 exactly
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_EQ(view.Caption(Control::ExchangeButton), "Exchange");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), false);  // the Red alone matches 5 exactly
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
     EXPECT_FALSE(S().Saving.CanSave);
-    EXPECT_EQ(view.Caption(Control::CPlbl, 1), "Red\r5 point(s)");
-    EXPECT_TRUE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
+    EXPECT_EQ(view.Caption(Control::LostPrisonerCaption, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
     EXPECT_EQ(S().Shown.Row, 4);
     EXPECT_FALSE(S().Shown.ReviewView);
 
@@ -109,8 +109,8 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     ComputerTendersRed();
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
-    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
+    EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
     game.OnExchange();
     EXPECT_TRUE(view.Messages.empty());
     ASSERT_EQ(LastRow(S().GameHistory), 4);
@@ -129,9 +129,9 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(S().Shown.PromptText,
               "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
               "points.  It is now your turn.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_FALSE(S().Saving.GameSaved);
     for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
@@ -169,10 +169,10 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
         EXPECT_TRUE(S().Tender.Answering);
         EXPECT_EQ(S().PendingPosition, S().Tender.TenderPosition);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
         EXPECT_TRUE(view.HitTargets[DisplaySlot(7, S().WorkingPosition[0][7].Weapon)]);
-        EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 2)]);
+        EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 2)]);
         // A second try with the Red is accepted.
         view.ClearLog();
         DragPiece(game, 5, TenderBox());
@@ -191,10 +191,10 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     view.ClearLog();
     game.OnExchangeCancel();
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.HitTargets[SlotOf(game, piece)]) << piece;
-    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, i)]);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, i)]);
     ASSERT_FALSE(view.Drawings.empty());
     const PositionDrawing& drawing = view.Drawings.back();
     EXPECT_EQ(drawing.Pieces[17].Place, PiecePlace::LostPrisoner);
@@ -220,7 +220,7 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     computer.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
     game.OnComputerMove();
     ASSERT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
 
     view.ClearLog();
     game.OnExchangeRefuse();
@@ -234,10 +234,10 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     EXPECT_EQ(S().Shown.PromptText,
               "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
               "another move.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), false);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
     EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.Messages.empty());
@@ -256,7 +256,7 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     Arrange(game, Prisoners(false));
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
-    ASSERT_EQ(view.Caption(Control::cmdExch), "Tender");
+    ASSERT_EQ(view.Caption(Control::ExchangeButton), "Tender");
     game.OnExchange();
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     const Position& row = S().GameHistory[5];
@@ -270,9 +270,9 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     EXPECT_EQ(S().Shown.PromptText,
               "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
               "computer's turn.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
@@ -285,10 +285,10 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     game.OnExchangeCancel();
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
     EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     EXPECT_TRUE(view.HitTargets[4]);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 3)]);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 3)]);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
 
@@ -299,13 +299,13 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     DragPiece(game, 18, Square(13));
     EXPECT_EQ(view.MoveDialogs, 1);
     EXPECT_EQ(S().PendingPosition, tender);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
     DragPiece(game, 24, Square(6));
     EXPECT_EQ(LastRow(S().GameHistory), 5);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     EXPECT_TRUE(view.HitTargets[5]);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
     // Nothing is left to tender.
     game.OnExchange();
     EXPECT_EQ(LastRow(S().GameHistory), 5);
@@ -331,8 +331,8 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     EXPECT_EQ(S().Shown.PromptText,
               "You have tendered prisoners for exchange.  You should now send the game to your opponent.  He will "
               "respond to or refuse the exchange.  After he responds to the exchange it will be his turn.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_FALSE(S().Saving.GameSaved);
 }
@@ -356,7 +356,7 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
         LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
         EXPECT_EQ(game.OpenTenderForAnswer(), 1);
         EXPECT_TRUE(S().Tender.Answering);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
         view.ClearLog();
         if (refuse) {
             game.OnExchangeRefuse();

@@ -133,16 +133,16 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     EXPECT_EQ(S().PendingPosition[0][13].MoveType, MoveUnchanged);
     EXPECT_EQ(S().WorkingPosition[0][5].MoveType, MoveUnchanged);
     EXPECT_EQ(view.HitTargets[5], false);
-    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Red\r5 point(s)");
-    EXPECT_TRUE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
-    EXPECT_EQ(view.Caption(Control::cmdExch), "Tender");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Cancel");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), true);
+    EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
+    EXPECT_EQ(view.Caption(Control::ExchangeButton), "Tender");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Cancel");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), true);
     EXPECT_EQ(S().Shown.PromptText,
               "You are tendering prisoners for exchange.  Click the _Tender_ button when you are ready for your "
               "opponent to respond.  Click Cancel if you wish to start over or make another move.");
-    EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
+    EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
     EXPECT_FALSE(S().Saving.CanSave);
     EXPECT_FALSE(S().Saving.GameSaved);
 }
@@ -161,8 +161,8 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     EXPECT_EQ(pending[13].Prisoner, NotPrisoner);
     EXPECT_EQ(pending[5].MoveType, MoveAnswerReturned);
     EXPECT_EQ(pending[5].Prisoner, NotPrisoner);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
     EXPECT_EQ(view.HitTargets[5], false);
 
     // The opponent's tendered piece is the local player's own: not his to move.

@@ -88,7 +88,7 @@ TEST_F(Review, NavigationClampsAtBothEnds) {
     EXPECT_TRUE(S().Shown.ReviewView);
     game.OnBackward();
     EXPECT_EQ(S().Shown.Row, 1);
-    EXPECT_EQ(view.Caption(Control::txtCurSub), "1");
+    EXPECT_EQ(view.Caption(Control::ShownRowBox), "1");
     game.OnForward();
     EXPECT_EQ(S().Shown.Row, 2);
     game.OnLastRow();
@@ -97,7 +97,7 @@ TEST_F(Review, NavigationClampsAtBothEnds) {
     game.OnForward();
     EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_FALSE(S().Shown.ReviewView);
-    EXPECT_EQ(view.Caption(Control::txtCurSub), "7");
+    EXPECT_EQ(view.Caption(Control::ShownRowBox), "7");
     // Showing rows never changes the turn or the game.
     EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().GameHistory.size(), SampleHistory().size());
@@ -213,7 +213,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
     EXPECT_TRUE(S().Turn.MovesLocked);
-    EXPECT_EQ(view.Caption(Control::lblGameType), "Review Game.");
+    EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
     EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
     EXPECT_FALSE(game.EndGame());
@@ -238,15 +238,15 @@ TEST_F(Review, DeveloperBackupAndCompare) {
     game.OnCompareGames();
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"square error"});
 
-    view.Captions[std::make_pair(Control::txtSubscript, 0)] = "1";
+    view.Captions[std::make_pair(Control::SubscriptBox, 0)] = "1";
     game.OnStepMinus();
     EXPECT_EQ(view.Beeps, 1);
     game.OnGenMoves();
     game.OnPrintSub();
-    EXPECT_NE(view.Caption(Control::txtTotal), "0");
+    EXPECT_NE(view.Caption(Control::TotalBox), "0");
     view.Drawings.clear();
     game.OnStepPlus();
-    EXPECT_EQ(view.Caption(Control::txtSubscript), "2");
+    EXPECT_EQ(view.Caption(Control::SubscriptBox), "2");
     EXPECT_EQ(view.Drawings.size(), 1u);
 }
 

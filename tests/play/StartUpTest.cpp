@@ -56,12 +56,12 @@ protected:
             SetViewCodes(p, ViewSides{Side::Black, Side::Black});
             return p;
         }());
-        EXPECT_EQ(view.Caption(Control::lblGameName), "Default Game");
-        EXPECT_EQ(view.Caption(Control::lblGameType), "Computer Opponent");
+        EXPECT_EQ(view.Caption(Control::GameNameLabel), "Default Game");
+        EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent");
         EXPECT_FALSE(s.Saving.CanSave);
-        EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
-        EXPECT_EQ(view.IsEnabled(Control::mnuFileSaveAS), false);
-        EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
+        EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
+        EXPECT_EQ(view.IsEnabled(Control::SaveGameAsItem), false);
+        EXPECT_EQ(view.IsEnabled(Control::CopyGameItem), false);
         EXPECT_TRUE(s.Shown.InputReady);
     }
 
@@ -77,11 +77,11 @@ TEST_F(StartUp, WithoutArgumentsSetsUpTheDefaultGame) {
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
     EXPECT_EQ(game.State().Shown.PromptText, WelcomePrompt);
-    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Enter comments for your opponent here.");
     EXPECT_EQ(game.State().Identity.WhitePassword, ScrambleText("Default Game", "Default Game"));
     EXPECT_EQ(game.State().Identity.BlackPassword, ScrambleText("JRulo", "Default Game"));
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdRefreshScreen), true);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::RefreshButton), true);
 
     // Every piece is off the board: Black's reserve is drawn, White's is not.
     ASSERT_FALSE(view.Drawings.empty());
@@ -157,8 +157,8 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     EXPECT_EQ(s.Shown.PromptText, "White's opening 2-stack.");
     EXPECT_EQ(view.LastPrompt(), s.Shown.PromptText);
     EXPECT_TRUE(s.Turn.MovesLocked);
-    EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
-    EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Good luck\r\nsee you");
+    EXPECT_EQ(view.Caption(Control::GameNameLabel), "Lunch game");
     EXPECT_EQ(fs::path(s.Saving.SavePath), fs::absolute(path));
     EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
     EXPECT_TRUE(s.Shown.InputReady);
@@ -179,7 +179,7 @@ TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
     EXPECT_NE(view.Messages[0].Text.find("\rPlease report the error to: "), std::string::npos);
     ExpectDefaultGame();
     EXPECT_EQ(game.State().Identity.BlackName, "Default Player");
-    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Enter comments for your opponent here.");
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());
 }

@@ -60,7 +60,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::NewGame);
     EXPECT_TRUE(S().Move.FirstOpeningPiecePlaced);
     EXPECT_FALSE(S().Saving.CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
+    EXPECT_EQ(view.IsEnabled(Control::CopyGameItem), false);
 
     // Another square, or the first piece once more, is no second piece.
     view.ClearLog();
@@ -99,8 +99,8 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::BlackFirstPiece);
     EXPECT_FALSE(S().Move.FirstOpeningPiecePlaced);
     EXPECT_TRUE(S().Saving.CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
     EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_EQ(S().Shown.PromptText,
@@ -126,8 +126,8 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
     EXPECT_EQ(S().Shown.PromptText,
               "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(S().Shown.InputReady);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
@@ -174,11 +174,11 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
     EXPECT_EQ(S().Shown.PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().Shown.PromptText;
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
     EXPECT_GT(view.Progress.size(), 2u);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
-    EXPECT_EQ(view.Caption(Control::txtTotal), std::to_string(LastRow(S().MoveList)));
+    EXPECT_EQ(view.Caption(Control::TotalBox), std::to_string(LastRow(S().MoveList)));
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -201,8 +201,8 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     EXPECT_EQ(S().Shown.Row, 3);
     EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_FALSE(S().Saving.GameSaved);
 }
@@ -374,7 +374,7 @@ TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
         EXPECT_EQ(S().Shown.PromptText, c.prompt);
         EXPECT_EQ(S().Shown.CapturesHidden, c.hidden);
         EXPECT_EQ(S().Turn.MovesLocked, c.type == GameType::Email);
-        EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == GameType::Computer);
+        EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), c.type == GameType::Computer);
         const PieceDrawing& mute = view.Drawings.back().Pieces[11];
         EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
         EXPECT_EQ(mute.HitTarget, !c.hidden);
@@ -396,7 +396,7 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_FALSE(S().Shown.UndoPrompt);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
     EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
 
@@ -513,7 +513,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     EXPECT_EQ(S().Turn.Type, GameType::Review);
     EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_TRUE(S().Saving.CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
     EXPECT_EQ(S().Shown.PromptText,
               "You chose to resign from this game.  I, the computer, will take a win any way I can get it.  Do you "
               "want to play another one?");
@@ -558,7 +558,7 @@ TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     EXPECT_EQ(S().Turn.Type, GameType::Review);
     EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
     EXPECT_TRUE(S().Turn.MovesLocked);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
     EXPECT_NE(S().Shown.PromptText.find("Black won by capturing six pieces."), std::string::npos);
     // The game stays over: later drops are refused and nothing is announced again.
     view.ClearLog();
@@ -596,7 +596,7 @@ TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
     stuck.Activate();
     Arrange(stuck, MaskOnMute());
     stuck.State().Turn.SideToMove = Side::White;
-    stuck.Enable(Control::cmdCompMove, true);
+    stuck.Enable(Control::ComputerMoveButton, true);
     const GameState before = stuck.State();
     stuck.OnComputerMove();
     EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
@@ -604,7 +604,7 @@ TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
     EXPECT_EQ(stuck.State().Turn.MoveNumber, before.Turn.MoveNumber);
     EXPECT_EQ(stuck.State().Turn.SideToMove, Side::White);
     EXPECT_TRUE(stuck.State().Shown.InputReady);
-    EXPECT_TRUE(stuck.IsEnabled(Control::cmdCompMove));
+    EXPECT_TRUE(stuck.IsEnabled(Control::ComputerMoveButton));
 }
 
 }  // namespace

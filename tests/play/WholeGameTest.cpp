@@ -42,7 +42,7 @@ public:
         GameState& s = game_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (game_.IsEnabled(Control::cmdExchRefuse) && random_.Draw() < 0.5) {
+        if (game_.IsEnabled(Control::ExchangeRefuseButton) && random_.Draw() < 0.5) {
             game_.OnExchangeRefuse();
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);

@@ -89,7 +89,7 @@ inline void PutHistory(Game& game, PositionArray history) {
     s.Turn.MovesLocked = false;
     s.Move.FirstOpeningPiecePlaced = false;
     game.SetGameTypeLabel();
-    game.Enable(Control::cmdCompMove, s.Turn.SideToMove == s.Turn.OpponentSide);
+    game.Enable(Control::ComputerMoveButton, s.Turn.SideToMove == s.Turn.OpponentSide);
     game.RefreshScreen();
 }
 

@@ -122,7 +122,7 @@ private slots:
         PutHistory(*game, BothSidesHoldPrisoners(false));
         QCOMPARE(S().Turn.SideToMove, Side::White);
         computer->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
-        ClickControl(*window, Control::cmdCompMove);
+        ClickControl(*window, Control::ComputerMoveButton);
         computer->Wanted = nullptr;
 
         // The tender stands last in the history and waits for the answer.
@@ -130,19 +130,19 @@ private slots:
         QCOMPARE(S().GameHistory[4][17].MoveType, MoveTendered);
         QCOMPARE(S().Turn.MoveNumber, 4);
         QVERIFY(S().Tender.Answering);
-        QCOMPARE(Caption(*window, Control::CPlbl, 1), QStringLiteral("Red\n5 point(s)"));
-        QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Exchange"));
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(!Button(*window, Control::cmdCompMove)->isEnabled());
+        QCOMPARE(Caption(*window, Control::LostPrisonerCaption, 1), QStringLiteral("Red\n5 point(s)"));
+        QCOMPARE(Button(*window, Control::ExchangeButton)->text(), QStringLiteral("Exchange"));
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(!Button(*window, Control::ComputerMoveButton)->isEnabled());
         QVERIFY(window->PromptShown().startsWith(
             "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5."));
 
         // The held White Blue Mask, worth 8, answers the Red.
         DragIntoTenderBox(4);
-        QCOMPARE(Caption(*window, Control::HPlbl, 1), QStringLiteral("Blue Mask\n8 point(s)"));
-        QVERIFY(Button(*window, Control::cmdExch)->isEnabled());
-        QCOMPARE(Button(*window, Control::cmdExchCancel)->text(), QStringLiteral("Reset"));
-        ClickControl(*window, Control::cmdExch);
+        QCOMPARE(Caption(*window, Control::HeldPrisonerCaption, 1), QStringLiteral("Blue Mask\n8 point(s)"));
+        QVERIFY(Button(*window, Control::ExchangeButton)->isEnabled());
+        QCOMPARE(Button(*window, Control::ExchangeCancelButton)->text(), QStringLiteral("Reset"));
+        ClickControl(*window, Control::ExchangeButton);
 
         // The answer takes the tender's row: one half-move of the computer.
         QCOMPARE(LastRow(S().GameHistory), 4);
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(window->PromptShown(),
                  QStringLiteral("The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
                                 "total of 8 points.  It is now your turn."));
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(Caption(*window, Control::HPlbl, 1).isEmpty());
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 1).isEmpty());
         // Black's Red is back in the reserve, ready to be dragged.
         QVERIFY(S().WorkingPosition[0][17].InReserve());
         QVERIFY(window->pLabel(17)->isVisible() && window->pLabel(17)->isEnabled());
@@ -172,11 +172,11 @@ private slots:
 
         // Black tenders White's Red (held second, in piece order 4, 5, 7).
         DragIntoTenderBox(5);
-        QCOMPARE(Caption(*window, Control::HPlbl, 2), QStringLiteral("Red\n5 point(s)"));
-        QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Tender"));
-        QVERIFY(Button(*window, Control::cmdExch)->isEnabled());
+        QCOMPARE(Caption(*window, Control::HeldPrisonerCaption, 2), QStringLiteral("Red\n5 point(s)"));
+        QCOMPARE(Button(*window, Control::ExchangeButton)->text(), QStringLiteral("Tender"));
+        QVERIFY(Button(*window, Control::ExchangeButton)->isEnabled());
         QCOMPARE(LastRow(S().GameHistory), 4);
-        ClickControl(*window, Control::cmdExch);
+        ClickControl(*window, Control::ExchangeButton);
 
         // The computer answers at once; tender and answer make one row.
         QCOMPARE(LastRow(S().GameHistory), 5);
@@ -196,12 +196,12 @@ private slots:
         QVERIFY2(window->PromptShown().startsWith("The computer's response to your exchange was:  Red(5 points), "),
                  qPrintable(window->PromptShown()));
         QCOMPARE(S().Turn.SideToMove, Side::White);
-        QVERIFY(Button(*window, Control::cmdCompMove)->isEnabled());
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(Caption(*window, Control::HPlbl, 2).isEmpty());
+        QVERIFY(Button(*window, Control::ComputerMoveButton)->isEnabled());
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 2).isEmpty());
 
         // And the game goes on with the computer's half-move.
-        ClickControl(*window, Control::cmdCompMove);
+        ClickControl(*window, Control::ComputerMoveButton);
         QCOMPARE(LastRow(S().GameHistory), 6);
         QCOMPARE(S().Turn.SideToMove, Side::Black);
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));

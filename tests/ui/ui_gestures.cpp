@@ -35,7 +35,7 @@ private:
         const CPictureGlass& s = window->FaceSprites()(slot);
         return {window->LabelPlace(slot), QPoint(s.Left(), s.Top())};
     }
-    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::txtCurSub))->text(); }
+    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::ShownRowBox))->text(); }
 
 private slots:
     void init() {
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(window->HiddenSprites()(21).OnScreen());
         QVERIFY(!window->pLabel(21)->isVisible());
         QCOMPARE(window->State().Turn.SideToMove, Side::White);
-        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdCompMove));
+        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::ComputerMoveButton));
         QVERIFY(computer->isEnabled());
 
         QTest::mouseClick(computer, Qt::LeftButton);
@@ -230,22 +230,22 @@ private slots:
         const int last = LastRow(window->State().GameHistory);
         QCOMPARE(RowBox(), QString::number(last));
 
-        ClickControl(*window, Control::Command5);  // |<<
+        ClickControl(*window, Control::FirstRowButton);  // |<<
         QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        ClickControl(*window, Control::cmdBackward);
+        ClickControl(*window, Control::BackwardButton);
         QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
         QVERIFY(window->State().Shown.ReviewView);
 
-        ClickControl(*window, Control::Command4);  // >>|
+        ClickControl(*window, Control::LastRowButton);  // >>|
         QCOMPARE(window->State().Shown.Row, last);
-        ClickControl(*window, Control::cmdForward);
+        ClickControl(*window, Control::ForwardButton);
         QCOMPARE(window->State().Shown.Row, last);
         QCOMPARE(RowBox(), QString::number(last));
         QVERIFY(!window->State().Shown.ReviewView);
 
-        ClickControl(*window, Control::cmdBackward);
+        ClickControl(*window, Control::BackwardButton);
         QCOMPARE(window->State().Shown.Row, last - 1);
         QVERIFY(window->State().Shown.ReviewView);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
@@ -256,7 +256,7 @@ private slots:
     void dropInReviewIsRefused() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        ClickControl(*window, Control::cmdBackward);
+        ClickControl(*window, Control::BackwardButton);
         const Places before = PlacesOf(17);
         Gesture(*window, 17).DragTo(SquarePoint(*window, 1)).Release();
         QCOMPARE(catcher.Texts, QStringList{"Game is in Review mode."});
@@ -276,17 +276,17 @@ private slots:
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(PlacesOf(8), before);
         QVERIFY(!window->pLabel(8)->isEnabled());
-        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HPlbl, heldSlot));
+        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldPrisonerCaption, heldSlot));
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("Blue\n4 point(s)"));
-        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdExch));
+        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::ExchangeButton));
         QCOMPARE(exch->text(), QStringLiteral("Tender"));
         QVERIFY(exch->isEnabled());
         QVERIFY(window->PromptShown().startsWith("You are tendering prisoners for exchange.  "));
-        QVERIFY(!window->MenuAction(Control::mnuFileSave)->isEnabled());
+        QVERIFY(!window->MenuAction(Control::SaveGameItem)->isEnabled());
 
         // Cancel gives the prisoner back to the player's hand.
-        ClickControl(*window, Control::cmdExchCancel);
+        ClickControl(*window, Control::ExchangeCancelButton);
         QCOMPARE(window->PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
         QVERIFY(window->pLabel(8)->isEnabled());
         QVERIFY(window->pLabel(8)->isVisible());
@@ -321,7 +321,7 @@ private slots:
             row[p].MoveType = Unchanged;
         }
         game.DrawReview();
-        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::lblHExtraCaptures));
+        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldExtraCaptures));
         QCOMPARE(extra->text(), QStringLiteral("More than 6 captured!"));
         QVERIFY(extra->isVisible());
         int inHeldRow = 0;

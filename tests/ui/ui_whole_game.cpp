@@ -117,8 +117,8 @@ public:
         const GameState& s = window_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (window_.ControlWidget(Control::cmdExchRefuse)->isEnabled() && random_.Draw() < 0.5) {
-            ClickControl(window_, Control::cmdExchRefuse);
+        if (window_.ControlWidget(Control::ExchangeRefuseButton)->isEnabled() && random_.Draw() < 0.5) {
+            ClickControl(window_, Control::ExchangeRefuseButton);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
             QCOMPARE(s.Turn.Phase, GamePhase::TenderRefused);
@@ -136,7 +136,7 @@ public:
             DragPiece(p, TenderBoxPoint(window_));
             if (QTest::currentTestFailed()) return;
         }
-        ClickControl(window_, Control::cmdExch);
+        ClickControl(window_, Control::ExchangeButton);
         QCOMPARE(LastRow(s.GameHistory), rows);
         QCOMPARE(s.Turn.Phase, GamePhase::ExchangeDone);
         QVERIFY(SameMoveFields(s.GameHistory.back(), answer));
@@ -214,7 +214,7 @@ private:
             DragPiece(p, TenderBoxPoint(window_));
             if (QTest::currentTestFailed()) return;
         }
-        ClickControl(window_, Control::cmdExch);
+        ClickControl(window_, Control::ExchangeButton);
         ++Entered;
         // The computer answers at once: tender and answer make one row.
         QCOMPARE(LastRow(s.GameHistory), rows + 1);
@@ -357,7 +357,7 @@ private slots:
             if (s.Turn.SideToMove == s.Turn.LocalSide) {
                 local.Play();
             } else {
-                ClickControl(window, Control::cmdCompMove);
+                ClickControl(window, Control::ComputerMoveButton);
                 if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
                     QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory));
                     local.AnswerTender();
@@ -374,7 +374,7 @@ private slots:
                 QCOMPARE(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
             QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
             QCOMPARE(s.Shown.Row, LastRow(s.GameHistory));
-            QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::txtCurSub))->text(),
+            QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::ShownRowBox))->text(),
                      QString::number(LastRow(s.GameHistory)));
         }
 

@@ -76,7 +76,7 @@ private:
 
     // No two visible controls overlap, except those meant to lie on others.
     void CheckNoOverlap() {
-        const QSet<QString> onTop{"Label9", "Label10", "cmdCompMove", "SpriteLayer"};
+        const QSet<QString> onTop{"Label9", "BoothQuestionMark", "ComputerMoveButton", "SpriteLayer"};
         QList<QWidget*> controls;
         for (QWidget* w : window->Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!w->isVisible() || qobject_cast<PieceLabel*>(w) || onTop.contains(w->objectName())) continue;
@@ -108,12 +108,12 @@ private slots:
 
     void buttonsAndLabelsCarryTheirTexts() {
         const std::pair<Control, const char*> buttons[] = {
-            {Control::cmdOrder, "How to Order a Real Set"}, {Control::cmdRefreshScreen, "Refresh Screen"},
-            {Control::cmdExch, "Exchange"},                 {Control::cmdExchCancel, "Cancel"},
-            {Control::cmdExchRefuse, "Refuse"},             {Control::Command5, "|<<"},
-            {Control::cmdBackward, "Backward"},             {Control::cmdForward, "Forward"},
-            {Control::Command4, ">>|"},                     {Control::cmdCompMove, "Computer Move"},
-            {Control::cmdResign, "Resign"},
+            {Control::OrderButton, "How to Order a Real Set"}, {Control::RefreshButton, "Refresh Screen"},
+            {Control::ExchangeButton, "Exchange"},                 {Control::ExchangeCancelButton, "Cancel"},
+            {Control::ExchangeRefuseButton, "Refuse"},             {Control::FirstRowButton, "|<<"},
+            {Control::BackwardButton, "Backward"},             {Control::ForwardButton, "Forward"},
+            {Control::LastRowButton, ">>|"},                     {Control::ComputerMoveButton, "Computer Move"},
+            {Control::ResignButton, "Resign"},
         };
         for (const auto& [control, caption] : buttons) {
             auto* b = qobject_cast<QPushButton*>(window->ControlWidget(control));
@@ -123,13 +123,13 @@ private slots:
         const std::pair<const char*, const char*> labels[] = {
             {"lblCCaptures", "Your pieces captured by opponent."},
             {"Label9", "Drag Prisoners here to exchange."},
-            {"lblInfoBooth", "Info Booth: Click here or drag pieces here for information."},
-            {"Label10", "?"},
+            {"InfoBooth", "Info Booth: Click here or drag pieces here for information."},
+            {"BoothQuestionMark", "?"},
             {"Label6", "TM"},
-            {"lblGameName", "Default Game"},
-            {"lblGameType", "Computer Opponent"},
-            {"txtComments", "Enter comments for your opponent here."},
-            {"txtCurSub", "1"},
+            {"GameNameLabel", "Default Game"},
+            {"GameTypeLabel", "Computer Opponent"},
+            {"CommentsBox", "Enter comments for your opponent here."},
+            {"ShownRowBox", "1"},
         };
         for (const auto& [name, text] : labels) QCOMPARE(TextOf(Named(name)), QString::fromUtf8(text));
         QVERIFY(TextOf(Named("Label7")).startsWith(QChar(0x00A9)));
@@ -137,11 +137,11 @@ private slots:
         QVERIFY(window->PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
         // Prisoner captions wait hidden; the extra-captures lines are empty.
         for (int i = 1; i <= 6; ++i) {
-            QVERIFY(!window->ControlWidget(Control::HPlbl, i)->isVisible());
-            QVERIFY(!window->ControlWidget(Control::CPlbl, i)->isVisible());
+            QVERIFY(!window->ControlWidget(Control::HeldPrisonerCaption, i)->isVisible());
+            QVERIFY(!window->ControlWidget(Control::LostPrisonerCaption, i)->isVisible());
         }
-        QCOMPARE(TextOf(window->ControlWidget(Control::lblHExtraCaptures)), QString());
-        QCOMPARE(TextOf(window->ControlWidget(Control::lblCExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->ControlWidget(Control::HeldExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->ControlWidget(Control::LostExtraCaptures)), QString());
     }
 
     void menusHoldEveryItemInOrder() {
@@ -165,16 +165,16 @@ private slots:
 
     void startStatesOfControls() {
         // The default game cannot be saved before Black's opening.
-        for (Control c : {Control::mnuFileSave, Control::mnuFileSaveAS, Control::mnuEditCopy})
+        for (Control c : {Control::SaveGameItem, Control::SaveGameAsItem, Control::CopyGameItem})
             QVERIFY2(!window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::mnuFileStartGame, Control::mnuFileLoadGame, Control::mnuEditPaste,
-                          Control::mnuEditRefresh, Control::mnuHelpInfo, Control::mnuHelpAbout})
+        for (Control c : {Control::StartNewGameItem, Control::LoadGameItem, Control::PasteGameItem,
+                          Control::RefreshScreenItem, Control::InfoItem, Control::AboutItem})
             QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::cmdCompMove, Control::cmdResign, Control::cmdExch, Control::cmdExchCancel,
-                          Control::cmdExchRefuse})
+        for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton, Control::ExchangeCancelButton,
+                          Control::ExchangeRefuseButton})
             QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::cmdRefreshScreen, Control::Command5, Control::cmdBackward, Control::cmdForward,
-                          Control::Command4, Control::cmdOrder, Control::lblInfoBooth})
+        for (Control c : {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton, Control::ForwardButton,
+                          Control::LastRowButton, Control::OrderButton, Control::InfoBooth})
             QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
     }
 
@@ -197,7 +197,7 @@ private slots:
         // Its own tool window, never part of the board window's layout.
         QVERIFY(panel->isWindow());
         QVERIFY(!developer.Surface()->isAncestorOf(panel));
-        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::cmdDisplayPosition));
+        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::DisplayPositionButton));
         QVERIFY(display);
         QCOMPARE(display->text(), QStringLiteral("Display Position"));
         QVERIFY(panel->isAncestorOf(display));
@@ -253,19 +253,19 @@ private slots:
         QCoreApplication::processEvents();
         const double s1 = window->Scale().PixelsPerTwip();
         const QRect target1 = window->pLabel(17)->geometry();
-        const QRect button1 = window->ControlWidget(Control::cmdCompMove)->geometry();
-        const int font1 = window->ControlWidget(Control::cmdCompMove)->font().pixelSize();
+        const QRect button1 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
+        const int font1 = window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize();
         window->resize(1760, 1240);
         QCoreApplication::processEvents();
         const double s2 = window->Scale().PixelsPerTwip();
         QVERIFY(s2 > s1 * 1.8);
         const double k = s2 / s1;
         const QRect target2 = window->pLabel(17)->geometry();
-        const QRect button2 = window->ControlWidget(Control::cmdCompMove)->geometry();
+        const QRect button2 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
         QVERIFY(std::abs(target2.width() - target1.width() * k) <= 2);
         QVERIFY(std::abs(button2.width() - button1.width() * k) <= 2);
         QVERIFY(std::abs(button2.x() - window->Scale().Origin().x() - (button1.x() - 0) * k) <= 3 + k);
-        QVERIFY(window->ControlWidget(Control::cmdCompMove)->font().pixelSize() >= font1 * 1.8);
+        QVERIFY(window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize() >= font1 * 1.8);
         // The hit target still lies centred on its piece.
         const QPoint centre = window->SpriteCentreIn(window->Surface(), 17);
         QVERIFY((target2.center() - centre).manhattanLength() <= 2);
@@ -276,7 +276,7 @@ private slots:
         auto failing = std::make_unique<FailingInfoWindow>();
         ShowAndActivate(*failing);
         MessageCatcher catcher;
-        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::lblInfoBooth));
+        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::InfoBooth));
         QTest::mouseClick(booth, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(catcher.Texts,
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
         QVERIFY(failing->State().Shown.InputReady);
-        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::cmdRefreshScreen)),
+        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::RefreshButton)),
                           Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);
         QVERIFY(failing->FaceSprites()(17).OnScreen());

@@ -24,14 +24,14 @@ DeveloperPanel::DeveloperPanel(QWidget* owner, Game& game, std::function<void(co
         std::function<void()> action;
     };
     const ButtonDef buttons[] = {
-        {Control::cmdStepPlus, "Step +", [&game] { game.OnStepPlus(); }},
-        {Control::cmdStepMinus, "Step -", [&game] { game.OnStepMinus(); }},
-        {Control::cmdDisplayPosition, "Display Position", [&game] { game.OnDisplayPosition(); }},
-        {Control::cmdPrintSub, "Print sub.", [&game] { game.OnPrintSub(); }},
-        {Control::cmdGenMoves, "Gen Moves", [&game] { game.OnGenMoves(); }},
-        {Control::Command2, "Compare games", [&game] { game.OnCompareGames(); }},
-        {Control::Command1, "Backup game", [&game] { game.OnBackupGame(); }},
-        {Control::cmdAutoMove, "Auto Move", [] {}},
+        {Control::StepPlusButton, "Step +", [&game] { game.OnStepPlus(); }},
+        {Control::StepMinusButton, "Step -", [&game] { game.OnStepMinus(); }},
+        {Control::DisplayPositionButton, "Display Position", [&game] { game.OnDisplayPosition(); }},
+        {Control::PrintSubscriptButton, "Print sub.", [&game] { game.OnPrintSub(); }},
+        {Control::GenMovesButton, "Gen Moves", [&game] { game.OnGenMoves(); }},
+        {Control::CompareGamesButton, "Compare games", [&game] { game.OnCompareGames(); }},
+        {Control::BackupGameButton, "Backup game", [&game] { game.OnBackupGame(); }},
+        {Control::AutoMoveButton, "Auto Move", [] {}},
     };
     int row = 0;
     for (const ButtonDef& b : buttons) {
@@ -43,15 +43,15 @@ DeveloperPanel::DeveloperPanel(QWidget* owner, Game& game, std::function<void(co
         ++row;
     }
     auto* clip = new QCheckBox(QStringLiteral("Clip Controls"), this);
-    clip->setObjectName(QStringLiteral("chkClip"));
+    clip->setObjectName(QString::fromUtf8(ControlName(Control::ClipControlsBox)));
     grid->addWidget(clip, row / 2, row % 2);
-    widgets_[Control::chkClip] = clip;
+    widgets_[Control::ClipControlsBox] = clip;
     row = (row / 2 + 1) * 2;
 
     const std::pair<Control, const char*> boxes[] = {
-        {Control::txtPieceNumber, "Piece Number"}, {Control::txtSubscript, "Array Subscript"},
-        {Control::txtSelected, "Selected Move"},   {Control::txtTotal, "Total"},
-        {Control::txtDivider, "Divider"},          {Control::txtNewMove, "Last row"},
+        {Control::PieceNumberBox, "Piece Number"}, {Control::SubscriptBox, "Array Subscript"},
+        {Control::SelectedRowBox, "Selected Move"},   {Control::TotalBox, "Total"},
+        {Control::DividerBox, "Divider"},          {Control::LastRowBox, "Last row"},
     };
     int line = row / 2;
     for (const auto& [control, caption] : boxes) {

@@ -181,29 +181,29 @@ void FFun::BuildControls() {
     slogan->setFont(sf);
     AddLabel(QStringLiteral("Label6"), QStringLiteral("TM"), Label6, FontSmall)->setAlignment(Qt::AlignLeft |
                                                                                                  Qt::AlignTop);
-    AddButton(Control::cmdOrder, QStringLiteral("How to Order a Real Set"), cmdOrder);
+    AddButton(Control::OrderButton, QStringLiteral("How to Order a Real Set"), cmdOrder);
 
     // Lost-prisoner row.
     AddLabel(QStringLiteral("lblCCaptures"), QStringLiteral("Your pieces captured by opponent."), lblCCaptures,
              FontNormal)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    AddPrisonerCaptions(Control::CPlbl, layout::CPlbl, cpLabels_, Control::lblCExtraCaptures, lblCExtraCaptures);
+    AddPrisonerCaptions(Control::LostPrisonerCaption, layout::CPlbl, cpLabels_, Control::LostExtraCaptures, lblCExtraCaptures);
 
     // Comments and refresh.
     comments_ = new QPlainTextEdit(surface_);
-    Register(Control::txtComments, comments_);
+    Register(Control::CommentsBox, comments_);
     comments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Place(comments_, txtComments, FontNormal);
     connect(comments_, &QPlainTextEdit::textChanged, this, [this] {
         if (settingComments_) return;
         Trap([&] { game_->CommentsEdited(FromQt(comments_->toPlainText())); });
     });
-    AddButton(Control::cmdRefreshScreen, QStringLiteral("Refresh Screen"), cmdRefreshScreen);
+    AddButton(Control::RefreshButton, QStringLiteral("Refresh Screen"), cmdRefreshScreen);
 
     // Info booth.
     auto* booth = new ClickLabel(QStringLiteral("Info Booth: Click here or drag pieces here for information."),
                                  surface_);
-    Register(Control::lblInfoBooth, booth);
+    Register(Control::InfoBooth, booth);
     Fill(booth, colour::InfoBooth);
     booth->setWordWrap(true);
     booth->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -211,7 +211,7 @@ void FFun::BuildControls() {
     booth->setCursor(Qt::PointingHandCursor);
     Place(booth, lblInfoBooth, FontNormal, true);
     auto* question = new ClickLabel(QStringLiteral("?"), surface_);
-    Register(Control::Label10, question);
+    Register(Control::BoothQuestionMark, question);
     Fill(question, colour::InfoBooth, QColor(255, 255, 255));
     question->setAlignment(Qt::AlignCenter);
     question->setCursor(Qt::PointingHandCursor);
@@ -230,16 +230,16 @@ void FFun::BuildControls() {
     tenderText->setWordWrap(true);
     tenderText->setAlignment(Qt::AlignCenter);
     tenderText->setMargin(3);
-    AddButton(Control::cmdExch, QStringLiteral("Exchange"), cmdExch);
-    AddButton(Control::cmdExchCancel, QStringLiteral("Cancel"), cmdExchCancel);
-    AddButton(Control::cmdExchRefuse, QStringLiteral("Refuse"), cmdExchRefuse);
+    AddButton(Control::ExchangeButton, QStringLiteral("Exchange"), cmdExch);
+    AddButton(Control::ExchangeCancelButton, QStringLiteral("Cancel"), cmdExchCancel);
+    AddButton(Control::ExchangeRefuseButton, QStringLiteral("Refuse"), cmdExchRefuse);
 
     // Held-prisoner row.
-    AddPrisonerCaptions(Control::HPlbl, layout::HPlbl, hpLabels_, Control::lblHExtraCaptures, lblHExtraCaptures);
+    AddPrisonerCaptions(Control::HeldPrisonerCaption, layout::HPlbl, hpLabels_, Control::HeldExtraCaptures, lblHExtraCaptures);
 
     // Prompt pane.
     prompt_ = new QPlainTextEdit(surface_);
-    Register(Control::lblPrompt, prompt_);
+    Register(Control::PromptPane, prompt_);
     prompt_->setReadOnly(true);
     prompt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     prompt_->setFocusPolicy(Qt::NoFocus);
@@ -247,18 +247,18 @@ void FFun::BuildControls() {
     Place(prompt_, lblPrompt, FontNormal);
 
     // Navigation row.
-    auto* first = AddButton(Control::Command5, QStringLiteral("|<<"), Command5);
-    auto* back = AddButton(Control::cmdBackward, QStringLiteral("Backward"), cmdBackward);
+    auto* first = AddButton(Control::FirstRowButton, QStringLiteral("|<<"), Command5);
+    auto* back = AddButton(Control::BackwardButton, QStringLiteral("Backward"), cmdBackward);
     rowBox_ = new QLineEdit(surface_);
-    Register(Control::txtCurSub, rowBox_);
+    Register(Control::ShownRowBox, rowBox_);
     rowBox_->setReadOnly(true);
     rowBox_->setAlignment(Qt::AlignCenter);
     rowBox_->setFocusPolicy(Qt::NoFocus);
     rowBox_->setText(QStringLiteral("0"));
     Fill(rowBox_, colour::RowBox);
     Place(rowBox_, txtCurSub, FontNormal);
-    auto* forward = AddButton(Control::cmdForward, QStringLiteral("Forward"), cmdForward);
-    auto* last = AddButton(Control::Command4, QStringLiteral(">>|"), Command4);
+    auto* forward = AddButton(Control::ForwardButton, QStringLiteral("Forward"), cmdForward);
+    auto* last = AddButton(Control::LastRowButton, QStringLiteral(">>|"), Command4);
     connect(first, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnFirstRow(); }); });
     connect(back, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnBackward(); }); });
     connect(forward, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnForward(); }); });
@@ -267,25 +267,25 @@ void FFun::BuildControls() {
         connect(static_cast<QPushButton*>(widgets_[{Key(c), 0}]), &QPushButton::clicked, this,
                 [this, handler] { Trap([&] { (game_.get()->*handler)(); }); });
     };
-    click(Control::cmdRefreshScreen, &Game::OnRefreshScreen);
-    click(Control::cmdExch, &Game::OnExchange);
-    click(Control::cmdExchCancel, &Game::OnExchangeCancel);
-    click(Control::cmdExchRefuse, &Game::OnExchangeRefuse);
+    click(Control::RefreshButton, &Game::OnRefreshScreen);
+    click(Control::ExchangeButton, &Game::OnExchange);
+    click(Control::ExchangeCancelButton, &Game::OnExchangeCancel);
+    click(Control::ExchangeRefuseButton, &Game::OnExchangeRefuse);
 
     // Game name, type and the computer's button in its progress box.
     auto* name = AddLabel(QString(), QString(), lblGameName, FontNormal);
-    Register(Control::lblGameName, name);
+    Register(Control::GameNameLabel, name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* type = AddLabel(QString(), QString(), lblGameType, FontNormal);
-    Register(Control::lblGameType, type);
+    Register(Control::GameTypeLabel, type);
     type->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     progress_ = new ProgressBox(surface_);
-    Register(Control::pbSelectProgress, progress_);
+    Register(Control::ComputerProgress, progress_);
     Place(progress_, pbSelectProgress, FontNormal);
-    AddButton(Control::cmdCompMove, QStringLiteral("Computer Move"), cmdCompMove);
-    AddButton(Control::cmdResign, QStringLiteral("Resign"), cmdResign);
-    click(Control::cmdCompMove, &Game::OnComputerMove);
-    click(Control::cmdResign, &Game::OnResign);
+    AddButton(Control::ComputerMoveButton, QStringLiteral("Computer Move"), cmdCompMove);
+    AddButton(Control::ResignButton, QStringLiteral("Resign"), cmdResign);
+    click(Control::ComputerMoveButton, &Game::OnComputerMove);
+    click(Control::ResignButton, &Game::OnResign);
 
     // Maker's address and copyright line.
     auto* web = AddLabel(QStringLiteral("lblWebAddress"), WebAddressText(), lblWebAddress, FontSmall);
@@ -311,35 +311,35 @@ void FFun::BuildMenus() {
         return menu;
     };
     addMenu("&File",
-            {{Control::mnuFileStartGame, "S&tart New Game"},
-             {Control::mnuFileLoadGame, "&Load Game"},
-             {Control::mnuFileSave, "&Save Game"},
-             {Control::mnuFileSaveAS, "Save Game &As"},
-             {Control::mnuFileExit, "E&xit"}},
+            {{Control::StartNewGameItem, "S&tart New Game"},
+             {Control::LoadGameItem, "&Load Game"},
+             {Control::SaveGameItem, "&Save Game"},
+             {Control::SaveGameAsItem, "Save Game &As"},
+             {Control::ExitItem, "E&xit"}},
             4);
     addMenu("&Edit",
-            {{Control::mnuEditMoveOver, "Do Move Over"},
-             {Control::mnuEditCopy, "Copy Game to Clipboard"},
-             {Control::mnuEditPaste, "Paste Game from Clipboard"},
-             {Control::mnuEditRefresh, "Refresh Screen"}},
+            {{Control::DoMoveOverItem, "Do Move Over"},
+             {Control::CopyGameItem, "Copy Game to Clipboard"},
+             {Control::PasteGameItem, "Paste Game from Clipboard"},
+             {Control::RefreshScreenItem, "Refresh Screen"}},
             1);
     addMenu("&Help",
-            {{Control::mnuHelpInfo, "&Info"},
-             {Control::mnuHelpFlip, "&Flipping Pieces"},
-             {Control::mnuHelpExample, "E&xample Game"},
-             {Control::mnuHelpOrder, "&Ordering a Real Set"},
-             {Control::mnuHelpEmail, "&How to play &Email games"},
-             {Control::mnuHelpDevelopment, "&Vortana Development"},
-             {Control::mnuHelpAbout, "&About Vortana"}},
+            {{Control::InfoItem, "&Info"},
+             {Control::FlippingPiecesItem, "&Flipping Pieces"},
+             {Control::ExampleGameItem, "E&xample Game"},
+             {Control::OrderingItem, "&Ordering a Real Set"},
+             {Control::EmailGamesItem, "&How to play &Email games"},
+             {Control::DevelopmentItem, "&Vortana Development"},
+             {Control::AboutItem, "&About Vortana"}},
             -1);
 
     auto on = [this](Control c, std::function<void()> body) {
         connect(actions_[Key(c)], &QAction::triggered, this, [this, body] { Trap(body); });
     };
-    on(Control::mnuEditMoveOver, [this] { game_->OnDoMoveOver(); });
-    on(Control::mnuEditRefresh, [this] { game_->OnRefreshScreen(); });
-    on(Control::mnuHelpInfo, [this] { game_->OnInfoBooth(); });
-    on(Control::mnuFileExit, [this] { close(); });
+    on(Control::DoMoveOverItem, [this] { game_->OnDoMoveOver(); });
+    on(Control::RefreshScreenItem, [this] { game_->OnRefreshScreen(); });
+    on(Control::InfoItem, [this] { game_->OnInfoBooth(); });
+    on(Control::ExitItem, [this] { close(); });
 }
 
 void FFun::BuildSprites() {
@@ -519,15 +519,15 @@ void FFun::DrawPosition(const PositionDrawing& d) {
         }
         ShowAt(pd.Image, place, pd.HitTarget);
     }
-    SetCaption(Control::lblHExtraCaptures, d.HeldExtra);
-    SetCaption(Control::lblCExtraCaptures, d.LostExtra);
+    SetCaption(Control::HeldExtraCaptures, d.HeldExtra);
+    SetCaption(Control::LostExtraCaptures, d.LostExtra);
     for (int i = 1; i <= 6; ++i) {
         if (!d.HeldCaptions[std::size_t(i)].empty()) {
-            SetCaption(Control::HPlbl, d.HeldCaptions[std::size_t(i)], i);
+            SetCaption(Control::HeldPrisonerCaption, d.HeldCaptions[std::size_t(i)], i);
             hpLabels_[std::size_t(i)]->show();
         }
         if (!d.LostCaptions[std::size_t(i)].empty()) {
-            SetCaption(Control::CPlbl, d.LostCaptions[std::size_t(i)], i);
+            SetCaption(Control::LostPrisonerCaption, d.LostCaptions[std::size_t(i)], i);
             cpLabels_[std::size_t(i)]->show();
         }
     }
@@ -717,7 +717,7 @@ void FFun::SetCaption(Control c, const std::string& text, int index) {
         developerTexts_[Key(c)] = text;
         return;
     }
-    if (c == Control::lblPrompt) {
+    if (c == Control::PromptPane) {
         ShowPrompt(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         settingComments_ = true;
@@ -729,7 +729,7 @@ void FFun::SetCaption(Control c, const std::string& text, int index) {
         button->setText(t);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
-        if (c == Control::HPlbl || c == Control::CPlbl) label->adjustSize();
+        if (c == Control::HeldPrisonerCaption || c == Control::LostPrisonerCaption) label->adjustSize();
     }
 }
 
