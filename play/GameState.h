@@ -1,7 +1,7 @@
 #pragma once
-// The game-wide state of the main window: one object, owned by Game, read and
-// written by every flow of the play layer (and read by the window and the
-// dialogs).
+// The game-wide state: one object in the play context, read and written by
+// the flows of the play layer (and read by the window), grouped by concern.
+// What only one flow needs lives in that flow instead.
 
 #include <array>
 #include <string>
@@ -22,9 +22,6 @@ inline constexpr const char* DefaultBlackPassword = "JRulo";
 // The same for the human side playing White.
 inline constexpr const char* DefaultWhitePassword = "tkevo";
 inline constexpr const char* DefaultComments = "Enter comments for your opponent here.";
-
-// What the last press on a piece was.
-enum class PressKind { None, Pressed, DoubleClicked };
 
 // The game and its two players.
 struct GameIdentity {
@@ -55,7 +52,6 @@ struct ShownState {
     std::string PromptText;
     bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
     bool InfoForPiece = false;    // the information window opens on the active piece
-    bool UndoPrompt = false;      // during the redraw after Do Move Over
 };
 
 // The game as a record that can be written.
@@ -86,15 +82,6 @@ struct MoveInHand {
     int OpeningSquare = OffBoard;
 };
 
-// The press and drag of a piece in progress.
-struct DragState {
-    int DragImage = 0;  // display slot pressed; after a double click, the new face's slot
-    PressKind MouseState = PressKind::None;
-    bool MouseMoved = false;  // any movement since the press
-    int DragSquare = OffBoard;
-    int OutlinedSquare = OffBoard;
-};
-
 struct GameState {
     GameIdentity Identity;
     TurnState Turn;
@@ -109,12 +96,6 @@ struct GameState {
 
     TenderState Tender;
     MoveInHand Move;
-    DragState Drag;
-
-    // ---- Developer panel and the computer's latest choice ------------------------
-    PositionArray ComparedHistory = EmptyPositionArray();
-    int SelectedRow = 0;
-    int Subscript = 0;  // MoveList row shown by "Display Position"
 
     ViewSides Sides() const { return ViewSides{Turn.LocalSide, Turn.SideToMove}; }
     int LastHistoryRow() const { return LastRow(GameHistory); }

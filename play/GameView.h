@@ -143,6 +143,8 @@ public:
     virtual void ShowInfoWindow(int piece) = 0;
     // The order-form window, modal.
     virtual void ShowOrderWindow() {}
+    // Closes the main window, which ends the program.
+    virtual void CloseWindow() = 0;
     // frmMove, modal, shown over `model` (built by the board drop from the
     // move-definition state). Returns once the dialog has closed; the play layer
     // then reads model.Closed(), model.MoveDialogAccepted() and

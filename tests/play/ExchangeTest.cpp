@@ -54,7 +54,7 @@ protected:
         Arrange(game, Prisoners(true));
         computer.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         view.ClearLog();
-        game.OnComputerMove();
+        game.Run(Command::ComputerMove);
         computer.Wanted = nullptr;
     }
 
@@ -94,13 +94,13 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
 
     // Neither Computer Move nor Do Move Over can take the tender's place.
     view.ClearLog();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     // Nor can Refuse while it is disabled.
-    game.OnExchangeRefuse();
+    game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
 }
@@ -111,7 +111,7 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     DragPiece(game, 4, TenderBox());
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
     EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
-    game.OnExchange();
+    game.Run(Command::Exchange);
     EXPECT_TRUE(view.Messages.empty());
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     const Position& row = S().GameHistory[4];
@@ -155,7 +155,7 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         ComputerTendersRed();
         view.ClearLog();
         DragPiece(game, c.piece, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         if (c.accepted) {
             EXPECT_TRUE(view.Messages.empty());
             EXPECT_EQ(S().GameHistory[4][c.piece].MoveType, MoveAnswerReturned);
@@ -176,7 +176,7 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         // A second try with the Red is accepted.
         view.ClearLog();
         DragPiece(game, 5, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         EXPECT_TRUE(view.Messages.empty());
         EXPECT_EQ(S().GameHistory[4][5].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
@@ -189,7 +189,7 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     DragPiece(game, 7, TenderBox());
     ASSERT_FALSE(view.HitTargets[5]);
     view.ClearLog();
-    game.OnExchangeCancel();
+    game.Run(Command::CancelExchange);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
@@ -204,7 +204,7 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     EXPECT_TRUE(view.Prompts.empty());
 
     DragPiece(game, 5, TenderBox());
-    game.OnExchange();
+    game.Run(Command::Exchange);
     EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
     EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
 }
@@ -218,12 +218,12 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     row3[18].MoveType = MoveOnboarded;
     Arrange(game, HistoryEndingWith({row3}));
     computer.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
 
     view.ClearLog();
-    game.OnExchangeRefuse();
+    game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().Turn.MoveNumber, 4);
     EXPECT_EQ(S().Shown.Row, 3);
@@ -243,7 +243,7 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     EXPECT_TRUE(view.Messages.empty());
 
     computer.Wanted = NoTender;
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().Turn.MoveNumber, 5);
     EXPECT_EQ(S().Turn.SideToMove, Side::Black);
@@ -257,7 +257,7 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
     ASSERT_EQ(view.Caption(Control::ExchangeButton), "Tender");
-    game.OnExchange();
+    game.Run(Command::Exchange);
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
@@ -282,7 +282,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     Arrange(game, Prisoners(false));
     DragPiece(game, 4, TenderBox());
     view.ClearLog();
-    game.OnExchangeCancel();
+    game.Run(Command::CancelExchange);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
     EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
@@ -307,7 +307,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     EXPECT_TRUE(view.HitTargets[5]);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
     // Nothing is left to tender.
-    game.OnExchange();
+    game.Run(Command::Exchange);
     EXPECT_EQ(LastRow(S().GameHistory), 5);
 }
 
@@ -317,7 +317,7 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
     DragPiece(game, 7, TenderBox());
-    game.OnExchange();
+    game.Run(Command::Exchange);
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTendered);
     EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
@@ -354,12 +354,12 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
         S().Turn.Phase = GamePhase::TenderPending;
         S().Turn.MoveNumber = 4;  // the tender's row: its half-move is not complete
         LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
-        EXPECT_EQ(game.OpenTenderForAnswer(), 1);
+        EXPECT_EQ(game.Flows().Exchange.OpenTenderForAnswer(), 1);
         EXPECT_TRUE(S().Tender.Answering);
         EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
         view.ClearLog();
         if (refuse) {
-            game.OnExchangeRefuse();
+            game.Run(Command::RefuseExchange);
             EXPECT_EQ(LastRow(S().GameHistory), 3);
             EXPECT_EQ(S().Turn.MoveNumber, 4);
             EXPECT_EQ(S().Turn.Phase, GamePhase::TenderRefused);
@@ -373,7 +373,7 @@ TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
             continue;
         }
         DragPiece(game, 1, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         ASSERT_EQ(LastRow(S().GameHistory), 4);
         EXPECT_EQ(S().GameHistory[4][1].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][23].MoveType, MoveTenderReturned);

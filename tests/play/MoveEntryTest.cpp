@@ -48,8 +48,8 @@ TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
     EXPECT_TRUE(view.InfoWindows.empty());
     EXPECT_EQ(S().Move.ActivePiece, before.Move.ActivePiece);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().Drag.MouseState, PressKind::Pressed);
-    EXPECT_FALSE(S().Drag.MouseMoved);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::Pressed);
+    EXPECT_FALSE(game.Flows().MoveEntry.Gesture().MouseMoved);
 }
 
 TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
@@ -123,7 +123,7 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     MakePrisoner(5);   // White's Red held by Black
     game.State().GameHistory[1] = game.State().WorkingPosition[0];
     SetViewCodes(game.State().GameHistory, 1, S().Sides());
-    game.RefreshScreen();
+    game.Flows().Review.RefreshScreen();
     ASSERT_EQ(view.Drawings.back().HeldList, std::vector<int>{5});
     view.ClearLog();
 
@@ -172,20 +172,14 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
 }
 
 TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
-    struct Recording : Game {
-        using Game::Game;
-        int dropped = -1;
-        void BoardDrop(int square) override { dropped = square; }
-    };
-    Recording recording(view);
-    recording.Load();
-    recording.Activate();
-    recording.PiecePressed(21);
-    recording.PieceDragged(21, true, OverSquare(4));
-    recording.PieceReleased(21, OverSquare(4));
-    EXPECT_EQ(recording.dropped, 4);
-    EXPECT_EQ(recording.State().Move.ActivePiece, 17);
-    EXPECT_EQ(recording.State().Move.TargetSquare, 4);
+    // Black's Red (slot 21) onto the perimeter square 4: the first piece of his opening.
+    Drag(21, OverSquare(4));
+    EXPECT_EQ(S().Move.ActivePiece, 17);
+    EXPECT_EQ(S().Move.TargetSquare, 4);
+    EXPECT_EQ(S().GameHistory[1][17].Square, 4);
+    EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackFirstPiece);
+    EXPECT_TRUE(view.PutBacks.empty());
 }
 
 TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
@@ -197,7 +191,7 @@ TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
     EXPECT_EQ(view.Outlines, (std::vector<int>{4, 8}));
     game.PieceReleased(21, Nowhere());
     EXPECT_EQ(view.Outlines.back(), OffBoard);
-    EXPECT_EQ(S().Drag.OutlinedSquare, OffBoard);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().OutlinedSquare, OffBoard);
 }
 
 TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
@@ -216,7 +210,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         game.PieceDoubleClicked(c.slot);
         game.PieceReleased(c.slot, Nowhere());
         EXPECT_EQ(S().WorkingPosition[0][c.piece].Weapon, c.weapon);
-        EXPECT_EQ(S().Drag.DragImage, c.newSlot);
+        EXPECT_EQ(game.Flows().MoveEntry.Gesture().DragImage, c.newSlot);
         EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{c.slot, c.newSlot}}));
         EXPECT_TRUE(view.Messages.empty());
     }
@@ -238,7 +232,7 @@ TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
     game.PiecePressed(17);
     game.PieceDoubleClicked(17);
     game.PieceReleased(17, OverSquare(0));
-    EXPECT_EQ(S().Drag.MouseState, PressKind::None);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::None);
     EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
     EXPECT_TRUE(view.Outlines.empty());
 }

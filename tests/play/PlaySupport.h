@@ -122,8 +122,8 @@ inline void Arrange(Game& game, PositionArray history, GameType type = GameType:
     s.Turn.MovesLocked = false;
     s.Shown.ReviewView = false;
     s.Move.FirstOpeningPiecePlaced = false;
-    game.SetGameTypeLabel();
-    game.RefreshScreen();
+    game.Context().SetGameTypeLabel();
+    game.Flows().Review.RefreshScreen();
 }
 
 // Row 2 of HistoryEndingWith settled: the starting point of hand-made rows.

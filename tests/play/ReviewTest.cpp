@@ -83,18 +83,18 @@ protected:
 };
 
 TEST_F(Review, NavigationClampsAtBothEnds) {
-    game.OnFirstRow();
+    game.Run(Command::FirstRow);
     EXPECT_EQ(S().Shown.Row, 1);
     EXPECT_TRUE(S().Shown.ReviewView);
-    game.OnBackward();
+    game.Run(Command::Backward);
     EXPECT_EQ(S().Shown.Row, 1);
     EXPECT_EQ(view.Caption(Control::ShownRowBox), "1");
-    game.OnForward();
+    game.Run(Command::Forward);
     EXPECT_EQ(S().Shown.Row, 2);
-    game.OnLastRow();
+    game.Run(Command::LastRow);
     EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_FALSE(S().Shown.ReviewView);
-    game.OnForward();
+    game.Run(Command::Forward);
     EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_FALSE(S().Shown.ReviewView);
     EXPECT_EQ(view.Caption(Control::ShownRowBox), "7");
@@ -106,7 +106,7 @@ TEST_F(Review, NavigationClampsAtBothEnds) {
 
 TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
     S().Shown.InputReady = false;
-    game.OnFirstRow();
+    game.Run(Command::FirstRow);
     EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_TRUE(view.Drawings.empty());
 }
@@ -127,29 +127,23 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
     };
     for (const Case& c : cases) {
         S().Shown.Row = c.row;
-        game.DrawReview();
+        game.Flows().Review.DrawReview();
         EXPECT_EQ(view.LastPrompt(), c.prompt) << c.row;
     }
 }
 
 TEST_F(Review, CaptureDescriptions) {
-    std::string text;
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black captured 2 pieces on the red square: - Red - Mute.");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square: - Red - Mute.");
 
     S().Shown.CapturesHidden = true;
-    text.clear();
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
     S().Shown.CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
-    text.clear();
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black flipped the Red and then captured one piece on the red square: Red.");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black flipped the Red and then captured one piece on the red square: Red.");
 }
 
 TEST_F(Review, ExchangeDescription) {
@@ -159,11 +153,11 @@ TEST_F(Review, ExchangeDescription) {
     p[13].MoveType = MoveAnswerReturned;
     p[14].MoveType = MoveAnswerReturned;
     S().GameHistory.push_back(p);  // row 8: White initiated
-    EXPECT_EQ(game.DescribeExchange(8),
+    EXPECT_EQ(game.Flows().Review.DescribeExchange(8),
               "Prisoner Exchange.  White initiated the exchange with Ace(21 points) Twister(15 points) .  "
               "Black responded to white's tender with Red(5 points) .");
     S().GameHistory.push_back(p);  // row 9: Black initiated
-    EXPECT_EQ(game.DescribeExchange(9),
+    EXPECT_EQ(game.Flows().Review.DescribeExchange(9),
               "Prisoner Exchange.  White responded to Black's tender with Ace(21 points) Twister(15 points) .  "
               "Black initiated the exchange with Red(5 points) .");
 }
@@ -173,25 +167,25 @@ TEST_F(Review, TenderDescriptionNamesTheTenderer) {
     Position p = Settled(S().GameHistory[7]);
     p[9].MoveType = MoveTendered;
     S().GameHistory.push_back(p);  // 8
-    EXPECT_EQ(game.DescribeRow(8), "Black tendered prisoners for exchange.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(8), "Black tendered prisoners for exchange.");
     p = Settled(S().GameHistory[7]);
     p[21].MoveType = MoveTendered;
     S().GameHistory.push_back(p);  // 9
-    EXPECT_EQ(game.DescribeRow(9), "White tendered prisoners for exchange.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(9), "White tendered prisoners for exchange.");
 
     // A past tender row is described; the tender that stands last shows the prompt.
     S().Shown.Row = 8;
-    game.DrawReview();
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Black tendered prisoners for exchange.");
     S().Shown.Row = 9;
-    game.DrawReview();
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Your turn, computer.");
 }
 
 TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
     S().Turn.Type = GameType::Review;
     S().Shown.Row = 7;
-    game.DrawReview();
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
               "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
@@ -207,7 +201,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     p[17].MoveType = MoveCaptureTop;
     S().GameHistory.push_back(p);
     S().Shown.Row = 9;
-    EXPECT_TRUE(game.EndGame());
+    EXPECT_TRUE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
     EXPECT_EQ(S().Turn.Type, GameType::Review);
     EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
@@ -216,36 +210,35 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
     EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
-    EXPECT_FALSE(game.EndGame());
+    EXPECT_FALSE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
 }
 
 TEST_F(Review, UndoPromptAsksForTheNextMove) {
-    S().Shown.UndoPrompt = true;
     S().Shown.Row = 2;
-    game.DrawReview();
+    game.Flows().Review.DrawAfterUndo();
     EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
     EXPECT_EQ(view.LastPrompt(), S().Shown.PromptText);
 }
 
 TEST_F(Review, DeveloperBackupAndCompare) {
     for (int r = 1; r <= 7; ++r) SetViewCodes(S().GameHistory, r, S().Sides());
-    game.OnBackupGame();
-    EXPECT_EQ(LastRow(S().ComparedHistory), 7);
-    game.OnCompareGames();
+    game.Run(Command::BackupGame);
+    EXPECT_EQ(LastRow(game.Flows().Developer.ComparedHistory()), 7);
+    game.Run(Command::CompareGames);
     EXPECT_TRUE(view.Messages.empty());
     S().GameHistory[3][14].Square = 2;
-    game.OnCompareGames();
+    game.Run(Command::CompareGames);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"square error"});
 
     view.Captions[std::make_pair(Control::SubscriptBox, 0)] = "1";
-    game.OnStepMinus();
+    game.Run(Command::StepMinus);
     EXPECT_EQ(view.Beeps, 1);
-    game.OnGenMoves();
-    game.OnPrintSub();
+    game.Run(Command::GenerateMoves);
+    game.Run(Command::PrintSubscript);
     EXPECT_NE(view.Caption(Control::TotalBox), "0");
     view.Drawings.clear();
-    game.OnStepPlus();
+    game.Run(Command::StepPlus);
     EXPECT_EQ(view.Caption(Control::SubscriptBox), "2");
     EXPECT_EQ(view.Drawings.size(), 1u);
 }

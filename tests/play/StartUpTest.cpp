@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "play/Game.h"
+#include "play/RecordFiles.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
 #include "tests/play/FakeView.h"

@@ -31,7 +31,7 @@ protected:
         view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
         DragPiece(game, 22, Square(0));
         view.OnOnboardDialog = nullptr;
-        game.OnComputerMove();
+        game.Run(Command::ComputerMove);
         ASSERT_EQ(S().Turn.MoveNumber, 3);
         view.ClearLog();
     }
@@ -110,7 +110,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
 
 TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     Start(Side::White);
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     int opened = 0;
     int square = OffBoard;
     for (int p = 13; p <= 24; ++p) {
@@ -134,7 +134,7 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
 
     // Pressing again on White's turn only says so.
     view.ClearLog();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"It's your turn to place your opening two stack."});
     EXPECT_EQ(LastRow(S().GameHistory), 1);
 
@@ -167,7 +167,7 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     // The computer's first ordinary half-move: recorded, announced, the bar driven.
     view.ClearLog();
     view.Progress.clear();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().Turn.MoveNumber, 4);
     EXPECT_EQ(S().Shown.Row, 3);
@@ -386,7 +386,7 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     DragPiece(game, 23, Square(5));
     ASSERT_EQ(LastRow(S().GameHistory), 3);
     const GamePhase phaseBefore = S().Turn.PreviousPhase;
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_EQ(S().Turn.MoveNumber, 3);
@@ -394,14 +394,13 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     EXPECT_EQ(S().Turn.SideToMove, Side::Black);
     EXPECT_EQ(S().Turn.Phase, phaseBefore);
     EXPECT_FALSE(S().Turn.MovesLocked);
-    EXPECT_FALSE(S().Shown.UndoPrompt);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
     EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
     EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
 
     view.ClearLog();
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_FALSE(view.Drawings.empty());
@@ -410,6 +409,10 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     DragPiece(game, 24, Square(6));
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().GameHistory[3][24].Square, 6);
+    // The redraw after the undo is over: another row shown asks for no move.
+    const std::string prompt = S().Shown.PromptText;
+    game.Run(Command::FirstRow);
+    EXPECT_EQ(S().Shown.PromptText, prompt);
 }
 
 TEST_F(TurnFlow, DoMoveOverRefusals) {
@@ -450,7 +453,7 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
         S().GameHistory.resize(static_cast<std::size_t>(c.lastRow) + 1);
         S().Turn.SideToMove = c.side;
         const PositionArray before = S().GameHistory;
-        game.OnDoMoveOver();
+        game.Run(Command::DoMoveOver);
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         ASSERT_EQ(S().GameHistory.size(), before.size());
         for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMoveFields(S().GameHistory[r], before[r]));
@@ -460,7 +463,7 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
 
 TEST_F(TurnFlow, WhiteUndoesItsOpening) {
     Start(Side::White);
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     int square = 0;
     for (int p = 13; p <= 24; ++p)
         if (S().GameHistory[1][p].Square < OffBoard) square = S().GameHistory[1][p].Square;
@@ -470,7 +473,7 @@ TEST_F(TurnFlow, WhiteUndoesItsOpening) {
     DragPiece(game, 10, Square(free));
     ASSERT_EQ(S().Turn.Phase, GamePhase::Playing);
     view.ClearLog();
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
@@ -487,7 +490,7 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
     view.ClearLog();
     const GameState before = S();
     view.Answers.push_back(Answer::No);
-    game.OnResign();
+    game.Run(Command::Resign);
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::YesNo);
     EXPECT_EQ(view.Messages[0].Title, "Game Resignation");
@@ -507,7 +510,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     Arrange(game, RedBesideMute());
     S().Saving.GameSaved = true;
     view.Answers.push_back(Answer::Yes);
-    game.OnResign();
+    game.Run(Command::Resign);
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
     EXPECT_EQ(S().Turn.Type, GameType::Review);
@@ -519,7 +522,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
               "want to play another one?");
     // A finished game cannot be resigned again.
     view.ClearLog();
-    game.OnResign();
+    game.Run(Command::Resign);
     EXPECT_TRUE(view.Messages.empty());
 
     S().Identity.BlackName = "Bob";
@@ -529,7 +532,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
     S().Saving.GameSaved = true;
     view.ClearLog();
     view.Answers.push_back(Answer::Yes);
-    game.OnResign();
+    game.Run(Command::Resign);
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_EQ(S().Turn.Phase, GamePhase::ResignSent);
     EXPECT_EQ(S().Turn.Type, GameType::Email);
@@ -564,7 +567,7 @@ TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     view.ClearLog();
     DragPiece(game, 18, Square(7));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Game is in Review mode."});
-    EXPECT_FALSE(game.EndGame());
+    EXPECT_FALSE(game.Flows().Turn.EndGame());
 }
 
 TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
@@ -579,7 +582,7 @@ TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
         view.ClearLog();
         S().Turn.MoveNumber = c.moveNumber;
         const PositionArray before = S().GameHistory;
-        game.OnComputerMove();
+        game.Run(Command::ComputerMove);
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(S().GameHistory, before);
         EXPECT_EQ(S().Turn.MoveNumber, c.moveNumber);
@@ -596,15 +599,15 @@ TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
     stuck.Activate();
     Arrange(stuck, MaskOnMute());
     stuck.State().Turn.SideToMove = Side::White;
-    stuck.Enable(Control::ComputerMoveButton, true);
+    stuck.Context().Enable(Control::ComputerMoveButton, true);
     const GameState before = stuck.State();
-    stuck.OnComputerMove();
+    stuck.Run(Command::ComputerMove);
     EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
     EXPECT_EQ(stuck.State().GameHistory, before.GameHistory);
     EXPECT_EQ(stuck.State().Turn.MoveNumber, before.Turn.MoveNumber);
     EXPECT_EQ(stuck.State().Turn.SideToMove, Side::White);
     EXPECT_TRUE(stuck.State().Shown.InputReady);
-    EXPECT_TRUE(stuck.IsEnabled(Control::ComputerMoveButton));
+    EXPECT_TRUE(stuck.Context().IsEnabled(Control::ComputerMoveButton));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ public:
         GameState& s = game_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (game_.IsEnabled(Control::ExchangeRefuseButton) && random_.Draw() < 0.5) {
-            game_.OnExchangeRefuse();
+        if (game_.Context().IsEnabled(Control::ExchangeRefuseButton) && random_.Draw() < 0.5) {
+            game_.Run(Command::RefuseExchange);
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
             EXPECT_EQ(s.Turn.Phase, GamePhase::TenderRefused);
@@ -56,7 +56,7 @@ public:
         const Position answer = answers[static_cast<std::size_t>(pick)];
         for (int p = 1; p <= PieceCount; ++p)
             if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
-        game_.OnExchange();
+        game_.Run(Command::Exchange);
         EXPECT_EQ(LastRow(s.GameHistory), rows);
         EXPECT_EQ(s.Turn.Phase, GamePhase::ExchangeDone);
         EXPECT_TRUE(SameMoveFields(s.GameHistory.back(), answer));
@@ -100,7 +100,7 @@ private:
             const int rows = LastRow(s.GameHistory);
             for (int p = 1; p <= PieceCount; ++p)
                 if (chosen[p].MoveType == MoveTendered) DragPiece(game_, p, TenderBox());
-            game_.OnExchange();
+            game_.Run(Command::Exchange);
             ++Entered;
             EXPECT_EQ(LastRow(s.GameHistory), rows + 1);
             for (int p = 1; p <= PieceCount; ++p) {
@@ -184,7 +184,7 @@ WholeGameSummary PlayWholeGame(std::uint64_t seed) {
         if (s.Turn.SideToMove == s.Turn.LocalSide) {
             if (!local.Play()) break;
         } else {
-            game.OnComputerMove();
+            game.Run(Command::ComputerMove);
             EXPECT_TRUE(s.Shown.InputReady);
             if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
                 EXPECT_EQ(s.Turn.MoveNumber, LastRow(s.GameHistory));

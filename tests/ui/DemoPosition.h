@@ -88,9 +88,9 @@ inline void PutHistory(Game& game, PositionArray history) {
     s.Shown.Row = last;
     s.Turn.MovesLocked = false;
     s.Move.FirstOpeningPiecePlaced = false;
-    game.SetGameTypeLabel();
-    game.Enable(Control::ComputerMoveButton, s.Turn.SideToMove == s.Turn.OpponentSide);
-    game.RefreshScreen();
+    game.Context().SetGameTypeLabel();
+    game.Context().Enable(Control::ComputerMoveButton, s.Turn.SideToMove == s.Turn.OpponentSide);
+    game.Flows().Review.RefreshScreen();
 }
 
 // Puts the demo game on the board of `game`: 13 rows, Black's capture last,
@@ -102,7 +102,7 @@ inline void LoadDemoGame(Game& game) {
     for (int row = 1; row < LastRow(history); ++row)
         for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
     PutHistory(game, std::move(history));
-    game.SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
+    game.Context().SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
                    "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
                    "click Computer Move when ready.");
 }

@@ -71,7 +71,7 @@ private slots:
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
-        QVERIFY(!window->State().Drag.MouseMoved);
+        QVERIFY(!window->GameFlow().Flows().MoveEntry.Gesture().MouseMoved);
         QCOMPARE(window->State().Move.ActivePiece, 0);
         QCOMPARE(PlacesOf(21), before);
         QCOMPARE(window->Surface()->Outline(), 16);
@@ -320,7 +320,7 @@ private slots:
             row[p].Prisoner = std::int16_t(++order);
             row[p].MoveType = Unchanged;
         }
-        game.DrawReview();
+        game.Flows().Review.DrawReview();
         auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldExtraCaptures));
         QCOMPARE(extra->text(), QStringLiteral("More than 6 captured!"));
         QVERIFY(extra->isVisible());
@@ -346,7 +346,7 @@ private slots:
             const int row = i % 2 == 0 ? last : last - 1;
             SetViewCodes(s.GameHistory, row, s.Sides());
             timer.start();
-            game.DrawPosition(s.GameHistory, row);
+            game.Context().DrawPosition(s.GameHistory, row);
             window->repaint();  // the pixels too, not only the bookkeeping
             const qint64 ns = timer.nsecsElapsed();
             // The very first drawing after a resize also renders the discs.

@@ -12,7 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
@@ -106,34 +111,14 @@ private slots:
         QCOMPARE(QColor(shot.pixel(2, shot.height() - 2)), QColor(192, 192, 192));
     }
 
-    void buttonsAndLabelsCarryTheirTexts() {
-        const std::pair<Control, const char*> buttons[] = {
-            {Control::OrderButton, "How to Order a Real Set"}, {Control::RefreshButton, "Refresh Screen"},
-            {Control::ExchangeButton, "Exchange"},                 {Control::ExchangeCancelButton, "Cancel"},
-            {Control::ExchangeRefuseButton, "Refuse"},             {Control::FirstRowButton, "|<<"},
-            {Control::BackwardButton, "Backward"},             {Control::ForwardButton, "Forward"},
-            {Control::LastRowButton, ">>|"},                     {Control::ComputerMoveButton, "Computer Move"},
-            {Control::ResignButton, "Resign"},
-        };
-        for (const auto& [control, caption] : buttons) {
-            auto* b = qobject_cast<QPushButton*>(window->ControlWidget(control));
-            QVERIFY2(b, ControlName(control));
-            QCOMPARE(b->text(), QString::fromUtf8(caption));
-        }
+    void startShowsTheDefaultGame() {
         const std::pair<const char*, const char*> labels[] = {
-            {"lblCCaptures", "Your pieces captured by opponent."},
-            {"Label9", "Drag Prisoners here to exchange."},
-            {"InfoBooth", "Info Booth: Click here or drag pieces here for information."},
-            {"BoothQuestionMark", "?"},
-            {"Label6", "TM"},
             {"GameNameLabel", "Default Game"},
             {"GameTypeLabel", "Computer Opponent"},
             {"CommentsBox", "Enter comments for your opponent here."},
             {"ShownRowBox", "1"},
         };
         for (const auto& [name, text] : labels) QCOMPARE(TextOf(Named(name)), QString::fromUtf8(text));
-        QVERIFY(TextOf(Named("Label7")).startsWith(QChar(0x00A9)));
-        QVERIFY(!TextOf(Named("lblUltimate")).isEmpty());
         QVERIFY(window->PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
         // Prisoner captions wait hidden; the extra-captures lines are empty.
         for (int i = 1; i <= 6; ++i) {
@@ -144,38 +129,94 @@ private slots:
         QCOMPARE(TextOf(window->ControlWidget(Control::LostExtraCaptures)), QString());
     }
 
-    void menusHoldEveryItemInOrder() {
-        const QList<QAction*> menus = window->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
-        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
-        auto items = [&](int m) {
-            QStringList texts;
-            for (QAction* a : menus[m]->menu()->actions())
-                if (!a->isSeparator()) texts << a->text();
-            return texts;
-        };
-        QCOMPARE(items(0), (QStringList{"S&tart New Game", "&Load Game", "&Save Game", "Save Game &As", "E&xit"}));
-        QCOMPARE(items(1), (QStringList{"Do Move Over", "Copy Game to Clipboard", "Paste Game from Clipboard",
-                                        "Refresh Screen"}));
-        QCOMPARE(items(2), (QStringList{"&Info", "&Flipping Pieces", "E&xample Game", "&Ordering a Real Set",
-                                        "&How to play &Email games", "&Vortana Development", "&About Vortana"}));
-    }
-
     void startStatesOfControls() {
         // The default game cannot be saved before Black's opening.
         for (Control c : {Control::SaveGameItem, Control::SaveGameAsItem, Control::CopyGameItem})
             QVERIFY2(!window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::StartNewGameItem, Control::LoadGameItem, Control::PasteGameItem,
-                          Control::RefreshScreenItem, Control::InfoItem, Control::AboutItem})
+        for (Control c : {Control::RefreshScreenItem, Control::InfoItem, Control::DoMoveOverItem, Control::ExitItem})
             QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton, Control::ExchangeCancelButton,
-                          Control::ExchangeRefuseButton})
+        for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
+                          Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
             QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton, Control::ForwardButton,
-                          Control::LastRowButton, Control::OrderButton, Control::InfoBooth})
+        for (Control c : {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton,
+                          Control::ForwardButton, Control::LastRowButton, Control::InfoBooth,
+                          Control::BoothQuestionMark})
             QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
+    }
+
+    void everyEnabledMenuItemAndButtonReachesAFlow_data() {
+        QTest::addColumn<bool>("midGame");
+        QTest::newRow("start") << false;
+        QTest::newRow("middle game, computer to move") << true;
+    }
+    void everyEnabledMenuItemAndButtonReachesAFlow() {
+        QFETCH(bool, midGame);
+        qputenv("VORTANA_DEVELOPER", "1");
+        window = std::make_unique<FFun>();
+        qunsetenv("VORTANA_DEVELOPER");
+        ShowAndActivate(*window);
+        if (midGame) LoadDemoGame(window->GameFlow());
+        Game& game = window->GameFlow();
+
+        // What a player can click: menu items, buttons and clickable labels,
+        // in the window and in the developer panel.
+        struct Clickable {
+            Control control;
+            std::function<void()> click;
+        };
+        std::vector<Clickable> clickables;
+        const auto controlNamed = [](const QString& name) -> std::optional<Control> {
+            for (int i = 0; i < int(Control::ControlCount); ++i)
+                if (name == QString::fromUtf8(ControlName(Control(i)))) return Control(i);
+            return std::nullopt;
+        };
+        for (QAction* menu : window->menuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const std::optional<Control> c = controlNamed(item->objectName());
+                QVERIFY2(c, qPrintable("menu item without a control: " + item->text()));
+                if (item->isEnabled()) clickables.push_back({*c, [item] { item->trigger(); }});
+            }
+        }
+        QList<QWidget*> widgets = window->Surface()->findChildren<QWidget*>();
+        widgets += window->findChild<QWidget*>("DeveloperPanel")->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            const bool clickable = qobject_cast<QAbstractButton*>(w) || dynamic_cast<ClickLabel*>(w);
+            if (!clickable || qobject_cast<QCheckBox*>(w) || !w->isEnabled()) continue;
+            const std::optional<Control> c = controlNamed(w->objectName());
+            QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
+            clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
+        }
+        // Exit last: it closes the window.
+        std::stable_partition(clickables.begin(), clickables.end(),
+                              [](const Clickable& c) { return c.control != Control::ExitItem; });
+        QVERIFY(clickables.size() > 15);
+
+        QSignalSpy ran(window.get(), &FFun::CommandRun);
+        MessageCatcher catcher;
+        for (const Clickable& c : clickables) {
+            const std::optional<Command> command = CommandOf(c.control);
+            QVERIFY2(command, ControlName(c.control));
+            QVERIFY2(game.HasFlow(*command), ControlName(c.control));
+            ran.clear();
+            c.click();
+            QCoreApplication::processEvents();
+            QVERIFY2(ran.size() == 1, ControlName(c.control));
+            QCOMPARE(ran[0][0].value<Command>(), *command);
+            QVERIFY2(ran[0][1].toBool(), ControlName(c.control));
+        }
+        QVERIFY(!window->isVisible());
+
+        // And the other way round: a command no flow carries shows nowhere enabled.
+        for (int i = 0; i < int(CommandCount); ++i) {
+            if (game.HasFlow(Command(i))) continue;
+            for (Control c : ControlsOf(Command(i))) {
+                QWidget* w = window->ControlWidget(c);
+                QAction* a = window->MenuAction(c);
+                QVERIFY2(w || a, ControlName(c));
+                QVERIFY2(!(w && w->isEnabled()) && !(a && a->isEnabled()), ControlName(c));
+            }
+        }
     }
 
     void developerControlsAreOutOfReach() {

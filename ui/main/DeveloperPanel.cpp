@@ -6,40 +6,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "play/Game.h"
 
 namespace vortana::ui {
 
 bool DeveloperPanel::Wanted() { return qEnvironmentVariable("VORTANA_DEVELOPER") == QStringLiteral("1"); }
 
-DeveloperPanel::DeveloperPanel(QWidget* owner, Game& game, std::function<void(const std::function<void()>&)> trap)
-    : QWidget(owner, Qt::Tool) {
+DeveloperPanel::DeveloperPanel(QWidget* owner, std::function<void(Command)> run) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("DeveloperPanel"));
     setWindowTitle(QStringLiteral("Developer panel"));
     auto* grid = new QGridLayout(this);
 
-    struct ButtonDef {
-        Control control;
-        const char* caption;
-        std::function<void()> action;
-    };
-    const ButtonDef buttons[] = {
-        {Control::StepPlusButton, "Step +", [&game] { game.OnStepPlus(); }},
-        {Control::StepMinusButton, "Step -", [&game] { game.OnStepMinus(); }},
-        {Control::DisplayPositionButton, "Display Position", [&game] { game.OnDisplayPosition(); }},
-        {Control::PrintSubscriptButton, "Print sub.", [&game] { game.OnPrintSub(); }},
-        {Control::GenMovesButton, "Gen Moves", [&game] { game.OnGenMoves(); }},
-        {Control::CompareGamesButton, "Compare games", [&game] { game.OnCompareGames(); }},
-        {Control::BackupGameButton, "Backup game", [&game] { game.OnBackupGame(); }},
-        {Control::AutoMoveButton, "Auto Move", [] {}},
+    const std::pair<Control, const char*> buttons[] = {
+        {Control::StepPlusButton, "Step +"},
+        {Control::StepMinusButton, "Step -"},
+        {Control::DisplayPositionButton, "Display Position"},
+        {Control::PrintSubscriptButton, "Print sub."},
+        {Control::GenMovesButton, "Gen Moves"},
+        {Control::CompareGamesButton, "Compare games"},
+        {Control::BackupGameButton, "Backup game"},
+        {Control::AutoMoveButton, "Auto Move"},
     };
     int row = 0;
-    for (const ButtonDef& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromUtf8(ControlName(b.control)));
-        connect(button, &QPushButton::clicked, this, [trap, action = b.action] { trap(action); });
+    for (const auto& [control, caption] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromUtf8(ControlName(control)));
+        if (const std::optional<Command> command = CommandOf(control))
+            connect(button, &QPushButton::clicked, this, [run, command] { run(*command); });
         grid->addWidget(button, row / 2, row % 2);
-        widgets_[b.control] = button;
+        widgets_[control] = button;
         ++row;
     }
     auto* clip = new QCheckBox(QStringLiteral("Clip Controls"), this);

@@ -97,7 +97,7 @@ FFun::FFun(const GameMaker& makeGame, const QString& commandLine, QWidget* paren
     BuildMenus();
     BuildSprites();
     if (DeveloperPanel::Wanted()) {
-        developer_ = new DeveloperPanel(this, *game_, [this](const std::function<void()>& body) { Trap(body); });
+        developer_ = new DeveloperPanel(this, [this](Command command) { RunCommand(command); });
         developer_->show();
     }
     Relayout();
@@ -119,12 +119,27 @@ QSize FFun::NaturalSize(QSize available) {
 
 void FFun::Register(Control c, QWidget* widget, int index) {
     widgets_[{Key(c), index}] = widget;
-    if (index == 0) widget->setObjectName(QString::fromUtf8(ControlName(c)));
+    if (index != 0) return;
+    widget->setObjectName(QString::fromUtf8(ControlName(c)));
+    const std::optional<Command> command = CommandOf(c);
+    if (!command) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, command] { RunCommand(*command); });
+    } else if (auto* label = dynamic_cast<ClickLabel*>(widget)) {
+        label->OnClick = [this, command] { RunCommand(*command); };
+    }
 }
 
 void FFun::Register(Control c, QAction* action) {
     actions_[Key(c)] = action;
     action->setObjectName(QString::fromUtf8(ControlName(c)));
+    if (const std::optional<Command> command = CommandOf(c))
+        connect(action, &QAction::triggered, this, [this, command] { RunCommand(*command); });
+}
+
+void FFun::RunCommand(Command command) {
+    const bool ran = game_->Run(command);
+    emit CommandRun(command, ran);
 }
 
 void FFun::Place(QWidget* widget, const TwipRect& place, int fontTwips, bool bold, bool autoSize) {
@@ -216,8 +231,6 @@ void FFun::BuildControls() {
     question->setAlignment(Qt::AlignCenter);
     question->setCursor(Qt::PointingHandCursor);
     Place(question, Label10, FontQuestion, true);
-    booth->OnClick = [this] { Trap([&] { game_->OnInfoBooth(); }); };
-    question->OnClick = booth->OnClick;
 
     // Tender box and exchange buttons.
     auto* tender = new QFrame(surface_);
@@ -247,8 +260,8 @@ void FFun::BuildControls() {
     Place(prompt_, lblPrompt, FontNormal);
 
     // Navigation row.
-    auto* first = AddButton(Control::FirstRowButton, QStringLiteral("|<<"), Command5);
-    auto* back = AddButton(Control::BackwardButton, QStringLiteral("Backward"), cmdBackward);
+    AddButton(Control::FirstRowButton, QStringLiteral("|<<"), Command5);
+    AddButton(Control::BackwardButton, QStringLiteral("Backward"), cmdBackward);
     rowBox_ = new QLineEdit(surface_);
     Register(Control::ShownRowBox, rowBox_);
     rowBox_->setReadOnly(true);
@@ -257,20 +270,8 @@ void FFun::BuildControls() {
     rowBox_->setText(QStringLiteral("0"));
     Fill(rowBox_, colour::RowBox);
     Place(rowBox_, txtCurSub, FontNormal);
-    auto* forward = AddButton(Control::ForwardButton, QStringLiteral("Forward"), cmdForward);
-    auto* last = AddButton(Control::LastRowButton, QStringLiteral(">>|"), Command4);
-    connect(first, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnFirstRow(); }); });
-    connect(back, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnBackward(); }); });
-    connect(forward, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnForward(); }); });
-    connect(last, &QPushButton::clicked, this, [this] { Trap([&] { game_->OnLastRow(); }); });
-    auto click = [this](Control c, void (Game::*handler)()) {
-        connect(static_cast<QPushButton*>(widgets_[{Key(c), 0}]), &QPushButton::clicked, this,
-                [this, handler] { Trap([&] { (game_.get()->*handler)(); }); });
-    };
-    click(Control::RefreshButton, &Game::OnRefreshScreen);
-    click(Control::ExchangeButton, &Game::OnExchange);
-    click(Control::ExchangeCancelButton, &Game::OnExchangeCancel);
-    click(Control::ExchangeRefuseButton, &Game::OnExchangeRefuse);
+    AddButton(Control::ForwardButton, QStringLiteral("Forward"), cmdForward);
+    AddButton(Control::LastRowButton, QStringLiteral(">>|"), Command4);
 
     // Game name, type and the computer's button in its progress box.
     auto* name = AddLabel(QString(), QString(), lblGameName, FontNormal);
@@ -284,8 +285,6 @@ void FFun::BuildControls() {
     Place(progress_, pbSelectProgress, FontNormal);
     AddButton(Control::ComputerMoveButton, QStringLiteral("Computer Move"), cmdCompMove);
     AddButton(Control::ResignButton, QStringLiteral("Resign"), cmdResign);
-    click(Control::ComputerMoveButton, &Game::OnComputerMove);
-    click(Control::ResignButton, &Game::OnResign);
 
     // Maker's address and copyright line.
     auto* web = AddLabel(QStringLiteral("lblWebAddress"), WebAddressText(), lblWebAddress, FontSmall);
@@ -332,14 +331,6 @@ void FFun::BuildMenus() {
              {Control::DevelopmentItem, "&Vortana Development"},
              {Control::AboutItem, "&About Vortana"}},
             -1);
-
-    auto on = [this](Control c, std::function<void()> body) {
-        connect(actions_[Key(c)], &QAction::triggered, this, [this, body] { Trap(body); });
-    };
-    on(Control::DoMoveOverItem, [this] { game_->OnDoMoveOver(); });
-    on(Control::RefreshScreenItem, [this] { game_->OnRefreshScreen(); });
-    on(Control::InfoItem, [this] { game_->OnInfoBooth(); });
-    on(Control::ExitItem, [this] { close(); });
 }
 
 void FFun::BuildSprites() {
@@ -775,6 +766,8 @@ void FFun::ShowInfoWindow(int) {
 void FFun::ShowOrderWindow() {
     // The order form arrives with the product texts.
 }
+
+void FFun::CloseWindow() { close(); }
 
 void FFun::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
 

@@ -96,6 +96,15 @@ public:
     // HighLine: outlines DragSquare, hides the outline of OutlinedSquare.
     void HighLine(int dragSquare);
 
+    // Runs a command of a button, menu item or the booth, as a click does.
+    void RunCommand(Command command);
+
+signals:
+    // After every command the window forwarded: whether a flow ran it.
+    void CommandRun(vortana::Command command, bool ran);
+
+public:
+
     // ---- GameView --------------------------------------------------------------------
     Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                        Answer defaultButton) override;
@@ -115,6 +124,7 @@ public:
     void ShowTurnedOver(int oldSlot, int newSlot) override;
     void ShowInfoWindow(int piece) override;
     void ShowOrderWindow() override;
+    void CloseWindow() override;
     void RunMoveDialog(MoveDialogModel& model) override;
     void RunOnboardDialog(OnboardDialogModel& model) override;
     std::optional<std::string> ChooseSaveFile(const std::string& suggestedPath) override;
