@@ -17,7 +17,7 @@ namespace vortana::cli {
 namespace {
 
 GameRecord ReadRecordFile(const std::string& path) {
-    return BuildGameFrString(ReadFileOrStdin(path, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
+    return ReadGameRecord(ReadFileOrStdin(path, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
 }
 
 struct ScrambleOptions {
@@ -55,7 +55,7 @@ void AddRecordGroup(CLI::App& app) {
         "encode", "Read a record as JSON on stdin (the form decode prints) and print the record text");
     encode->callback([] {
         const GameRecord record = ParseRecordJson(std::cin);
-        const std::string text = BuildGameString(record);
+        const std::string text = WriteGameRecord(record);
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     });
 }

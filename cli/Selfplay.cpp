@@ -42,7 +42,7 @@ std::string WriteFailedGame(const SelfPlayGame& game) {
     std::string text;
     std::string name = base + ".vor";
     try {
-        text = BuildGameString(record);
+        text = WriteGameRecord(record);
     } catch (const VortanaError&) {
         // A row too broken to be written as a record: keep the raw fields instead.
         name = base + ".txt";

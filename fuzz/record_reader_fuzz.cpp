@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GameRecord record;
     try {
-        record = BuildGameFrString(text, currentType, currentPhase);
+        record = ReadGameRecord(text, currentType, currentPhase);
     } catch (const VortanaError&) {
         return 0;
     }
@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != 1) return 0;
     std::string again;
     try {
-        again = BuildGameString(record);
+        again = WriteGameRecord(record);
     } catch (const VortanaError& e) {
         if (e.Number() == ErrorNumber::LimitExceeded) return 0;
         std::abort();  // a record that was read must be writable
     }
-    const GameRecord reread = BuildGameFrString(again, record.Type, record.Phase);
+    const GameRecord reread = ReadGameRecord(again, record.Type, record.Phase);
     if (!SameRecord(record, reread)) std::abort();
     return 0;
 }

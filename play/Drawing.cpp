@@ -157,7 +157,7 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
     return drawing;
 }
 
-int CalcPiece(int slot) {
+int PieceOfSlot(int slot) {
     if (slot >= 1 && slot <= 12) return slot;
     if (slot >= 13 && slot <= 16) return slot - 12;
     if (slot >= 17 && slot <= 28) return slot - 4;

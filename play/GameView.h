@@ -112,11 +112,11 @@ public:
     virtual void SetCaption(Control c, const std::string& text, int index = 0) = 0;
     virtual void SetVisible(Control c, bool visible, int index = 0) = 0;
     virtual void SetFocus(Control c) = 0;
-    // The current text of a box the user can edit (txtComments, developer boxes).
+    // The current text of a box the user can edit (the comments box, developer boxes).
     virtual std::string ControlText(Control c) = 0;
     // The whole window refuses input while disabled (a record is being read).
     virtual void SetWindowEnabled(bool enabled) = 0;
-    // Shows `text` in the prompt pane lblPrompt.
+    // Shows `text` in the prompt pane.
     virtual void ShowPrompt(const std::string& text) = 0;
 
     // ---- Board ---------------------------------------------------------------
@@ -128,7 +128,7 @@ public:
     virtual void ClearSurface() = 0;
     // Parks every sprite and hit target out of sight and enables all 32 hit targets.
     virtual void ParkPieces() = 0;
-    // Enables or disables the hit target pLabel(slot), slot 1..32.
+    // Enables or disables the hit target HitTarget(slot), slot 1..32.
     virtual void SetHitTargetEnabled(int slot, bool enabled) = 0;
     // Returns the dragged piece of `slot` (label and sprite) to where the drag began.
     virtual void PutBack(int slot) = 0;
@@ -145,15 +145,15 @@ public:
     virtual void ShowOrderWindow() {}
     // Closes the main window, which ends the program.
     virtual void CloseWindow() = 0;
-    // frmMove, modal, shown over `model` (built by the board drop from the
+    // MoveDialog, modal, shown over `model` (built by the board drop from the
     // move-definition state). Returns once the dialog has closed; the play layer
-    // then reads model.Closed(), model.MoveDialogAccepted() and
+    // then reads model.Closed(), model.Accepted() and
     // model.PendingPosition(). Clicks go to the model (ClickPiece, Advance, Ok
     // with its message box, Reset, Cancel); a title-bar close or Escape must
     // call model.CloseByTitleBar(). A model left open counts as cancelled.
     // Without a dialog the move is cancelled.
     virtual void RunMoveDialog(MoveDialogModel& model);
-    // frmOnboard, modal, shown over `model`. Returns once the dialog has
+    // OnboardDialog, modal, shown over `model`. Returns once the dialog has
     // closed; the play layer reads model.OnboardHeight() (0 = abandoned) and
     // model.ActiveWeapon() (a flip inside the dialog stays either way). A
     // title-bar close or Escape must call model.CloseByTitleBar().

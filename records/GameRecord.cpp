@@ -234,7 +234,7 @@ PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows
     return history;
 }
 
-std::string BuildGameString(const GameRecord& record) {
+std::string WriteGameRecord(const GameRecord& record) {
     if (ContainsLineBreak(record.GameName) || ContainsLineBreak(record.WhiteName) ||
         ContainsLineBreak(record.BlackName)) {
         CannotWrite("a name holds a line break.");
@@ -302,7 +302,7 @@ std::string BuildGameString(const GameRecord& record) {
     return out;
 }
 
-GameRecord BuildGameFrString(std::string_view text, GameType currentType, GamePhase currentPhase) {
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase) {
     if (!ContainsRecordMarkers(text)) throw RecordNotDetected();
     if (text.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +

@@ -48,7 +48,7 @@ bool ContainsRecordMarkers(std::string_view text);
 // player name with a comma, a name with a line break, a game type that is
 // none of the known ones; (LimitExceeded) for more rows than MaxHistoryRows or a text larger
 // than MaxRecordBytes.
-std::string BuildGameString(const GameRecord& record);
+std::string WriteGameRecord(const GameRecord& record);
 
 // Parses a record text into a fresh value. The game type and phase given are
 // kept when the last row carries none. Throws RecordNotDetected when a
@@ -56,7 +56,7 @@ std::string BuildGameString(const GameRecord& record);
 // ...") when the text is broken, including a stored game type or phase that
 // stands for none; VortanaError(LimitExceeded) when it is larger than the
 // program holds.
-GameRecord BuildGameFrString(std::string_view text, GameType currentType, GamePhase currentPhase);
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase);
 
 // ---- Building blocks, also used by tools and tests --------------------------
 

@@ -241,7 +241,7 @@ void MoveDialogModel::Advance() {
 }
 
 MoveOkOutcome MoveDialogModel::Ok() {
-    if (closed_) return MoveOkOutcome{accepted_ != 0, ""};
+    if (closed_) return MoveOkOutcome{accepted_, ""};
     const PositionArray source(1, working_);
     PositionArray list = EmptyPositionArray();
     engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
@@ -263,7 +263,7 @@ MoveOkOutcome MoveDialogModel::Ok() {
         PositionArray pending = EmptyPositionArray();
         CopyPositionRow(list, r, pending, 0);
         pending_ = pending[0];
-        accepted_ = -1;
+        accepted_ = true;
         closed_ = true;
         return MoveOkOutcome{true, ""};
     }
@@ -285,7 +285,7 @@ void MoveDialogModel::Reset() {
 
 void MoveDialogModel::Cancel() {
     if (closed_) return;
-    accepted_ = 0;
+    accepted_ = false;
     closed_ = true;
     const PositionArray source(1, working_);
     PositionArray fresh = EmptyPositionArray();

@@ -253,7 +253,7 @@ bool BoardDropFlow::DefineStackMove() {
 
     MoveDialogModel model(context_.Engine, definition, state_.WorkingPosition[0], lastRow, state_.Sides());
     view_.RunMoveDialog(model);
-    const bool accepted = model.Closed() && model.MoveDialogAccepted() == -1;
+    const bool accepted = model.Closed() && model.Accepted();
     if (!accepted) {
         state_.PendingPosition = tenderInProgress;
         view_.ClearSurface();

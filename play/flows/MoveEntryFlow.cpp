@@ -73,7 +73,7 @@ void MoveEntryFlow::DoubleClick(int slot) {
     drag_.MouseState = PressKind::DoubleClicked;
     const TurnOver turn = TurnOverOf(slot);
     if (turn.NewSlot == 0) return;
-    state_.WorkingPosition[0][CalcPiece(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
+    state_.WorkingPosition[0][PieceOfSlot(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
     drag_.DragImage = turn.NewSlot;
 }
 
@@ -96,7 +96,7 @@ void MoveEntryFlow::BoothOrBack(int slot, const DropPlace& centre, const char* r
 }
 
 void MoveEntryFlow::DecideDrop(int slot, const DropPlace& centre) {
-    state_.Move.ActivePiece = CalcPiece(slot);
+    state_.Move.ActivePiece = PieceOfSlot(slot);
     if (state_.Shown.ReviewView || state_.Turn.MovesLocked) return BoothOrBack(slot, centre, "Game is in Review mode.");
     if (state_.Tender.Answering) return AnswerTenderDrop(slot, centre);
     if (state_.Turn.SideToMove != state_.Turn.LocalSide) return BoothOrBack(slot, centre, "Sorry, it's not your turn.");

@@ -21,7 +21,7 @@ ReceivedGameFlow::ReceivedGameFlow(PlayContext& context, ReviewFlow& review)
     : context_(context), state_(context.State), view_(context.View), review_(review) {}
 
 void ReceivedGameFlow::OpenRecordText() {
-    GameRecord record = BuildGameFrString(state_.Saving.GameString, state_.Turn.Type, state_.Turn.Phase);
+    GameRecord record = ReadGameRecord(state_.Saving.GameString, state_.Turn.Type, state_.Turn.Phase);
     state_.Identity.GameName = record.GameName;
     state_.Identity.WhiteName = record.WhiteName;
     state_.Identity.BlackName = record.BlackName;

@@ -201,16 +201,16 @@ TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     EXPECT_EQ(ComputeDrawing(working, 0, {}).Squares[4], SquareColour::Green);
 }
 
-TEST(Drawing, CalcPieceInvertsTheDisplaySlots) {
+TEST(Drawing, PieceOfSlotInvertsTheDisplaySlots) {
     for (int piece = 1; piece <= PieceCount; ++piece)
         for (int face = 0; face <= 3; ++face) {
             const int slot = DisplaySlot(piece, face);
             if (slot != 0) {
-                EXPECT_EQ(CalcPiece(slot), piece) << slot;
+                EXPECT_EQ(PieceOfSlot(slot), piece) << slot;
             }
         }
-    EXPECT_EQ(CalcPiece(0), 0);
-    EXPECT_EQ(CalcPiece(33), 0);
+    EXPECT_EQ(PieceOfSlot(0), 0);
+    EXPECT_EQ(PieceOfSlot(33), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "play/Game.h"
 #include "support/ErrorReport.h"
-#include "support/MDebug.h"
+#include "support/DebugLog.h"
 #include "tests/play/FakeView.h"
 
 namespace vortana {

@@ -40,7 +40,7 @@ public:
     std::map<int, bool> HitTargets;
     std::vector<int> InfoWindows;
     std::vector<bool> WindowEnabled;
-    // What the player does in frmMove / frmOnboard; unset closes the dialog by its title bar.
+    // What the player does in MoveDialog / OnboardDialog; unset closes the dialog by its title bar.
     std::function<void(MoveDialogModel&)> OnMoveDialog;
     std::function<void(OnboardDialogModel&)> OnOnboardDialog;
     int MoveDialogs = 0;

@@ -41,7 +41,7 @@ inline void TurnOver(Game& game, int piece) {
     game.PieceReleased(slot, NoPlace());
 }
 
-// frmOnboard: put the piece at `height` (on a piece of the stack, or above it) and press OK.
+// OnboardDialog: put the piece at `height` (on a piece of the stack, or above it) and press OK.
 inline void ChooseHeight(OnboardDialogModel& model, int height) {
     if (height <= model.StackHeight()) {
         model.DropOnPiece(height);
@@ -51,7 +51,7 @@ inline void ChooseHeight(OnboardDialogModel& model, int height) {
     model.Ok();
 }
 
-// frmMove: walks the moving stack so that the mover's pieces end where `row`
+// MoveDialog: walks the moving stack so that the mover's pieces end where `row`
 // has them (leaving each behind at the step whose square it ends on), then OK.
 // Returns whether OK found a matching legal result.
 inline bool WalkTo(MoveDialogModel& model, const Position& row) {

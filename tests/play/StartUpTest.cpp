@@ -140,7 +140,7 @@ GameRecord SmallComputerGame() {
 
 TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     const GameRecord record = SmallComputerGame();
-    const std::string path = WriteFile("lunch game.vor", BuildGameString(record));
+    const std::string path = WriteFile("lunch game.vor", WriteGameRecord(record));
     Start("\"" + path + "\"");
 
     const GameState& s = game.State();
@@ -169,7 +169,7 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
 }
 
 TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
-    std::string text = BuildGameString(SmallComputerGame());
+    std::string text = WriteGameRecord(SmallComputerGame());
     text.erase(text.find("Wvortpl"), 7);  // the White line loses its marker
     const std::string path = WriteFile("damaged.vor", text);
     Start(path);

@@ -37,7 +37,7 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
         for (int phase = 0; phase <= 9; ++phase) {
             const GameRecord record = SampleRecord(type, phase, 3 + phase);
             // Values in memory that differ from what is written must not leak in.
-            const GameRecord read = ReadWith(BuildGameString(record), (type + 1) % 3, -1);
+            const GameRecord read = ReadWith(WriteGameRecord(record), (type + 1) % 3, -1);
             SCOPED_TRACE("type " + std::to_string(type) + " phase " + std::to_string(phase));
             ExpectSameRecord(record, read);
         }
@@ -47,7 +47,7 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
 TEST(GameRecordRoundTrip, ExampleGameNameReadsAsReviewAtPhaseNine) {
     GameRecord record = SampleRecord(1, 4);
     record.GameName = std::string(ExampleGameName);
-    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     GameRecord expected = record;
     expected.Type = GameType::Review;
     expected.Phase = GamePhase::GameOver;
@@ -74,7 +74,7 @@ TEST(GameRecordRoundTrip, NamesPasswordsAndCommentsOfEveryKind) {
         record.BlackPassword = c.blackPw;
         record.Comments = c.comments;
         SCOPED_TRACE(c.gameName);
-        ExpectSameRecord(record, ReadWith(BuildGameString(record), 0, 0));
+        ExpectSameRecord(record, ReadWith(WriteGameRecord(record), 0, 0));
     }
 }
 
@@ -82,7 +82,7 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
     GameRecord record = SampleRecord();
     record.WhitePassword = "Kfoum";
     record.BlackPassword = "Ab 7é";
-    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     EXPECT_EQ(read.WhitePassword, "kfoum");
     EXPECT_EQ(read.BlackPassword, "abzzz");
 }
@@ -90,7 +90,7 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
 TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
     GameRecord record = SampleRecord(0, 2, 2);
     record.History[2][3].MoveType = 20;  // stale carrier from an earlier write
-    const GameRecord read = ReadWith(BuildGameString(record), 1, 1);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 1, 1);
     EXPECT_EQ(read.History[2][3].MoveType, Unchanged);
     EXPECT_EQ(CodeNumber(read.Type), 0);
     EXPECT_EQ(CodeNumber(read.Phase), 2);
@@ -101,7 +101,7 @@ TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
 TEST(GameRecordLayout, FourLinesOfFortyTwoLettersPerRowAndCrLfEverywhere) {
     for (int rows : {1, 2, 7}) {
         const GameRecord record = SampleRecord(1, 5, rows);
-        const std::string text = BuildGameString(record);
+        const std::string text = WriteGameRecord(record);
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -134,7 +134,7 @@ TEST(GameRecordLayout, PasswordFieldsWrapTheStoredFormsWithTheNameTag) {
     record.GameName = "Hello World";
     record.WhitePassword = "white";
     record.BlackPassword = "black";
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     EXPECT_EQ(lines[1], "Wvortpl,Alice," + ScrambleText(ScrambleText("Hellowhite", "Hello World"), "Hello World"));
     EXPECT_EQ(lines[2], "Bvortpl,Bob," + ScrambleText("blackHello", "Hello World"));
 }
@@ -143,7 +143,7 @@ TEST(GameRecordLayout, FirstLetterFollowsTheMoveLineShift) {
     GameRecord record = SampleRecord(2, 0, 1);  // review: no Weapon offset
     record.GameName = "ab";                    // code sum 195
     record.History[1][1].Square = 16;
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     // 16 + (195 + 7 x 1 + 1) = 219 = 11 (mod 26) -> "l"
     EXPECT_EQ(lines[3][0], 'l');
 }
@@ -159,7 +159,7 @@ TEST(GameRecordLayout, WeaponOffsetOnlyOutsideReviewAndTheExample) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(c.type, 1, 3);
         record.GameName = c.name;
-        const std::vector<std::string> all = SplitRecordLines(BuildGameString(record));
+        const std::vector<std::string> all = SplitRecordLines(WriteGameRecord(record));
         const std::vector<std::string_view> moves(all.begin() + 3, all.begin() + 3 + 12);
         const PositionArray raw = DecodeHistory(moves, 3, c.name);
         for (int r = 1; r <= 3; ++r) {
@@ -194,7 +194,7 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, c.phase, 2);
         record.History = SampleHistory(2, 99u, c.untouched);
-        const GameRecord read = ReadWith(BuildGameString(record), 0, 7);
+        const GameRecord read = ReadWith(WriteGameRecord(record), 0, 7);
         SCOPED_TRACE("untouched " + std::to_string(c.untouched) + " phase " + std::to_string(c.phase));
         EXPECT_EQ(CodeNumber(read.Type), c.expectType);
         EXPECT_EQ(CodeNumber(read.Phase), c.expectPhase);
@@ -250,7 +250,7 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
             for (Position& row : record.History) {
                 for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
             }
-            const GameRecord read = ReadWith(BuildGameString(record), readerType, 3);
+            const GameRecord read = ReadWith(WriteGameRecord(record), readerType, 3);
             SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
             EXPECT_EQ(CodeNumber(read.Type), readerType);
             if (writtenType == 2 || readerType != 2) {
@@ -267,7 +267,7 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
 
 TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
     const GameRecord record = SampleRecord(1, 6, 3);
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     const std::size_t moveEnd = 3 + 12;  // index of "endvortgm"
     using Transform = std::string (*)(const std::string&);
     const std::vector<std::pair<const char*, Transform>> transforms = {
@@ -297,7 +297,7 @@ TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
 TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
     GameRecord record = SampleRecord(1, 6, 3);
     record.Comments = "one\r\ntwo";
-    const std::string text = BuildGameString(record);
+    const std::string text = WriteGameRecord(record);
     for (const std::string eol : {"\n", "\r"}) {
         std::string converted;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -317,12 +317,12 @@ TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
 TEST(GameRecordReading, CrLfRecordKeepsLoneLineFeedsInsideItsComment) {
     GameRecord record = SampleRecord();
     record.Comments = "a\nb\rc\r\n";
-    ExpectSameRecord(record, ReadWith(BuildGameString(record), 0, 0));
+    ExpectSameRecord(record, ReadWith(WriteGameRecord(record), 0, 0));
 }
 
 TEST(GameRecordReading, TextAroundTheRecordIsIgnored) {
     const GameRecord record = SampleRecord();
-    const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + BuildGameString(record) + "\r\n-- \r\nBob\r\n";
+    const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + WriteGameRecord(record) + "\r\n-- \r\nBob\r\n";
     ExpectSameRecord(record, ReadWith(mail, 0, 0));
 }
 
@@ -330,12 +330,12 @@ TEST(GameRecordReading, CommentIsCutAtTheFirstTerminatorWhateverItsCase) {
     for (const std::string word : {"endvortcomments", "EndVortComments"}) {
         GameRecord record = SampleRecord();
         record.Comments = "before" + word + "after";
-        EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).Comments, "before");
+        EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).Comments, "before");
     }
 }
 
 TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     const std::size_t end = text.find("\r\nendvortgm\r\n") + 11;
     const std::string head = text.substr(0, end);  // up to and including "endvortgm"
     for (const std::string tail : {"", "\r", "\r\n", "\n"}) {
@@ -348,7 +348,7 @@ TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
 }
 
 TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     for (const std::string replacement : {"endvortgm ", "endvortgmx", "Endvortgm", "ENDVORTGM"}) {
         std::string changed = text;
         changed.replace(changed.find("\r\nendvortgm\r\n") + 2, 9, replacement);
@@ -384,7 +384,7 @@ TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
 }
 
 TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
-    std::vector<std::string> lines = SplitRecordLines(BuildGameString(SampleRecord()));
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(SampleRecord()));
     lines[1] = "Wvortpl,Alice,abc";  // shorter than the five-letter tag
     lines[2] = "Bvortpl,Bob,";
     const GameRecord read = ReadWith(JoinRecordLines(lines), 0, 0);
@@ -407,7 +407,7 @@ TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
             if (r + 1 < record.History.size()) rec.MoveType = static_cast<std::int16_t>(1 + p % 8);
         }
     }
-    std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     ASSERT_EQ(lines[0], "beginvortgm,Email Player1 vs Player2");
     lines[0] = "beginvortgm,Email Player1 vs Player1";  // code sum one less
     const GameRecord read = ReadWith(JoinRecordLines(lines), 1, 4);
@@ -422,7 +422,7 @@ TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
 TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
     // Four rows of moves; lines are removed or duplicated before the marker.
     const GameRecord record = SampleRecord(1, 4, 4);
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     const std::size_t marker = 3 + 16;
     constexpr int TooFew = -1;
     constexpr int NoMoves = 0;
@@ -498,19 +498,19 @@ TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
         std::int16_t* fields[7] = {&r.Square, &r.Height, &r.Prisoner, &r.Army, &r.Weapon, &r.MoveType, &r.Revealed};
         *fields[c.field - 1] = static_cast<std::int16_t>(c.value);
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(ErrorNumberOf(BuildGameString(record)), ErrorNumber::DamagedRecord);
+        EXPECT_EQ(ErrorNumberOf(WriteGameRecord(record)), ErrorNumber::DamagedRecord);
     }
     // Army is not checked: whoever shows a row works its view codes out again.
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][4].Army = 25;
-    EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).History[2][4].Army, 25);
+    EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).History[2][4].Army, 25);
 }
 
 TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][13].Height = 25;
     try {
-        ReadWith(BuildGameString(record), 0, 0);
+        ReadWith(WriteGameRecord(record), 0, 0);
         FAIL() << "no error";
     } catch (const VortanaError& e) {
         EXPECT_STREQ(e.what(), "The game record is damaged: row 2, piece 13 has Height 25, outside 0 to 24.");
@@ -520,7 +520,7 @@ TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
 // ---- Detection and limits --------------------------------------------------------
 
 TEST(GameRecordDetection, MarkersAreCaseSensitive) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     EXPECT_TRUE(ContainsRecordMarkers(text));
     struct Case {
         std::string text;
@@ -567,14 +567,14 @@ TEST(GameRecordDetection, DamagedHeadersGiveDamagedRecordErrors) {
 }
 
 TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
-    std::string huge = BuildGameString(SampleRecord());
+    std::string huge = WriteGameRecord(SampleRecord());
     huge += std::string(MaxRecordBytes, 'x');
     EXPECT_EQ(ErrorNumberOf(huge), ErrorNumber::LimitExceeded);
 
     GameRecord record = SampleRecord(1, 4, 1);
     record.History = SampleHistory(MaxHistoryRows + 1, 5u);
     try {
-        BuildGameString(record);
+        WriteGameRecord(record);
         ADD_FAILURE() << "written";
     } catch (const VortanaError& e) {
         EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);
@@ -591,7 +591,7 @@ TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
 TEST(GameRecordLimits, LongestHistoryRoundTrips) {
     GameRecord record = SampleRecord(1, 4, 1);
     record.History = SampleHistory(MaxHistoryRows, 6u);
-    const GameRecord read = ReadWith(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     EXPECT_EQ(LastRow(read.History), MaxHistoryRows);
     EXPECT_TRUE(read.History == record.History);
 }
@@ -618,7 +618,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         GameRecord record = SampleRecord(1, 4, 3);
         c.change(record);
         try {
-            BuildGameString(record);
+            WriteGameRecord(record);
             ADD_FAILURE() << c.label << ": written";
         } catch (const VortanaError& e) {
             EXPECT_EQ(e.Number(), ErrorNumber::InvalidArgument) << c.label;
@@ -627,7 +627,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
     // A comma in the game name is harmless: the name runs to the line end.
     GameRecord record = SampleRecord();
     record.GameName = "Me, you";
-    EXPECT_EQ(ReadWith(BuildGameString(record), 0, 0).GameName, "Me, you");
+    EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).GameName, "Me, you");
 }
 
 }  // namespace

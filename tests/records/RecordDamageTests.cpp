@@ -36,7 +36,7 @@ bool ReadsOrRefuses(std::string_view text) {
         // What reads can be written and reads back the same (a first row whose
         // White Blue shows blue is needed to calibrate the Weapon offset).
         if (!UsesWeaponOffset(r.GameName, r.Type) || r.History[1][7].Weapon == 1) {
-            const GameRecord again = BuildGameFrString(BuildGameString(r), r.Type, r.Phase);
+            const GameRecord again = ReadGameRecord(WriteGameRecord(r), r.Type, r.Phase);
             ExpectSameRecord(r, again);
         }
         return true;
@@ -50,7 +50,7 @@ bool ReadsOrRefuses(std::string_view text) {
 }
 
 TEST(RecordDamage, EveryPrefixOfARecord) {
-    const std::string text = BuildGameString(SampleRecord(1, 4, 2));
+    const std::string text = WriteGameRecord(SampleRecord(1, 4, 2));
     int read = 0;
     for (std::size_t length = 0; length <= text.size(); ++length) {
         if (ReadsOrRefuses(std::string_view(text).substr(0, length))) ++read;
@@ -61,12 +61,12 @@ TEST(RecordDamage, EveryPrefixOfARecord) {
 }
 
 TEST(RecordDamage, EverySuffixOfARecord) {
-    const std::string text = BuildGameString(SampleRecord(1, 4, 2));
+    const std::string text = WriteGameRecord(SampleRecord(1, 4, 2));
     for (std::size_t start = 0; start <= text.size(); ++start) ReadsOrRefuses(std::string_view(text).substr(start));
 }
 
 TEST(RecordDamage, RandomByteFlips) {
-    const std::string text = BuildGameString(SampleRecord(0, 6, 3));
+    const std::string text = WriteGameRecord(SampleRecord(0, 6, 3));
     std::mt19937 gen(20240611u);
     std::uniform_int_distribution<std::size_t> where(0, text.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -48,7 +48,7 @@ inline GamePhase PhaseCode(int number) { return GamePhaseFromNumber(number).valu
 
 // The reader, told the current game type and phase by their stored numbers.
 inline GameRecord ReadWith(std::string_view text, int type, int phase) {
-    return BuildGameFrString(text, TypeCode(type), PhaseCode(phase));
+    return ReadGameRecord(text, TypeCode(type), PhaseCode(phase));
 }
 
 inline GameRecord SampleRecord(int gameType = 1, int gamePhase = 4, int rows = 6) {

@@ -73,19 +73,19 @@ PositionArray BothSidesHoldPrisoners(bool whiteAnswered) {
     return history;
 }
 
-QString Caption(FFun& window, Control c, int index) {
+QString Caption(MainWindow& window, Control c, int index) {
     auto* label = qobject_cast<QLabel*>(window.ControlWidget(c, index));
     return label && label->isVisible() ? label->text() : QString();
 }
 
-QPushButton* Button(FFun& window, Control c) { return qobject_cast<QPushButton*>(window.ControlWidget(c)); }
+QPushButton* Button(MainWindow& window, Control c) { return qobject_cast<QPushButton*>(window.ControlWidget(c)); }
 
 }  // namespace
 
 class ExchangeTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FFun> window;
+    std::unique_ptr<MainWindow> window;
     Game* game = nullptr;
     ScriptedComputer* computer = nullptr;
 
@@ -94,16 +94,16 @@ class ExchangeTest : public QObject {
     // A real drag of `piece` (the face it shows) into the tender box.
     void DragIntoTenderBox(int piece) {
         const int slot = DisplaySlot(piece, S().WorkingPosition[0][piece].Weapon);
-        QVERIFY2(window->pLabel(slot)->isVisible() && window->pLabel(slot)->isEnabled(),
+        QVERIFY2(window->HitTarget(slot)->isVisible() && window->HitTarget(slot)->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 cannot be taken").arg(piece)));
         Gesture(*window, slot).DragTo(TenderBoxPoint(*window)).Release();
         // Back in its place, and no longer to be taken.
-        QVERIFY(!window->pLabel(slot)->isEnabled());
+        QVERIFY(!window->HitTarget(slot)->isEnabled());
     }
 
 private slots:
     void init() {
-        window = std::make_unique<FFun>([this](GameView& view) {
+        window = std::make_unique<MainWindow>([this](GameView& view) {
             auto scripted = std::make_unique<ScriptedComputer>();
             computer = scripted.get();
             auto made = std::make_unique<Game>(view, std::make_unique<SeededRandom>(5), std::move(scripted));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 1).isEmpty());
         // Black's Red is back in the reserve, ready to be dragged.
         QVERIFY(S().WorkingPosition[0][17].InReserve());
-        QVERIFY(window->pLabel(17)->isVisible() && window->pLabel(17)->isEnabled());
+        QVERIFY(window->HitTarget(17)->isVisible() && window->HitTarget(17)->isEnabled());
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 

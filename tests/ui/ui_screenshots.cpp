@@ -21,7 +21,7 @@ using namespace vortana::ui;
 
 namespace {
 
-QImage Shoot(FFun& window) {
+QImage Shoot(MainWindow& window) {
     QCoreApplication::processEvents();
     window.repaint();
     return window.grab().toImage();
@@ -33,7 +33,7 @@ bool Fail(const char* what) {
 }
 
 // A coloured square and the discs must be in the picture.
-bool Check(const QImage& start, const QImage& middle, const FFun& window) {
+bool Check(const QImage& start, const QImage& middle, const MainWindow& window) {
     if (start.isNull() || middle.isNull()) return Fail("no picture");
     if (start == middle) return Fail("both pictures are the same");
     const QPoint offset = window.Surface()->mapTo(&window, QPoint(0, 0)) * start.devicePixelRatio();
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     const QString dir = out.isEmpty() ? scratch.path() : out;
     QDir().mkpath(dir);
 
-    FFun window;
+    MainWindow window;
     const int height = int(width * double(layout::DesignHeight) / layout::DesignWidth);
     window.resize(width, height + window.menuBar()->sizeHint().height());
     window.show();

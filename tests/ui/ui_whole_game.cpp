@@ -18,8 +18,8 @@
 #include "engine/VortanaEngine.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmMove.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -47,8 +47,8 @@ public:
         timer_.start(2);
     }
 
-    std::function<void(frmMove&)> MovePlan;
-    std::function<void(frmOnboard&)> OnboardPlan;
+    std::function<void(MoveDialog&)> MovePlan;
+    std::function<void(OnboardDialog&)> OnboardPlan;
     int MoveDialogs = 0;
     int OnboardDialogs = 0;
     QStringList Problems;
@@ -57,10 +57,10 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* move = qobject_cast<frmMove*>(modal)) {
+        if (auto* move = qobject_cast<MoveDialog*>(modal)) {
             ++MoveDialogs;
             Drive(*move, MovePlan);
-        } else if (auto* onboard = qobject_cast<frmOnboard*>(modal)) {
+        } else if (auto* onboard = qobject_cast<OnboardDialog*>(modal)) {
             ++OnboardDialogs;
             Drive(*onboard, OnboardPlan);
         }
@@ -75,7 +75,7 @@ private:
         }
         if (dialog.isVisible()) {
             Problems << dialog.objectName() + " stayed open";
-            QTest::mouseClick(DialogButton(dialog, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "CancelButton"), Qt::LeftButton);
         }
     }
 
@@ -85,7 +85,7 @@ private:
 // The local player: a computer player of its own chooses, a hand enters.
 class LocalPlayer {
 public:
-    LocalPlayer(FFun& window, DialogHand& hand, std::uint64_t seed)
+    LocalPlayer(MainWindow& window, DialogHand& hand, std::uint64_t seed)
         : window_(window), hand_(hand), random_(seed) {}
 
     // Chooses and enters one half-move of the local side.
@@ -183,7 +183,7 @@ private:
         QVERIFY2(mover != 0, "no piece of the local side makes the chosen half-move");
         FaceUp(mover, chosen[mover].Weapon);
         const int dialogs = hand_.MoveDialogs;
-        hand_.MovePlan = [this, &chosen](frmMove& dialog) { WalkTo(dialog, chosen); };
+        hand_.MovePlan = [this, &chosen](MoveDialog& dialog) { WalkTo(dialog, chosen); };
         DragPiece(mover, SquarePoint(window_, chosen[mover].Square));
         hand_.MovePlan = nullptr;
         QCOMPARE(hand_.MoveDialogs, dialogs + 1);
@@ -230,15 +230,15 @@ private:
         bool occupied = false;
         for (int p = 1; p <= PieceCount; ++p) occupied = occupied || s.WorkingPosition[0][p].Square == square;
         const int dialogs = hand_.OnboardDialogs;
-        hand_.OnboardPlan = [this, height](frmOnboard& dialog) { ChooseHeight(dialog, height); };
+        hand_.OnboardPlan = [this, height](OnboardDialog& dialog) { ChooseHeight(dialog, height); };
         DragPiece(piece, SquarePoint(window_, square));
         hand_.OnboardPlan = nullptr;
         QCOMPARE(hand_.OnboardDialogs, dialogs + (occupied ? 1 : 0));
     }
 
-    // frmOnboard: drags the piece onto the stack's piece at `height`, or above
+    // OnboardDialog: drags the piece onto the stack's piece at `height`, or above
     // the stack, and clicks OK.
-    void ChooseHeight(frmOnboard& dialog, int height) {
+    void ChooseHeight(OnboardDialog& dialog, int height) {
         namespace L = OnboardDialogLayout;
         const OnboardDialogModel& model = dialog.Model();
         const int top = model.StackHeight();
@@ -248,13 +248,13 @@ private:
         DragOnboardPiece(dialog, target);
         if (model.OnboardPlace() != height)
             hand_.Problems << QStringLiteral("the onboarded piece went to %1, not %2").arg(model.OnboardPlace()).arg(height);
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
     }
 
-    // frmMove: walks the moving stack so that the mover's pieces end where
+    // MoveDialog: walks the moving stack so that the mover's pieces end where
     // `row` has them (clicking each off at the step whose square it ends on),
     // then OK.
-    void WalkTo(frmMove& dialog, const Position& row) {
+    void WalkTo(MoveDialog& dialog, const Position& row) {
         const MoveDialogModel& model = dialog.Model();
         const MoveDefinition& def = model.Definition();
         for (int step = 0; step < def.PathLength; ++step) {
@@ -275,16 +275,16 @@ private:
                     return;
                 }
             }
-            QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         }
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
     }
 
     // Turns `piece` over with a double click when it does not show `weapon`.
     void FaceUp(int piece, int weapon) {
         if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
-        QVERIFY2(window_.pLabel(slot)->isVisible(), qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
+        QVERIFY2(window_.HitTarget(slot)->isVisible(), qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
         QCOMPARE(int(window_.State().WorkingPosition[0][piece].Weapon), weapon);
     }
@@ -292,7 +292,7 @@ private:
     // A real drag of the piece's hit target, carrying its centre to `surfacePoint`.
     void DragPiece(int piece, QPoint surfacePoint) {
         const int slot = SlotOf(piece);
-        PieceLabel* label = window_.pLabel(slot);
+        PieceHitTarget* label = window_.HitTarget(slot);
         QVERIFY2(label->isVisible() && label->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 has no hit target to take").arg(piece)));
         const QPoint from = window_.SpriteCentreIn(window_.Surface(), slot);
@@ -302,7 +302,7 @@ private:
     // Whether every piece of `row` with `moveType` is drawn with a hit target.
     bool AllDrawn(const Position& row, int moveType) const {
         for (int p = 1; p <= PieceCount; ++p)
-            if (row[p].MoveType == moveType && !window_.pLabel(SlotOf(p))->isVisible()) return false;
+            if (row[p].MoveType == moveType && !window_.HitTarget(SlotOf(p))->isVisible()) return false;
         return true;
     }
 
@@ -317,7 +317,7 @@ private:
         QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
-    FFun& window_;
+    MainWindow& window_;
     DialogHand& hand_;
     SeededRandom random_;
     ComputerPlayer player_;
@@ -342,7 +342,7 @@ private slots:
         QFETCH(quint64, seed);
         QElapsedTimer clock;
         clock.start();
-        FFun window(QString(), std::make_unique<SeededRandom>(seed));
+        MainWindow window(QString(), std::make_unique<SeededRandom>(seed));
         ShowAndActivate(window);
         MessageCatcher catcher;
         DialogHand hand;

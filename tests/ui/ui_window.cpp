@@ -31,7 +31,7 @@ using namespace vortana::ui::test;
 namespace {
 
 // A window whose information window fails, to see the error report.
-class FailingInfoWindow : public FFun {
+class FailingInfoWindow : public MainWindow {
 public:
     void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
 };
@@ -50,7 +50,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FFun> window;
+    std::unique_ptr<MainWindow> window;
 
     QWidget* Named(const char* name) { return window->findChild<QWidget*>(QString::fromUtf8(name)); }
 
@@ -81,10 +81,10 @@ private:
 
     // No two visible controls overlap, except those meant to lie on others.
     void CheckNoOverlap() {
-        const QSet<QString> onTop{"Label9", "BoothQuestionMark", "ComputerMoveButton", "SpriteLayer"};
+        const QSet<QString> onTop{"TenderBoxText", "BoothQuestionMark", "ComputerMoveButton", "SpriteLayer"};
         QList<QWidget*> controls;
         for (QWidget* w : window->Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisible() || qobject_cast<PieceLabel*>(w) || onTop.contains(w->objectName())) continue;
+            if (!w->isVisible() || qobject_cast<PieceHitTarget*>(w) || onTop.contains(w->objectName())) continue;
             controls << w;
         }
         // Neighbours that share an edge in the design (a 15-twip overlap) may
@@ -100,7 +100,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<FFun>();
+        window = std::make_unique<MainWindow>();
         ShowAndActivate(*window);
     }
     void cleanup() { window.reset(); }
@@ -152,7 +152,7 @@ private slots:
     void everyEnabledMenuItemAndButtonReachesAFlow() {
         QFETCH(bool, midGame);
         qputenv("VORTANA_DEVELOPER", "1");
-        window = std::make_unique<FFun>();
+        window = std::make_unique<MainWindow>();
         qunsetenv("VORTANA_DEVELOPER");
         ShowAndActivate(*window);
         if (midGame) LoadDemoGame(window->GameFlow());
@@ -192,7 +192,7 @@ private slots:
                               [](const Clickable& c) { return c.control != Control::ExitItem; });
         QVERIFY(clickables.size() > 15);
 
-        QSignalSpy ran(window.get(), &FFun::CommandRun);
+        QSignalSpy ran(window.get(), &MainWindow::CommandRun);
         MessageCatcher catcher;
         for (const Clickable& c : clickables) {
             const std::optional<Command> command = CommandOf(c.control);
@@ -231,7 +231,7 @@ private slots:
 
     void developerPanelOnlyOnRequest() {
         qputenv("VORTANA_DEVELOPER", "1");
-        FFun developer;
+        MainWindow developer;
         qunsetenv("VORTANA_DEVELOPER");
         auto* panel = developer.findChild<QWidget*>("DeveloperPanel");
         QVERIFY(panel);
@@ -261,7 +261,7 @@ private slots:
         };
         for (const auto& [commandLine, messages] : cases) {
             MessageCatcher catcher;
-            FFun started(commandLine);
+            MainWindow started(commandLine);
             ShowAndActivate(started);
             QCOMPARE(catcher.Texts, messages);
             QVERIFY(started.PromptShown().startsWith("Welcome to Vortana!!"));
@@ -293,7 +293,7 @@ private slots:
         window->resize(880, 620);
         QCoreApplication::processEvents();
         const double s1 = window->Scale().PixelsPerTwip();
-        const QRect target1 = window->pLabel(17)->geometry();
+        const QRect target1 = window->HitTarget(17)->geometry();
         const QRect button1 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
         const int font1 = window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize();
         window->resize(1760, 1240);
@@ -301,7 +301,7 @@ private slots:
         const double s2 = window->Scale().PixelsPerTwip();
         QVERIFY(s2 > s1 * 1.8);
         const double k = s2 / s1;
-        const QRect target2 = window->pLabel(17)->geometry();
+        const QRect target2 = window->HitTarget(17)->geometry();
         const QRect button2 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
         QVERIFY(std::abs(target2.width() - target1.width() * k) <= 2);
         QVERIFY(std::abs(button2.width() - button1.width() * k) <= 2);

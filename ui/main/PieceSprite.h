@@ -18,7 +18,7 @@
 
 namespace vortana::ui {
 
-class CPictureGlass;
+class PieceSprite;
 
 class SpriteLayer : public QWidget {
     Q_OBJECT
@@ -29,28 +29,28 @@ public:
     const TwipScale& Scale() const { return scale_; }
 
     // Sprites on show, bottom first.
-    const std::vector<const CPictureGlass*>& Stack() const { return stack_; }
+    const std::vector<const PieceSprite*>& Stack() const { return stack_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class CPictureGlass;
-    void PutOnTop(const CPictureGlass* sprite);
-    void Take(const CPictureGlass* sprite);
+    friend class PieceSprite;
+    void PutOnTop(const PieceSprite* sprite);
+    void Take(const PieceSprite* sprite);
     void Invalidate(const TwipRect& place);
     QRectF DeviceAligned(const TwipRect& place) const;
 
     TwipScale scale_;
-    std::vector<const CPictureGlass*> stack_;
+    std::vector<const PieceSprite*> stack_;
 };
 
-class CPictureGlass {
+class PieceSprite {
 public:
-    CPictureGlass() = default;
-    ~CPictureGlass() { Destroy(); }
-    CPictureGlass(const CPictureGlass&) = delete;
-    CPictureGlass& operator=(const CPictureGlass&) = delete;
+    PieceSprite() = default;
+    ~PieceSprite() { Destroy(); }
+    PieceSprite(const PieceSprite&) = delete;
+    PieceSprite& operator=(const PieceSprite&) = delete;
 
     // Makes a sprite of `image` filling `place` (twips) on `layer`; nothing is
     // drawn yet. Returns false (and stays uncreated) without a layer or with

@@ -1,5 +1,5 @@
 #pragma once
-// FFun, the main window of Virtual Vortana. It draws, forwards every gesture
+// MainWindow, the main window of Virtual Vortana. It draws, forwards every gesture
 // and command to the play layer (Game), and implements the play layer's port
 // (GameView) with Qt. It decides nothing about the game.
 
@@ -14,7 +14,7 @@
 
 #include "play/Game.h"
 #include "play/GameView.h"
-#include "ui/main/CPictureGlass.h"
+#include "ui/main/PieceSprite.h"
 #include "ui/main/Layout.h"
 #include "ui/art/TwipScale.h"
 
@@ -30,27 +30,27 @@ namespace vortana::ui {
 
 class BoardSurface;
 class ClickLabel;
-class PieceLabel;
+class PieceHitTarget;
 class ProgressBox;
 class DeveloperPanel;
 
 // The 32 sprites of one picture set, by index 1..32 and by title.
 class SpriteCollection {
 public:
-    CPictureGlass& operator()(int index) { return sprites_.at(std::size_t(index)); }
-    const CPictureGlass& operator()(int index) const { return sprites_.at(std::size_t(index)); }
-    CPictureGlass* Find(const QString& title);
+    PieceSprite& operator()(int index) { return sprites_.at(std::size_t(index)); }
+    const PieceSprite& operator()(int index) const { return sprites_.at(std::size_t(index)); }
+    PieceSprite* Find(const QString& title);
     static constexpr int Count = 32;
 
 private:
-    std::array<CPictureGlass, Count + 1> sprites_;  // 0 unused
+    std::array<PieceSprite, Count + 1> sprites_;  // 0 unused
 };
 
 // Square 0..15 whose inside holds (x, y) (design twips, strict on all
 // sides; an overlap belongs to the lower number), or 16.
-int CalcSquare(double x, double y);
+int SquareAt(double x, double y);
 
-class FFun : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 public:
     // Builds the play flow the window drives, over the window's port.
@@ -58,11 +58,11 @@ public:
 
     // `commandLine` is the program's whole argument text (a record file to
     // open); `random` replaces the clock-seeded source (tests).
-    explicit FFun(const QString& commandLine = QString(), std::unique_ptr<RandomSource> random = nullptr,
+    explicit MainWindow(const QString& commandLine = QString(), std::unique_ptr<RandomSource> random = nullptr,
                   QWidget* parent = nullptr);
     // The same over a play flow of the caller's making (tests script the computer's choices).
-    FFun(const GameMaker& makeGame, const QString& commandLine = QString(), QWidget* parent = nullptr);
-    ~FFun() override;
+    MainWindow(const GameMaker& makeGame, const QString& commandLine = QString(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Game& GameFlow() { return *game_; }
     const GameState& State() const { return game_->State(); }
@@ -77,14 +77,14 @@ public:
     // ---- What the tests and tools look at ------------------------------------------
     SpriteCollection& FaceSprites() { return faceSprites_; }
     SpriteCollection& HiddenSprites() { return hiddenSprites_; }
-    PieceLabel* pLabel(int slot) const { return labels_.at(std::size_t(slot)); }
+    PieceHitTarget* HitTarget(int slot) const { return labels_.at(std::size_t(slot)); }
     QWidget* ControlWidget(Control c, int index = 0) const;
     QAction* MenuAction(Control c) const;
     BoardSurface* Surface() const { return surface_; }
     SpriteLayer* Sprites() const { return layer_; }
     const TwipScale& Scale() const { return scale_; }
     QString PromptShown() const;
-    // The twip place of pLabel(slot); its left is ParkLeft while parked.
+    // The twip place of HitTarget(slot); its left is ParkLeft while parked.
     QPoint LabelPlace(int slot) const { return labelPlace_.at(std::size_t(slot)); }
     bool LabelParked(int slot) const { return LabelPlace(slot).x() == layout::ParkLeft; }
     // Device-independent centre of a sprite, in the window's logical pixels
@@ -92,9 +92,6 @@ public:
     QPoint SpriteCentreIn(const QWidget* widget, int slot) const;
     // Twips of a logical-pixel point of the surface.
     QPointF ToTwips(QPointF surfacePoint) const { return scale_.ToTwips(surfacePoint); }
-
-    // HighLine: outlines DragSquare, hides the outline of OutlinedSquare.
-    void HighLine(int dragSquare);
 
     // Runs a command of a button, menu item or the booth, as a click does.
     void RunCommand(Command command);
@@ -104,7 +101,6 @@ signals:
     void CommandRun(vortana::Command command, bool ran);
 
 public:
-
     // ---- GameView --------------------------------------------------------------------
     Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                        Answer defaultButton) override;
@@ -174,7 +170,7 @@ private:
     void PositionLabelWidget(int slot);
     void ShowAt(int slot, const TwipRect& spritePlace, bool hitTarget);
 
-    // Gestures on pLabel(slot); points are the label's own logical pixels.
+    // Gestures on HitTarget(slot); points are the label's own logical pixels.
     void LabelPressed(int slot, QPointF at);
     void LabelDragged(int slot, QPointF at, bool buttonHeld);
     void LabelReleased(int slot, QPointF at);
@@ -192,14 +188,14 @@ private:
     QPlainTextEdit* comments_ = nullptr;
     QLineEdit* rowBox_ = nullptr;
     ProgressBox* progress_ = nullptr;
-    std::array<QLabel*, 7> hpLabels_{};
-    std::array<QLabel*, 7> cpLabels_{};
+    std::array<QLabel*, 7> heldCaptions_{};
+    std::array<QLabel*, 7> lostCaptions_{};
     DeveloperPanel* developer_ = nullptr;
     std::map<int, std::string> developerTexts_;
 
     SpriteCollection faceSprites_;
     SpriteCollection hiddenSprites_;
-    std::array<PieceLabel*, 33> labels_{};
+    std::array<PieceHitTarget*, 33> labels_{};
     std::array<QPoint, 33> labelPlace_{};
 
     // Drag state of the gesture in progress (twips).

@@ -1,4 +1,4 @@
-#include "ui/main/FFun.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,8 @@
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
 #include "ui/dialogs/DialogSupport.h"
-#include "ui/dialogs/frmMove.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 namespace vortana::ui {
 
@@ -67,13 +67,13 @@ void Fill(QWidget* w, const QColor& background, const QColor& text = Qt::black) 
 
 // ---- Free functions -------------------------------------------------------------------
 
-CPictureGlass* SpriteCollection::Find(const QString& title) {
+PieceSprite* SpriteCollection::Find(const QString& title) {
     for (int i = 1; i <= Count; ++i)
         if (sprites_[std::size_t(i)].Title == title) return &sprites_[std::size_t(i)];
     return nullptr;
 }
 
-int CalcSquare(double x, double y) {
+int SquareAt(double x, double y) {
     for (int k = 0; k < 16; ++k) {
         const TwipRect r = layout::SquareRect(k);
         if (r.Left < x && x < r.Right() && r.Top < y && y < r.Bottom()) return k;
@@ -83,15 +83,15 @@ int CalcSquare(double x, double y) {
 
 // ---- Construction ------------------------------------------------------------------------
 
-FFun::FFun(const QString& commandLine, std::unique_ptr<RandomSource> random, QWidget* parent)
-    : FFun([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, commandLine,
+MainWindow::MainWindow(const QString& commandLine, std::unique_ptr<RandomSource> random, QWidget* parent)
+    : MainWindow([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, commandLine,
            parent) {}
 
-FFun::FFun(const GameMaker& makeGame, const QString& commandLine, QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("FFun"));
+MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     game_ = makeGame(*this);
-    if (!game_) throw std::invalid_argument("FFun needs a play flow to drive");
+    if (!game_) throw std::invalid_argument("MainWindow needs a play flow to drive");
 
     BuildControls();
     BuildMenus();
@@ -105,9 +105,9 @@ FFun::FFun(const GameMaker& makeGame, const QString& commandLine, QWidget* paren
     Trap([&] { game_->Load(commandLine.toStdString()); });
 }
 
-FFun::~FFun() = default;
+MainWindow::~MainWindow() = default;
 
-QSize FFun::NaturalSize(QSize available) {
+QSize MainWindow::NaturalSize(QSize available) {
     const double designW = double(layout::DesignWidth) / layout::TwipsPerPixel;
     const double designH = double(layout::DesignHeight) / layout::TwipsPerPixel;
     double f = 1.0;
@@ -117,7 +117,7 @@ QSize FFun::NaturalSize(QSize available) {
     return QSize(int(std::lround(designW * f)), int(std::lround(designH * f)));
 }
 
-void FFun::Register(Control c, QWidget* widget, int index) {
+void MainWindow::Register(Control c, QWidget* widget, int index) {
     widgets_[{Key(c), index}] = widget;
     if (index != 0) return;
     widget->setObjectName(QString::fromUtf8(ControlName(c)));
@@ -130,23 +130,23 @@ void FFun::Register(Control c, QWidget* widget, int index) {
     }
 }
 
-void FFun::Register(Control c, QAction* action) {
+void MainWindow::Register(Control c, QAction* action) {
     actions_[Key(c)] = action;
     action->setObjectName(QString::fromUtf8(ControlName(c)));
     if (const std::optional<Command> command = CommandOf(c))
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(*command); });
 }
 
-void FFun::RunCommand(Command command) {
+void MainWindow::RunCommand(Command command) {
     const bool ran = game_->Run(command);
     emit CommandRun(command, ran);
 }
 
-void FFun::Place(QWidget* widget, const TwipRect& place, int fontTwips, bool bold, bool autoSize) {
+void MainWindow::Place(QWidget* widget, const TwipRect& place, int fontTwips, bool bold, bool autoSize) {
     placements_.push_back({widget, place, fontTwips, bold, autoSize});
 }
 
-QPushButton* FFun::AddButton(Control c, const QString& caption, const TwipRect& place) {
+QPushButton* MainWindow::AddButton(Control c, const QString& caption, const TwipRect& place) {
     auto* b = new QPushButton(caption, surface_);
     b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(false);
@@ -155,7 +155,7 @@ QPushButton* FFun::AddButton(Control c, const QString& caption, const TwipRect& 
     return b;
 }
 
-QLabel* FFun::AddLabel(const QString& objectName, const QString& text, const TwipRect& place, int fontTwips,
+QLabel* MainWindow::AddLabel(const QString& objectName, const QString& text, const TwipRect& place, int fontTwips,
                        bool autoSize) {
     auto* l = new QLabel(text, surface_);
     l->setObjectName(objectName);
@@ -163,7 +163,7 @@ QLabel* FFun::AddLabel(const QString& objectName, const QString& text, const Twi
     return l;
 }
 
-void FFun::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels,
+void MainWindow::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels,
                                Control extra, const TwipRect& extraPlace) {
     for (int i = 1; i <= 6; ++i) {
         auto* label = AddLabel(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ControlName(caption))).arg(i), QString(),
@@ -180,7 +180,7 @@ void FFun::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::arr
     note->setAutoFillBackground(false);
 }
 
-void FFun::BuildControls() {
+void MainWindow::BuildControls() {
     using namespace layout;
     surface_ = new BoardSurface(this);
     setCentralWidget(surface_);
@@ -189,31 +189,31 @@ void FFun::BuildControls() {
     setPalette(pal);
 
     // Title area.
-    auto* slogan = AddLabel(QStringLiteral("lblUltimate"), SloganText(), lblUltimate, FontSlogan);
+    auto* slogan = AddLabel(QStringLiteral("Slogan"), SloganText(), Slogan, FontSlogan);
     slogan->setAlignment(Qt::AlignCenter);
     QFont sf = slogan->font();
     sf.setItalic(true);
     slogan->setFont(sf);
-    AddLabel(QStringLiteral("Label6"), QStringLiteral("TM"), Label6, FontSmall)->setAlignment(Qt::AlignLeft |
+    AddLabel(QStringLiteral("TrademarkMark"), QStringLiteral("TM"), TrademarkMark, FontSmall)->setAlignment(Qt::AlignLeft |
                                                                                                  Qt::AlignTop);
-    AddButton(Control::OrderButton, QStringLiteral("How to Order a Real Set"), cmdOrder);
+    AddButton(Control::OrderButton, QStringLiteral("How to Order a Real Set"), OrderButton);
 
     // Lost-prisoner row.
-    AddLabel(QStringLiteral("lblCCaptures"), QStringLiteral("Your pieces captured by opponent."), lblCCaptures,
+    AddLabel(QStringLiteral("LostPrisonersHeading"), QStringLiteral("Your pieces captured by opponent."), LostPrisonersHeading,
              FontNormal)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    AddPrisonerCaptions(Control::LostPrisonerCaption, layout::CPlbl, cpLabels_, Control::LostExtraCaptures, lblCExtraCaptures);
+    AddPrisonerCaptions(Control::LostPrisonerCaption, layout::LostCaption, lostCaptions_, Control::LostExtraCaptures, LostExtraCaptures);
 
     // Comments and refresh.
     comments_ = new QPlainTextEdit(surface_);
     Register(Control::CommentsBox, comments_);
     comments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(comments_, txtComments, FontNormal);
+    Place(comments_, CommentsBox, FontNormal);
     connect(comments_, &QPlainTextEdit::textChanged, this, [this] {
         if (settingComments_) return;
         Trap([&] { game_->CommentsEdited(FromQt(comments_->toPlainText())); });
     });
-    AddButton(Control::RefreshButton, QStringLiteral("Refresh Screen"), cmdRefreshScreen);
+    AddButton(Control::RefreshButton, QStringLiteral("Refresh Screen"), RefreshButton);
 
     // Info booth.
     auto* booth = new ClickLabel(QStringLiteral("Info Booth: Click here or drag pieces here for information."),
@@ -224,31 +224,31 @@ void FFun::BuildControls() {
     booth->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     booth->setMargin(4);
     booth->setCursor(Qt::PointingHandCursor);
-    Place(booth, lblInfoBooth, FontNormal, true);
+    Place(booth, InfoBooth, FontNormal, true);
     auto* question = new ClickLabel(QStringLiteral("?"), surface_);
     Register(Control::BoothQuestionMark, question);
     Fill(question, colour::InfoBooth, QColor(255, 255, 255));
     question->setAlignment(Qt::AlignCenter);
     question->setCursor(Qt::PointingHandCursor);
-    Place(question, Label10, FontQuestion, true);
+    Place(question, BoothQuestionMark, FontQuestion, true);
 
     // Tender box and exchange buttons.
     auto* tender = new QFrame(surface_);
-    tender->setObjectName(QStringLiteral("lblHTenders"));
+    tender->setObjectName(QStringLiteral("TenderBox"));
     Fill(tender, colour::TenderBox);
     tender->setFrameShape(QFrame::Box);
-    Place(tender, lblHTenders, FontNormal);
-    auto* tenderText = AddLabel(QStringLiteral("Label9"), QStringLiteral("Drag Prisoners here to exchange."),
-                                lblHTenders, FontNormal);
+    Place(tender, TenderBox, FontNormal);
+    auto* tenderText = AddLabel(QStringLiteral("TenderBoxText"), QStringLiteral("Drag Prisoners here to exchange."),
+                                TenderBox, FontNormal);
     tenderText->setWordWrap(true);
     tenderText->setAlignment(Qt::AlignCenter);
     tenderText->setMargin(3);
-    AddButton(Control::ExchangeButton, QStringLiteral("Exchange"), cmdExch);
-    AddButton(Control::ExchangeCancelButton, QStringLiteral("Cancel"), cmdExchCancel);
-    AddButton(Control::ExchangeRefuseButton, QStringLiteral("Refuse"), cmdExchRefuse);
+    AddButton(Control::ExchangeButton, QStringLiteral("Exchange"), ExchangeButton);
+    AddButton(Control::ExchangeCancelButton, QStringLiteral("Cancel"), ExchangeCancelButton);
+    AddButton(Control::ExchangeRefuseButton, QStringLiteral("Refuse"), ExchangeRefuseButton);
 
     // Held-prisoner row.
-    AddPrisonerCaptions(Control::HeldPrisonerCaption, layout::HPlbl, hpLabels_, Control::HeldExtraCaptures, lblHExtraCaptures);
+    AddPrisonerCaptions(Control::HeldPrisonerCaption, layout::HeldCaption, heldCaptions_, Control::HeldExtraCaptures, HeldExtraCaptures);
 
     // Prompt pane.
     prompt_ = new QPlainTextEdit(surface_);
@@ -257,11 +257,11 @@ void FFun::BuildControls() {
     prompt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     prompt_->setFocusPolicy(Qt::NoFocus);
     Fill(prompt_, Qt::white);
-    Place(prompt_, lblPrompt, FontNormal);
+    Place(prompt_, PromptPane, FontNormal);
 
     // Navigation row.
-    AddButton(Control::FirstRowButton, QStringLiteral("|<<"), Command5);
-    AddButton(Control::BackwardButton, QStringLiteral("Backward"), cmdBackward);
+    AddButton(Control::FirstRowButton, QStringLiteral("|<<"), FirstRowButton);
+    AddButton(Control::BackwardButton, QStringLiteral("Backward"), BackwardButton);
     rowBox_ = new QLineEdit(surface_);
     Register(Control::ShownRowBox, rowBox_);
     rowBox_->setReadOnly(true);
@@ -269,32 +269,32 @@ void FFun::BuildControls() {
     rowBox_->setFocusPolicy(Qt::NoFocus);
     rowBox_->setText(QStringLiteral("0"));
     Fill(rowBox_, colour::RowBox);
-    Place(rowBox_, txtCurSub, FontNormal);
-    AddButton(Control::ForwardButton, QStringLiteral("Forward"), cmdForward);
-    AddButton(Control::LastRowButton, QStringLiteral(">>|"), Command4);
+    Place(rowBox_, ShownRowBox, FontNormal);
+    AddButton(Control::ForwardButton, QStringLiteral("Forward"), ForwardButton);
+    AddButton(Control::LastRowButton, QStringLiteral(">>|"), LastRowButton);
 
     // Game name, type and the computer's button in its progress box.
-    auto* name = AddLabel(QString(), QString(), lblGameName, FontNormal);
+    auto* name = AddLabel(QString(), QString(), GameNameLabel, FontNormal);
     Register(Control::GameNameLabel, name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* type = AddLabel(QString(), QString(), lblGameType, FontNormal);
+    auto* type = AddLabel(QString(), QString(), GameTypeLabel, FontNormal);
     Register(Control::GameTypeLabel, type);
     type->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     progress_ = new ProgressBox(surface_);
     Register(Control::ComputerProgress, progress_);
-    Place(progress_, pbSelectProgress, FontNormal);
-    AddButton(Control::ComputerMoveButton, QStringLiteral("Computer Move"), cmdCompMove);
-    AddButton(Control::ResignButton, QStringLiteral("Resign"), cmdResign);
+    Place(progress_, ComputerProgress, FontNormal);
+    AddButton(Control::ComputerMoveButton, QStringLiteral("Computer Move"), ComputerMoveButton);
+    AddButton(Control::ResignButton, QStringLiteral("Resign"), ResignButton);
 
     // Maker's address and copyright line.
-    auto* web = AddLabel(QStringLiteral("lblWebAddress"), WebAddressText(), lblWebAddress, FontSmall);
+    auto* web = AddLabel(QStringLiteral("WebAddress"), WebAddressText(), WebAddress, FontSmall);
     web->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     web->setWordWrap(true);
-    AddLabel(QStringLiteral("Label7"), CopyrightText(), Label7, FontSmall)->setAlignment(Qt::AlignLeft |
+    AddLabel(QStringLiteral("CopyrightLine"), CopyrightText(), CopyrightLine, FontSmall)->setAlignment(Qt::AlignLeft |
                                                                                          Qt::AlignVCenter);
 }
 
-void FFun::BuildMenus() {
+void MainWindow::BuildMenus() {
     struct Item {
         Control control;
         const char* caption;
@@ -333,13 +333,13 @@ void FFun::BuildMenus() {
             -1);
 }
 
-void FFun::BuildSprites() {
+void MainWindow::BuildSprites() {
     using namespace layout;
     const TwipRect park{ParkLeft, ParkTop, FaceWidth, FaceHeight};
     // Sprites are painted by one layer over every control; hit targets lie
     // just below it, over everything else.
     for (int i = 1; i <= SpriteCollection::Count; ++i) {
-        auto* label = new PieceLabel(i, surface_);
+        auto* label = new PieceHitTarget(i, surface_);
         label->OnPress = [this](int slot, QPointF at) { LabelPressed(slot, at); };
         label->OnDrag = [this](int slot, QPointF at, bool held) { LabelDragged(slot, at, held); };
         label->OnRelease = [this](int slot, QPointF at) { LabelReleased(slot, at); };
@@ -356,7 +356,7 @@ void FFun::BuildSprites() {
     }
 }
 
-void FFun::Relayout() {
+void MainWindow::Relayout() {
     scale_ = FitWindow(surface_->size());
     surface_->SetScale(scale_);
     layer_->setGeometry(surface_->rect());
@@ -376,44 +376,44 @@ void FFun::Relayout() {
 
 // ---- Error trap ------------------------------------------------------------------------------
 
-void FFun::Trap(const std::function<void()>& body) {
+void MainWindow::Trap(const std::function<void()>& body) {
     if (!game_) return;
     game_->Guarded(body);
 }
 
 // ---- Window events ----------------------------------------------------------------------------
 
-bool FFun::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !activated_)
         QTimer::singleShot(0, this, [this] { ActivateGame(); });
     return QMainWindow::event(e);
 }
 
-void FFun::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!activated_) QTimer::singleShot(0, this, [this] { ActivateGame(); });
 }
 
-void FFun::ActivateGame() {
+void MainWindow::ActivateGame() {
     if (activated_) return;
     activated_ = true;
     Trap([&] { game_->Activate(); });
 }
 
-void FFun::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     Trap([&] { Relayout(); });
 }
 
-void FFun::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     if (developer_) developer_->close();
     e->accept();
 }
 
 // ---- Hit targets and sprites ------------------------------------------------------------------
 
-void FFun::PositionLabelWidget(int slot) {
-    PieceLabel* label = labels_[std::size_t(slot)];
+void MainWindow::PositionLabelWidget(int slot) {
+    PieceHitTarget* label = labels_[std::size_t(slot)];
     const QPoint at = labelPlace_[std::size_t(slot)];
     if (at.x() == layout::ParkLeft) {
         label->hide();
@@ -423,7 +423,7 @@ void FFun::PositionLabelWidget(int slot) {
     label->show();
 }
 
-void FFun::MoveLabel(int slot, int left, int top) {
+void MainWindow::MoveLabel(int slot, int left, int top) {
     labelPlace_[std::size_t(slot)] = QPoint(left, top);
     PositionLabelWidget(slot);
     // The target that moved last lies on top, as its picture does; the sprite
@@ -431,17 +431,17 @@ void FFun::MoveLabel(int slot, int left, int top) {
     labels_[std::size_t(slot)]->stackUnder(layer_);
 }
 
-void FFun::ParkLabel(int slot) {
+void MainWindow::ParkLabel(int slot) {
     labelPlace_[std::size_t(slot)] = QPoint(layout::ParkLeft, layout::ParkTop);
     labels_[std::size_t(slot)]->hide();
 }
 
-void FFun::ParkImage(int slot) {
+void MainWindow::ParkImage(int slot) {
     ParkLabel(slot);
     faceSprites_(slot).Park();
 }
 
-void FFun::ShowAt(int slot, const TwipRect& place, bool hitTarget) {
+void MainWindow::ShowAt(int slot, const TwipRect& place, bool hitTarget) {
     if (hitTarget)
         MoveLabel(slot, place.Left + layout::LabelOffsetX, place.Top + layout::LabelOffsetY);
     else
@@ -449,30 +449,29 @@ void FFun::ShowAt(int slot, const TwipRect& place, bool hitTarget) {
     faceSprites_(slot).Move(place.Left, place.Top);
 }
 
-QPoint FFun::SpriteCentreIn(const QWidget* widget, int slot) const {
+QPoint MainWindow::SpriteCentreIn(const QWidget* widget, int slot) const {
     const TwipRect& r = faceSprites_(slot).Place();
     const QPointF c = scale_.Map(r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
     return widget->mapFrom(surface_, c.toPoint());
 }
 
-QWidget* FFun::ControlWidget(Control c, int index) const {
+QWidget* MainWindow::ControlWidget(Control c, int index) const {
     auto it = widgets_.find({Key(c), index});
     if (it != widgets_.end()) return it->second;
     return developer_ ? developer_->Widget(c) : nullptr;
 }
 
-QAction* FFun::MenuAction(Control c) const {
+QAction* MainWindow::MenuAction(Control c) const {
     auto it = actions_.find(Key(c));
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QString FFun::PromptShown() const { return prompt_->toPlainText(); }
+QString MainWindow::PromptShown() const { return prompt_->toPlainText(); }
 
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void FFun::HighLine(int dragSquare) { surface_->SetOutline(dragSquare); }
 
-void FFun::DrawPosition(const PositionDrawing& d) {
+void MainWindow::DrawPosition(const PositionDrawing& d) {
     using namespace layout;
     // Park every picture the drawing does not use.
     std::array<bool, 33> faceUsed{}, hiddenUsed{};
@@ -515,11 +514,11 @@ void FFun::DrawPosition(const PositionDrawing& d) {
     for (int i = 1; i <= 6; ++i) {
         if (!d.HeldCaptions[std::size_t(i)].empty()) {
             SetCaption(Control::HeldPrisonerCaption, d.HeldCaptions[std::size_t(i)], i);
-            hpLabels_[std::size_t(i)]->show();
+            heldCaptions_[std::size_t(i)]->show();
         }
         if (!d.LostCaptions[std::size_t(i)].empty()) {
             SetCaption(Control::LostPrisonerCaption, d.LostCaptions[std::size_t(i)], i);
-            cpLabels_[std::size_t(i)]->show();
+            lostCaptions_[std::size_t(i)]->show();
         }
     }
 
@@ -555,13 +554,13 @@ void FFun::DrawPosition(const PositionDrawing& d) {
 
     if (d.HidePrisonerCaptions) {
         for (int i = 1; i <= 6; ++i) {
-            hpLabels_[std::size_t(i)]->hide();
-            cpLabels_[std::size_t(i)]->hide();
+            heldCaptions_[std::size_t(i)]->hide();
+            lostCaptions_[std::size_t(i)]->hide();
         }
     }
 }
 
-void FFun::ClearSurface() {
+void MainWindow::ClearSurface() {
     for (int i = 1; i <= SpriteCollection::Count; ++i) {
         faceSprites_(i).Remove();
         hiddenSprites_(i).Remove();
@@ -569,7 +568,7 @@ void FFun::ClearSurface() {
     surface_->update();
 }
 
-void FFun::ParkPieces() {
+void MainWindow::ParkPieces() {
     for (int i = 1; i <= SpriteCollection::Count; ++i) {
         ParkImage(i);
         hiddenSprites_(i).Park();
@@ -577,20 +576,20 @@ void FFun::ParkPieces() {
     }
 }
 
-void FFun::SetHitTargetEnabled(int slot, bool enabled) {
+void MainWindow::SetHitTargetEnabled(int slot, bool enabled) {
     if (slot < 1 || slot > SpriteCollection::Count) return;
     labels_[std::size_t(slot)]->setEnabled(enabled);
 }
 
-void FFun::PutBack(int slot) {
+void MainWindow::PutBack(int slot) {
     if (slot < 1 || slot > SpriteCollection::Count) return;
     MoveLabel(slot, labelStart_.x(), labelStart_.y());
     faceSprites_(slot).Move(spriteStart_.x(), spriteStart_.y());
 }
 
-void FFun::OutlineSquare(int square) { HighLine(square); }
+void MainWindow::OutlineSquare(int square) { surface_->SetOutline(square); }
 
-void FFun::ShowTurnedOver(int oldSlot, int newSlot) {
+void MainWindow::ShowTurnedOver(int oldSlot, int newSlot) {
     if (oldSlot < 1 || oldSlot > 32 || newSlot < 1 || newSlot > 32) return;
     ParkImage(oldSlot);
     MoveLabel(newSlot, labelStart_.x(), labelStart_.y());
@@ -599,20 +598,20 @@ void FFun::ShowTurnedOver(int oldSlot, int newSlot) {
 
 // ---- Gestures -----------------------------------------------------------------------------------
 
-DropPlace FFun::PlaceUnder(int slot) const {
+DropPlace MainWindow::PlaceUnder(int slot) const {
     using namespace layout;
     const TwipRect& r = faceSprites_(slot).Place();
     const double cx = r.Left + r.Width / 2.0, cy = r.Top + r.Height / 2.0;
     DropPlace place;
-    if (BoardLeft < cx && cx < BoardRight && BoardTop < cy && cy < BoardBottom) place.Square = CalcSquare(cx, cy);
-    place.InBooth = lblInfoBooth.Left < cx && cx < lblInfoBooth.Right() && lblInfoBooth.Top < cy &&
-                    cy < lblInfoBooth.Bottom();
-    place.InTenderBox = lblHTenders.Left < cx && cx < lblHTenders.Right() && lblHTenders.Top < cy &&
-                        cy < lblHTenders.Bottom();
+    if (BoardLeft < cx && cx < BoardRight && BoardTop < cy && cy < BoardBottom) place.Square = SquareAt(cx, cy);
+    place.InBooth = InfoBooth.Left < cx && cx < InfoBooth.Right() && InfoBooth.Top < cy &&
+                    cy < InfoBooth.Bottom();
+    place.InTenderBox = TenderBox.Left < cx && cx < TenderBox.Right() && TenderBox.Top < cy &&
+                        cy < TenderBox.Bottom();
     return place;
 }
 
-void FFun::LabelPressed(int slot, QPointF at) {
+void MainWindow::LabelPressed(int slot, QPointF at) {
     Trap([&] {
         if (!game_->State().Shown.InputReady) return;
         const double s = scale_.PixelsPerTwip();
@@ -623,7 +622,7 @@ void FFun::LabelPressed(int slot, QPointF at) {
     });
 }
 
-void FFun::LabelDragged(int slot, QPointF at, bool buttonHeld) {
+void MainWindow::LabelDragged(int slot, QPointF at, bool buttonHeld) {
     Trap([&] {
         if (buttonHeld && game_->State().Shown.InputReady) {
             const double s = scale_.PixelsPerTwip();
@@ -635,17 +634,17 @@ void FFun::LabelDragged(int slot, QPointF at, bool buttonHeld) {
     });
 }
 
-void FFun::LabelReleased(int slot, QPointF) {
+void MainWindow::LabelReleased(int slot, QPointF) {
     Trap([&] { game_->PieceReleased(slot, PlaceUnder(slot)); });
 }
 
-void FFun::LabelDoubleClicked(int slot) {
+void MainWindow::LabelDoubleClicked(int slot) {
     Trap([&] { game_->PieceDoubleClicked(slot); });
 }
 
 // ---- GameView: messages and controls ---------------------------------------------------------
 
-Answer FFun::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+Answer MainWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                          Answer defaultButton) {
     QMessageBox box(QMessageBox::NoIcon, DisplayText(title), DisplayText(text), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("VortanaMessage"));
@@ -688,7 +687,7 @@ Answer FFun::ShowMessage(MessageKind kind, const std::string& title, const std::
     }
 }
 
-void FFun::SetEnabled(Control c, bool enabled, int index) {
+void MainWindow::SetEnabled(Control c, bool enabled, int index) {
     if (QAction* a = MenuAction(c)) {
         a->setEnabled(enabled);
         return;
@@ -696,7 +695,7 @@ void FFun::SetEnabled(Control c, bool enabled, int index) {
     if (QWidget* w = ControlWidget(c, index)) w->setEnabled(enabled);
 }
 
-void FFun::SetCaption(Control c, const std::string& text, int index) {
+void MainWindow::SetCaption(Control c, const std::string& text, int index) {
     const QString t = DisplayText(text);
     if (QAction* a = MenuAction(c)) {
         a->setText(t);
@@ -724,7 +723,7 @@ void FFun::SetCaption(Control c, const std::string& text, int index) {
     }
 }
 
-void FFun::SetVisible(Control c, bool visible, int index) {
+void MainWindow::SetVisible(Control c, bool visible, int index) {
     if (QAction* a = MenuAction(c)) {
         a->setVisible(visible);
         return;
@@ -736,11 +735,11 @@ void FFun::SetVisible(Control c, bool visible, int index) {
     }
 }
 
-void FFun::SetFocus(Control c) {
+void MainWindow::SetFocus(Control c) {
     if (QWidget* w = ControlWidget(c)) w->setFocus(Qt::OtherFocusReason);
 }
 
-std::string FFun::ControlText(Control c) {
+std::string MainWindow::ControlText(Control c) {
     QWidget* w = ControlWidget(c);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return FromQt(edit->toPlainText());
     if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text().toStdString();
@@ -750,30 +749,30 @@ std::string FFun::ControlText(Control c) {
     return it == developerTexts_.end() ? std::string("0") : it->second;
 }
 
-void FFun::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+void MainWindow::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
-void FFun::ShowPrompt(const std::string& text) {
+void MainWindow::ShowPrompt(const std::string& text) {
     prompt_->setPlainText(DisplayText(text));
     prompt_->verticalScrollBar()->setValue(0);
 }
 
 // ---- GameView: other windows, files, feedback ----------------------------------------------------
 
-void FFun::ShowInfoWindow(int) {
+void MainWindow::ShowInfoWindow(int) {
     // The information window arrives with the rules and tutorial window.
 }
 
-void FFun::ShowOrderWindow() {
+void MainWindow::ShowOrderWindow() {
     // The order form arrives with the product texts.
 }
 
-void FFun::CloseWindow() { close(); }
+void MainWindow::CloseWindow() { close(); }
 
-void FFun::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
+void MainWindow::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
 
-void FFun::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
+void MainWindow::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
 
-std::optional<std::string> FFun::ChooseSaveFile(const std::string& suggestedPath) {
+std::optional<std::string> MainWindow::ChooseSaveFile(const std::string& suggestedPath) {
     QFileDialog dialog(this, QString(), DisplayText(suggestedPath),
                        QStringLiteral("Vortana Games(.vor) (*.vor);;Text files(.txt) (*.txt);;All files(*.*) (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -783,7 +782,7 @@ std::optional<std::string> FFun::ChooseSaveFile(const std::string& suggestedPath
     return dialog.selectedFiles().first().toStdString();
 }
 
-std::optional<std::string> FFun::ChooseOpenFile() {
+std::optional<std::string> MainWindow::ChooseOpenFile() {
     QFileDialog dialog(this, QString(), QString(),
                        QStringLiteral("Vortana Games(.vor) (*.vor);;Text files(.txt) (*.txt);;All files(*.*) (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -793,18 +792,18 @@ std::optional<std::string> FFun::ChooseOpenFile() {
     return dialog.selectedFiles().first().toStdString();
 }
 
-std::string FFun::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string MainWindow::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-void FFun::SetClipboardText(const std::string& text) {
+void MainWindow::SetClipboardText(const std::string& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
     clip->setText(QString::fromStdString(text));
 }
 
-void FFun::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }
+void MainWindow::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }
 
-void FFun::LetEventsRun() { QCoreApplication::processEvents(); }
+void MainWindow::LetEventsRun() { QCoreApplication::processEvents(); }
 
-void FFun::Beep() { QApplication::beep(); }
+void MainWindow::Beep() { QApplication::beep(); }
 
 }  // namespace vortana::ui

@@ -1,4 +1,4 @@
-#include "support/MDebug.h"
+#include "support/DebugLog.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/frmMove.h"
+#include "ui/dialogs/MoveDialog.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,23 +30,23 @@ int HighestReachableSlot(const MoveDefinition& d) {
     return std::clamp(highest, 0, MaxHeight);
 }
 
-frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName(QStringLiteral("frmMove"));
+MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("MoveDialog"));
     setWindowTitle(QString::fromUtf8(MoveDialogText::Title));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     grow_ = std::max(0, HighestReachableSlot(model_.Definition()) - F::RowsUngrown) * L::SlotPitch;
 
     heading_ = new QLabel(QString::fromUtf8(MoveDialogText::Heading), this);
-    heading_->setObjectName(QStringLiteral("Label2"));
+    heading_->setObjectName(QStringLiteral("Heading"));
     heading_->setTextFormat(Qt::PlainText);
     instruction_ = new QLabel(QString::fromUtf8(MoveDialogText::Instruction), this);
-    instruction_->setObjectName(QStringLiteral("lblInstr"));
+    instruction_->setObjectName(QStringLiteral("Instruction"));
     instruction_->setTextFormat(Qt::PlainText);
     instruction_->setWordWrap(true);
     instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mark_ = new QLabel(QStringLiteral("TM"), this);
-    mark_->setObjectName(QStringLiteral("Label6"));
+    mark_->setObjectName(QStringLiteral("TrademarkMark"));
     mark_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto button = [this](const char* caption, const char* name) {
@@ -55,10 +55,10 @@ frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), mod
         b->setAutoDefault(false);
         return b;
     };
-    advance_ = button(MoveDialogText::Advance, "cmdInstr");
-    ok_ = button(MoveDialogText::Ok, "cmdOK");
-    cancel_ = button(MoveDialogText::Cancel, "cmdCancel");
-    reset_ = button(MoveDialogText::Reset, "cmdReset");
+    advance_ = button(MoveDialogText::Advance, "AdvanceButton");
+    ok_ = button(MoveDialogText::Ok, "OkButton");
+    cancel_ = button(MoveDialogText::Cancel, "CancelButton");
+    reset_ = button(MoveDialogText::Reset, "ResetButton");
     connect(advance_, &QPushButton::clicked, this, [this] { OnAdvance(); });
     connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -66,7 +66,7 @@ frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), mod
 
     for (int p = 1; p <= PieceCount; ++p) {
         auto* pic = new PiecePicture(this);
-        pic->setObjectName(QStringLiteral("picM%1").arg(p));
+        pic->setObjectName(QStringLiteral("PathPiece%1").arg(p));
         pic->hide();
         connect(pic, &PiecePicture::clicked, this, [this, p] { OnPictureClicked(p); });
         pictures_[At(p)] = pic;
@@ -80,24 +80,24 @@ frmMove::frmMove(MoveDialogModel& model, QWidget* parent) : QDialog(parent), mod
     Refresh();
 }
 
-PiecePicture* frmMove::Picture(int piece) const {
+PiecePicture* MoveDialog::Picture(int piece) const {
     return piece >= 1 && piece <= PieceCount ? pictures_[At(piece)] : nullptr;
 }
 
-QRect frmMove::SlotRect(int step, int height) const {
+QRect MoveDialog::SlotRect(int step, int height) const {
     return scale_.Map(L::ColumnLeft(step), L::SlotTop(height) + grow_, L::PictureWidth, L::PictureHeight);
 }
 
-QRectF frmMove::BarRect(int step) const {
+QRectF MoveDialog::BarRect(int step) const {
     return scale_.MapF(L::BarLeft(step), L::BarTop + grow_, L::BarWidth, L::BarHeight);
 }
 
-QRectF frmMove::MapRect(int square) const {
+QRectF MoveDialog::MapRect(int square) const {
     const MapSquareRect r = MapSquareAt(square, L::MapLeft, L::MapTop + grow_);
     return scale_.MapF(r.Left, r.Top, r.Size, r.Size);
 }
 
-QRectF frmMove::DropBarRect() const {
+QRectF MoveDialog::DropBarRect() const {
     const DropBar bar = model_.CurrentDropBar();
     if (bar.TopHeight < 1) return {};
     const int top = L::SlotTop(bar.TopHeight) + grow_;
@@ -106,14 +106,14 @@ QRectF frmMove::DropBarRect() const {
     return scale_.MapF(left, top, L::DropBarWidth, L::BarTop + grow_ - top);
 }
 
-void frmMove::resizeEvent(QResizeEvent* event) {
+void MoveDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     scale_ = TwipScale::Fit(size(), L::ClientWidth, DesignHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
 
-void frmMove::Relayout() {
+void MoveDialog::Relayout() {
     heading_->setFont(scale_.FontPoints(9.75, true));
     heading_->setGeometry(scale_.Map(F::HeadingLeft, F::HeadingTop, F::HeadingWidth, F::HeadingHeight));
     const QFont text = scale_.FontPoints(9);
@@ -129,7 +129,7 @@ void frmMove::Relayout() {
     for (int p = 1; p <= PieceCount; ++p) pictures_[At(p)]->setFont(text);
 }
 
-void frmMove::Refresh() {
+void MoveDialog::Refresh() {
     for (int p = 1; p <= PieceCount; ++p) {
         PiecePicture* pic = pictures_[At(p)];
         const MovePicture& m = model_.Picture(p);
@@ -156,7 +156,7 @@ void frmMove::Refresh() {
     update();
 }
 
-void frmMove::paintEvent(QPaintEvent*) {
+void MoveDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double line = std::max(1.0, scale_.Length(L::BarHeight) / 17.0);
@@ -185,17 +185,17 @@ void frmMove::paintEvent(QPaintEvent*) {
     PaintLogo(p, scale_.MapF(F::ButtonLeft, F::LogoTop, F::ButtonWidth, F::LogoHeight));
 }
 
-void frmMove::OnPictureClicked(int piece) {
+void MoveDialog::OnPictureClicked(int piece) {
     RunHandler(this, [&] { model_.ClickPiece(piece); });
     Refresh();
 }
 
-void frmMove::OnAdvance() {
+void MoveDialog::OnAdvance() {
     RunHandler(this, [&] { model_.Advance(); });
     Refresh();
 }
 
-void frmMove::OnOk() {
+void MoveDialog::OnOk() {
     MoveOkOutcome outcome;
     RunHandler(this, [&] { outcome = model_.Ok(); });
     Refresh();
@@ -207,23 +207,23 @@ void frmMove::OnOk() {
     }
 }
 
-void frmMove::OnCancel() {
+void MoveDialog::OnCancel() {
     RunHandler(this, [&] { model_.Cancel(); });
     QDialog::reject();
 }
 
-void frmMove::OnReset() {
+void MoveDialog::OnReset() {
     RunHandler(this, [&] { model_.Reset(); });
     Refresh();
 }
 
-void frmMove::reject() {
+void MoveDialog::reject() {
     RunHandler(this, [&] { CancelIfOpen(model_); });
     QDialog::reject();
 }
 
-int RunMoveDialog(QWidget* parent, MoveDialogModel& model) {
-    return RunModal<frmMove>(parent, model).MoveDialogAccepted();
+bool RunMoveDialog(QWidget* parent, MoveDialogModel& model) {
+    return RunModal<MoveDialog>(parent, model).Accepted();
 }
 
 }  // namespace vortana::ui

@@ -1,5 +1,5 @@
 #pragma once
-// frmOnboard, "Onboard to stack.": the player drags the piece he is bringing
+// OnboardDialog, "Onboard to stack.": the player drags the piece he is bringing
 // in onto a piece of the target stack (to slide it in there) or above the
 // stack (to put it on top), and may turn it over by double-clicking it. Each
 // drop is judged by OnboardDialogModel; this dialog paints the model, moves
@@ -28,13 +28,13 @@ constexpr int InstructionLeft = 2280;
 constexpr int InstructionTop = 3780;
 constexpr int InstructionWidth = 3300;
 constexpr int InstructionHeight = 720;
-constexpr int MessageRoom = 1260;  // from Label2's top down to picOnboard's home
+constexpr int MessageRoom = 1260;  // from the message's top down to the onboarded piece's home
 }  // namespace OnboardDialogFrame
 
-class frmOnboard : public QDialog {
+class OnboardDialog : public QDialog {
     Q_OBJECT
 public:
-    frmOnboard(OnboardDialogModel& model, QWidget* parent = nullptr);
+    OnboardDialog(OnboardDialogModel& model, QWidget* parent = nullptr);
 
     OnboardDialogModel& Model() { return model_; }
     const TwipScale& Scale() const { return scale_; }
@@ -70,8 +70,8 @@ private:
     TwipScale scale_;
     std::array<PiecePicture*, MaxHeight + 1> stack_{};
     PiecePicture* onboard_ = nullptr;
-    QLabel* instruction_ = nullptr;  // Label1
-    QLabel* message_ = nullptr;      // Label2
+    QLabel* instruction_ = nullptr;
+    QLabel* message_ = nullptr;      // empty, a comment or a refusal
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -18,39 +18,39 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-frmOnboard::frmOnboard(OnboardDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName(QStringLiteral("frmOnboard"));
+OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("OnboardDialog"));
     setWindowTitle(QString::fromUtf8(OnboardDialogText::Title));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     instruction_ = new QLabel(QString::fromUtf8(OnboardDialogText::Instruction), this);
-    instruction_->setObjectName(QStringLiteral("Label1"));
+    instruction_->setObjectName(QStringLiteral("Instruction"));
     instruction_->setTextFormat(Qt::PlainText);
     instruction_->setWordWrap(true);
     instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("Label2"));
+    message_->setObjectName(QStringLiteral("Message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ok_ = new QPushButton(QString::fromUtf8(OnboardDialogText::Ok), this);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
+    ok_->setObjectName(QStringLiteral("OkButton"));
     cancel_ = new QPushButton(QString::fromUtf8(OnboardDialogText::Cancel), this);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
     for (QPushButton* b : {ok_, cancel_}) b->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
 
     for (int h = 1; h <= MaxHeight; ++h) {
         auto* pic = new PiecePicture(this);
-        pic->setObjectName(QStringLiteral("picHeight%1").arg(h));
+        pic->setObjectName(QStringLiteral("StackPiece%1").arg(h));
         pic->hide();
         stack_[At(h)] = pic;
     }
     onboard_ = new PiecePicture(this);
-    onboard_->setObjectName(QStringLiteral("picOnboard"));
+    onboard_->setObjectName(QStringLiteral("OnboardPiece"));
     onboard_->setCursor(Qt::OpenHandCursor);
     connect(onboard_, &PiecePicture::pressed, this, [this](QPoint g) { OnPress(g); });
     connect(onboard_, &PiecePicture::dragged, this, [this](QPoint g) { OnDrag(g); });
@@ -65,29 +65,29 @@ frmOnboard::frmOnboard(OnboardDialogModel& model, QWidget* parent) : QDialog(par
     Refresh();
 }
 
-PiecePicture* frmOnboard::StackPicture(int height) const {
+PiecePicture* OnboardDialog::StackPicture(int height) const {
     return height >= 1 && height <= MaxHeight ? stack_[At(height)] : nullptr;
 }
 
-QRectF frmOnboard::MapRect(int square) const {
+QRectF OnboardDialog::MapRect(int square) const {
     const MapSquareRect r = MapSquareAt(square, L::MapLeft, L::MapTop);
     return scale_.MapF(r.Left, r.Top, r.Size, r.Size);
 }
 
-QRectF frmOnboard::BoardLevelRect() const {
+QRectF OnboardDialog::BoardLevelRect() const {
     return scale_.MapF(L::BoardLevelLeft, model_.BoardLevelTop(), L::BoardLevelWidth, L::BoardLevelHeight);
 }
 
-QPoint frmOnboard::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoint(); }
+QPoint OnboardDialog::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoint(); }
 
-void frmOnboard::resizeEvent(QResizeEvent* event) {
+void OnboardDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     scale_ = TwipScale::Fit(size(), L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
 
-void frmOnboard::Relayout() {
+void OnboardDialog::Relayout() {
     const QFont text = scale_.FontPoints(9);
     instruction_->setFont(text);
     instruction_->setGeometry(scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth,
@@ -99,7 +99,7 @@ void frmOnboard::Relayout() {
     cancel_->setGeometry(scale_.Map(F::ButtonLeft, L::CancelTop, F::ButtonWidth, F::ButtonHeight));
 }
 
-void frmOnboard::Refresh() {
+void OnboardDialog::Refresh() {
     const BandRect upper = L::UpperBand;
     const BandRect lower = L::LowerBand;
     for (int h = 1; h <= MaxHeight; ++h) {
@@ -123,7 +123,7 @@ void frmOnboard::Refresh() {
     const QString text = QString::fromStdString(model_.Message());
     message_->setText(text);
     const QRect box = scale_.Map(L::MessageLeft, L::MessageTop, L::MessageWidth, F::MessageRoom);
-    // Label2 grows downwards with its text; the messages fit above picOnboard's home.
+    // The message grows downwards with its text; the messages fit above the onboarded piece's home.
     const int needed = text.isEmpty() ? 0 : message_->heightForWidth(box.width());
     message_->setGeometry(box.left(), box.top(), box.width(), std::max(needed, 1));
     message_->setVisible(!text.isEmpty());
@@ -131,7 +131,7 @@ void frmOnboard::Refresh() {
     update();
 }
 
-void frmOnboard::paintEvent(QPaintEvent*) {
+void OnboardDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double line = std::max(1.0, scale_.Length(15));
@@ -146,7 +146,7 @@ void frmOnboard::paintEvent(QPaintEvent*) {
     }
 }
 
-void frmOnboard::OnPress(QPoint global) {
+void OnboardDialog::OnPress(QPoint global) {
     RunHandler(this, [&] {
         dragging_ = true;
         dragFrom_ = onboard_->geometry();
@@ -156,14 +156,14 @@ void frmOnboard::OnPress(QPoint global) {
     });
 }
 
-void frmOnboard::OnDrag(QPoint global) {
+void OnboardDialog::OnDrag(QPoint global) {
     RunHandler(this, [&] {
         if (!dragging_) return;
         onboard_->move(dragFrom_.topLeft() + (global - pressGlobal_));
     });
 }
 
-void frmOnboard::OnRelease(QPoint global) {
+void OnboardDialog::OnRelease(QPoint global) {
     if (!dragging_) return;
     dragging_ = false;
     onboard_->setCursor(Qt::OpenHandCursor);
@@ -172,7 +172,7 @@ void frmOnboard::OnRelease(QPoint global) {
     Refresh();
 }
 
-void frmOnboard::Drop(QPoint at) {
+void OnboardDialog::Drop(QPoint at) {
     // Let go over its own place: nothing was dropped anywhere.
     if (dragFrom_.contains(at)) return;
     for (int h = 1; h <= model_.StackHeight(); ++h) {
@@ -191,12 +191,12 @@ void frmOnboard::Drop(QPoint at) {
     model_.DropOnBackground(int(std::floor(twips.x())), int(std::floor(twips.y())));
 }
 
-void frmOnboard::OnFlip() {
+void OnboardDialog::OnFlip() {
     RunHandler(this, [&] { model_.Flip(); });
     Refresh();
 }
 
-void frmOnboard::OnOk() {
+void OnboardDialog::OnOk() {
     RunHandler(this, [&] { model_.Ok(); });
     if (model_.Closed()) {
         accept();
@@ -205,12 +205,12 @@ void frmOnboard::OnOk() {
     }
 }
 
-void frmOnboard::OnCancel() {
+void OnboardDialog::OnCancel() {
     RunHandler(this, [&] { model_.Cancel(); });
     QDialog::reject();
 }
 
-void frmOnboard::reject() {
+void OnboardDialog::reject() {
     RunHandler(this, [&] { CancelIfOpen(model_); });
     QDialog::reject();
 }
@@ -218,7 +218,7 @@ void frmOnboard::reject() {
 int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model) {
     // The caller's preset height is never taken as a choice: a dialog closed
     // any other way than by OK gives 0.
-    return RunModal<frmOnboard>(parent, model).OnboardHeight();
+    return RunModal<OnboardDialog>(parent, model).OnboardHeight();
 }
 
 }  // namespace vortana::ui

@@ -1,11 +1,11 @@
-#include "ui/main/CPictureGlass.h"
+#include "ui/main/PieceSprite.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "support/MDebug.h"
+#include "support/DebugLog.h"
 
 namespace vortana::ui {
 
@@ -25,13 +25,13 @@ void SpriteLayer::SetScale(const TwipScale& scale) {
     update();
 }
 
-void SpriteLayer::PutOnTop(const CPictureGlass* sprite) {
+void SpriteLayer::PutOnTop(const PieceSprite* sprite) {
     auto it = std::find(stack_.begin(), stack_.end(), sprite);
     if (it != stack_.end()) stack_.erase(it);
     stack_.push_back(sprite);
 }
 
-void SpriteLayer::Take(const CPictureGlass* sprite) {
+void SpriteLayer::Take(const PieceSprite* sprite) {
     auto it = std::find(stack_.begin(), stack_.end(), sprite);
     if (it != stack_.end()) stack_.erase(it);
 }
@@ -53,7 +53,7 @@ void SpriteLayer::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
     const QRect dirty = event->rect();
-    for (const CPictureGlass* sprite : stack_) {
+    for (const PieceSprite* sprite : stack_) {
         const std::optional<TwipRect> at = sprite->DrawnPlace();
         if (!at) continue;
         const QRectF target = DeviceAligned(*at);
@@ -62,9 +62,9 @@ void SpriteLayer::paintEvent(QPaintEvent* event) {
     }
 }
 
-// ---- CPictureGlass -----------------------------------------------------------------
+// ---- PieceSprite -----------------------------------------------------------------
 
-bool CPictureGlass::Create(SpriteLayer* layer, const QString& title, BaseImage image, const TwipRect& place) {
+bool PieceSprite::Create(SpriteLayer* layer, const QString& title, BaseImage image, const TwipRect& place) {
     if (created_) Destroy();
     if (layer == nullptr || place.Width <= 0 || place.Height <= 0) return false;
     layer_ = layer;
@@ -77,9 +77,9 @@ bool CPictureGlass::Create(SpriteLayer* layer, const QString& title, BaseImage i
     return true;
 }
 
-void CPictureGlass::Check() const { BugAssert(created_, "CPictureGlass used before Create"); }
+void PieceSprite::Check() const { BugAssert(created_, "PieceSprite used before Create"); }
 
-void CPictureGlass::Draw() {
+void PieceSprite::Draw() {
     Check();
     if (!visible_) return;
     if (drawn_) layer_->Invalidate(*drawn_);
@@ -88,16 +88,16 @@ void CPictureGlass::Draw() {
     layer_->Invalidate(place_);
 }
 
-void CPictureGlass::Move(int left) { Move(left, Top()); }
+void PieceSprite::Move(int left) { Move(left, Top()); }
 
-void CPictureGlass::Move(int left, int top) {
+void PieceSprite::Move(int left, int top) {
     Check();
     place_.Left = left;
     place_.Top = top;
     Draw();
 }
 
-void CPictureGlass::Remove() {
+void PieceSprite::Remove() {
     Check();
     if (!visible_ || !drawn_) return;
     layer_->Invalidate(*drawn_);
@@ -105,7 +105,7 @@ void CPictureGlass::Remove() {
     drawn_.reset();
 }
 
-void CPictureGlass::Park() {
+void PieceSprite::Park() {
     Check();
     place_.Left = layout::ParkLeft;
     place_.Top = layout::ParkTop;
@@ -116,7 +116,7 @@ void CPictureGlass::Park() {
     }
 }
 
-void CPictureGlass::Destroy() {
+void PieceSprite::Destroy() {
     if (!created_) return;
     if (drawn_ && layer_) {
         layer_->Invalidate(*drawn_);
@@ -127,19 +127,19 @@ void CPictureGlass::Destroy() {
     created_ = false;
 }
 
-int CPictureGlass::Left() const {
+int PieceSprite::Left() const {
     Check();
     return place_.Left;
 }
-int CPictureGlass::Top() const {
+int PieceSprite::Top() const {
     Check();
     return place_.Top;
 }
-int CPictureGlass::Width() const {
+int PieceSprite::Width() const {
     Check();
     return place_.Width;
 }
-int CPictureGlass::Height() const {
+int PieceSprite::Height() const {
     Check();
     return place_.Height;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// frmMove, "Vortana Move Options": the player walks the moving stack along its
+// MoveDialog, "Vortana Move Options": the player walks the moving stack along its
 // path, leaves pieces behind and picks his own up, then OK matches the
 // arrangement against the legal results. The walking and matching belong to
 // MoveDialogModel; this dialog paints the model and forwards every gesture.
@@ -27,8 +27,8 @@ constexpr int HeadingHeight = 360;
 constexpr int ButtonLeft = 7560;
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 495;
-// imgVortLogo in the proportions of the main window's, and its "TM" mark
-// (Label6) over its top right corner, as the main window has it.
+// The logo in the proportions of the main window's, and its "TM" mark over
+// its top right corner, as the main window has it.
 constexpr int LogoTop = 2520;
 constexpr int LogoHeight = 330;
 constexpr int MarkLeft = ButtonLeft + ButtonWidth - 60;
@@ -49,10 +49,10 @@ constexpr int RowsUngrown = 8;
 // stacks on the path, with everything that could arrive on them.
 int HighestReachableSlot(const MoveDefinition& definition);
 
-class frmMove : public QDialog {
+class MoveDialog : public QDialog {
     Q_OBJECT
 public:
-    frmMove(MoveDialogModel& model, QWidget* parent = nullptr);
+    MoveDialog(MoveDialogModel& model, QWidget* parent = nullptr);
 
     MoveDialogModel& Model() { return model_; }
     // Twips added above the columns so that every slot fits (0 for low stacks).
@@ -89,17 +89,17 @@ private:
     int grow_ = 0;
     TwipScale scale_;
     std::array<PiecePicture*, PieceCount + 1> pictures_{};
-    QLabel* heading_ = nullptr;      // Label2
-    QLabel* instruction_ = nullptr;  // lblInstr
-    QLabel* mark_ = nullptr;         // Label6, "TM"
-    QPushButton* advance_ = nullptr; // cmdInstr
+    QLabel* heading_ = nullptr;
+    QLabel* instruction_ = nullptr;
+    QLabel* mark_ = nullptr;         // "TM"
+    QPushButton* advance_ = nullptr; // the Advance button
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* reset_ = nullptr;
 };
 
-// Shows the dialog modally over `parent`; returns MoveDialogAccepted (-1
-// accepted, 0 cancelled). The model then holds PendingPosition.
-int RunMoveDialog(QWidget* parent, MoveDialogModel& model);
+// Shows the dialog modally over `parent`; returns whether the player accepted
+// a legal result. The model then holds PendingPosition.
+bool RunMoveDialog(QWidget* parent, MoveDialogModel& model);
 
 }  // namespace vortana::ui
