@@ -339,174 +339,173 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, Side side,
 
     RandomSource& random = context.Random != nullptr ? *context.Random : clock_;
     const Position& last = context.History->back();
-    const Side opponent = Opponent(side);
-    const int own = LastPieceOf(side);
-    const int ownFirst = FirstPieceOf(side);
-    const int opp = LastPieceOf(opponent);
-    const int oppFirst = FirstPieceOf(opponent);
-
     SetPieceWorth(last);
+    aceFortress_ = IsAceFortress(last, Opponent(side));
+    ScanThreats(*context.Working, last, Opponent(side));
+    const bool calm = Calm();
 
-    // The opponent has shown its Ace and huddles every piece on the board under it.
-    aceFortress_ = false;
-    const PieceRecord& ace = last[oppFirst];
-    if (ace.Square < OffBoard && ace.Revealed == 1) {
-        aceFortress_ = true;
-        for (int p = oppFirst; p <= opp; ++p) {
-            const PieceRecord& r = last[p];
-            if (r.Square < OffBoard && (r.Square != ace.Square || r.Height > ace.Height)) {
-                aceFortress_ = false;
-                break;
+    score_.assign(static_cast<std::size_t>(n) + 1, 0);
+    danger_.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+        const Position& candidate = moveList[static_cast<std::size_t>(j)];
+        if (IsWin(GameResult(candidate))) {
+            report(0);
+            return j;
+        }
+        int& score = score_[static_cast<std::size_t>(j)];
+        if (IsUnwise(candidate, calm, random)) {
+            score = AiScore::Rejected;
+        } else {
+            score = EvaluatePosition(candidate, side);
+            GenerateReplies(moveList, j, Opponent(side), calm, last);
+            if (calm) {
+                score = CalmScore(moveList, j, score, side, last);
+            } else {
+                danger_[static_cast<std::size_t>(j)] = Danger(moveList, j);
             }
         }
+        report(j);
     }
 
+    int chosen = calm ? 0 : ChooseUnderThreat(moveList);
+    if (chosen == 0) chosen = PickFromPool(n, random);
+    report(0);
+    return chosen;
+}
+
+bool ComputerPlayer::IsAceFortress(const Position& last, Side opponent) const {
+    // The opponent has shown its Ace and huddles every piece on the board under it.
+    const int first = FirstPieceOf(opponent);
+    const PieceRecord& ace = last[first];
+    if (ace.Square >= OffBoard || ace.Revealed != 1) return false;
+    for (int p = first; p <= LastPieceOf(opponent); ++p) {
+        const PieceRecord& r = last[p];
+        if (r.Square < OffBoard && (r.Square != ace.Square || r.Height > ace.Height)) return false;
+    }
+    return true;
+}
+
+void ComputerPlayer::ScanThreats(const PositionArray& working, const Position& last, Side opponent) {
     // Can the opponent win on its next half-move from where we stand?
     captureThreat_ = false;
     stackThreat_ = false;
-    Generate(*context.Working, 0, threats_, oppFirst, opp, VortanaEngine::IdentityFilter(), last);
+    Generate(working, 0, threats_, FirstPieceOf(opponent), LastPieceOf(opponent), VortanaEngine::IdentityFilter(),
+             last);
     for (int k = 1; k <= LastRow(threats_); ++k) {
         const GameOutcome result = GameResult(threats_[static_cast<std::size_t>(k)]);
         if (IsCaptureWin(result)) captureThreat_ = true;
         if (IsSixStackWin(result)) stackThreat_ = true;
     }
-    const bool calm = !captureThreat_ && !stackThreat_;
+}
 
-    score_.assign(static_cast<std::size_t>(n) + 1, 0);
-    danger_.assign(static_cast<std::size_t>(n) + 1, 0);
+bool ComputerPlayer::IsUnwise(const Position& candidate, bool calm, RandomSource& random) {
+    // Every test runs, so that the draws do not depend on the answers.
+    const bool isolated = IsIsolatedOnboard(candidate);
+    const bool exposed = IsExposedSpecialOnboard(candidate);
+    const bool underEnemy = IsOnboardUnderEnemy(candidate);
+    const bool quiet = IsQuietStackMove(candidate);
+    const bool deferred = DeferSpecialOnboard(candidate, random);
+    return (!aceFortress_ && isolated) || exposed || underEnemy || (quiet && calm) || deferred;
+}
 
-    Filter replyFilter{};
-    Filter followFilter{};
-    for (int j = 1; j <= n; ++j) {
-        const Position& candidate = moveList[static_cast<std::size_t>(j)];
-        int& score = score_[static_cast<std::size_t>(j)];
-
-        if (IsWin(GameResult(candidate))) {
-            report(0);
-            return j;
-        }
-
-        const bool isolated = IsIsolatedOnboard(candidate);
-        const bool exposed = IsExposedSpecialOnboard(candidate);
-        const bool underEnemy = IsOnboardUnderEnemy(candidate);
-        const bool quiet = IsQuietStackMove(candidate);
-        const bool deferred = DeferSpecialOnboard(candidate, random);
-        if ((!aceFortress_ && isolated) || exposed || underEnemy || (quiet && calm) || deferred) {
-            score = AiScore::Rejected;
-            report(j);
-            continue;
-        }
-
-        score = EvaluatePosition(candidate, side);
-
-        replyFilter.fill(0);
-        bool reserveAdmitted = false;
-        for (int p = oppFirst; p <= opp; ++p) {
-            const PieceRecord& r = candidate[p];
-            if (r.Height >= 1) {
-                replyFilter[static_cast<std::size_t>(p)] = p;
-            } else if (!calm && !reserveAdmitted && r.Square == OffBoard && r.Prisoner == NotPrisoner) {
-                replyFilter[static_cast<std::size_t>(p)] = p;
-                reserveAdmitted = true;
-            }
-        }
-        Generate(moveList, j, replies_, oppFirst, opp, replyFilter, last);
-        int replies = LastRow(replies_);
-
-        if (calm) {
-            replyScore_.assign(static_cast<std::size_t>(replies) + 1, AiScore::Ignored);
-            bool opponentWins = false;
-            int best = AiScore::Ignored;
-            for (int k = 1; k <= replies; ++k) {
-                const Position& reply = replies_[static_cast<std::size_t>(k)];
-                if (IsWin(GameResult(reply))) {
-                    opponentWins = true;
-                    break;
-                }
-                if (RevealsSpecialPiece(reply, last) || IsQuietStackMove(reply)) continue;
-                const int value = EvaluatePosition(reply, opponent);
-                replyScore_[static_cast<std::size_t>(k)] = value;
-                best = std::max(best, value);
-            }
-            if (opponentWins) {
-                score = AiScore::OpponentWins;
-                report(j);
-                continue;
-            }
-            if (best == AiScore::Ignored) {
-                // Nothing the opponent can do is worth considering: look at the
-                // computer moving again from the candidate itself.
-                PutRow(moveList, j, replies_, 1);
-                replies = 1;
-                replyScore_.assign(2, AiScore::Ignored);
-                replyScore_[1] = AiScore::Substitute;
-                best = AiScore::Substitute;
-            }
-
-            int v = AiScore::Ignored;
-            int u = 2;
-            for (int k = 1; k <= replies; ++k) {
-                if (replyScore_[static_cast<std::size_t>(k)] != best) continue;
-                const Position& reply = replies_[static_cast<std::size_t>(k)];
-                followFilter.fill(0);
-                for (int p = ownFirst; p <= own; ++p) {
-                    if (reply[p].Height >= 1) followFilter[static_cast<std::size_t>(p)] = p;
-                }
-                Generate(replies_, k, followUps_, ownFirst, own, followFilter, last);
-                for (int f = 1; f <= LastRow(followUps_); ++f) {
-                    const Position& followUp = followUps_[static_cast<std::size_t>(f)];
-                    const int value = EvaluatePosition(followUp, side);
-                    if (u == 2 && IsWin(GameResult(followUp))) u = 1;
-                    v = std::max(v, value);
-                }
-            }
-            if (v == AiScore::Ignored) {
-                score = AiScore::Rejected;
-            } else {
-                score = static_cast<int>(RoundHalfEven(static_cast<double>(score) + static_cast<double>(v) / u));
-            }
-        } else {
-            int& danger = danger_[static_cast<std::size_t>(j)];
-            danger = 0;
-            bool found = false;
-            for (int k = 1; k <= replies; ++k) {
-                const GameOutcome result = GameResult(replies_[static_cast<std::size_t>(k)]);
-                if (IsWin(result)) {
-                    danger = CodeNumber(result);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) danger = (captureThreat_ && IsRefusableTender(moveList, j)) ? -1 : 0;
-        }
-        report(j);
-    }
-
-    if (!calm) {
-        int bestRow = 0;
-        for (int j = 1; j <= n; ++j) {
-            const int s = score_[static_cast<std::size_t>(j)];
-            if (danger_[static_cast<std::size_t>(j)] == 0 && s > AiScore::Rejected &&
-                (bestRow == 0 || s > score_[static_cast<std::size_t>(bestRow)])) {
-                bestRow = j;
-            }
-        }
-        if (bestRow != 0) {
-            report(0);
-            return bestRow;
-        }
-        if (captureThreat_) {
-            const int t = ChooseForcingTender(moveList);
-            if (t > 0) {
-                report(0);
-                return t;
-            }
+void ComputerPlayer::GenerateReplies(const PositionArray& moveList, int j, Side opponent, bool calm,
+                                     const Position& last) {
+    // The opponent's pieces on the board; under threat also one piece of its reserve.
+    const Position& candidate = moveList[static_cast<std::size_t>(j)];
+    Filter filter{};
+    bool reserveAdmitted = false;
+    for (int p = FirstPieceOf(opponent); p <= LastPieceOf(opponent); ++p) {
+        const PieceRecord& r = candidate[p];
+        if (r.Height >= 1) {
+            filter[static_cast<std::size_t>(p)] = p;
+        } else if (!calm && !reserveAdmitted && r.Square == OffBoard && r.Prisoner == NotPrisoner) {
+            filter[static_cast<std::size_t>(p)] = p;
+            reserveAdmitted = true;
         }
     }
+    Generate(moveList, j, replies_, FirstPieceOf(opponent), LastPieceOf(opponent), filter, last);
+}
 
-    const int chosen = PickFromPool(n, random);
-    report(0);
-    return chosen;
+int ComputerPlayer::CalmScore(const PositionArray& moveList, int j, int score, Side side, const Position& last) {
+    bool opponentWins = false;
+    int best = ScoreReplies(Opponent(side), last, opponentWins);
+    if (opponentWins) return AiScore::OpponentWins;
+    if (best == AiScore::Ignored) {
+        // Nothing the opponent can do is worth considering: look at the
+        // computer moving again from the candidate itself.
+        PutRow(moveList, j, replies_, 1);
+        replyScore_.assign(2, AiScore::Ignored);
+        replyScore_[1] = AiScore::Substitute;
+        best = AiScore::Substitute;
+    }
+    int divisor = 2;
+    const int followUp = BestFollowUp(best, side, last, divisor);
+    if (followUp == AiScore::Ignored) return AiScore::Rejected;
+    return static_cast<int>(RoundHalfEven(static_cast<double>(score) + static_cast<double>(followUp) / divisor));
+}
+
+int ComputerPlayer::ScoreReplies(Side opponent, const Position& last, bool& opponentWins) {
+    const int replies = LastRow(replies_);
+    replyScore_.assign(static_cast<std::size_t>(replies) + 1, AiScore::Ignored);
+    int best = AiScore::Ignored;
+    for (int k = 1; k <= replies; ++k) {
+        const Position& reply = replies_[static_cast<std::size_t>(k)];
+        if (IsWin(GameResult(reply))) {
+            opponentWins = true;
+            return best;
+        }
+        if (RevealsSpecialPiece(reply, last) || IsQuietStackMove(reply)) continue;
+        const int value = EvaluatePosition(reply, opponent);
+        replyScore_[static_cast<std::size_t>(k)] = value;
+        best = std::max(best, value);
+    }
+    return best;
+}
+
+int ComputerPlayer::BestFollowUp(int bestReply, Side side, const Position& last, int& divisor) {
+    // The computer's best answer to each of the opponent's best replies; a
+    // winning answer counts double.
+    int best = AiScore::Ignored;
+    Filter filter{};
+    for (int k = 1; k <= LastRow(replies_); ++k) {
+        if (replyScore_[static_cast<std::size_t>(k)] != bestReply) continue;
+        const Position& reply = replies_[static_cast<std::size_t>(k)];
+        filter.fill(0);
+        for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p) {
+            if (reply[p].Height >= 1) filter[static_cast<std::size_t>(p)] = p;
+        }
+        Generate(replies_, k, followUps_, FirstPieceOf(side), LastPieceOf(side), filter, last);
+        for (int f = 1; f <= LastRow(followUps_); ++f) {
+            const Position& followUp = followUps_[static_cast<std::size_t>(f)];
+            const int value = EvaluatePosition(followUp, side);
+            if (divisor == 2 && IsWin(GameResult(followUp))) divisor = 1;
+            best = std::max(best, value);
+        }
+    }
+    return best;
+}
+
+int ComputerPlayer::Danger(const PositionArray& moveList, int j) {
+    for (int k = 1; k <= LastRow(replies_); ++k) {
+        const GameOutcome result = GameResult(replies_[static_cast<std::size_t>(k)]);
+        if (IsWin(result)) return CodeNumber(result);
+    }
+    return captureThreat_ && IsRefusableTender(moveList, j) ? -1 : 0;
+}
+
+int ComputerPlayer::ChooseUnderThreat(const PositionArray& moveList) {
+    // The best-scored candidate after which the opponent cannot win at once;
+    // failing that, under a capture threat, a tender that forces prisoners back.
+    int bestRow = 0;
+    for (int j = 1; j <= LastRow(moveList); ++j) {
+        const int s = score_[static_cast<std::size_t>(j)];
+        if (danger_[static_cast<std::size_t>(j)] == 0 && s > AiScore::Rejected &&
+            (bestRow == 0 || s > score_[static_cast<std::size_t>(bestRow)])) {
+            bestRow = j;
+        }
+    }
+    if (bestRow != 0 || !captureThreat_) return bestRow;
+    return ChooseForcingTender(moveList);
 }
 
 // One draw over the opening pool; an index of 0 counts as 1, so the first

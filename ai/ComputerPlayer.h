@@ -130,6 +130,17 @@ public:
     VortanaEngine& Engine() { return engine_; }
 
 private:
+    // Steps of ChooseComputerMove.
+    bool IsAceFortress(const Position& last, Side opponent) const;
+    void ScanThreats(const PositionArray& working, const Position& last, Side opponent);
+    bool IsUnwise(const Position& candidate, bool calm, RandomSource& random);
+    void GenerateReplies(const PositionArray& moveList, int j, Side opponent, bool calm, const Position& last);
+    int CalmScore(const PositionArray& moveList, int j, int score, Side side, const Position& last);
+    int ScoreReplies(Side opponent, const Position& last, bool& opponentWins);
+    int BestFollowUp(int bestReply, Side side, const Position& last, int& divisor);
+    int Danger(const PositionArray& moveList, int j);
+    int ChooseUnderThreat(const PositionArray& moveList);
+
     int PickOpeningFromPool(RandomSource& random) const;
 
     void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,

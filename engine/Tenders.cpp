@@ -65,6 +65,29 @@ void VortanaEngine::ListTenderCombinations(const std::vector<PrisonerEntry>& pri
     }
 }
 
+namespace {
+
+// `base` with the pieces of `combo` given back in answer; every piece that
+// changes hands goes free to its owner's reserve, its face hidden again.
+Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
+    Position answer = base;
+    for (int piece : combo) {
+        if (piece != 0) answer[piece].MoveType = MoveAnswerReturned;
+    }
+    for (int j = 1; j <= PieceCount; ++j) {
+        PieceRecord& r = answer[j];
+        if (r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
+            r.Prisoner = NotPrisoner;
+            r.Revealed = 0;
+            r.Square = OffBoard;
+            r.Height = 0;
+        }
+    }
+    return answer;
+}
+
+}  // namespace
+
 void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, PositionArray& answers) {
     const Position tender = detail::RowAt(array, row, "ListTenderResponses");  // answers may be array
     answers.resize(1);
@@ -117,20 +140,7 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
         if (!legal) continue;
         if (!any || total < lowestAnswer_) lowestAnswer_ = total;
         any = true;
-        Position answer = base;
-        for (int piece : tenderCombos_[static_cast<std::size_t>(c)]) {
-            if (piece != 0) answer[piece].MoveType = MoveAnswerReturned;
-        }
-        for (int j = 1; j <= PieceCount; ++j) {
-            PieceRecord& r = answer[j];
-            if (r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
-                r.Prisoner = NotPrisoner;
-                r.Revealed = 0;
-                r.Square = OffBoard;
-                r.Height = 0;
-            }
-        }
-        answers.push_back(answer);
+        answers.push_back(AnswerRow(base, tenderCombos_[static_cast<std::size_t>(c)]));
     }
 }
 

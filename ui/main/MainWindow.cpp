@@ -181,14 +181,21 @@ void MainWindow::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), st
 }
 
 void MainWindow::BuildControls() {
-    using namespace layout;
     surface_ = new BoardSurface(this);
     setCentralWidget(surface_);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour::Window);
     setPalette(pal);
+    // Made top to bottom: a control made later lies over an earlier one.
+    BuildTitleArea();
+    BuildCommentsAndBooth();
+    BuildTenderBox();
+    BuildPromptAndRowButtons();
+    BuildGameBox();
+}
 
-    // Title area.
+void MainWindow::BuildTitleArea() {
+    using namespace layout;
     auto* slogan = AddLabel(QStringLiteral("Slogan"), SloganText(), Slogan, FontSlogan);
     slogan->setAlignment(Qt::AlignCenter);
     QFont sf = slogan->font();
@@ -197,14 +204,16 @@ void MainWindow::BuildControls() {
     AddLabel(QStringLiteral("TrademarkMark"), QStringLiteral("TM"), TrademarkMark, FontSmall)->setAlignment(Qt::AlignLeft |
                                                                                                  Qt::AlignTop);
     AddButton(Control::OrderButton, QStringLiteral("How to Order a Real Set"), OrderButton);
-
-    // Lost-prisoner row.
+    // The lost-prisoner row.
     AddLabel(QStringLiteral("LostPrisonersHeading"), QStringLiteral("Your pieces captured by opponent."), LostPrisonersHeading,
              FontNormal)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    AddPrisonerCaptions(Control::LostPrisonerCaption, layout::LostCaption, lostCaptions_, Control::LostExtraCaptures, LostExtraCaptures);
+    AddPrisonerCaptions(Control::LostPrisonerCaption, layout::LostCaption, lostCaptions_, Control::LostExtraCaptures,
+                        LostExtraCaptures);
+}
 
-    // Comments and refresh.
+void MainWindow::BuildCommentsAndBooth() {
+    using namespace layout;
     comments_ = new QPlainTextEdit(surface_);
     Register(Control::CommentsBox, comments_);
     comments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -231,8 +240,11 @@ void MainWindow::BuildControls() {
     question->setAlignment(Qt::AlignCenter);
     question->setCursor(Qt::PointingHandCursor);
     Place(question, BoothQuestionMark, FontQuestion, true);
+}
 
-    // Tender box and exchange buttons.
+// The tender box with its buttons, and the held-prisoner row under it.
+void MainWindow::BuildTenderBox() {
+    using namespace layout;
     auto* tender = new QFrame(surface_);
     tender->setObjectName(QStringLiteral("TenderBox"));
     Fill(tender, colour::TenderBox);
@@ -246,11 +258,12 @@ void MainWindow::BuildControls() {
     AddButton(Control::ExchangeButton, QStringLiteral("Exchange"), ExchangeButton);
     AddButton(Control::ExchangeCancelButton, QStringLiteral("Cancel"), ExchangeCancelButton);
     AddButton(Control::ExchangeRefuseButton, QStringLiteral("Refuse"), ExchangeRefuseButton);
+    AddPrisonerCaptions(Control::HeldPrisonerCaption, layout::HeldCaption, heldCaptions_, Control::HeldExtraCaptures,
+                        HeldExtraCaptures);
+}
 
-    // Held-prisoner row.
-    AddPrisonerCaptions(Control::HeldPrisonerCaption, layout::HeldCaption, heldCaptions_, Control::HeldExtraCaptures, HeldExtraCaptures);
-
-    // Prompt pane.
+void MainWindow::BuildPromptAndRowButtons() {
+    using namespace layout;
     prompt_ = new QPlainTextEdit(surface_);
     Register(Control::PromptPane, prompt_);
     prompt_->setReadOnly(true);
@@ -272,8 +285,12 @@ void MainWindow::BuildControls() {
     Place(rowBox_, ShownRowBox, FontNormal);
     AddButton(Control::ForwardButton, QStringLiteral("Forward"), ForwardButton);
     AddButton(Control::LastRowButton, QStringLiteral(">>|"), LastRowButton);
+}
 
-    // Game name, type and the computer's button in its progress box.
+// The game's name and type, the computer's button in its progress box,
+// Resign, and the maker's address and copyright line.
+void MainWindow::BuildGameBox() {
+    using namespace layout;
     auto* name = AddLabel(QString(), QString(), GameNameLabel, FontNormal);
     Register(Control::GameNameLabel, name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -285,8 +302,6 @@ void MainWindow::BuildControls() {
     Place(progress_, ComputerProgress, FontNormal);
     AddButton(Control::ComputerMoveButton, QStringLiteral("Computer Move"), ComputerMoveButton);
     AddButton(Control::ResignButton, QStringLiteral("Resign"), ResignButton);
-
-    // Maker's address and copyright line.
     auto* web = AddLabel(QStringLiteral("WebAddress"), WebAddressText(), WebAddress, FontSmall);
     web->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     web->setWordWrap(true);
@@ -472,8 +487,20 @@ QString MainWindow::PromptShown() const { return prompt_->toPlainText(); }
 
 
 void MainWindow::DrawPosition(const PositionDrawing& d) {
-    using namespace layout;
-    // Park every picture the drawing does not use.
+    ParkUnusedPictures(d);
+    for (int k = 0; k < SquareCount; ++k) surface_->SetSquareColour(k, SquareFill(d.Squares[std::size_t(k)]));
+    PlaceOffBoardPieces(d);
+    ShowPrisonerCaptions(d);
+    PlaceStacks(d);
+    if (d.HidePrisonerCaptions) {
+        for (int i = 1; i <= 6; ++i) {
+            heldCaptions_[std::size_t(i)]->hide();
+            lostCaptions_[std::size_t(i)]->hide();
+        }
+    }
+}
+
+void MainWindow::ParkUnusedPictures(const PositionDrawing& d) {
     std::array<bool, 33> faceUsed{}, hiddenUsed{};
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
@@ -484,10 +511,11 @@ void MainWindow::DrawPosition(const PositionDrawing& d) {
         if (!faceUsed[std::size_t(i)]) ParkImage(i);
         if (!hiddenUsed[std::size_t(i)]) hiddenSprites_(i).Park();
     }
+}
 
-    for (int k = 0; k < SquareCount; ++k) surface_->SetSquareColour(k, SquareFill(d.Squares[std::size_t(k)]));
-
-    // Reserve and prisoners: fixed places that never overlap.
+// Reserve and prisoners: fixed places that never overlap.
+void MainWindow::PlaceOffBoardPieces(const PositionDrawing& d) {
+    using namespace layout;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
         if (pd.Image < 1 || pd.Image > 32) continue;
@@ -509,6 +537,9 @@ void MainWindow::DrawPosition(const PositionDrawing& d) {
         }
         ShowAt(pd.Image, place, pd.HitTarget);
     }
+}
+
+void MainWindow::ShowPrisonerCaptions(const PositionDrawing& d) {
     SetCaption(Control::HeldExtraCaptures, d.HeldExtra);
     SetCaption(Control::LostExtraCaptures, d.LostExtra);
     for (int i = 1; i <= 6; ++i) {
@@ -521,10 +552,12 @@ void MainWindow::DrawPosition(const PositionDrawing& d) {
             lostCaptions_[std::size_t(i)]->show();
         }
     }
+}
 
-    // Stacks: from the top row down and from level 1 up, so that nearer rows
-    // and higher levels cover the ones behind them. Alternate rows are
-    // staggered.
+// Stacks: from the top row down and from level 1 up, so that nearer rows and
+// higher levels cover the ones behind them. Alternate rows are staggered.
+void MainWindow::PlaceStacks(const PositionDrawing& d) {
+    using namespace layout;
     std::vector<int> board;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
@@ -549,13 +582,6 @@ void MainWindow::DrawPosition(const PositionDrawing& d) {
             hiddenSprites_(pd.Image).Move(x, y);
         } else {
             ShowAt(pd.Image, TwipRect{x, y, FaceWidth, FaceHeight}, pd.HitTarget);
-        }
-    }
-
-    if (d.HidePrisonerCaptions) {
-        for (int i = 1; i <= 6; ++i) {
-            heldCaptions_[std::size_t(i)]->hide();
-            lostCaptions_[std::size_t(i)]->hide();
         }
     }
 }

@@ -150,6 +150,11 @@ private:
     void Trap(const std::function<void()>& body);
 
     void BuildControls();
+    void BuildTitleArea();
+    void BuildCommentsAndBooth();
+    void BuildTenderBox();
+    void BuildPromptAndRowButtons();
+    void BuildGameBox();
     void BuildMenus();
     void BuildSprites();
     void Relayout();
@@ -162,6 +167,12 @@ private:
                              const TwipRect& extraPlace);
     void Register(Control c, QWidget* widget, int index = 0);
     void Register(Control c, QAction* action);
+
+    // Steps of DrawPosition.
+    void ParkUnusedPictures(const PositionDrawing& d);
+    void PlaceOffBoardPieces(const PositionDrawing& d);
+    void ShowPrisonerCaptions(const PositionDrawing& d);
+    void PlaceStacks(const PositionDrawing& d);
 
     // Hit targets and sprites.
     void MoveLabel(int slot, int left, int top);
