@@ -11,14 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "support/ApplicationTitle.h"
+
 namespace vortana {
 
 struct PositionDrawing;
 class MoveDialogModel;
 class OnboardDialogModel;
-
-// The title every message box of the program carries.
-inline constexpr const char* ApplicationTitle = "Virtual Vortana";
 
 enum class MessageKind { OK, YesNo, OKCancel, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/GameView.h"
+#include "support/ApplicationTitle.h"
 #include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
