@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/Announcement.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {

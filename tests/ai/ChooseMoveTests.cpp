@@ -5,7 +5,8 @@
 
 #include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {

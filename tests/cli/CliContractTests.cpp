@@ -360,6 +360,17 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
     }
 }
 
+// The node count of the fixed benchmark is the engine's signature: it stays
+// the same only while generation lists the same rows in the same order and
+// the computer chooses the same rows.
+TEST(CliContract, BenchEndsWithTheEngineSignature) {
+    const RunResult r = RunCli({"bench"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> lines = Lines(r.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("nodes 19255295 time_ms ", 0), 0u) << lines.back();
+}
+
 TEST(CliContract, HelpNamesEveryCommand) {
     const RunResult r = RunCli({"--help"});
     ExpectSuccess(r);

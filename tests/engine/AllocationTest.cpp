@@ -6,7 +6,7 @@
 
 #include "engine/Benchmark.h"
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 // Counts every allocation of this test program, so that a test can see that
 // move generation reuses its storage once it has grown.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Capture;

@@ -30,14 +30,14 @@ bool NoTender(const Position& row) { return TendersOnly(row, {}); }
 // the computer, to move); otherwise with White's.
 PositionArray Prisoners(bool blackLast, bool muteTaken = false) {
     Position row3 = AfterOpenings();
-    for (int p : {5, 7, 4, 17}) MakePrisoner(row3, p);
-    if (muteTaken) MakePrisoner(row3, 23);
-    Put(row3, 18, 12, 1);
+    for (int p : {5, 7, 4, 17}) Capture(row3, p);
+    if (muteTaken) Capture(row3, 23);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     if (blackLast) return HistoryEndingWith({row3});
     Position row4 = row3;
     row4[18].MoveType = MoveUnchanged;
-    Put(row4, 11, 15, 1);
+    Place(row4, 11, 15, 1);
     row4[11].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
@@ -68,28 +68,27 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     ComputerTendersRed();
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().Turn.MoveNumber, 4);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    // The Red alone answers 5 exactly: the tender may not be refused.
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::TenderPending, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 4,
+                     .MovesLocked = false, .CanSave = false,
+                     .Prompt = "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = "
+                               "5.  If you have an equal or lessor point value you must exchange prisoners.  You can "
+                               "always give a greater point value if you wish.  Drag pieces to your Tender box, click "
+                               "_Exchange_ when done.",
+                     .Enabled = {{Control::ExchangeButton, false},
+                                 {Control::ExchangeCancelButton, false},
+                                 {Control::ExchangeRefuseButton, false},
+                                 {Control::ComputerMoveButton, false},
+                                 {Control::ResignButton, true}}});
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
     EXPECT_TRUE(S().Tender.Answering);
     EXPECT_EQ(S().Tender.Total, 5);
     EXPECT_EQ(S().Tender.TenderPosition[0][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().Shown.PromptText,
-              "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5.  If you "
-              "have an equal or lessor point value you must exchange prisoners.  You can always give a greater point "
-              "value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.");
     EXPECT_EQ(view.Caption(Control::ExchangeButton), "Exchange");
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), false);  // the Red alone matches 5 exactly
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
-    EXPECT_FALSE(S().Saving.CanSave);
     EXPECT_EQ(view.Caption(Control::LostPrisonerCaption, 1), "Red\r5 point(s)");
     EXPECT_TRUE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
-    EXPECT_EQ(S().Shown.Row, 4);
     EXPECT_FALSE(S().Shown.ReviewView);
 
     // Neither Computer Move nor Do Move Over can take the tender's place.
@@ -121,18 +120,15 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(row[4].Prisoner, NotPrisoner);
     EXPECT_EQ(row[4].Revealed, 0);
     EXPECT_EQ(row[5].Prisoner, 5);
-    EXPECT_EQ(S().Turn.MoveNumber, 5);
-    EXPECT_EQ(S().Shown.Row, 4);
-    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::ExchangeDone, .SideToMove = Side::Black, .MoveNumber = 5, .ShownRow = 4,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
+                               "total of 8 points.  It is now your turn.",
+                     .Enabled = {{Control::ResignButton, true},
+                                 {Control::ExchangeButton, false},
+                                 {Control::ExchangeCancelButton, false}}});
     EXPECT_FALSE(S().Tender.Answering);
-    EXPECT_EQ(S().Shown.PromptText,
-              "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
-              "points.  It is now your turn.");
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_FALSE(S().Saving.GameSaved);
     for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
     EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
@@ -212,9 +208,9 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
 TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgain) {
     // White holds only Black's Mute (1 point); Black holds White's Ace (21).
     Position row3 = AfterOpenings();
-    MakePrisoner(row3, 23);
-    MakePrisoner(row3, 1);
-    Put(row3, 18, 12, 1);
+    Capture(row3, 23);
+    Capture(row3, 1);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     Arrange(game, HistoryEndingWith({row3}));
     computer.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
@@ -225,21 +221,17 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     view.ClearLog();
     game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
-    EXPECT_EQ(S().Turn.MoveNumber, 4);
-    EXPECT_EQ(S().Shown.Row, 3);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderRefused);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::TenderRefused, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will "
+                               "now select another move.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true},
+                                 {Control::ResignButton, false},
+                                 {Control::ExchangeRefuseButton, false}}});
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::TenderPending);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_FALSE(S().Turn.MovesLocked);
-    EXPECT_EQ(S().Shown.PromptText,
-              "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
-              "another move.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), false);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
     EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
-    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.Messages.empty());
 
     computer.Wanted = NoTender;
@@ -262,18 +254,15 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
     EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
-    EXPECT_EQ(S().Turn.MoveNumber, 6);
-    EXPECT_EQ(S().Shown.Row, 5);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 6, .ShownRow = 5,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It "
+                               "is now the computer's turn.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true},
+                                 {Control::ResignButton, false},
+                                 {Control::ExchangeButton, false}}});
     EXPECT_EQ(S().Tender.ChosenAnswer, 1);
-    EXPECT_EQ(S().Shown.PromptText,
-              "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
-              "computer's turn.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
-    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
@@ -340,9 +329,9 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
 TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
     // White, the distant player, tendered Black's Mute (1); Black holds White's Ace (21).
     Position row3 = AfterOpenings();
-    MakePrisoner(row3, 23);
-    MakePrisoner(row3, 1);
-    Put(row3, 18, 12, 1);
+    Capture(row3, 23);
+    Capture(row3, 1);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     Position row4 = row3;
     row4[18].MoveType = MoveUnchanged;

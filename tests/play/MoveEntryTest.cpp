@@ -2,6 +2,7 @@
 
 #include "play/Game.h"
 #include "tests/play/FakeView.h"
+#include "tests/support/Board.h"
 
 namespace vortana {
 namespace {
@@ -26,13 +27,8 @@ protected:
         game.PieceDragged(slot, true, place);
         game.PieceReleased(slot, place);
     }
-    // Makes `piece` a prisoner in the working position (and on the board's row).
-    void MakePrisoner(int piece) {
-        PieceRecord& r = game.State().WorkingPosition[0][piece];
-        r.Prisoner = static_cast<std::int16_t>(piece);
-        r.Square = OffBoard;
-        r.Height = 0;
-    }
+    // Makes `piece` a prisoner in the working position.
+    void MakePrisoner(int piece) { testing::Capture(game.State().WorkingPosition[0], piece); }
     GameState& S() { return game.State(); }
 
     FakeView view;

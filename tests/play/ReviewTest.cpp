@@ -2,62 +2,56 @@
 
 #include "play/Game.h"
 #include "tests/play/FakeView.h"
+#include "tests/support/Board.h"
 
 namespace vortana {
 namespace {
 
-using testing::FakeView;
-
-void Put(Position& p, int piece, int square, int height, int moveType) {
-    p[piece].Square = static_cast<std::int16_t>(square);
-    p[piece].Height = static_cast<std::int16_t>(height);
-    p[piece].MoveType = static_cast<std::int16_t>(moveType);
-}
-
-Position Settled(Position p) {
-    for (int piece = 1; piece <= PieceCount; ++piece)
-        if (p[piece].MoveType != MoveTendered) p[piece].MoveType = MoveUnchanged;
-    return p;
-}
-
-void Capture(Position& p, int piece) {
-    p[piece].Square = OffBoard;
-    p[piece].Height = 0;
-    p[piece].Prisoner = static_cast<std::int16_t>(piece);
-    p[piece].MoveType = MoveCaptured;
-}
+using namespace vortana::testing;
 
 // Openings, then White onboards, Black moves, White turns its Red Mask and
 // moves, Black captures a Red and a Mute.
 PositionArray SampleHistory() {
     PositionArray h = EmptyPositionArray();
     Position p = InitialPosition();
-    Put(p, 21, 0, 1, MoveOpening);
-    Put(p, 17, 0, 2, MoveOpening);
+    Place(p, 21, 0, 1);
+    Mark(p, 21, MoveOpening);
+    Place(p, 17, 0, 2);
+    Mark(p, 17, MoveOpening);
     h.push_back(p);  // 1
     p = Settled(p);
-    Put(p, 9, 3, 1, MoveOpening);
-    Put(p, 5, 3, 2, MoveOpening);
+    Place(p, 9, 3, 1);
+    Mark(p, 9, MoveOpening);
+    Place(p, 5, 3, 2);
+    Mark(p, 5, MoveOpening);
     h.push_back(p);  // 2
     p = Settled(p);
-    Put(p, 14, 1, 1, MoveOnboarded);
+    Place(p, 14, 1, 1);
+    Mark(p, 14, MoveOnboarded);
     h.push_back(p);  // 3
     p = Settled(p);
-    Put(p, 3, 12, 1, MoveOnboarded);
+    Place(p, 3, 12, 1);
+    Mark(p, 3, MoveOnboarded);
     p[3].Weapon = FaceBlank;
     h.push_back(p);  // 4
     p = Settled(p);
-    Put(p, 14, 2, 1, MoveMoved);
+    Place(p, 14, 2, 1);
+    Mark(p, 14, MoveMoved);
     h.push_back(p);  // 5
     p = Settled(p);
-    Put(p, 3, 13, 1, MoveMoved);
+    Place(p, 3, 13, 1);
+    Mark(p, 3, MoveMoved);
     p[3].Weapon = FaceRed;
     h.push_back(p);  // 6
     p = Settled(p);
-    Put(p, 17, 3, 1, MoveCaptureTop);
-    Put(p, 21, 3, 2, MoveMoved);
+    Place(p, 17, 3, 1);
+    Mark(p, 17, MoveCaptureTop);
+    Place(p, 21, 3, 2);
+    Mark(p, 21, MoveMoved);
     Capture(p, 5);
+    Mark(p, 5, MoveCaptured);
     Capture(p, 9);
+    Mark(p, 9, MoveCaptured);
     p[17].Height = 2;
     p[21].Height = 1;
     h.push_back(p);  // 7
@@ -196,7 +190,9 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     Position p = Settled(S().GameHistory[7]);
     S().GameHistory.push_back(p);  // 8: White's quiet half-move
     for (int piece = 1; piece <= 6; ++piece) {
-        if (!p[piece].IsPrisoner()) Capture(p, piece);
+        if (p[piece].IsPrisoner()) continue;
+        Capture(p, piece);
+        Mark(p, piece, MoveCaptured);
     }
     p[17].MoveType = MoveCaptureTop;
     S().GameHistory.push_back(p);

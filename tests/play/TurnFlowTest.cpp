@@ -92,20 +92,15 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[21].MoveType, MoveOpening);
     EXPECT_EQ(row[17].Height, 2);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_EQ(S().Turn.MoveNumber, 2);
-    EXPECT_EQ(S().Shown.Row, 1);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move "
+                               "button when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::BlackFirstPiece);
     EXPECT_FALSE(S().Move.FirstOpeningPiecePlaced);
-    EXPECT_TRUE(S().Saving.CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
-    EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_FALSE(S().Saving.GameSaved);
-    EXPECT_EQ(S().Shown.PromptText,
-              "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move button when "
-              "ready.");
 }
 
 TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
@@ -121,14 +116,12 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     }
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().Turn.MoveNumber, 2);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
-    EXPECT_EQ(S().Shown.PromptText,
-              "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
-    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an "
+                               "outside square.",
+                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false}}});
     EXPECT_TRUE(S().Shown.InputReady);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
 
@@ -158,11 +151,12 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(row[9].Height, 1);
     EXPECT_EQ(row[5].Height, 2);
     EXPECT_EQ(row[5].MoveType, MoveOpening);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
-    EXPECT_EQ(S().Turn.MoveNumber, 3);
-    EXPECT_EQ(S().Shown.PromptText,
-              "It is now the computer's turn to make a move.  It will either onboard another piece or move pieces "
-              "that are already on the board.  Click Computer Move when ready.");
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::Black, .MoveNumber = 3, .ShownRow = 2,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "It is now the computer's turn to make a move.  It will either onboard another piece or "
+                               "move pieces that are already on the board.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
 
     // The computer's first ordinary half-move: recorded, announced, the bar driven.
     view.ClearLog();
@@ -194,16 +188,12 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     EXPECT_EQ(row[23].Square, 5);
     EXPECT_EQ(row[23].Height, 1);
     EXPECT_EQ(row[23].MoveType, MoveOnboarded);
-    EXPECT_EQ(S().Shown.PromptText,
-              "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, click Computer "
-              "Move when ready.");
-    EXPECT_EQ(S().Turn.MoveNumber, 4);
-    EXPECT_EQ(S().Shown.Row, 3);
-    EXPECT_EQ(S().Turn.SideToMove, Side::White);
-    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
-    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
-    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
-    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, "
+                               "click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
     EXPECT_FALSE(S().Saving.GameSaved);
 }
 
@@ -232,12 +222,12 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
 // half-move put a Mute on square 15.
 PositionArray MaskOnMute() {
     Position row3 = AfterOpenings();
-    Put(row3, 11, 5, 1);
-    Put(row3, 15, 5, 2, FaceBlank);
+    Place(row3, 11, 5, 1);
+    Place(row3, 15, 5, 2, FaceBlank);
     row3[15].MoveType = MoveMoved;
     Position row4 = row3;
     row4[15].MoveType = MoveUnchanged;
-    Put(row4, 12, 15, 1);
+    Place(row4, 12, 15, 1);
     row4[12].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
@@ -335,11 +325,11 @@ TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
 // Black's Red on square 4 next to White's Mute on square 5.
 PositionArray RedBesideMute() {
     Position row3 = AfterOpenings();
-    Put(row3, 17, 4, 1);
+    Place(row3, 17, 4, 1);
     row3[17].MoveType = MoveOnboarded;
     Position row4 = row3;
     row4[17].MoveType = MoveUnchanged;
-    Put(row4, 11, 5, 1);
+    Place(row4, 11, 5, 1);
     row4[11].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
@@ -548,7 +538,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
 TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     PositionArray history = RedBesideMute();
     for (Position* row : {&history[3], &history[4]}) {
-        for (int p : {1, 2, 3, 4, 6}) MakePrisoner(*row, p);
+        for (int p : {1, 2, 3, 4, 6}) Capture(*row, p);
     }
     Arrange(game, history);
     view.ClearLog();

@@ -7,31 +7,14 @@
 #include "engine/Position.h"
 #include "engine/VortanaEngine.h"
 #include "play/Game.h"
+#include "tests/support/Board.h"
 
 namespace vortana::ui::test {
 
-struct Placed {
-    int Piece;
-    int Square;
-    int Height;
-    int Weapon;
-};
-
 inline Position DemoRow(bool afterCapture) {
     Position p = InitialPosition();
-    auto put = [&](int piece, int square, int height, int weapon) {
-        p[piece].Square = std::int16_t(square);
-        p[piece].Height = std::int16_t(height);
-        p[piece].Weapon = std::int16_t(weapon);
-        p[piece].Prisoner = NotPrisoner;
-        p[piece].MoveType = Unchanged;
-    };
-    auto prisoner = [&](int piece, int order) {
-        p[piece].Square = OffBoard;
-        p[piece].Height = 0;
-        p[piece].Prisoner = std::int16_t(order);
-        p[piece].MoveType = Unchanged;
-    };
+    auto put = [&](int piece, int square, int height, int weapon) { testing::Place(p, piece, square, height, weapon); };
+    auto prisoner = [&](int piece) { testing::Capture(p, piece); };
     put(21, 0, 1, FaceBlank);    // Black Mute
     put(15, 0, 2, FaceBlank);    // Black Red Mask, blank side up
     put(9, 3, 1, FaceBlank);     // White Mute
@@ -47,8 +30,8 @@ inline Position DemoRow(bool afterCapture) {
     put(20, 12, 1, FaceBlue);    // Black Blue
     put(11, 14, 1, FaceBlank);   // White Mute
     put(3, 14, 2, FaceRed);      // White Red Mask, red side up
-    prisoner(12, 1);             // White Mute held by Black
-    prisoner(18, 1);             // Black Red held by White
+    prisoner(12);  // White Mute held by Black
+    prisoner(18);  // Black Red held by White
     if (!afterCapture) {
         put(8, 6, 2, FaceBlue);   // White Blue on Black's Mute
         put(19, 2, 1, FaceBlue);  // Black's unit: Blue, Mute, Ace
@@ -61,7 +44,7 @@ inline Position DemoRow(bool afterCapture) {
         p[19].MoveType = MoveMoved;
         p[23].MoveType = MoveMoved;
         p[13].MoveType = MoveCaptureTop;
-        prisoner(8, 2);
+        prisoner(8);
         p[8].MoveType = MoveCaptured;
     }
     return p;

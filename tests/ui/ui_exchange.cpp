@@ -11,11 +11,14 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
+#include "tests/support/Board.h"
 #include "tests/support/ScriptedComputer.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
+using vortana::testing::Capture;
+using vortana::testing::Place;
 using vortana::testing::ScriptedComputer;
 
 namespace {
@@ -26,17 +29,6 @@ bool TendersOnly(const Position& row, std::initializer_list<int> pieces) {
         if ((row[p].MoveType == MoveTendered) != (std::find(pieces.begin(), pieces.end(), p) != pieces.end()))
             return false;
     return true;
-}
-
-void Put(Position& row, int piece, int square, int height) {
-    row[piece].Square = std::int16_t(square);
-    row[piece].Height = std::int16_t(height);
-}
-
-void Capture(Position& row, int piece, int order) {
-    row[piece].Square = OffBoard;
-    row[piece].Height = 0;
-    row[piece].Prisoner = std::int16_t(order);
 }
 
 // Both openings (Black's Mutes 21 and 22 on square 0, White's Mutes 9 and 10
@@ -53,21 +45,21 @@ PositionArray BothSidesHoldPrisoners(bool whiteAnswered) {
         history.push_back(row);
         for (int p : moved) row[p].MoveType = MoveUnchanged;
     };
-    Put(row, 21, 0, 1);
-    Put(row, 22, 0, 2);
+    Place(row, 21, 0, 1);
+    Place(row, 22, 0, 2);
     add({21, 22}, MoveOpening);
-    Put(row, 9, 3, 1);
-    Put(row, 10, 3, 2);
+    Place(row, 9, 3, 1);
+    Place(row, 10, 3, 2);
     add({9, 10}, MoveOpening);
-    Capture(row, 4, 1);
-    Capture(row, 5, 2);
-    Capture(row, 7, 3);
-    Capture(row, 17, 1);
-    Capture(row, 23, 2);
-    Put(row, 18, 12, 1);
+    Capture(row, 4);
+    Capture(row, 5);
+    Capture(row, 7);
+    Capture(row, 17);
+    Capture(row, 23);
+    Place(row, 18, 12, 1);
     add({18}, MoveOnboarded);
     if (whiteAnswered) {
-        Put(row, 11, 15, 1);
+        Place(row, 11, 15, 1);
         add({11}, MoveOnboarded);
     }
     return history;

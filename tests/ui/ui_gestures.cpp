@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <tuple>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
@@ -332,47 +334,26 @@ private slots:
         QCOMPARE(inHeldRow, 6);
     }
 
-    void drawingTakesLessThanAFrame() {
+    void redrawingAnotherRowMovesEverySprite() {
         Game& game = window->GameFlow();
         LoadDemoGame(game);
         QCoreApplication::processEvents();
         GameState& s = game.State();
         const int last = LastRow(s.GameHistory);
-        // Alternate two different rows so that every sprite really moves.
-        constexpr int rounds = 100;
-        QElapsedTimer timer;
-        qint64 worst = 0, total = 0, first = 0;
-        for (int i = 0; i <= rounds; ++i) {
-            const int row = i % 2 == 0 ? last : last - 1;
-            SetViewCodes(s.GameHistory, row, s.Sides());
-            timer.start();
-            game.Context().DrawPosition(s.GameHistory, row);
-            window->repaint();  // the pixels too, not only the bookkeeping
-            const qint64 ns = timer.nsecsElapsed();
-            // The very first drawing after a resize also renders the discs.
-            if (i == 0) {
-                first = ns;
-                continue;
+        // Black's Ace-topped unit stands on square 2 before its capture and on
+        // square 6 after it; each drawing puts it where its row has it.
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [row, square, level] : {std::tuple{last - 1, 2, 3}, std::tuple{last, 6, 4}}) {
+                SetViewCodes(s.GameHistory, row, s.Sides());
+                game.Context().DrawPosition(s.GameHistory, row);
+                window->repaint();
+                const PieceSprite& ace = window->FaceSprites()(17);
+                QVERIFY(ace.OnScreen());
+                QCOMPARE(ace.Left(), layout::SquareRect(square).Left + (square / 4 % 2 == 1 ? 200 : 67));
+                QCOMPARE(ace.Top(), layout::SquareRect(square).Top +
+                                        int(std::lround(0.6 * layout::SquareWidthDesign - level * layout::LevelStep)));
             }
-            worst = std::max(worst, ns);
-            total += ns;
         }
-        qInfo("Drawing a middle-game position and repainting the whole window: first %.3f ms, "
-              "then mean %.3f ms, worst %.3f ms over %d drawings",
-              first / 1e6, total / 1e6 / rounds, worst / 1e6, rounds);
-        // An upper bound: render the whole window, every control included.
-        QImage full;
-        qint64 grabs = 0;
-        for (int i = 0; i < 5; ++i) {
-            timer.start();
-            full = window->grab().toImage();
-            if (i > 0) grabs += timer.nsecsElapsed();
-        }
-        qInfo("Rendering the whole window into an image (%dx%d): %.3f ms", full.width(), full.height(),
-              grabs / 4 / 1e6);
-        QVERIFY(total > 0);
-        // Both rows drew their pieces: the Ace stands on square 6 now.
-        QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(6).Left + 200);
     }
 };
 

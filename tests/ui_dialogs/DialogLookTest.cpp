@@ -25,6 +25,7 @@ using vortana::testing::Board;
 using vortana::testing::BlackToMove;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
+using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
@@ -101,7 +102,7 @@ private slots:
         const Position w = Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6},
                                   {24, 5, 7}, {19, 5, 8}});
         VortanaEngine engine;
-        ScriptedRandom random{0.9};
+        ScriptedRandom random = CommentDraws({0.9});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 5, random);
         OnboardDialog dialog(model);
         dialog.show();
@@ -134,7 +135,7 @@ private slots:
         // Black Mute under a White Mute: on top is a pin, in the middle a break-up.
         const Position w = Board({{21, 3, 1}, {9, 3, 2}, {10, 3, 3}});
         VortanaEngine engine;
-        ScriptedRandom random{0.25, 0.9};
+        ScriptedRandom random = CommentDraws({0.25, 0.9});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 3, random);
         OnboardDialog dialog(model);
         dialog.show();

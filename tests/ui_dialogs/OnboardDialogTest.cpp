@@ -18,6 +18,7 @@ using vortana::testing::DialogButton;
 using vortana::testing::DragOnboardPiece;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
+using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
@@ -53,7 +54,7 @@ class OnboardDialogTest : public QObject {
     static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Message"); }
 private slots:
     void DraggingOntoAnAllowedHeightAndOk() {
-        ScriptedRandom random{0.0};
+        ScriptedRandom random = CommentDraws({0.0});
         auto model = Open(TallStack(), 13, 5, random);
         OnboardDialog dialog(*model);
         dialog.show();
@@ -83,7 +84,7 @@ private slots:
     }
 
     void DraggingOntoAForbiddenHeightIsRefusedInTheMessage() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
         OnboardDialog dialog(*model);
         dialog.show();
@@ -106,7 +107,7 @@ private slots:
     }
 
     void DropsAboveTheStackAndElsewhere() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         // Black Mute under a White Mute on square 3: on top would pin the White piece.
         auto model = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3, random);
         OnboardDialog dialog(*model);
@@ -116,13 +117,13 @@ private slots:
         // Onto the map (background outside the column) and onto a button: nothing happens.
         DragOnboardPiece(dialog, dialog.MapRect(0).center().toPoint());
         DragOnboardPiece(dialog, DialogButton(dialog, "CancelButton")->geometry().center());
-        QCOMPARE(random.Count, 0);
+        QCOMPARE(random.Draws(), 0);
         QVERIFY(Message(dialog)->text().isEmpty());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         QVERIFY(dialog.isVisible());
 
         DragOnboardPiece(dialog, above);
-        QCOMPARE(random.Count, 1);
+        QCOMPARE(random.Draws(), 1);
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
 
@@ -130,11 +131,11 @@ private slots:
         QCOMPARE(model->OnboardPlace(), 2);
         // Picked up and let go over its own place: no drop at all.
         DragOnboardPiece(dialog, dialog.OnboardPicture()->geometry().center() + QPoint(3, 0));
-        QCOMPARE(random.Count, 2);
+        QCOMPARE(random.Draws(), 2);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 2));
 
         // A single Black piece: on top is allowed.
-        ScriptedRandom draws{0.9};
+        ScriptedRandom draws = CommentDraws({0.9});
         auto single = Open(Board({{21, 3, 1}}), 13, 3, draws);
         OnboardDialog other(*single);
         other.show();
@@ -145,7 +146,7 @@ private slots:
     }
 
     void DoubleClickTurnsThePieceOver() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(Board({{22, 3, 1}}), 13, 3, random);
         OnboardDialog dialog(*model);
         dialog.show();
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(model->ActiveWeapon() != start);
         QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, model->ActiveWeapon()));
         // A double click is not a drop.
-        QCOMPARE(random.Count, 0);
+        QCOMPARE(random.Draws(), 0);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
@@ -166,7 +167,7 @@ private slots:
     }
 
     void TitleBarCloseIsCancel() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
         OnboardDialog dialog(*model);
         dialog.show();
@@ -179,7 +180,7 @@ private slots:
     }
 
     void RunOnboardDialogIsModalAndReturnsTheHeight() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
@@ -203,7 +204,7 @@ private slots:
         // Twelve pieces, alternating in pairs.
         const Position w = Board({{21, 5, 1}, {22, 5, 2}, {5, 5, 3}, {6, 5, 4}, {23, 5, 5}, {24, 5, 6}, {7, 5, 7},
                                   {8, 5, 8}, {17, 5, 9}, {18, 5, 10}, {9, 5, 11}, {10, 5, 12}});
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(w, 13, 5, random);
         OnboardDialog dialog(*model);
         dialog.show();

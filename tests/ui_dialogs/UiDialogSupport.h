@@ -22,23 +22,6 @@
 
 namespace vortana::testing {
 
-// Hands out the draws it was given, then 0.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom(std::initializer_list<double> draws = {}) : draws_(draws) {}
-    double Draw() override {
-        ++Count;
-        if (draws_.empty()) return 0.0;
-        const double d = draws_.front();
-        draws_.pop_front();
-        return d;
-    }
-    int Count = 0;
-
-private:
-    std::deque<double> draws_;
-};
-
 // What a message box showed before the test answered it.
 struct SeenMessage {
     bool Shown = false;
