@@ -9,6 +9,7 @@
 #include "cli/InputText.h"
 #include "cli/RecordJson.h"
 #include "engine/VortanaEngine.h"
+#include "records/ExampleGame.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
 
@@ -76,6 +77,16 @@ void AddCheckCommand(CLI::App& app) {
     });
 }
 
+void AddExampleCommand(CLI::App& app) {
+    auto* cmd = app.add_subcommand("example",
+                                   "Print the record of the built-in example game, byte for byte as the program "
+                                   "reads it (CR LF line ends)");
+    cmd->callback([] {
+        const std::string_view text = ExampleGameRecord();
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
 }  // namespace
 
 void AddRecordCommands(CLI::App& app) {
@@ -83,6 +94,7 @@ void AddRecordCommands(CLI::App& app) {
     AddScrambleCommand(app, "unscramble", false);
     AddRecordGroup(app);
     AddCheckCommand(app);
+    AddExampleCommand(app);
 }
 
 }  // namespace vortana::cli

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/Position.h"
+#include "records/ExampleGame.h"
+#include "records/GameRecord.h"
 
 extern char** environ;
 
@@ -360,11 +362,34 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
     }
 }
 
+TEST(CliContract, ExamplePrintsTheBuiltInRecordAsTheProgramReadsIt) {
+    const RunResult r = RunCli({"example"});
+    ExpectSuccess(r);
+    EXPECT_EQ(r.Out, std::string(vortana::ExampleGameRecord()));
+    EXPECT_EQ(r.Out.rfind("beginvortgm,Example Game 1\r\n", 0), 0u);
+    const vortana::GameRecord record = vortana::BuildGameFrString(r.Out, 0, 0);
+    EXPECT_EQ(vortana::LastRow(record.History), vortana::ExampleGameRows);
+    EXPECT_EQ(record.GameType, 2);
+
+    // What it prints is a record the other commands read as it is.
+    const std::string path = testing::TempDir() + "cli_example_" + std::to_string(getpid()) + ".vor";
+    std::ofstream(path, std::ios::binary) << r.Out;
+    const RunResult checked = RunCli({"check", path});
+    ExpectSuccess(checked);
+    EXPECT_EQ(checked.Out, "ok\n");
+    const RunResult decoded = RunCli({"record", "decode", path});
+    ExpectSuccess(decoded);
+    const nlohmann::json json = nlohmann::json::parse(decoded.Out);
+    EXPECT_EQ(json.at("gameName"), "Example Game 1");
+    EXPECT_EQ(json.at("gamePhase"), 9);
+    EXPECT_EQ(json.at("history").size(), 15u);
+}
+
 TEST(CliContract, HelpNamesEveryCommand) {
     const RunResult r = RunCli({"--help"});
     ExpectSuccess(r);
     for (const char* command : {"lines", "generate", "openings", "result", "tender-responses", "combos", "scramble",
-                                "unscramble", "record", "check", "bench", "selfplay"}) {
+                                "unscramble", "record", "check", "bench", "selfplay", "example"}) {
         EXPECT_NE(r.Out.find(command), std::string::npos) << command;
     }
 }
