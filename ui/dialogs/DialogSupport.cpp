@@ -12,10 +12,10 @@
 
 namespace vortana::ui {
 
-QSize OpeningSize(int designWidth, int designHeight, const QWidget* near) {
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near, double pixelsPerTwip) {
     QScreen* screen = near ? near->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
-    double s = 1.0 / TwipsPerPixel;
+    double s = pixelsPerTwip > 0 ? pixelsPerTwip : 1.0 / TwipsPerPixel;
     if (screen) {
         // Leave room for the title bar and the task bar.
         const QRect room = screen->availableGeometry().adjusted(0, 0, -16, -64);
