@@ -364,6 +364,29 @@ Animation StillTopic(InfoTopic topic, const std::string& title, bool everyKind, 
     return b.Finish();
 }
 
+// A topic without an animation of its own still gets a small scene.
+Animation SceneTopic(InfoTopic topic, const std::string& title) {
+    ScriptBuilder b = Start(title, TopicText(topic));
+    switch (topic) {
+    case InfoTopic::ReadFirst:
+        Stack(b, 0, 1, {WMute, WMute2, WRed});
+        Stack(b, 3, 2, {BMute, BRed});
+        break;
+    case InfoTopic::Movement:
+        Stack(b, 0, 0, {WMute, WMute2, WRed});
+        Stack(b, 3, 2, {BMute, BRed});
+        break;
+    case InfoTopic::Strategy:
+        // Two Reds guarding each other beside a black unit.
+        Stack(b, 0, 1, {WRed});
+        Stack(b, 1, 2, {WRed2});
+        Stack(b, 2, 3, {BMute, BMute2, BRed});
+        break;
+    default: break;
+    }
+    return b.Finish();
+}
+
 }  // namespace
 
 Animation WelcomeAnimation() {
@@ -431,7 +454,10 @@ Animation TopicAnimation(InfoTopic topic) {
     case InfoTopic::Onboarding: return OnboardingAnimation();
     case InfoTopic::Pieces: return StillTopic(topic, "The seven kinds of piece", true, false);
     case InfoTopic::PrisonerExchange: return StillTopic(topic, "Points in an exchange", true, true);
-    case InfoTopic::Movement: return StillTopic(topic, "Click a number below to play it", false, false);
+    case InfoTopic::OfficialRules: return StillTopic(topic, "The pieces and their points", true, true);
+    case InfoTopic::Movement: return SceneTopic(topic, "Click a number below to play it");
+    case InfoTopic::ReadFirst: return SceneTopic(topic, "Vortana in a nutshell");
+    case InfoTopic::Strategy: return SceneTopic(topic, "Two Reds guard each other");
     default: return StillTopic(topic, TopicCaption(topic), false, false);
     }
 }

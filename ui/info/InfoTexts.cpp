@@ -176,9 +176,9 @@ std::string Strategy() {
            "tell them from a Mute.  Turn one over at the right moment and a harmless-looking stack becomes "
            "a weapon that strikes in a new direction." +
            Para +
-           "Tall stacks travel far.  A unit moves as many squares as it has pieces, up to three, so a big "
-           "unit reaches almost anywhere.  But a tall stack is also a fat target: every piece on its top "
-           "is a piece your opponent may capture." +
+           "Tall stacks travel far.  A unit moves up to as many squares as it has pieces, three at most, "
+           "so a big unit reaches almost anywhere.  But a tall stack is also a rich prize: an enemy unit "
+           "landing on it captures one piece for each piece it brings." +
            Para +
            "Watch the squares your pieces can be reached from.  Before you move, drag your piece to the info "
            "booth: green squares show where it can go, red ones where it can capture.  Do the same thinking "
@@ -206,110 +206,99 @@ std::string Strategy() {
            "gives you a strong tender later; giving back Mutes costs little.";
 }
 
+// Paragraphs flow and wrap in the text box; only the table of pieces keeps
+// its columns, narrow enough for the box in a fixed-width face.
 std::string OfficialRules() {
     return std::string("OFFICIAL RULES OF VORTANA") + NL + "(as this program plays them)" + Para +
            "1. THE BOARD" + NL +
-           "The board has 16 squares, four columns by four ranks.  The twelve squares" + NL +
-           "around the edge are the perimeter squares." + Para +
-           "2. THE PIECES" + NL +
-           "Each player, White and Black, has twelve pieces.  Every piece has a" + NL +
-           "marker on each side; the marker on top is the piece's face:" + Para +
-           "   Kind        Markers           Number   Points" + NL +
-           "   Ace         red / blue          1        21" + NL +
-           "   Twister     orange / blank      1        15" + NL +
-           "   Red Mask    red / blank         1        10" + NL +
-           "   Blue Mask   blue / blank        1         8" + NL +
-           "   Red         red / red           2         5" + NL +
-           "   Blue        blue / blue         2         4" + NL +
-           "   Mute        blank / blank       4         1" + Para +
-           "A red, blue or orange face is a weapon: it can capture.  A blank face" + NL +
-           "never captures.  Pieces not yet on the board are the player's reserve." + Para +
-           "3. STACKS AND UNITS" + NL +
-           "Pieces stand in stacks on the squares.  The face of the top piece is the" + NL +
-           "face of the stack.  A player's unit on a square is his own pieces above" + NL +
-           "the highest enemy piece there (the whole stack if no enemy piece is in" + NL +
-           "it); a stack topped by an enemy piece holds no unit of his.  A piece with" + NL +
-           "an enemy piece anywhere above it is pinned.  Only the top face of each" + NL +
-           "stack shows; the faces beneath are hidden from the opponent." + Para +
-           "4. THE OPENING" + NL +
-           "Black moves first: he places two of his pieces, one on the other, either" + NL +
-           "side up, on a perimeter square.  White then places two of his pieces the" + NL +
-           "same way on another perimeter square; he may not place them on Black's." + NL +
-           "After that the players take turns.  On his turn a player does exactly" + NL +
-           "one of: onboard a piece, move a unit, or tender prisoners." + Para +
-           "5. ONBOARDING" + NL +
+           "The board has 16 squares, four columns by four ranks.  The twelve squares around the edge are "
+           "the perimeter squares." +
+           Para + "2. THE PIECES" + NL +
+           "Each player, White and Black, has twelve pieces.  Every piece has a marker on each side; the "
+           "marker on top is the piece's face." +
+           Para +
+           "Kind       Markers       No  Pts" + NL +
+           "Ace        red/blue       1   21" + NL +
+           "Twister    orange/blank   1   15" + NL +
+           "Red Mask   red/blank      1   10" + NL +
+           "Blue Mask  blue/blank     1    8" + NL +
+           "Red        red/red        2    5" + NL +
+           "Blue       blue/blue      2    4" + NL +
+           "Mute       blank/blank    4    1" + Para +
+           "A red, blue or orange face is a weapon: it can capture.  A blank face never captures.  Pieces "
+           "not yet on the board are the player's reserve." +
+           Para + "3. STACKS AND UNITS" + NL +
+           "Pieces stand in stacks on the squares.  The face of the top piece is the face of the stack.  A "
+           "player's unit on a square is his own pieces above the highest enemy piece there (the whole stack "
+           "if no enemy piece is in it); a stack topped by an enemy piece holds no unit of his.  A piece with "
+           "an enemy piece anywhere above it is pinned.  Only the top face of each stack shows; the faces "
+           "beneath are hidden from the opponent." +
+           Para + "4. THE OPENING" + NL +
+           "Black moves first: he places two of his pieces, one on the other, either side up, on a perimeter "
+           "square.  White then places two of his pieces the same way on another perimeter square; he may not "
+           "place them on Black's.  After that the players take turns.  On his turn a player does exactly one "
+           "of: onboard a piece, move a unit, or tender prisoners." +
+           Para + "5. ONBOARDING" + NL +
            "A piece from the reserve is placed on the board with either side up:" + NL +
-           "   - at the bottom of any square, empty or not (the stack there is" + NL +
-           "     lifted onto it), or" + NL +
-           "   - directly above or directly below one of the player's own pieces." + NL +
-           "It may never be placed on top of an enemy piece or between two enemy" + NL +
-           "pieces.  Onboarding never captures." + Para +
-           "6. MOVING A UNIT" + NL +
-           "A player may move his unit on any square whose top piece is his.  Before" + NL +
-           "moving he may turn the top piece over (Ace, Twister, Red Mask and Blue" + NL +
-           "Mask have two different faces).  The face on top then decides the way:" + NL +
-           "   blank    straight or diagonal, in any of the eight directions" + NL +
-           "   red      straight: along a rank or a column" + NL +
-           "   blue     diagonal" + NL +
-           "   orange   the Twister's dog-leg: one square straight and then one" + NL +
-           "            square diagonally onward, always exactly these two" + NL +
-           "            squares whatever the size of the unit; it may not stop" + NL +
-           "            on the middle square" + NL +
-           "The unit travels in one direction, one square or more, up to as many" + NL +
-           "squares as the unit has pieces and never more than three.  It may take" + NL +
-           "all of the unit or only its top part; pieces not taken stay where they" + NL +
-           "are.  It jumps over every stack on its way without harming it.  A unit" + NL +
-           "with a blank face may not stop on a square whose top piece is an enemy" + NL +
-           "piece.  The pieces arriving are placed on top of the stack at the end" + NL +
-           "of the move, in their order." + Para +
-           "7. DROP-OFFS AND PICK-UPS" + NL +
+           "- at the bottom of any square, empty or not (the stack there is lifted onto it), or" + NL +
+           "- directly above or directly below one of the player's own pieces." + NL +
+           "It may never be placed on top of an enemy piece or between two enemy pieces.  Onboarding never "
+           "captures." +
+           Para + "6. MOVING A UNIT" + NL +
+           "A player may move his unit on any square whose top piece is his.  Before moving he may turn the "
+           "top piece over (the Ace, Twister, Red Mask and Blue Mask have two different faces).  The face on "
+           "top then decides the way:" +
+           NL + "- blank: straight or diagonal, in any of the eight directions;" + NL +
+           "- red: straight, along a rank or a column;" + NL + "- blue: diagonal;" + NL +
+           "- orange: the Twister's dog-leg, one square straight and then one square diagonally onward, "
+           "always exactly these two squares whatever the size of the unit; it may not stop on the middle "
+           "square." +
+           NL +
+           "The unit travels in one direction, one square or more, up to as many squares as the unit has "
+           "pieces and never more than three.  It may take all of the unit or only its top part; pieces not "
+           "taken stay where they are.  It jumps over every stack on its way without harming it.  A unit with "
+           "a blank face may not stop on a square whose top piece is an enemy piece.  The pieces arriving are "
+           "placed on top of the stack at the end of the move, in their order." +
+           Para + "7. DROP-OFFS AND PICK-UPS" + NL +
            "At each square it passes over, the moving stack may either" + NL +
-           "   - drop off pieces from its bottom; they stay on top of that square's" + NL +
-           "     stack, or" + NL +
-           "   - pick up the player's own pieces from the top of his unit there;" + NL +
-           "     they join the moving stack at its bottom," + NL +
-           "but not both on the same square.  Pieces picked up may be dropped off" + NL +
-           "again on a later square.  The top piece always travels to the end." + NL +
-           "Picking pieces up does not make the trip longer." + NL +
-           "Blank-drop rule: a group of pieces may be dropped on a square whose top" + NL +
-           "piece is an enemy piece only when the top piece of the group shows a" + NL +
-           "weapon.  Dropped pieces pin the enemy pieces below them; dropping off" + NL +
-           "never captures." + Para +
-           "8. CAPTURING" + NL +
-           "A unit whose top piece shows a weapon captures where its move ends, when" + NL +
-           "enemy pieces are on that square: it takes one enemy piece for each of" + NL +
-           "the player's pieces standing above the highest enemy piece there (the" + NL +
-           "pieces that arrived and any of his pieces already on top), from the top" + NL +
-           "down.  When the count reaches it, an enemy piece under one of his own" + NL +
-           "pieces is taken as well.  The pieces above a captured piece move down." + NL +
-           "Capturing ends the move: nothing is captured on squares passed over or" + NL +
-           "where pieces are dropped off." + NL +
-           "Standing capture: instead of moving, a unit standing on enemy pieces may" + NL +
-           "capture straight down, taking one enemy piece for each piece of the" + NL +
-           "unit.  A Twister, Red Mask or Blue Mask on top may be turned over to do" + NL +
-           "so; an Ace captures standing only with the face it shows." + NL +
-           "Captured pieces become the captor's prisoners; their kind is then known" + NL +
-           "to both players." + Para +
-           "9. PRISONER EXCHANGE" + NL +
-           "Instead of moving, a player holding prisoners may tender one or more of" + NL +
-           "them for exchange, provided his opponent holds at least one of his" + NL +
-           "pieces.  Points: Ace 21, Twister 15, Red Mask 10, Blue Mask 8, Red 5," + NL +
-           "Blue 4, Mute 1.  The opponent answers with some of his own prisoners" + NL +
-           "worth at least the points tendered; if no combination of his prisoners" + NL +
-           "is worth exactly the tender, he may answer instead with the combination" + NL +
-           "worth the most points below it.  He may refuse only when every answer" + NL +
-           "he could give is worth more than the tender.  The tendered and the" + NL +
-           "answering pieces go back to their owners' reserves.  The exchange uses" + NL +
-           "the tenderer's turn; after a refusal the tenderer moves again." + Para +
-           "10. WINNING" + NL +
-           "A player wins" + NL +
-           "   - with a six-stack: six of his pieces one directly on another in one" + NL +
-           "     stack, anywhere in it; other pieces may lie above or below;" + NL +
-           "   - by holding six enemy pieces as prisoners;" + NL +
-           "   - when his opponent resigns." + NL +
-           "The game ends at once after the half-move that makes a six-stack or a" + NL +
-           "sixth prisoner, whichever player made it.  A six-stack counts before" + NL +
-           "captures when one half-move makes both.";
+           "- drop off pieces from its bottom; they stay on top of that square's stack, or" + NL +
+           "- pick up the player's own pieces from the top of his unit there; they join the moving stack at "
+           "its bottom," +
+           NL +
+           "but not both on the same square.  Pieces picked up may be dropped off again on a later square.  "
+           "The top piece always travels to the end.  Picking pieces up does not make the trip longer." +
+           NL +
+           "Blank-drop rule: a group of pieces may be dropped on a square whose top piece is an enemy piece "
+           "only when the top piece of the group shows a weapon.  Dropped pieces pin the enemy pieces below "
+           "them; dropping off never captures." +
+           Para + "8. CAPTURING" + NL +
+           "A unit whose top piece shows a weapon captures where its move ends, when enemy pieces are on that "
+           "square: it takes one enemy piece for each of the player's pieces standing above the highest enemy "
+           "piece there (the pieces that arrived and any of his pieces already on top), from the top down.  "
+           "When the count reaches it, an enemy piece under one of his own pieces is taken as well.  The "
+           "pieces above a captured piece move down.  Capturing ends the move: nothing is captured on squares "
+           "passed over or where pieces are dropped off." +
+           NL +
+           "Standing capture: instead of moving, a unit standing on enemy pieces may capture straight down, "
+           "taking one enemy piece for each piece of the unit.  A Twister, Red Mask or Blue Mask on top may "
+           "be turned over to do so; an Ace captures standing only with the face it shows." +
+           NL +
+           "Captured pieces become the captor's prisoners; their kind is then known to both players." +
+           Para + "9. PRISONER EXCHANGE" + NL +
+           "Instead of moving, a player holding prisoners may tender one or more of them for exchange, "
+           "provided his opponent holds at least one of his pieces.  Points: Ace 21, Twister 15, Red Mask 10, "
+           "Blue Mask 8, Red 5, Blue 4, Mute 1.  The opponent answers with some of his own prisoners worth at "
+           "least the points tendered; if no combination of his prisoners is worth exactly the tender, he may "
+           "answer instead with the combination worth the most points below it.  He may refuse only when "
+           "every answer he could give is worth more than the tender.  The tendered and the answering pieces "
+           "go back to their owners' reserves.  The exchange uses the tenderer's turn; after a refusal the "
+           "tenderer moves again." +
+           Para + "10. WINNING" + NL + "A player wins" + NL +
+           "- with a six-stack: six of his pieces one directly on another in one stack, anywhere in it; other "
+           "pieces may lie above or below;" +
+           NL + "- by holding six enemy pieces as prisoners;" + NL + "- when his opponent resigns." + NL +
+           "The game ends at once after the half-move that makes a six-stack or a sixth prisoner, whichever "
+           "player made it.  A six-stack counts before captures when one half-move makes both.";
 }
 
 std::string KindExplanation(int piece) {
@@ -408,8 +397,8 @@ std::string AnimationText(int number) {
     std::string body;
     switch (number) {
     case 1:
-        body = "A unit may travel as many squares as it has pieces, up to three, in one direction.  This white "
-               "2-unit, topped by a red marker, moves two squares straight ahead.";
+        body = "A unit may travel up to as many squares as it has pieces, three at most, in one direction.  "
+               "This white 2-unit, topped by a red marker, moves two squares straight ahead.";
         break;
     case 2:
         body = "A unit jumps over every stack in its way, friend or enemy, and leaves it as it was.  This "

@@ -296,7 +296,7 @@ void InfoWindow::ShowState(bool textChanged) {
             f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                            QStringLiteral("Courier New")});
             f.setStyleHint(QFont::Monospace);
-            f.setPixelSize(std::max(5, int(std::lround(L::FontText * 0.9 * scale_.PixelsPerTwip()))));
+            f.setPixelSize(std::max(5, int(std::lround(L::FontText * 0.85 * scale_.PixelsPerTwip()))));
         }
         manual_->setFont(f);
         const QString text = DisplayText(state_.Text);

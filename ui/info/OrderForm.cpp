@@ -44,7 +44,10 @@ std::string OrderText() {
 
 namespace {
 
-QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// HTML would fold the two spaces after a full stop into one.
+QString Escaped(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp; "));
+}
 
 // The ordering text with its list laid out as a list.
 QString OrderHtml() {
