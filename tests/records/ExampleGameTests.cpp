@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Replay.h"
 #include "engine/VortanaEngine.h"
 #include "records/ExampleGame.h"
 #include "records/GameRecord.h"
@@ -196,6 +197,9 @@ TEST(ExampleGame, EveryRowIsAResultGenerationListsFromTheRowBefore) {
         }
         EXPECT_TRUE(found) << "row " << r << " is not generated from row " << r - 1;
     }
+    // The replay every opened record goes through agrees.
+    const auto illegal = FindIllegalHalfMove(record.History, engine);
+    EXPECT_FALSE(illegal.has_value()) << "row " << illegal->Row << ": " << illegal->Reason;
 }
 
 TEST(ExampleGame, BlackWinsWithASixStackOnTheFifteenthHalfMoveAndNotBefore) {
