@@ -1,22 +1,19 @@
 // Pictures of the information window and the order form: an animation in the
 // middle of a capture, the reach map of a piece dropped on the info booth,
-// and the order form. `info_screenshots --out DIR [--width W]` saves
-// info-animation.png, info-reach-map.png and order-form.png into DIR (docs/
-// keeps them for the README); without arguments it draws them into a scratch
-// folder and checks that they hold what they should.
+// and the order form, saved as info-animation.png, info-reach-map.png and
+// order-form.png (options as ScreenshotOptions.h describes); every run
+// checks that they hold what they should.
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "records/ExampleGame.h"
+#include "tests/ui/ScreenshotOptions.h"
 #include "records/GameRecord.h"
 #include "ui/art/Artwork.h"
 #include "ui/info/InfoWindow.h"
@@ -54,19 +51,11 @@ QColor Pixel(const QImage& image, const QWidget& window, const QWidget& child, Q
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
-    QString out;
-    int width = 1100;
+    const test::ScreenshotOptions options(app);
+    const QString& dir = options.Dir;
+    const int width = options.Width;
     // --all also saves a picture of every page, to look at (not kept in docs/).
     const bool all = app.arguments().contains(QStringLiteral("--all"));
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--out") out = args[i + 1];
-        if (args[i] == "--width") width = args[i + 1].toInt();
-    }
-    QTemporaryDir scratch;
-    const QString dir = out.isEmpty() ? scratch.path() : out;
-    QDir().mkpath(dir);
     const double scale = width / double(InfoLayout::ClientWidth);
     // The offscreen screen is small; the pictures are taken at the size asked for.
     auto sized = [&](QWidget& w, int designWidth, int designHeight) {

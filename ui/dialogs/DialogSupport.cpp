@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogSupport.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "play/GameView.h"
+#include "ui/art/Artwork.h"
 #include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
@@ -24,6 +26,17 @@ QSize OpeningSize(int designWidth, int designHeight, const QWidget* near, double
         }
     }
     return QSize(int(std::lround(designWidth * s)), int(std::lround(designHeight * s)));
+}
+
+void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& title) {
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(title);
+    dialog.setModal(true);
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, colour::Window);
+    dialog.setPalette(pal);
+    dialog.setAutoFillBackground(true);
 }
 
 QString DisplayText(const std::string& text) {

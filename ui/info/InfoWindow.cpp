@@ -64,14 +64,7 @@ QString CssColour(Rgb c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.Red).arg
 
 InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget* parent)
     : QDialog(parent), request_(request), state_(CleanStage()) {
-    setObjectName(QStringLiteral("InfoWindow"));
-    setWindowTitle(QStringLiteral("Vortana Information"));
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour::Window);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetUpGameWindow(*this, QStringLiteral("InfoWindow"), QStringLiteral("Vortana Information"));
 
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });

@@ -206,14 +206,7 @@ void GameSetPicture::paintEvent(QPaintEvent*) {
 }
 
 OrderForm::OrderForm(double pixelsPerTwip, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("OrderForm"));
-    setWindowTitle(QStringLiteral("How To Order a Real Vortana Game Set"));
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour::Window);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetUpGameWindow(*this, QStringLiteral("OrderForm"), QStringLiteral("How To Order a Real Vortana Game Set"));
 
     picture_ = new GameSetPicture(this);
     heading_ = new QLabel(QString::fromStdString(OrderHeading()), this);
