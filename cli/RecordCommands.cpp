@@ -8,7 +8,9 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "cli/RecordJson.h"
+#include "engine/Replay.h"
 #include "engine/VortanaEngine.h"
+#include "records/ExampleGame.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
 
@@ -63,8 +65,9 @@ void AddRecordGroup(CLI::App& app) {
 void AddCheckCommand(CLI::App& app) {
     auto path = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand("check",
-                                   "Read a game record and check every row of its history; prints ok or the "
-                                   "first breach, and ends with status 1 on a breach");
+                                   "Read a game record, check every row of its history and replay it half-move "
+                                   "by half-move; prints ok, or the first breach or the first half-move the rules "
+                                   "do not allow, and ends with status 1 on a finding");
     cmd->add_option("file", *path, "the record file, or - for stdin")->required();
     cmd->callback([path] {
         const GameRecord record = ReadRecordFile(*path);
@@ -72,7 +75,22 @@ void AddCheckCommand(CLI::App& app) {
             std::cout << *breach << '\n';
             throw CommandStatus{FailureStatus};
         }
+        VortanaEngine engine;
+        if (const auto illegal = FindIllegalHalfMove(record.History, engine)) {
+            std::cout << "half-move " << illegal->Row << ": " << illegal->Reason << '\n';
+            throw CommandStatus{FailureStatus};
+        }
         std::cout << "ok\n";
+    });
+}
+
+void AddExampleCommand(CLI::App& app) {
+    auto* cmd = app.add_subcommand("example",
+                                   "Print the record of the built-in example game, byte for byte as the program "
+                                   "reads it (CR LF line ends)");
+    cmd->callback([] {
+        const std::string_view text = ExampleGameRecord();
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     });
 }
 
@@ -83,6 +101,7 @@ void AddRecordCommands(CLI::App& app) {
     AddScrambleCommand(app, "unscramble", false);
     AddRecordGroup(app);
     AddCheckCommand(app);
+    AddExampleCommand(app);
 }
 
 }  // namespace vortana::cli

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/Position.h"
+#include "records/ExampleGame.h"
+#include "records/GameRecord.h"
 
 extern char** environ;
 
@@ -292,7 +294,9 @@ TEST(CliContract, RecordEncodeDecodeRoundTrip) {
 }
 
 TEST(CliContract, CheckReportsTheFirstBreach) {
-    const RunResult good = RunCli({"record", "encode"}, SampleRecord(OpeningGame()).dump());
+    // Black's opening in row 1, the game as it stands when White is to open.
+    const std::vector<Position> opened{OpeningGame()[1]};
+    const RunResult good = RunCli({"record", "encode"}, SampleRecord(opened).dump());
     ExpectSuccess(good);
     const std::string goodPath = testing::TempDir() + "cli_good_" + std::to_string(getpid()) + ".vor";
     std::ofstream(goodPath, std::ios::binary) << good.Out;
@@ -309,6 +313,20 @@ TEST(CliContract, CheckReportsTheFirstBreach) {
     ASSERT_FALSE(breach.Signaled);
     EXPECT_EQ(breach.Status, 1);
     EXPECT_EQ(breach.Out, "Gap in stack Error\n");
+
+    // Sound stacks, but White's opening stands on Black's stack: replay stops there.
+    std::vector<Position> onTop = opened;
+    onTop.push_back(opened[0]);
+    Place(onTop[1], 1, 0, 3);
+    Place(onTop[1], 2, 0, 4);
+    onTop[1][1].MoveType = vortana::MoveOpening;
+    onTop[1][2].MoveType = vortana::MoveOpening;
+    const RunResult edited = RunCli({"record", "encode"}, SampleRecord(onTop).dump());
+    ExpectSuccess(edited);
+    const RunResult illegal = RunCli({"check", "-"}, edited.Out);
+    ASSERT_FALSE(illegal.Signaled);
+    EXPECT_EQ(illegal.Status, 1);
+    EXPECT_EQ(illegal.Out.rfind("half-move 2: ", 0), 0u) << illegal.Out;
 }
 
 TEST(CliContract, BadInputIsRefusedWithAMessage) {
@@ -371,11 +389,34 @@ TEST(CliContract, BenchEndsWithTheEngineSignature) {
     EXPECT_EQ(lines.back().rfind("nodes 19255295 time_ms ", 0), 0u) << lines.back();
 }
 
+TEST(CliContract, ExamplePrintsTheBuiltInRecordAsTheProgramReadsIt) {
+    const RunResult r = RunCli({"example"});
+    ExpectSuccess(r);
+    EXPECT_EQ(r.Out, std::string(vortana::ExampleGameRecord()));
+    EXPECT_EQ(r.Out.rfind("beginvortgm,Example Game 1\r\n", 0), 0u);
+    const vortana::GameRecord record = vortana::ReadGameRecord(r.Out, vortana::GameType::Computer, vortana::GamePhase::NewGame);
+    EXPECT_EQ(vortana::LastRow(record.History), vortana::ExampleGameRows);
+    EXPECT_EQ(record.Type, vortana::GameType::Review);
+
+    // What it prints is a record the other commands read as it is.
+    const std::string path = testing::TempDir() + "cli_example_" + std::to_string(getpid()) + ".vor";
+    std::ofstream(path, std::ios::binary) << r.Out;
+    const RunResult checked = RunCli({"check", path});
+    ExpectSuccess(checked);
+    EXPECT_EQ(checked.Out, "ok\n");
+    const RunResult decoded = RunCli({"record", "decode", path});
+    ExpectSuccess(decoded);
+    const nlohmann::json json = nlohmann::json::parse(decoded.Out);
+    EXPECT_EQ(json.at("gameName"), "Example Game 1");
+    EXPECT_EQ(json.at("gamePhase"), 9);
+    EXPECT_EQ(json.at("history").size(), 15u);
+}
+
 TEST(CliContract, HelpNamesEveryCommand) {
     const RunResult r = RunCli({"--help"});
     ExpectSuccess(r);
     for (const char* command : {"lines", "generate", "openings", "result", "tender-responses", "combos", "scramble",
-                                "unscramble", "record", "check", "bench", "selfplay"}) {
+                                "unscramble", "record", "check", "bench", "selfplay", "example"}) {
         EXPECT_NE(r.Out.find(command), std::string::npos) << command;
     }
 }

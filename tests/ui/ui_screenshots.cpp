@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "DemoPosition.h"
+#include "ScreenshotOptions.h"
 #include "UiTestSupport.h"
 
 using namespace vortana;
@@ -54,17 +55,9 @@ bool Check(const QImage& start, const QImage& middle, const MainWindow& window) 
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
-    QString out;
-    int width = 1100;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--out") out = args[i + 1];
-        if (args[i] == "--width") width = args[i + 1].toInt();
-    }
-    QTemporaryDir scratch;
-    const QString dir = out.isEmpty() ? scratch.path() : out;
-    QDir().mkpath(dir);
+    const test::ScreenshotOptions options(app);
+    const QString& dir = options.Dir;
+    const int width = options.Width;
 
     MainWindow window;
     const int height = int(width * double(layout::DesignHeight) / layout::DesignWidth);
