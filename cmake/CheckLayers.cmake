@@ -1,7 +1,8 @@
 # Checks that every #include goes the way the layers allow (docs/ARCHITECTURE.md):
 #
 #   app/ -> ui/ -> play/ -> ai/, exchange/, records/ -> engine/
-#   cli/ -> play/ or the libraries below it;  ai/ -> exchange/;  support/ -> engine/
+#   cli/ -> play/ or the libraries below it;  ai/ -> exchange/;  support/ -> engine/;
+#   play/dialogs/ -> records/ (the dialogs that identify players check passwords)
 #
 # A layer may include its own headers and those of the layers listed for it
 # below; only ui/ and app/ may include Qt. Run as
@@ -21,7 +22,7 @@ set(allowed_exchange exchange engine)
 set(allowed_records records engine)
 set(allowed_ai ai exchange engine)
 set(allowed_support support engine)
-set(allowed_play_dialogs play/dialogs engine)
+set(allowed_play_dialogs play/dialogs records engine)
 set(allowed_play play play/dialogs ai exchange records engine support)
 set(allowed_cli cli play play/dialogs ai exchange records engine support)
 set(allowed_ui ui play play/dialogs ai exchange records engine support)

@@ -9,18 +9,14 @@
 #include "engine/GameCodes.h"
 #include "engine/Position.h"
 #include "play/dialogs/MovePath.h"
+#include "records/PlayerIdentities.h"
 
 namespace vortana {
 
 // Start values of a game nobody has set up.
 inline constexpr const char* DefaultGameName = "Default Game";
-inline constexpr const char* DefaultWhiteName = "Computer";
+inline constexpr const char* DefaultWhiteName = ComputerPlayerName;
 inline constexpr const char* DefaultBlackName = "Default Player";
-// The password the human side of a computer game carries when playing Black.
-// Nobody types it; it only has to be the same wherever such a game is read.
-inline constexpr const char* DefaultBlackPassword = "JRulo";
-// The same for the human side playing White.
-inline constexpr const char* DefaultWhitePassword = "tkevo";
 inline constexpr const char* DefaultComments = "Enter comments for your opponent here.";
 
 // The game and its two players.
@@ -30,6 +26,7 @@ struct GameIdentity {
     std::string BlackName = DefaultBlackName;
     std::string WhitePassword;  // scrambled form
     std::string BlackPassword;  // scrambled form
+    bool operator==(const GameIdentity&) const = default;
 };
 
 // Who plays and where the game stands.
@@ -42,6 +39,7 @@ struct TurnState {
     GamePhase Phase = GamePhase::NotSetUp;
     GamePhase PreviousPhase = GamePhase::NewGame;
     bool MovesLocked = false;  // the local player may not enter a move now
+    bool operator==(const TurnState&) const = default;
 };
 
 // What the window shows.
@@ -52,6 +50,7 @@ struct ShownState {
     std::string PromptText;
     bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
     bool InfoForPiece = false;    // the information window opens on the active piece
+    bool operator==(const ShownState&) const = default;
 };
 
 // The game as a record that can be written.
@@ -61,6 +60,7 @@ struct SavingState {
     std::string SavePath;
     bool CanSave = false;     // the game may be written now (matches the saving menu items)
     std::string Comments = DefaultComments;  // what the comments box holds
+    bool operator==(const SavingState&) const = default;
 };
 
 // A prisoner tender being answered or put together.
@@ -69,6 +69,7 @@ struct TenderState {
     PositionArray TenderPosition = EmptyPositionArray();  // row 0: the tender being answered
     int Total = 0;           // points of the tender being answered
     int ChosenAnswer = 0;    // answer row the computer picked for the local player's tender
+    bool operator==(const TenderState&) const = default;
 };
 
 // The half-move the local player is putting together on the board.
@@ -80,6 +81,7 @@ struct MoveInHand {
     MoveDefinition Definition{};
     bool FirstOpeningPiecePlaced = false;  // the first piece of an opening 2-stack is on the board
     int OpeningSquare = OffBoard;
+    bool operator==(const MoveInHand&) const = default;
 };
 
 struct GameState {
@@ -104,6 +106,7 @@ struct GameState {
         return Turn.LocalSide == Side::Black ? Identity.WhiteName : Identity.BlackName;
     }
     bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == Turn.LocalSide; }
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace vortana

@@ -43,6 +43,7 @@ struct MoveDefinition {
     int StepSquare(int step) const { return PathStacks[static_cast<std::size_t>(step)][0].Square; }
     // Height of the target's top not counting ActivePiece.
     int TargetTop() const { return PathTop[3] - 1; }
+    bool operator==(const MoveDefinition&) const = default;
 };
 
 // Lays out the move of `activePiece` (on the board, top of its square, showing

@@ -57,7 +57,7 @@ void StartUpFlow::ResetGameValues() {
     state_.Identity.WhiteName = DefaultWhiteName;
     state_.Identity.BlackName = DefaultBlackName;
     state_.Identity.WhitePassword = ScrambleText(state_.Identity.GameName, state_.Identity.GameName);
-    state_.Identity.BlackPassword = ScrambleText(DefaultBlackPassword, state_.Identity.GameName);
+    state_.Identity.BlackPassword = ScrambleText(HumanBlackPassword, state_.Identity.GameName);
     state_.Saving.GameString.clear();
     state_.Saving.SavePath.clear();
     state_.Saving.CanSave = false;
