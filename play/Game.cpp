@@ -10,10 +10,10 @@ PlayFlows::PlayFlows(PlayContext& context)
       BoardDrop(context, Review, Turn, Exchange),
       MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
       ComputerMove(context, Turn, Exchange),
-      NewGame(context),
-      ReceivedGame(context, Review),
-      StartUp(context, NewGame, ReceivedGame),
-      Files(context),
+      OpenRecord(context, Review, Exchange),
+      Files(context, Review, OpenRecord),
+      NewGame(context, Review, Files),
+      StartUp(context, NewGame, OpenRecord),
       Developer(context) {}
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
@@ -41,7 +41,14 @@ void Game::RegisterCommands() {
     table.Register(Command::LastRow, [&f] { f.Review.LastRow(); });
     table.Register(Command::RefreshScreen, [&f] { f.Review.RefreshScreen(); });
 
+    table.Register(Command::StartNewGame, [&f] { f.NewGame.StartNewGame(); });
+    table.Register(Command::LoadGame, [&f] { f.Files.Load(); });
+    table.Register(Command::SaveGame, [&f] { f.Files.Save(); });
+    table.Register(Command::SaveGameAs, [&f] { f.Files.SaveAs(); });
+    table.Register(Command::CopyGame, [&f] { f.Files.Copy(); });
+    table.Register(Command::PasteGame, [&f] { f.Files.Paste(); });
     table.Register(Command::Exit, [&f] { f.Files.Exit(); });
+    table.Register(Command::EmailGamesHelp, [&f] { f.Files.EmailGamesHelp(); });
 
     table.Register(Command::ShowInformation, [&f] { f.Help.ShowInformation(); });
 
@@ -69,6 +76,22 @@ bool Game::Run(Command command) {
         ran = context_.Commands.Run(command);
     });
     return ran;
+}
+
+bool Game::CloseRequested() {
+    bool mayClose = false;
+    Guarded([&] {
+        if (!context_.State.Shown.InputReady) return;
+        mayClose = flows_.Files.ConfirmExit();
+    });
+    return mayClose;
+}
+
+void Game::FileDropped(const std::string& path) {
+    Guarded([&] {
+        if (!context_.State.Shown.InputReady) return;
+        flows_.Files.OpenDroppedFile(path);
+    });
 }
 
 void Game::PiecePressed(int slot) {

@@ -21,7 +21,7 @@
 #include "play/flows/HelpFlow.h"
 #include "play/flows/MoveEntryFlow.h"
 #include "play/flows/NewGameFlow.h"
-#include "play/flows/ReceivedGameFlow.h"
+#include "play/flows/OpenRecordFlow.h"
 #include "play/flows/ReviewFlow.h"
 #include "play/flows/StartUpFlow.h"
 #include "play/flows/TurnFlow.h"
@@ -41,10 +41,10 @@ struct PlayFlows {
     BoardDropFlow BoardDrop;
     MoveEntryFlow MoveEntry;
     ComputerMoveFlow ComputerMove;
-    NewGameFlow NewGame;
-    ReceivedGameFlow ReceivedGame;
-    StartUpFlow StartUp;
+    OpenRecordFlow OpenRecord;
     FilesFlow Files;
+    NewGameFlow NewGame;
+    StartUpFlow StartUp;
     DeveloperFlow Developer;
 };
 
@@ -85,6 +85,14 @@ public:
 
     // The player typed in the comments box.
     void CommentsEdited(const std::string& text) { context_.State.Saving.Comments = text; }
+
+    // ---- The window itself ----------------------------------------------------------------
+    // The window is asked to close (its title bar, the desktop ending the
+    // program): Exit's questions decide. Returns whether it may close; while
+    // a position is being drawn it may not.
+    bool CloseRequested();
+    // A file dropped on the window: opened as Load Game opens one.
+    void FileDropped(const std::string& path);
 
     // Runs `body`; any failure is trapped and reported. Returns false after a failure.
     template <class Body>

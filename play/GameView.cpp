@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/NewGameDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
+#include "play/dialogs/PlayerInfoDialogModel.h"
 
 namespace vortana {
 
@@ -75,5 +77,9 @@ const char* ControlName(Control c) {
 void GameView::RunMoveDialog(MoveDialogModel& model) { model.CloseByTitleBar(); }
 
 void GameView::RunOnboardDialog(OnboardDialogModel& model) { model.CloseByTitleBar(); }
+
+void GameView::RunNewGameDialog(NewGameDialogModel& model) { model.Cancel(); }
+
+void GameView::RunPlayerInfoDialog(PlayerInfoDialogModel& model) { model.Cancel(); }
 
 }  // namespace vortana

@@ -18,6 +18,8 @@ namespace vortana {
 struct PositionDrawing;
 class MoveDialogModel;
 class OnboardDialogModel;
+class NewGameDialogModel;
+class PlayerInfoDialogModel;
 
 enum class MessageKind { OK, YesNo, OKCancel, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
@@ -158,6 +160,17 @@ public:
     // title-bar close or Escape must call model.CloseByTitleBar().
     // Without a dialog the onboard is abandoned.
     virtual void RunOnboardDialog(OnboardDialogModel& model);
+    // NewGameDialog, modal, shown over `model`. Returns once the dialog has
+    // closed; the play layer then reads model.Accepted() and model.Choice().
+    // Edits and clicks go to the model; the messages it returns are shown
+    // while the dialog stays open. A title-bar close or Escape must call
+    // model.Cancel(). Without a dialog no new game is started.
+    virtual void RunNewGameDialog(NewGameDialogModel& model);
+    // PlayerInfoDialog, modal, shown over `model`, the same way; the play
+    // layer reads model.Accepted() and model.Identification(). The dialog
+    // calls model.Activate() once it is up. Without a dialog nobody is
+    // identified.
+    virtual void RunPlayerInfoDialog(PlayerInfoDialogModel& model);
 
     // ---- Files and clipboard ---------------------------------------------------
     // The Save and Open dialogs; nothing when the user cancels.
@@ -166,6 +179,11 @@ public:
     virtual std::string ClipboardText() = 0;
     // Replaces the clipboard's content with plain text.
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Replaces the file `path` with `text`, byte for byte, so that a failure
+    // or a crash half-way never destroys the file that was there (written
+    // beside it, flushed, then renamed over it). Nothing on success; the
+    // system's reason on failure.
+    virtual std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) = 0;
 
     // ---- Feedback ----------------------------------------------------------------
     // Progress of the computer's choice: `done` of `total` candidates examined;

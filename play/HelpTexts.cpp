@@ -26,6 +26,22 @@ std::string DevelopmentText() {
            MakerContactAddress;
 }
 
+std::string EmailGamesText() {
+    constexpr const char* End = "\r\n";
+    return std::string("An Email game is played by sending a text record of the game back") + End +
+           "and forth between the players.  The Vortana program automatically scrambles" + End +
+           "and de-scrambles this record so that hidden information is not revealed." + End + End +
+           "To start an Email game select the 'Email' option on the" + End +
+           "'Start New Game' form.  Fill in the password.  This password" + End +
+           "will be required to subsequently open the game." + End + End +
+           "When you have completed a move you can either save the game to a" + End +
+           "text file or copy the game to the 'Clipboard' to then paste" + End +
+           "it directly into an email message." + End + End +
+           "When you receive an email response from your opponent you can either" + End +
+           "load the game record from a text file or copy-paste it from the clipboard." + End + End +
+           "Check out our web page for information on finding email opponents." + End + MakerWebAddress;
+}
+
 std::string AboutText() {
     return std::string("Virtual Vortana") + Cr +
            "Version " + ProgramVersion + Cr + Cr +

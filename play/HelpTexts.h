@@ -16,6 +16,8 @@ inline constexpr const char* MakerContactAddress = "info@virtualvortana.example"
 std::string FlippingPiecesText();
 // Help > Vortana Development.
 std::string DevelopmentText();
+// Help > How to play Email games. Its lines end with CR LF.
+std::string EmailGamesText();
 // Help > About Vortana: the program's name, version, copyright and
 // distribution notice.
 std::string AboutText();

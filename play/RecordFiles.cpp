@@ -1,5 +1,7 @@
 #include "play/RecordFiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -14,14 +16,46 @@ std::string CommandLineFileName(const std::string& commandLine) {
     return commandLine.substr(1, commandLine.size() - 2);
 }
 
+namespace {
+
+[[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
+    throw VortanaError(ErrorNumber::UnreadableFile, "The file " + path + " could not be read.\r" + reason);
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+bool IsGameFileName(const std::string& path) {
+    const std::string extension = Lowercase(std::filesystem::path(path).extension().string());
+    return extension == ".vor" || extension == ".txt";
+}
+
+std::string SuggestedFileName(const std::string& gameName) {
+    std::string name;
+    for (const char c : gameName) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unusable = byte < 32 || byte == 127 || std::strchr("/\\:*?\"<>|", c) != nullptr;
+        name += unusable ? '_' : c;
+    }
+    while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.front() = '_';
+    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+    if (name.find_first_not_of('_') == std::string::npos) name = "game";
+    return name + ".vor";
+}
+
 std::string ReadRecordFile(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw VortanaError(ErrorNumber::UnreadableFile, "The file could not be read: " + path);
+    if (error) CannotRead(path, error.message() + ".");
     if (size > MaxRecordFileBytes)
-        throw VortanaError(ErrorNumber::LimitExceeded, "The file is too large to hold a game: " + path);
+        throw VortanaError(ErrorNumber::LimitExceeded, "The file " + path + " is too large to hold a game.");
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw VortanaError(ErrorNumber::UnreadableFile, "The file could not be read: " + path);
+    if (!file) CannotRead(path, std::string(std::strerror(errno)) + ".");
     std::string raw(static_cast<std::size_t>(size), '\0');
     file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
     raw.resize(static_cast<std::size_t>(file.gcount()));

@@ -15,6 +15,17 @@ constexpr int UnreadableFile = 1200;  // a file that exists but cannot be read
 // line holding a double quote anywhere loses its first and last characters.
 std::string CommandLineFileName(const std::string& commandLine);
 
+// Whether `path` names a game file the program opens when it is dropped on
+// the window: ".vor" or ".txt", in any case.
+bool IsGameFileName(const std::string& path);
+
+// The file name the Save dialog proposes for a game (a name that may come
+// from anybody's record): the name with ".vor", every character a file name
+// cannot hold or that would lead out of the folder the dialog shows (path
+// separators, a leading dot) replaced by "_". A name of nothing usable gives
+// "game.vor".
+std::string SuggestedFileName(const std::string& gameName);
+
 // Largest record file the program reads (far above any real game).
 constexpr std::uintmax_t MaxRecordFileBytes = 8u * 1024u * 1024u;
 // Reads a text file line by line (a line ends at CR LF, CR or LF) and returns

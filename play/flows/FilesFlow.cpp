@@ -1,9 +1,167 @@
 #include "play/flows/FilesFlow.h"
 
+#include "play/HelpTexts.h"
+#include "play/RecordFiles.h"
+#include "records/GameRecord.h"
+
 namespace vortana {
 
-FilesFlow::FilesFlow(PlayContext& context) : context_(context) {}
+namespace {
 
-void FilesFlow::Exit() { context_.View.CloseWindow(); }
+const char* const CannotBeSaved = "The current game is in a state that cannot be saved.";
+
+GameRecord RecordOf(const GameState& state) {
+    GameRecord record;
+    record.GameName = state.Identity.GameName;
+    record.WhiteName = state.Identity.WhiteName;
+    record.BlackName = state.Identity.BlackName;
+    record.WhitePassword = state.Identity.WhitePassword;
+    record.BlackPassword = state.Identity.BlackPassword;
+    record.Type = state.Turn.Type;
+    record.Phase = state.Turn.Phase;
+    record.Comments = state.Saving.Comments;
+    record.History = state.GameHistory;
+    return record;
+}
+
+}  // namespace
+
+FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord)
+    : context_(context), state_(context.State), view_(context.View), review_(review), openRecord_(openRecord) {}
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+bool FilesFlow::WriteRecord(const std::string& path) {
+    const std::string text = WriteGameRecord(RecordOf(state_));
+    if (const std::optional<std::string> reason = view_.WriteTextFile(path, text)) {
+        state_.Saving.GameSaved = false;
+        context_.Message("The game could not be saved to " + path + ".\r" + *reason);
+        return false;
+    }
+    state_.Saving.GameString = text;
+    state_.Saving.SavePath = path;
+    state_.Saving.GameSaved = true;
+    return true;
+}
+
+bool FilesFlow::SaveToChosenFile() {
+    const std::string suggested =
+        state_.Saving.SavePath.empty() ? SuggestedFileName(state_.Identity.GameName) : state_.Saving.SavePath;
+    const std::optional<std::string> path = view_.ChooseSaveFile(suggested);
+    if (!path) {
+        review_.RefreshScreen();
+        return false;
+    }
+    return WriteRecord(*path);
+}
+
+void FilesFlow::Save() {
+    // A silent save only rewrites the file this very game was last saved to
+    // or opened from; after any change the player picks the file again.
+    if (state_.Saving.SavePath.empty() || !state_.Saving.GameSaved) {
+        SaveToChosenFile();
+    } else {
+        WriteRecord(state_.Saving.SavePath);
+    }
+    review_.RefreshScreen();
+}
+
+void FilesFlow::SaveAs() {
+    SaveToChosenFile();
+    review_.RefreshScreen();
+}
+
+void FilesFlow::Copy() {
+    context_.Enable(Control::PasteGameItem, false);
+    struct PasteBack {
+        PlayContext& context;
+        ~PasteBack() {
+            try {
+                context.Enable(Control::PasteGameItem, true);
+            } catch (...) {
+            }
+        }
+    } pasteBack{context_};
+    state_.Saving.GameString = WriteGameRecord(RecordOf(state_));
+    view_.SetClipboardText(state_.Saving.GameString);
+}
+
+// ---- Opening ---------------------------------------------------------------------------------------
+
+void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveTitle,
+                            const char* throwAwayQuestion, const char* throwAwayTitle) {
+    // Only a game that was opened counts as saved; a read that found nothing
+    // leaves the flag as it was, so that Exit still asks about the old game.
+    if (state_.Saving.GameSaved) {
+        read();
+        return;
+    }
+    if (state_.Saving.CanSave) {
+        const Answer answer = view_.ShowMessage(MessageKind::YesNoCancel, saveTitle,
+                                                "Do you wish to save the current game?", Answer::Yes);
+        if (answer == Answer::Cancel) {
+            review_.RefreshScreen();
+            return;
+        }
+        if (answer == Answer::Yes && !SaveToChosenFile()) return;
+        if (read()) state_.Saving.GameSaved = true;
+        return;
+    }
+    const Answer answer = view_.ShowMessage(MessageKind::OKCancel, throwAwayTitle,
+                                            std::string(CannotBeSaved) + "\r" + throwAwayQuestion, Answer::Cancel);
+    if (answer == Answer::OK && read()) state_.Saving.GameSaved = true;
+}
+
+bool FilesFlow::ReadChosenFile() {
+    const std::optional<std::string> path = view_.ChooseOpenFile();
+    if (!path) {
+        review_.RefreshScreen();
+        return false;
+    }
+    return openRecord_.OpenFile(RecordSource::FromFile(*path));
+}
+
+void FilesFlow::Load() {
+    ReplaceGame([this] { return ReadChosenFile(); }, "Load Vortana Game.",
+                "Do you wish to throw this game away and load another one?", "Load Vortana Game");
+}
+
+void FilesFlow::OpenDroppedFile(const std::string& path) {
+    if (!IsGameFileName(path)) {
+        context_.Message("Only Vortana game files (.vor) and text files (.txt) can be opened.");
+        return;
+    }
+    ReplaceGame([this, &path] { return openRecord_.OpenFile(RecordSource::FromFile(path)); }, "Load Vortana Game.",
+                "Do you wish to throw this game away and load another one?", "Load Vortana Game");
+}
+
+void FilesFlow::Paste() {
+    ReplaceGame([this] { return openRecord_.Open(view_.ClipboardText(), RecordSource::FromClipboard()); },
+                "Save Vortana Game.", "Do you wish to throw this game away and paste from the Clipboard?",
+                "Paste Vortana Game");
+}
+
+// ---- Help and leaving ------------------------------------------------------------------------------
+
+void FilesFlow::EmailGamesHelp() { context_.Message(EmailGamesText()); }
+
+bool FilesFlow::ConfirmExit() {
+    if (state_.Saving.GameSaved) return true;
+    if (state_.Saving.CanSave) {
+        const Answer answer = view_.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
+                                                "Save current game " + state_.Identity.GameName, Answer::Yes);
+        if (answer == Answer::No) return true;
+        if (answer == Answer::Yes) return SaveToChosenFile();
+        review_.RefreshScreen();
+        return false;
+    }
+    return view_.ShowMessage(MessageKind::YesNo, "Exit Vortana",
+                             std::string(CannotBeSaved) + "\r" + "Do you wish to throw this game away and exit?",
+                             Answer::No) == Answer::Yes;
+}
+
+void FilesFlow::Exit() {
+    if (ConfirmExit()) view_.CloseWindow();
+}
 
 }  // namespace vortana

@@ -1,22 +1,58 @@
 #pragma once
 // Moving a game record between the program and the outside world: Save Game,
-// Save Game As, Load Game, Copy Game to Clipboard, Paste Game from Clipboard,
-// and Exit. Only Exit is built yet; the other commands stay disabled until
-// their steps are registered here.
+// Save Game As, Load Game (and a file dropped on the window), Copy Game to
+// Clipboard, Paste Game from Clipboard, the help on e-mail games, and Exit,
+// which asks before an unsaved game is thrown away.
+
+#include <functional>
+#include <string>
 
 #include "play/PlayContext.h"
+#include "play/flows/OpenRecordFlow.h"
+#include "play/flows/ReviewFlow.h"
 
 namespace vortana {
 
 class FilesFlow {
 public:
-    explicit FilesFlow(PlayContext& context);
+    FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord);
 
-    // Ends the program by closing the main window.
+    // ---- Commands ----------------------------------------------------------------------
+    void Save();
+    void SaveAs();
+    void Load();
+    void Copy();
+    void Paste();
+    void EmailGamesHelp();
+    // Ends the program once Exit's questions allow it.
     void Exit();
 
+    // ---- Steps of the other flows and of the window ----------------------------------------
+    // Exit's questions: whether the program may end now (the game is saved,
+    // or the player chose to let it go).
+    bool ConfirmExit();
+    // A file dropped on the window: a game file opens as Load Game opens one,
+    // after the same questions; anything else is refused.
+    void OpenDroppedFile(const std::string& path);
+    // The Save dialog, then the record written there. False when the player
+    // cancelled or the file could not be written (he has been told).
+    bool SaveToChosenFile();
+
 private:
+    // Writes the record of the game to `path`; on success it becomes SavePath
+    // and the game counts as saved.
+    bool WriteRecord(const std::string& path);
+    // Load and Paste: the questions before the game on the board is
+    // replaced, then `read`, which returns whether a game was opened.
+    void ReplaceGame(const std::function<bool()>& read, const char* saveTitle, const char* throwAwayQuestion,
+                     const char* throwAwayTitle);
+    bool ReadChosenFile();
+
     PlayContext& context_;
+    GameState& state_;
+    GameView& view_;
+    ReviewFlow& review_;
+    OpenRecordFlow& openRecord_;
 };
 
 }  // namespace vortana

@@ -1,8 +1,57 @@
 #include "play/flows/NewGameFlow.h"
 
+#include "play/dialogs/NewGameDialogModel.h"
+
 namespace vortana {
 
-NewGameFlow::NewGameFlow(PlayContext& context) : context_(context), state_(context.State), view_(context.View) {}
+NewGameFlow::NewGameFlow(PlayContext& context, ReviewFlow& review, FilesFlow& files)
+    : context_(context), state_(context.State), view_(context.View), review_(review), files_(files) {}
+
+bool NewGameFlow::MayReplaceGame() {
+    if (state_.Saving.GameSaved) return true;
+    if (state_.Saving.CanSave) {
+        const Answer answer =
+            view_.ShowMessage(MessageKind::YesNoCancel, "New Vortana Game",
+                              "Do you wish to save the current game before starting a new one?", Answer::Yes);
+        if (answer == Answer::Cancel) {
+            review_.RefreshScreen();
+            return false;
+        }
+        if (answer == Answer::Yes) return files_.SaveToChosenFile();
+        return true;
+    }
+    return view_.ShowMessage(MessageKind::OKCancel, "New Vortana Game",
+                             std::string("The current game is in a state that cannot be saved.") + "\r" +
+                                 "Do you wish to throw this game away and start a new game?",
+                             Answer::Cancel) == Answer::OK;
+}
+
+void NewGameFlow::StartNewGame() {
+    if (!MayReplaceGame()) return;
+    NewGameDialogModel model;
+    view_.RunNewGameDialog(model);
+    if (!model.Accepted()) {
+        review_.RefreshScreen();
+        return;
+    }
+    TakeChoice(model.Choice());
+    OpenGame();
+    state_.Saving.GameSaved = false;
+}
+
+void NewGameFlow::TakeChoice(const NewGameChoice& choice) {
+    state_.Identity = GameIdentity{choice.GameName, choice.Identities.WhiteName, choice.Identities.BlackName,
+                                   choice.Identities.WhitePassword, choice.Identities.BlackPassword};
+    state_.Turn.Type = choice.Type;
+    state_.Turn.LocalSide = choice.LocalSide;
+    state_.Turn.OpponentSide = Opponent(choice.LocalSide);
+    state_.Turn.SideToMove = Side::Black;
+    context_.SetPhase(GamePhase::NewGame);
+    state_.Turn.MovesLocked = false;
+    state_.Shown.ReviewView = false;
+    view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
+    context_.Enable(Control::ComputerMoveButton, false);
+}
 
 void NewGameFlow::OpenGame() {
     view_.ParkPieces();
@@ -13,6 +62,13 @@ void NewGameFlow::OpenGame() {
     SetInitialPosition(state_.WorkingPosition);
     AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
     state_.PendingPosition = EmptyPositionArray();
+    // Nothing of a tender or a half-made move of the game before stays.
+    state_.Tender = TenderState{};
+    state_.Move = MoveInHand{};
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        context_.Enable(c, false);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
 
     state_.Shown.Row = 1;
     view_.SetCaption(Control::ShownRowBox, "1");

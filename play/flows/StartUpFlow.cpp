@@ -4,13 +4,12 @@
 #include <system_error>
 
 #include "play/RecordFiles.h"
-#include "records/GameRecord.h"
 #include "records/Scramble.h"
 
 namespace vortana {
 
-StartUpFlow::StartUpFlow(PlayContext& context, NewGameFlow& newGame, ReceivedGameFlow& receivedGame)
-    : context_(context), state_(context.State), view_(context.View), newGame_(newGame), receivedGame_(receivedGame) {}
+StartUpFlow::StartUpFlow(PlayContext& context, NewGameFlow& newGame, OpenRecordFlow& openRecord)
+    : context_(context), state_(context.State), view_(context.View), newGame_(newGame), openRecord_(openRecord) {}
 
 void StartUpFlow::Load(const std::string& commandLine) {
     context_.DisableCommandsWithoutFlow();
@@ -81,8 +80,8 @@ void StartUpFlow::SetUpDefaultGame() {
 void StartUpFlow::OpenNamedFile() {
     const std::string name = CommandLineFileName(commandLine_);
     std::error_code error;
+    state_.Turn.Phase = GamePhase::NotSetUp;
     if (name.empty() || !std::filesystem::is_regular_file(name, error)) {
-        state_.Turn.Phase = GamePhase::NotSetUp;
         SetUpDefaultGame();
         return;
     }
@@ -91,32 +90,10 @@ void StartUpFlow::OpenNamedFile() {
     const std::filesystem::path path = std::filesystem::absolute(name, error);
     const std::string fullName = error ? name : path.string();
     if (!error && path.has_parent_path()) std::filesystem::current_path(path.parent_path(), error);
-    if (OpenFileRecord(fullName)) return;
-    state_.Saving.GameString.clear();
-    state_.Turn.Phase = GamePhase::NotSetUp;
+    // The default game stays on the board when the file holds no game that
+    // opens, or the player does not identify himself.
     SetUpDefaultGame();
-}
-
-bool StartUpFlow::OpenFileRecord(const std::string& fullName) {
-    std::string text;
-    const bool read = context_.Guarded([&] { text = ReadRecordFile(fullName); });
-    state_.Saving.GameString = text;
-    if (!read) return false;
-    if (!ContainsRecordMarkers(state_.Saving.GameString)) {
-        context_.Message("A Vortana game was not detected.");
-        return false;
-    }
-    state_.Saving.SavePath = fullName;
-    state_.Turn.Phase = GamePhase::NotSetUp;
-    newGame_.OpenGame();
-    context_.EnableGameCommands(true);
-    view_.SetWindowEnabled(false);
-    // A record that cannot be read leaves the fresh game as it was, which
-    // cannot be saved yet.
-    if (!context_.Guarded([&] { receivedGame_.OpenRecordText(); })) context_.DisableSaving();
-    view_.SetWindowEnabled(true);
-    state_.Shown.InputReady = true;
-    return true;
+    openRecord_.OpenFile(RecordSource::FromCommandLine(fullName));
 }
 
 }  // namespace vortana

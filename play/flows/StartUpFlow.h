@@ -6,13 +6,13 @@
 
 #include "play/PlayContext.h"
 #include "play/flows/NewGameFlow.h"
-#include "play/flows/ReceivedGameFlow.h"
+#include "play/flows/OpenRecordFlow.h"
 
 namespace vortana {
 
 class StartUpFlow {
 public:
-    StartUpFlow(PlayContext& context, NewGameFlow& newGame, ReceivedGameFlow& receivedGame);
+    StartUpFlow(PlayContext& context, NewGameFlow& newGame, OpenRecordFlow& openRecord);
 
     // Start values; a non-empty command line is kept for the first activation.
     void Load(const std::string& commandLine);
@@ -23,14 +23,12 @@ private:
     void ResetGameValues();
     void SetUpDefaultGame();
     void OpenNamedFile();
-    // Reads the named file and opens the record in it; false when it held none.
-    bool OpenFileRecord(const std::string& fullName);
 
     PlayContext& context_;
     GameState& state_;
     GameView& view_;
     NewGameFlow& newGame_;
-    ReceivedGameFlow& receivedGame_;
+    OpenRecordFlow& openRecord_;
     std::string commandLine_;
 };
 

@@ -3,6 +3,7 @@
 // message boxes from a script (the default button when the script is empty).
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "play/GameState.h"
 #include "play/GameView.h"
 #include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/NewGameDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
+#include "play/dialogs/PlayerInfoDialogModel.h"
 
 namespace vortana::testing {
 
@@ -45,6 +48,20 @@ public:
     std::function<void(OnboardDialogModel&)> OnOnboardDialog;
     int MoveDialogs = 0;
     int OnboardDialogs = 0;
+    // What the player does in NewGameDialog / PlayerInfoDialog; unset cancels the dialog.
+    std::function<void(NewGameDialogModel&)> OnNewGameDialog;
+    std::function<void(PlayerInfoDialogModel&)> OnPlayerInfoDialog;
+    int NewGameDialogs = 0;
+    int PlayerInfoDialogs = 0;
+    // The files the Save and Open dialogs return, in turn; none left means Cancel.
+    std::deque<std::string> SaveChoices;
+    std::deque<std::string> OpenChoices;
+    std::vector<std::string> SaveSuggestions;
+    int OpenDialogs = 0;
+    // Files written (really, so that they can be read back), and a reason
+    // that makes every write fail while it is set.
+    std::vector<std::pair<std::string, std::string>> Written;
+    std::optional<std::string> WriteFailure;
     std::vector<std::pair<int, int>> Progress;
     int Clears = 0;
     int Parks = 0;
@@ -79,8 +96,28 @@ public:
     void ShowTurnedOver(int oldSlot, int newSlot) override { TurnedOver.emplace_back(oldSlot, newSlot); }
     void ShowInfoWindow(int piece) override { InfoWindows.push_back(piece); }
     void CloseWindow() override { Closed = true; }
-    std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFile(const std::string& suggested) override {
+        SaveSuggestions.push_back(suggested);
+        if (SaveChoices.empty()) return std::nullopt;
+        std::string path = SaveChoices.front();
+        SaveChoices.pop_front();
+        return path;
+    }
+    std::optional<std::string> ChooseOpenFile() override {
+        ++OpenDialogs;
+        if (OpenChoices.empty()) return std::nullopt;
+        std::string path = OpenChoices.front();
+        OpenChoices.pop_front();
+        return path;
+    }
+    std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override {
+        if (WriteFailure) return WriteFailure;
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) return std::string("cannot write");
+        Written.emplace_back(path, text);
+        return std::nullopt;
+    }
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     void RunMoveDialog(MoveDialogModel& model) override {
@@ -92,6 +129,18 @@ public:
         ++OnboardDialogs;
         if (OnOnboardDialog) OnOnboardDialog(model);
         if (!model.Closed()) model.CloseByTitleBar();
+    }
+    void RunNewGameDialog(NewGameDialogModel& model) override {
+        ++NewGameDialogs;
+        model.Activate();
+        if (OnNewGameDialog) OnNewGameDialog(model);
+        if (!model.Closed()) model.Cancel();
+    }
+    void RunPlayerInfoDialog(PlayerInfoDialogModel& model) override {
+        ++PlayerInfoDialogs;
+        model.Activate();
+        if (OnPlayerInfoDialog) OnPlayerInfoDialog(model);
+        if (!model.Closed()) model.Cancel();
     }
     void ShowProgress(int done, int total) override { Progress.emplace_back(done, total); }
     void LetEventsRun() override {}
@@ -125,6 +174,11 @@ public:
         Progress.clear();
         MoveDialogs = 0;
         OnboardDialogs = 0;
+        NewGameDialogs = 0;
+        PlayerInfoDialogs = 0;
+        OpenDialogs = 0;
+        SaveSuggestions.clear();
+        Written.clear();
     }
 };
 

@@ -107,13 +107,27 @@ TEST_F(StartUp, MissingFileGivesTheDefaultGameSilently) {
 }
 
 TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
-    const std::string path = WriteFile("letter.txt", "Dear friend,\r\nbeginvortgm but no end marker\r\n");
-    Start(path);
-    ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{"A Vortana game was not detected."});
-    EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
-    ExpectDefaultGame();
-    EXPECT_TRUE(game.State().Saving.GameString.empty());
-    EXPECT_TRUE(game.State().Saving.SavePath.empty());
+    const std::pair<std::string, std::string> cases[] = {
+        {"Dear friend,\r\nno game in here.\r\n", "A Vortana game was not detected."},
+        // A begin marker without its end: a mail cut short, not "no game".
+        {"Dear friend,\r\nbeginvortgm but no end marker\r\n",
+         "The game record seems to be incomplete: its end line \"endvortgm\" is missing.  Perhaps the e-mail was "
+         "cut short on its way; ask your opponent to send the game again."},
+    };
+    for (const auto& [content, message] : cases) {
+        SCOPED_TRACE(message);
+        FakeView view;
+        Game game{view};
+        game.Load(WriteFile("letter.txt", content));
+        game.Activate();
+        ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{message});
+        EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
+        EXPECT_EQ(game.State().Identity.GameName, "Default Game");
+        EXPECT_EQ(game.State().Turn.Phase, GamePhase::NewGame);
+        EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+        EXPECT_TRUE(game.State().Saving.GameString.empty());
+        EXPECT_TRUE(game.State().Saving.SavePath.empty());
+    }
 }
 
 GameRecord SmallComputerGame() {
@@ -155,9 +169,12 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
     EXPECT_EQ(s.Shown.Row, 2);
     EXPECT_EQ(s.Turn.SideToMove, Side::Black);  // White made the last half-move
-    EXPECT_EQ(s.Shown.PromptText, "White's opening 2-stack.");
+    EXPECT_EQ(s.Turn.LocalSide, Side::Black);   // White is the computer
+    EXPECT_EQ(s.Shown.PromptText, "This is a game against the computer and it is your turn.");
     EXPECT_EQ(view.LastPrompt(), s.Shown.PromptText);
-    EXPECT_TRUE(s.Turn.MovesLocked);
+    EXPECT_FALSE(s.Turn.MovesLocked);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
     EXPECT_EQ(view.Caption(Control::CommentsBox), "Good luck\r\nsee you");
     EXPECT_EQ(view.Caption(Control::GameNameLabel), "Lunch game");
     EXPECT_EQ(fs::path(s.Saving.SavePath), fs::absolute(path));
@@ -185,12 +202,28 @@ TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
     EXPECT_TRUE(view.WindowEnabled.back());
 }
 
+TEST_F(StartUp, RecordFailingThePositionChecksIsRefusedThenDefaultGame) {
+    // A piece left hanging above an empty height: the record reads, but no
+    // game can hold the position.
+    GameRecord record = SmallComputerGame();
+    record.History[2][7].Height = 3;
+    const std::string path = WriteFile("gap.vor", WriteGameRecord(record));
+    Start(path);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - The game record is damaged: ", 0), 0u)
+        << view.Messages[0].Text;
+    ExpectDefaultGame();
+    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+    EXPECT_TRUE(game.State().Saving.SavePath.empty());
+    EXPECT_TRUE(game.State().Saving.GameString.empty());
+}
+
 TEST_F(StartUp, OversizedFileIsRefusedThenDefaultGame) {
     const std::string path = WriteFile("huge.vor", "beginvortgm,x\r\n");
     fs::resize_file(path, MaxRecordFileBytes + 1);
     Start(path);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1002 - ", 0), 0u);
+    // Said plainly, naming the file: no error report for a file the player chose.
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The file " + path + " is too large to hold a game."});
     ExpectDefaultGame();
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
 }

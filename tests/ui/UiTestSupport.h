@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -18,7 +19,9 @@
 namespace vortana::ui::test {
 
 // Answers every message box that opens while it lives with OK (or the
-// button named in `answer`), and records title and text of each.
+// button named in `answer`), and records title and text of each. With
+// CancelDialogs set, every other modal dialog (a file dialog, the new-game
+// dialog ...) is cancelled and its object name recorded.
 class MessageCatcher : public QObject {
 public:
     explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
@@ -28,10 +31,20 @@ public:
 
     QStringList Texts;
     QStringList Titles;
+    bool CancelDialogs = false;
+    QStringList Cancelled;
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr && CancelDialogs && modal && modal->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                Cancelled << dialog->objectName();
+                dialog->reject();
+            }
+            return;
+        }
         if (box == nullptr || !box->isVisible()) return;
         Texts << box->text();
         Titles << box->windowTitle();

@@ -193,8 +193,13 @@ private slots:
         QVERIFY(clickables.size() > 15);
 
         QSignalSpy ran(window.get(), &MainWindow::CommandRun);
-        MessageCatcher catcher;
+        // No to every question (Exit then lets the game go), OK to every
+        // message; the file dialogs and the new-game dialog are cancelled.
+        MessageCatcher catcher(QMessageBox::No);
+        catcher.CancelDialogs = true;
         for (const Clickable& c : clickables) {
+            // Exit's questions are tested elsewhere: here it must end the program.
+            if (c.control == Control::ExitItem) window->GameFlow().State().Saving.GameSaved = true;
             const std::optional<Command> command = CommandOf(c.control);
             QVERIFY2(command, ControlName(c.control));
             QVERIFY2(game.HasFlow(*command), ControlName(c.control));

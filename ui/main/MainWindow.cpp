@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSaveFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -25,8 +29,11 @@
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "play/RecordFiles.h"
 #include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/NewGameDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PlayerInfoDialog.h"
 
 namespace vortana::ui {
 
@@ -89,6 +96,7 @@ MainWindow::MainWindow(const QString& commandLine, std::unique_ptr<RandomSource>
 
 MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainWindow"));
+    setAcceptDrops(true);
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     game_ = makeGame(*this);
     if (!game_) throw std::invalid_argument("MainWindow needs a play flow to drive");
@@ -215,6 +223,8 @@ void MainWindow::BuildTitleArea() {
 void MainWindow::BuildCommentsAndBooth() {
     using namespace layout;
     comments_ = new QPlainTextEdit(surface_);
+    // A game file dropped on the comments opens, as anywhere else on the window.
+    comments_->setAcceptDrops(false);
     Register(Control::CommentsBox, comments_);
     comments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Place(comments_, CommentsBox, FontNormal);
@@ -421,8 +431,47 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!exitApproved_ && !game_->CloseRequested()) {
+        e->ignore();
+        return;
+    }
+    exitApproved_ = true;
     if (developer_) developer_->close();
     e->accept();
+}
+
+namespace {
+
+// The one local game file a drag carries, or nothing.
+std::optional<QString> DraggedGameFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()) return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (!IsGameFileName(path.toStdString())) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (DraggedGameFile(e->mimeData())) {
+        e->acceptProposedAction();
+    } else {
+        e->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const std::optional<QString> path = DraggedGameFile(e->mimeData());
+    if (!path) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    // Opened once the drop is over, so that the drag source is not kept waiting on our questions.
+    const std::string file = path->toStdString();
+    QTimer::singleShot(0, this, [this, file] { Trap([&] { game_->FileDropped(file); }); });
 }
 
 // ---- Hit targets and sprites ------------------------------------------------------------------
@@ -792,11 +841,18 @@ void MainWindow::ShowOrderWindow() {
     // The order form arrives with the product texts.
 }
 
-void MainWindow::CloseWindow() { close(); }
+void MainWindow::CloseWindow() {
+    exitApproved_ = true;
+    close();
+}
 
 void MainWindow::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
 
 void MainWindow::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
+
+void MainWindow::RunNewGameDialog(NewGameDialogModel& model) { vortana::ui::RunNewGameDialog(this, model); }
+
+void MainWindow::RunPlayerInfoDialog(PlayerInfoDialogModel& model) { vortana::ui::RunPlayerInfoDialog(this, model); }
 
 std::optional<std::string> MainWindow::ChooseSaveFile(const std::string& suggestedPath) {
     QFileDialog dialog(this, QString(), DisplayText(suggestedPath),
@@ -824,6 +880,19 @@ void MainWindow::SetClipboardText(const std::string& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
     clip->setText(QString::fromStdString(text));
+}
+
+std::optional<std::string> MainWindow::WriteTextFile(const std::string& path, const std::string& text) {
+    // Written beside the old file and renamed over it only once complete.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString().toStdString();
+    return std::nullopt;
 }
 
 void MainWindow::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }

@@ -123,10 +123,13 @@ public:
     void CloseWindow() override;
     void RunMoveDialog(MoveDialogModel& model) override;
     void RunOnboardDialog(OnboardDialogModel& model) override;
+    void RunNewGameDialog(NewGameDialogModel& model) override;
+    void RunPlayerInfoDialog(PlayerInfoDialogModel& model) override;
     std::optional<std::string> ChooseSaveFile(const std::string& suggestedPath) override;
     std::optional<std::string> ChooseOpenFile() override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override;
     void ShowProgress(int done, int total) override;
     void LetEventsRun() override;
     void Beep() override;
@@ -135,7 +138,12 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Closing by the title bar or by the desktop runs Exit's questions; the
+    // window stays open when they keep the program running.
     void closeEvent(QCloseEvent* event) override;
+    // A game file (.vor or .txt) dragged from outside opens as Load Game opens one.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Placement {
@@ -215,6 +223,7 @@ private:
     QPoint spriteStart_;
     bool activated_ = false;
     bool settingComments_ = false;
+    bool exitApproved_ = false;  // Exit's questions have let the program end
 };
 
 }  // namespace vortana::ui

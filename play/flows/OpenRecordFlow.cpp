@@ -1,0 +1,525 @@
+#include "play/flows/OpenRecordFlow.h"
+
+#include "ai/Announcement.h"
+#include "engine/Replay.h"
+#include "play/RecordFiles.h"
+#include "play/dialogs/PlayerInfoDialogModel.h"
+#include "records/PlayerIdentities.h"
+#include "records/RecordText.h"
+
+namespace vortana {
+
+namespace {
+
+// The side that makes the half-move after row `row`: Black makes the odd ones.
+Side SideAfterRow(int row) { return row % 2 == 1 ? Side::White : Side::Black; }
+
+const char* PerspectiveOf(Side side) { return side == Side::White ? "White's" : "Black's"; }
+
+// The owner of the first piece of `row` marked `moveType`; nothing when none is.
+std::optional<Side> OwnerOfMarked(const Position& row, int moveType) {
+    for (int p = 1; p <= PieceCount; ++p)
+        if (row[p].MoveType == moveType) return SideOfPiece(p);
+    return std::nullopt;
+}
+
+// Keeps the window from taking input while a text is read.
+class WindowDisabled {
+public:
+    explicit WindowDisabled(GameView& view) : view_(view) { view_.SetWindowEnabled(false); }
+    ~WindowDisabled() {
+        try {
+            view_.SetWindowEnabled(true);
+        } catch (...) {
+        }
+    }
+    WindowDisabled(const WindowDisabled&) = delete;
+    WindowDisabled& operator=(const WindowDisabled&) = delete;
+
+private:
+    GameView& view_;
+};
+
+}  // namespace
+
+OpenRecordFlow::OpenRecordFlow(PlayContext& context, ReviewFlow& review, ExchangeFlow& exchange)
+    : context_(context), state_(context.State), view_(context.View), review_(review), exchange_(exchange) {}
+
+bool OpenRecordFlow::OpenFile(const RecordSource& source) {
+    std::string text;
+    try {
+        WindowDisabled busy(view_);
+        text = ReadRecordFile(source.Path);
+    } catch (const VortanaError& e) {
+        context_.Message(e.what());
+        return false;
+    }
+    return Open(text, source);
+}
+
+bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
+    std::optional<RecordReading> reading = Read(text, source);
+    if (!reading) return false;
+    if (!AcceptReplay(reading->Record.History)) return false;
+    const std::optional<Side> local = Identify(reading->Record);
+    if (!local) return false;
+    Commit(std::move(reading->Record), *local, text, source, reading->RecordsInText);
+    return true;
+}
+
+// ---- Reading and checking -------------------------------------------------------------------
+
+std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text, const RecordSource& source) {
+    std::optional<RecordReading> reading;
+    std::string refusal;
+    std::optional<Failure> failure;
+    {
+        WindowDisabled busy(view_);
+        try {
+            reading = ReadNewestRecord(text, state_.Turn.Type, state_.Turn.Phase);
+        } catch (const RecordNotDetected& e) {
+            // The start-up's own wording, with the capital the program's name has.
+            refusal = source.Origin == RecordOrigin::CommandLine ? "A Vortana game was not detected." : e.what();
+        } catch (const RecordIncomplete& e) {
+            refusal = e.what();
+        } catch (const RecordsOfSeveralGames& e) {
+            refusal = e.what();
+        } catch (const VortanaError& e) {
+            failure = Failure{e.Number(), e.what()};
+        }
+    }
+    if (!refusal.empty()) {
+        context_.Message(refusal);
+        return std::nullopt;
+    }
+    if (!failure && reading) {
+        if (LastRow(reading->Record.History) < 1) {
+            failure = Failure{ErrorNumber::DamagedRecord, "The game record holds no position."};
+        } else if (const std::optional<std::string> breach = CheckHistory(reading->Record.History)) {
+            failure = Failure{ErrorNumber::DamagedRecord, "The game record is damaged: " + *breach};
+        }
+    }
+    if (failure) {
+        context_.ReportError(failure->Number, failure->Description);
+        return std::nullopt;
+    }
+    return reading;
+}
+
+bool OpenRecordFlow::AcceptReplay(const PositionArray& history) {
+    const std::optional<IllegalHalfMove> illegal = FindIllegalHalfMove(history, context_.Engine);
+    if (!illegal) return true;
+    const std::string question = "This game record may have been damaged or edited.\rHalf-move " +
+                                 std::to_string(illegal->Row) + ": " + illegal->Reason +
+                                 "\r\rDo you wish to open it anyway?";
+    return view_.ShowMessage(MessageKind::YesNo, ApplicationTitle, question, Answer::No) == Answer::Yes;
+}
+
+// ---- Who sits at the screen -------------------------------------------------------------------
+
+namespace {
+
+PlayerInfoGame InfoOf(const GameRecord& record) {
+    PlayerInfoGame game;
+    game.GameName = record.GameName;
+    game.NextHalfMove = LastRow(record.History) + 1;
+    game.WhiteName = record.WhiteName;
+    game.BlackName = record.BlackName;
+    game.WhitePassword = record.WhitePassword;
+    game.BlackPassword = record.BlackPassword;
+    game.Type = record.Type;
+    game.Phase = record.Phase;
+    return game;
+}
+
+}  // namespace
+
+std::optional<Side> OpenRecordFlow::Identify(GameRecord& record) {
+    if (record.Type == GameType::Review) return ChooseReviewSide(record);
+    if (record.Type == GameType::Computer) {
+        const PlayerIdentities identities{record.WhiteName, record.BlackName, record.WhitePassword,
+                                          record.BlackPassword};
+        const std::optional<Side> human = HumanSideOfComputerGame(record.GameName, identities);
+        if (!human) context_.Message("A password error has been detected.");
+        return human;
+    }
+
+    PlayerInfoDialogModel model(InfoOf(record));
+    view_.RunPlayerInfoDialog(model);
+    if (!model.Accepted()) return std::nullopt;
+    const PlayerIdentification& who = model.Identification();
+    if (who.WhiteJoined) {
+        record.WhiteName = who.WhiteName;
+        record.WhitePassword = who.WhitePassword;
+    }
+    // A resignation waits for the other side to open the game: the resigning
+    // side is the one whose turn it was.
+    if (record.Phase == GamePhase::ResignSent && SideAfterRow(LastRow(record.History)) != who.LocalSide) {
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
+        context_.Message(std::string("Your opponent chose to resign from this game.  ") + "\r" +
+                         "Congratulations on your win.  In order for your " + "\r" +
+                         "opponent to review the game you will have to " + "\r" +
+                         "send it back to him.  Select on the next form " + "\r" +
+                         "whether to view from White's or Black's perspective.");
+        return ChooseReviewSide(record);
+    }
+    return who.LocalSide;
+}
+
+Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record) {
+    PlayerInfoDialogModel model(InfoOf(record));
+    view_.RunPlayerInfoDialog(model);
+    if (model.Accepted()) return model.Identification().LocalSide;
+    context_.Message("Setting game up as Black.");
+    return Side::Black;
+}
+
+// ---- The record becomes the game ------------------------------------------------------------------
+
+void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
+                            int recordsInText) {
+    GameState before = state_;
+    TurnPlan plan;
+    try {
+        TakeRecord(std::move(record), localSide, text, source);
+        plan = PlanTurn();
+    } catch (...) {
+        state_ = std::move(before);
+        throw;
+    }
+    Show(plan, recordsInText);
+}
+
+void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::string& text,
+                                const RecordSource& source) {
+    GameState& s = state_;
+    s.Identity = GameIdentity{record.GameName, record.WhiteName, record.BlackName, record.WhitePassword,
+                              record.BlackPassword};
+    s.Turn.Type = record.Type;
+    s.Turn.Phase = record.Phase;
+    s.Turn.LocalSide = localSide;
+    s.Turn.OpponentSide = Opponent(localSide);
+    s.Turn.MovesLocked = false;
+    s.GameHistory = std::move(record.History);
+    s.Saving.Comments = std::move(record.Comments);
+    s.Saving.GameString = text;
+    const bool fromFile = source.Origin == RecordOrigin::File || source.Origin == RecordOrigin::CommandLine;
+    s.Saving.SavePath = fromFile ? source.Path : std::string();
+    s.PendingPosition = EmptyPositionArray();
+    s.Tender = TenderState{};
+    s.Move = MoveInHand{};
+    s.Shown.CapturesHidden = false;
+    s.Shown.ReviewView = false;
+    s.Shown.InfoForPiece = false;
+    s.Shown.PromptText.clear();
+
+    const int last = s.LastHistoryRow();
+    s.Shown.Row = last;
+    s.Turn.MoveNumber = last + 1;
+    s.Turn.SideToMove = SideAfterRow(last);
+    // Until an opening 2-stack is complete its side keeps the turn, whatever
+    // the number of rows says.
+    if (s.Turn.Phase == GamePhase::NewGame || s.Turn.Phase == GamePhase::BlackFirstPiece)
+        s.Turn.SideToMove = Side::Black;
+    if (s.Turn.Phase == GamePhase::WhiteFirstPiece) s.Turn.SideToMove = Side::White;
+
+    if (s.Turn.Type == GameType::Review) {
+        s.Turn.Phase = GamePhase::GameOver;
+        s.Turn.MovesLocked = true;
+        s.Shown.ReviewView = true;
+        s.Turn.SideToMove = localSide;
+        if (s.Identity.GameName == ExampleGameName) s.Shown.Row = 1;
+    }
+    s.WorkingPosition = EmptyPositionArray();
+    LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
+}
+
+void OpenRecordFlow::ResumeOpening(Side side) {
+    const Position& row = state_.GameHistory.back();
+    for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p) {
+        if (row[p].MoveType != MoveOpening || !row[p].OnBoard()) continue;
+        state_.Move.FirstOpeningPiecePlaced = true;
+        state_.Move.OpeningSquare = row[p].Square;
+        return;
+    }
+}
+
+OpenRecordFlow::TurnPlan OpenRecordFlow::PlanTurn() {
+    TurnPlan plan;
+    GameState& s = state_;
+    const bool computer = s.Turn.Type == GameType::Computer;
+    const bool localBlack = s.Turn.LocalSide == Side::Black;
+    auto set = [&plan](Control c, bool on) { plan.Controls.emplace_back(c, on); };
+    auto locked = [&s](bool on) { s.Turn.MovesLocked = on; };
+    if (s.Turn.Type != GameType::Computer) set(Control::ComputerMoveButton, false);
+
+    switch (s.Turn.Phase) {
+        case GamePhase::NewGame:
+            set(Control::ResignButton, false);
+            s.Turn.MoveNumber = 1;
+            if (localBlack) {
+                set(Control::ComputerMoveButton, false);
+                plan.Messages.push_back(std::string("This is a new game and Black always goes first.") + "\r" +
+                                        "Start by dragging a piece to a perimeter square.");
+                plan.Prompt = std::string("This is a new game and Black always goes first.  ") +
+                              "Start by dragging a piece to a perimeter square.";
+                locked(false);
+            } else {
+                plan.Messages.push_back("This is a new game and Black always goes first.");
+                plan.Prompt = "This is a new game and Black always goes first.";
+                locked(true);
+            }
+            break;
+        case GamePhase::BlackFirstPiece:
+            set(Control::ResignButton, false);
+            s.Turn.MoveNumber = 1;
+            if (localBlack) {
+                set(Control::ComputerMoveButton, false);
+                ResumeOpening(Side::Black);
+                plan.Messages.push_back("Drag the second piece for your opening 2-stack.");
+                plan.Prompt = "Onboard the second piece of your opening 2-stack.";
+                locked(false);
+            } else {
+                plan.Messages.push_back("This is a new game and Black always goes first.");
+                plan.Prompt = "Waiting for Black's second piece of his opening 2-stack.";
+                locked(true);
+            }
+            break;
+        case GamePhase::BlackOpened:
+            set(Control::ResignButton, false);
+            s.Turn.MoveNumber = 2;
+            if (localBlack && computer) {
+                set(Control::ComputerMoveButton, true);
+                plan.Prompt = "It is the computer's turn to place it's opening 2-stack.";
+                locked(true);
+            } else if (localBlack) {
+                locked(true);
+                const std::string text = "It is " + s.Identity.WhiteName + "'s turn to place his/her opening 2-stack.";
+                plan.Messages.push_back(text);
+                plan.Prompt = text;
+            } else if (computer) {
+                set(Control::ComputerMoveButton, false);
+                plan.Prompt = std::string("It is your turn to assemble an opening 2-stack.  ") +
+                              "Drag a piece to an outside square.";
+                locked(false);
+            } else {
+                locked(false);
+                plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName +
+                                        "." + "\r" + "It is your turn to assemble an opening 2-stack.");
+                plan.Prompt = std::string("Each player opens with a 2-stack on a perimeter ") +
+                              "square.  Start by dragging one piece to an outside square.";
+            }
+            break;
+        case GamePhase::WhiteFirstPiece:
+            set(Control::ResignButton, false);
+            set(Control::ComputerMoveButton, false);
+            s.Turn.MoveNumber = 2;
+            if (localBlack && computer) {
+                plan.Prompt = "This should be an impossible message to see!";
+            } else if (localBlack) {
+                locked(true);
+                plan.Messages.push_back("Error: Incomplete white opening 2-stack.");
+                plan.Prompt = "Your opponent, " + s.Identity.WhiteName + ", needs to send a complete opening move.";
+            } else {
+                ResumeOpening(Side::White);
+                plan.Prompt = "Onboard the second piece of your opening 2-stack.";
+                locked(false);
+            }
+            break;
+        case GamePhase::Playing: PlanPlaying(plan); break;
+        case GamePhase::TenderPending: PlanTender(plan); break;
+        case GamePhase::TenderRefused: PlanRefusal(plan); break;
+        case GamePhase::ExchangeDone: PlanExchangeDone(plan); break;
+        case GamePhase::ResignSent:
+            // Only an e-mail game sends a resignation to be confirmed.
+            if (s.Turn.Type != GameType::Email) break;
+            set(Control::ComputerMoveButton, false);
+            set(Control::ResignButton, false);
+            locked(true);
+            plan.Messages.push_back(std::string("You chose to resign from this game.  After ") + "\r" +
+                                    "your opponent confirms the resignation the " + "\r" +
+                                    "game will be open for review.");
+            plan.Prompt = std::string("You chose to resign from this game.  After ") +
+                          "your opponent confirms the resignation the " + "game will be open for review.";
+            break;
+        case GamePhase::GameOver:
+            set(Control::ComputerMoveButton, false);
+            set(Control::ResignButton, false);
+            plan.Messages.push_back("This is a review of " + s.Identity.GameName + " and " + "\r" +
+                                    "you are viewing it from " + PerspectiveOf(s.Turn.LocalSide) + " perspective.");
+            break;
+        case GamePhase::FileNamed:
+        case GamePhase::NotSetUp: break;
+    }
+    return plan;
+}
+
+void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
+    GameState& s = state_;
+    const bool computer = s.Turn.Type == GameType::Computer;
+    const bool localToMove = s.Turn.SideToMove == s.Turn.LocalSide;
+    const int row = s.Shown.Row;
+    const RowKindCode kind = ClassifyRow(s.GameHistory, row).Kind;
+    plan.Controls.emplace_back(Control::ComputerMoveButton, computer && !localToMove);
+    plan.Controls.emplace_back(Control::ResignButton, localToMove);
+    std::string prompt;
+    if (localToMove && computer) {
+        prompt = std::string("This is a game against the computer ") + "and it is your turn.";
+    } else if (localToMove) {
+        prompt = "Email game:  " + s.Identity.GameName + ".  " + s.OpponentName() +
+                 " has completed his move.  Now it is your turn.";
+        if (row > 1 && ClassifyRow(s.GameHistory, row - 1).Kind == RowKindCode::Exchange)
+            prompt += std::string("  (Your previous move was a Prisoner ") + "Exchange.  Click 'Backward' to see your " +
+                      "opponent's response.)";
+    } else if (computer) {
+        prompt = std::string("It is the computer's turn to make a move.  ") + "Click Computer Move when ready.";
+    } else {
+        s.Shown.CapturesHidden = kind == RowKindCode::Capture;
+        prompt = "Email game:  " + s.Identity.GameName + ".  It is " + s.OpponentName() + "'s turn.";
+    }
+    s.Turn.MovesLocked = !computer && !localToMove;
+    switch (kind) {
+        case RowKindCode::Onboard: prompt += "  " + review_.DescribeRow(row); break;
+        case RowKindCode::Move: prompt += review_.DescribeMove(row); break;
+        case RowKindCode::Capture: prompt += review_.DescribeCapture(row); break;
+        default: break;
+    }
+    plan.Prompt = prompt;
+}
+
+void OpenRecordFlow::PlanTender(TurnPlan& plan) {
+    GameState& s = state_;
+    s.Turn.MoveNumber = s.LastHistoryRow();
+    const Position& tender = s.GameHistory.back();
+    if (OwnerOfMarked(tender, MoveTendered) == s.Turn.LocalSide) {
+        // The opponent tendered the local player's pieces: he answers. The
+        // answers are listed once here, so that a failure leaves the old game.
+        plan.AnswerTender = true;
+        s.Turn.MovesLocked = false;
+        s.Shown.ReviewView = false;
+        PositionArray answers;
+        context_.Engine.ListTenderResponses(s.GameHistory, s.LastHistoryRow(), answers);
+        plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+        plan.Controls.emplace_back(Control::ResignButton, true);
+        plan.Prompt = std::string("Prisoner Exchange.  If the Refuse button is ") +
+                      "highlighted then you may refuse the exchange.  This means you " +
+                      "do not have an equal or lesser value.  Otherwise, you " +
+                      "must exchange prisoners - Option 1: give a greater value;  " +
+                      "Option 2: give an equal value;  Option 3: give next closest " +
+                      "value below your opponents offer (can't do this if you have " + "an equal value.";
+        plan.Messages.push_back(std::string("The opponent has tendered prisoners for exchange.   You must exchange") +
+                                "\r" + "if you have an equal or lesser point value in prisoners, but you don't" +
+                                "\r" + "have to give more point value unless you want to.  To exchange" + "\r" +
+                                "prisoners drag them to the Exchange box.  After you send" + "\r" +
+                                "your response it will be your turn to make a move.  Good luck.");
+        return;
+    }
+    const bool computer = s.Turn.Type == GameType::Computer;
+    plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    std::string prompt = std::string("You have tendered prisoners for exchange and are waiting") + " " +
+                         "for the opponent to respond.";
+    plan.Messages.push_back(std::string("You have tendered prisoners for exchange and are waiting") + "\r" +
+                            "for the opponent to respond.");
+    if (computer) {
+        s.Turn.MovesLocked = false;
+        prompt += "  Click Computer Move when ready.";
+        s.Tender.TenderPosition = EmptyPositionArray();
+        LoadWorkingPosition(s.GameHistory, s.LastHistoryRow(), s.Tender.TenderPosition, s.Sides());
+    } else {
+        s.Turn.MovesLocked = true;
+    }
+    plan.Prompt = prompt;
+}
+
+void OpenRecordFlow::PlanRefusal(TurnPlan& plan) {
+    GameState& s = state_;
+    const bool computer = s.Turn.Type == GameType::Computer;
+    // The refused tender left no row: the refusing side made the last one.
+    if (SideAfterRow(s.LastHistoryRow()) != s.Turn.LocalSide) {
+        plan.Prompt = std::string("You refused the opponent's offer of Prisoners for ") +
+                      "exchange and are waiting for his alternate move.";
+        s.Turn.MovesLocked = true;
+        plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
+        plan.Controls.emplace_back(Control::ResignButton, false);
+        return;
+    }
+    plan.Messages.push_back(std::string("Your opponent refused your offer of prisoners for exchange.") + "\r" +
+                            "It is your turn to offer another amount or make another move.");
+    plan.Prompt = std::string("Prisoner Exchange offer refused.  It is your ") +
+                  "turn to offer another amount or make another move.";
+    s.Turn.MovesLocked = false;
+    s.Turn.Phase = GamePhase::Playing;
+    plan.Controls.emplace_back(Control::ResignButton, true);
+    plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+}
+
+void OpenRecordFlow::PlanExchangeDone(TurnPlan& plan) {
+    GameState& s = state_;
+    const bool computer = s.Turn.Type == GameType::Computer;
+    if (OwnerOfMarked(s.GameHistory.back(), MoveAnswerReturned) == s.Turn.LocalSide) {
+        // The opponent answered the local player's tender, which was his half-move.
+        s.Turn.MovesLocked = true;
+        plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
+        plan.Controls.emplace_back(Control::ResignButton, false);
+        if (computer) {
+            plan.Prompt = std::string("The computer has responded to your exchange.  ") +
+                          "It is now the computer's turn.  Click Computer Move when ready.";
+        } else {
+            plan.Messages.push_back(std::string("Your opponent has responded to your exchange.  Since the ") + "\r" +
+                                    "exchange occupied your turn, it is now the opponents turn.");
+            plan.Prompt = std::string("The Prisoner Exchange is now complete -  ") + "waiting for opponents next move.";
+        }
+        return;
+    }
+    s.Turn.MovesLocked = false;
+    plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+    plan.Controls.emplace_back(Control::ResignButton, true);
+    if (computer) {
+        plan.Prompt = std::string("You previously responded to the computers exchange.  ") + "It is now your turn.";
+    } else {
+        plan.Messages.push_back(std::string("You previously responded to your opponents exchange and may ") + "\r" +
+                                "have sent him the game.  In any case, it is now your move.");
+        plan.Prompt = "Prisoner Exchange complete, it is now your move.";
+    }
+}
+
+void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
+    GameState& s = state_;
+    view_.ClearSurface();
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
+    view_.SetCaption(Control::GameNameLabel, s.Identity.GameName);
+    view_.SetCaption(Control::CommentsBox, s.Saving.Comments);
+    view_.SetCaption(Control::LastRowBox, std::to_string(s.LastHistoryRow()));
+    context_.EnableGameCommands(true);
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        context_.Enable(c, false);
+    for (const auto& [control, on] : plan.Controls) context_.Enable(control, on);
+
+    if (s.Turn.Type == GameType::Review) {
+        review_.DrawReview();
+    } else {
+        view_.SetCaption(Control::ShownRowBox, std::to_string(s.Shown.Row));
+        // The row is shown as the local player sees it on his own turn.
+        SetViewCodes(s.GameHistory, s.Shown.Row, ViewSides{s.Turn.LocalSide, s.Turn.LocalSide});
+        context_.DrawPosition(s.GameHistory, s.Shown.Row);
+    }
+    if (plan.AnswerTender) exchange_.OpenTenderForAnswer();
+    if (plan.Prompt) context_.SetPrompt(*plan.Prompt);
+
+    if (recordsInText > 1) {
+        context_.Message("The text held " + std::to_string(recordsInText) +
+                         " records of this game (a reply quoting an earlier one).  The newest, with " +
+                         std::to_string(s.LastHistoryRow()) + " half-moves, was opened.");
+    }
+    for (const std::string& message : plan.Messages) context_.Message(message);
+
+    s.Turn.PreviousPhase = s.Turn.Phase;
+    context_.SetGameTypeLabel();
+    context_.EnableSaving();
+    s.Shown.InputReady = true;
+}
+
+}  // namespace vortana

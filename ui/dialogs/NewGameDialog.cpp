@@ -1,0 +1,201 @@
+#include "ui/dialogs/NewGameDialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/dialogs/LogoPicture.h"
+
+namespace vortana::ui {
+
+namespace T = NewGameDialogText;
+
+namespace {
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+QRadioButton* Option(const char* caption, const char* name, QWidget* parent) {
+    auto* option = new QRadioButton(Text(caption), parent);
+    option->setObjectName(QString::fromUtf8(name));
+    return option;
+}
+
+QGroupBox* Frame(const char* caption, const char* name, QWidget* parent) {
+    auto* frame = new QGroupBox(Text(caption), parent);
+    frame->setObjectName(QString::fromUtf8(name));
+    return frame;
+}
+
+}  // namespace
+
+NewGameDialog::NewGameDialog(NewGameDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    SetUpGameWindow(*this, QStringLiteral("NewGameDialog"), Text(T::Title));
+
+    auto* logo = new LogoPicture(this);
+    auto* nameLabel = new QLabel(Text(T::GameNameLabel), this);
+    gameName_ = new QLineEdit(this);
+    gameName_->setObjectName(QStringLiteral("GameNameBox"));
+    nameLabel->setBuddy(gameName_);
+
+    QGroupBox* player = Frame(T::PlayerFrame, "PlayerFrame", this);
+    yourName_ = new QLineEdit(player);
+    yourName_->setObjectName(QStringLiteral("YourNameBox"));
+    password_ = new QLineEdit(player);
+    password_->setObjectName(QStringLiteral("PasswordBox"));
+    password_->setEchoMode(QLineEdit::Password);
+    auto* playerGrid = new QGridLayout(player);
+    playerGrid->addWidget(new QLabel(Text(T::YourNameLabel), player), 0, 0);
+    playerGrid->addWidget(yourName_, 0, 1);
+    playerGrid->addWidget(new QLabel(Text(T::PasswordLabel), player), 1, 0);
+    playerGrid->addWidget(password_, 1, 1);
+
+    QGroupBox* opponent = Frame(T::OpponentFrame, "OpponentFrame", this);
+    computer_ = Option(T::Computer, "ComputerOption", opponent);
+    email_ = Option(T::Email, "EmailOption", opponent);
+    auto* opponentColumn = new QVBoxLayout(opponent);
+    opponentColumn->addWidget(computer_);
+    opponentColumn->addWidget(email_);
+
+    // The computer plays at one level only: the other levels are shown, never chosen.
+    QGroupBox* level = Frame(T::LevelFrame, "LevelFrame", this);
+    auto* levelColumn = new QVBoxLayout(level);
+    QRadioButton* beginner = Option(T::Beginner, "BeginnerOption", level);
+    beginner->setChecked(true);
+    levelColumn->addWidget(beginner);
+    for (const auto& [caption, name] : {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
+        QRadioButton* other = Option(caption, name, level);
+        other->setEnabled(false);
+        levelColumn->addWidget(other);
+    }
+
+    sideFrame_ = Frame(T::SideFrame, "SideFrame", this);
+    black_ = Option(T::Black, "BlackOption", sideFrame_);
+    white_ = Option(T::White, "WhiteOption", sideFrame_);
+    auto* sideColumn = new QVBoxLayout(sideFrame_);
+    sideColumn->addWidget(black_);
+    sideColumn->addWidget(white_);
+
+    auto* ok = new QPushButton(Text(T::Ok), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(Text(T::Cancel), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setAutoDefault(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(logo);
+    top->addStretch();
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(gameName_, 1);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(opponent);
+    frames->addWidget(level);
+    frames->addWidget(sideFrame_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addLayout(nameRow);
+    column->addWidget(player);
+    column->addLayout(frames);
+    column->addLayout(buttons);
+
+    connect(gameName_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(gameName_, t.toStdString()); });
+    connect(yourName_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(yourName_, t.toStdString()); });
+    connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(password_, t.toStdString()); });
+    connect(email_, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        RunHandler(this, [&] { model_.ChooseEmail(); });
+        Refresh();
+        ApplyFocus();
+    });
+    connect(computer_, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        RunHandler(this, [&] { model_.ChooseComputer(); });
+        Refresh();
+        ApplyFocus();
+    });
+    connect(black_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::Black); });
+    connect(white_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::White); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Refresh();
+}
+
+QLineEdit* NewGameDialog::BoxOf(NewGameField field) const {
+    switch (field) {
+    case NewGameField::GameName: return gameName_;
+    case NewGameField::YourName: return yourName_;
+    case NewGameField::Password: return password_;
+    }
+    return gameName_;
+}
+
+void NewGameDialog::Refresh() {
+    const QSignalBlocker b1(gameName_), b2(yourName_), b3(password_), b4(computer_), b5(email_);
+    if (gameName_->text().toStdString() != model_.GameName()) gameName_->setText(QString::fromStdString(model_.GameName()));
+    if (yourName_->text().toStdString() != model_.YourName()) yourName_->setText(QString::fromStdString(model_.YourName()));
+    if (password_->text().toStdString() != model_.Password()) password_->setText(QString::fromStdString(model_.Password()));
+    password_->setEnabled(model_.PasswordEnabled());
+    computer_->setChecked(model_.Opponent() == OpponentKind::Computer);
+    email_->setChecked(model_.Opponent() == OpponentKind::Email);
+    sideFrame_->setEnabled(model_.SideChoiceEnabled());
+    black_->setChecked(model_.PlayerSide() == Side::Black);
+    white_->setChecked(model_.PlayerSide() == Side::White);
+}
+
+void NewGameDialog::ApplyFocus() {
+    QLineEdit* box = BoxOf(model_.Focus());
+    box->setFocus(Qt::OtherFocusReason);
+    if (model_.FocusTextSelected()) box->selectAll();
+}
+
+void NewGameDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    model_.Activate();
+    ApplyFocus();
+}
+
+void NewGameDialog::Edited(QLineEdit* box, const std::string& text) {
+    std::optional<std::string> warning;
+    RunHandler(this, [&] {
+        if (box == gameName_) warning = model_.EditGameName(text);
+        if (box == yourName_) warning = model_.EditYourName(text);
+        if (box == password_) warning = model_.EditPassword(text);
+    });
+    if (warning) ShowOkMessage(this, *warning);
+}
+
+void NewGameDialog::OnOk() {
+    NewGameOk outcome;
+    RunHandler(this, [&] { outcome = model_.Ok(); });
+    if (!outcome.Message.empty()) ShowOkMessage(this, outcome.Message);
+    if (model_.Accepted()) {
+        accept();
+        return;
+    }
+    if (outcome.Focus) BoxOf(*outcome.Focus)->setFocus(Qt::OtherFocusReason);
+}
+
+void NewGameDialog::reject() {
+    model_.Cancel();
+    QDialog::reject();
+}
+
+void RunNewGameDialog(QWidget* parent, NewGameDialogModel& model) {
+    NewGameDialog dialog(model, parent);
+    dialog.exec();
+    if (!model.Closed()) model.Cancel();
+}
+
+}  // namespace vortana::ui
