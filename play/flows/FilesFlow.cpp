@@ -56,6 +56,8 @@ bool FilesFlow::SaveToChosenFile() {
 }
 
 void FilesFlow::Save() {
+    // Half a move cannot be written: the menu item is off then, and so is this.
+    if (!state_.Saving.CanSave) return;
     // A silent save only rewrites the file this very game was last saved to
     // or opened from; after any change the player picks the file again.
     if (state_.Saving.SavePath.empty() || !state_.Saving.GameSaved) {
@@ -67,11 +69,13 @@ void FilesFlow::Save() {
 }
 
 void FilesFlow::SaveAs() {
+    if (!state_.Saving.CanSave) return;
     SaveToChosenFile();
     review_.RefreshScreen();
 }
 
 void FilesFlow::Copy() {
+    if (!state_.Saving.CanSave) return;
     context_.Enable(Control::PasteGameItem, false);
     struct PasteBack {
         PlayContext& context;

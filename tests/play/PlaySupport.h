@@ -12,6 +12,7 @@
 
 #include "engine/VortanaEngine.h"
 #include "play/Game.h"
+#include "play/HalfMoveHand.h"
 #include "play/dialogs/MoveDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/play/FakeView.h"
@@ -46,35 +47,12 @@ inline void TurnOver(Game& game, int piece) {
 }
 
 // OnboardDialog: put the piece at `height` (on a piece of the stack, or above it) and press OK.
-inline void ChooseHeight(OnboardDialogModel& model, int height) {
-    if (height <= model.StackHeight()) {
-        model.DropOnPiece(height);
-    } else {
-        model.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, model.SlotTop(model.StackHeight()) - 10);
-    }
-    model.Ok();
-}
+inline void ChooseHeight(OnboardDialogModel& model, int height) { ChooseOnboardHeight(model, height); }
 
 // MoveDialog: walks the moving stack so that the mover's pieces end where `row`
 // has them (leaving each behind at the step whose square it ends on), then OK.
 // Returns whether OK found a matching legal result.
-inline bool WalkTo(MoveDialogModel& model, const Position& row) {
-    const MoveDefinition& def = model.Definition();
-    for (int step = 0; step <= def.PathLength; ++step) {
-        if (step < def.PathLength) {
-            const int square = def.StepSquare(step);
-            for (int guard = 0; guard < MaxHeight; ++guard) {
-                const int cut = model.CutHeight();
-                if (cut < 1 || cut > MaxHeight) break;
-                const int p = model.PathLayout()[static_cast<std::size_t>(step)][static_cast<std::size_t>(cut)].Piece;
-                if (p == 0 || p == def.ActivePiece || row[p].Square != square) break;
-                if (!model.ClickPiece(p)) break;
-            }
-            model.Advance();
-        }
-    }
-    return model.Ok().Accepted;
-}
+inline bool WalkTo(MoveDialogModel& model, const Position& row) { return WalkStackTo(model, row); }
 
 
 // A history of the two openings (Black Mutes 21, 22 on square 0, White Mutes

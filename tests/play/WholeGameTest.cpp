@@ -17,7 +17,8 @@ using namespace vortana::testing;
 
 class Player {
 public:
-    Player(Game& game, FakeView& view, std::uint64_t seed) : game_(game), view_(view), random_(seed) {}
+    Player(Game& game, FakeView& view, std::uint64_t seed)
+        : game_(game), view_(view), hand_(game, view.OnMoveDialog, view.OnOnboardDialog), random_(seed) {}
 
     // Chooses and enters one half-move for the local side. Returns false when
     // the side has nothing to play.
@@ -77,19 +78,7 @@ private:
         int row = player_.ChooseBlackOpening(list_, random_);
         if (row < 1) row = 1;
         const Position chosen = list_[static_cast<std::size_t>(row)];
-        int top = 0;
-        int bottom = 0;
-        for (int p = 13; p <= 24; ++p) {
-            if (chosen[p].MoveType != MoveOpening) continue;
-            (chosen[p].Height == 2 ? top : bottom) = p;
-        }
-        const int square = chosen[top].Square;
-        FaceUp(bottom, chosen[bottom].Weapon);
-        DragPiece(game_, bottom, Square(square));
-        FaceUp(top, chosen[top].Weapon);
-        view_.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
-        DragPiece(game_, top, Square(square));
-        view_.OnOnboardDialog = nullptr;
+        hand_.EnterOpening(chosen);
         Check(chosen);
         return true;
     }
@@ -99,53 +88,23 @@ private:
         if (KindOfChosenRow(chosen, s.Turn.LocalSide) == ComputerTurnKind::Tender) {
             ++Tendered;
             const int rows = LastRow(s.GameHistory);
+            std::vector<int> tendered;
             for (int p = 1; p <= PieceCount; ++p)
-                if (chosen[p].MoveType == MoveTendered) DragPiece(game_, p, TenderBox());
+                if (chosen[p].MoveType == MoveTendered) tendered.push_back(p);
+            hand_.PutInTenderBox(tendered);
             game_.Run(Command::Exchange);
             ++Entered;
             EXPECT_EQ(LastRow(s.GameHistory), rows + 1);
-            for (int p = 1; p <= PieceCount; ++p) {
-                if (chosen[p].MoveType != MoveTendered) continue;
-                EXPECT_EQ(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
-            }
+            for (int p : tendered) EXPECT_EQ(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
             EXPECT_EQ(s.Turn.SideToMove, s.Turn.OpponentSide);
             return;
         }
-        for (int p = 1; p <= PieceCount; ++p) {
-            if (chosen[p].MoveType != MoveOnboarded) continue;
-            FaceUp(p, chosen[p].Weapon);
-            const int height = chosen[p].Height;
-            view_.OnOnboardDialog = [height](OnboardDialogModel& m) { ChooseHeight(m, height); };
-            DragPiece(game_, p, Square(chosen[p].Square));
-            view_.OnOnboardDialog = nullptr;
-            Check(chosen);
-            return;
-        }
-        // A stack move: the dragged piece is the one whose own moves hold the chosen row.
-        const int first = FirstPieceOf(s.Turn.LocalSide);
-        for (int p = first; p < first + 12; ++p) {
-            const int type = chosen[p].MoveType;
-            if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
-            PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
-                                           s.GameHistory.back());
-            bool found = false;
-            for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
-            if (!found) continue;
-            FaceUp(p, chosen[p].Weapon);
-            view_.OnMoveDialog = [&chosen](MoveDialogModel& m) { WalkTo(m, chosen); };
-            DragPiece(game_, p, Square(chosen[p].Square));
-            view_.OnMoveDialog = nullptr;
+        if (hand_.EnterMove(chosen)) {
             Check(chosen);
             return;
         }
         ++Mismatches;
         ADD_FAILURE() << "no piece of the local side makes the chosen half-move";
-    }
-
-    void FaceUp(int piece, int weapon) {
-        if (game_.State().WorkingPosition[0][piece].Weapon != weapon) TurnOver(game_, piece);
-        EXPECT_EQ(game_.State().WorkingPosition[0][piece].Weapon, weapon);
     }
 
     void Check(const Position& chosen) {
@@ -158,6 +117,7 @@ private:
 
     Game& game_;
     FakeView& view_;
+    HalfMoveHand hand_;
     SeededRandom random_;
     ComputerPlayer player_;
     PositionArray list_;
@@ -214,6 +174,23 @@ WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     VortanaEngine replayEngine;
     const auto illegal = FindIllegalHalfMove(s.GameHistory, replayEngine);
     EXPECT_FALSE(illegal.has_value()) << "half-move " << illegal->Row << ": " << illegal->Reason;
+    // What the window records is what an opened record replays: the game
+    // copied and pasted into another window opens without a warning.
+    game.Run(Command::CopyGame);
+    FakeView otherView;
+    Game other(otherView);
+    other.Load();
+    other.Activate();
+    otherView.ClearLog();
+    otherView.Clipboard = view.Clipboard;
+    other.Run(Command::PasteGame);
+    for (const auto& message : otherView.Messages) EXPECT_EQ(message.Kind, MessageKind::OK) << message.Text;
+    EXPECT_EQ(other.State().Identity.GameName, s.Identity.GameName);
+    EXPECT_EQ(other.State().GameHistory.size(), s.GameHistory.size());
+    for (int r = 1; r <= LastRow(s.GameHistory) && r <= LastRow(other.State().GameHistory); ++r)
+        EXPECT_TRUE(SameMoveFields(other.State().GameHistory[static_cast<std::size_t>(r)],
+                                   s.GameHistory[static_cast<std::size_t>(r)]))
+            << "row " << r;
     outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
     outcome.tendered = local.Tendered;
     outcome.answered = local.Answered;
