@@ -28,5 +28,7 @@ void AddRecordCommands(CLI::App& app);
 void AddBenchCommand(CLI::App& app);
 // selfplay (the computer player against itself)
 void AddSelfplayCommand(CLI::App& app);
+// mail new, mail show, mail move (e-mail games through the program's own play flows)
+void AddMailCommands(CLI::App& app);
 
 }  // namespace vortana::cli

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     AddRecordCommands(app);
     AddBenchCommand(app);
     AddSelfplayCommand(app);
+    AddMailCommands(app);
 
     try {
         app.parse(argc, argv);

@@ -74,6 +74,8 @@ public:
     std::string Heading() const;
     const std::string& WhiteName() const { return whiteName_; }
     const std::string& BlackName() const { return game_.BlackName; }
+    // A finished game: only a side to view from is asked.
+    bool ForReview() const { return game_.Type == GameType::Review; }
     // White's name can be typed only when White joins a new e-mail game.
     bool WhiteNameEditable() const { return whiteEditable_; }
     const std::string& Password() const { return password_; }

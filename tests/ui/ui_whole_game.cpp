@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "DialogHands.h"
 #include "UiTestSupport.h"
 #include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
@@ -25,7 +26,6 @@ using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
 using vortana::testing::DialogButton;
-using vortana::testing::DragOnboardPiece;
 
 namespace {
 
@@ -230,25 +230,13 @@ private:
         bool occupied = false;
         for (int p = 1; p <= PieceCount; ++p) occupied = occupied || s.WorkingPosition[0][p].Square == square;
         const int dialogs = hand_.OnboardDialogs;
-        hand_.OnboardPlan = [this, height](OnboardDialog& dialog) { ChooseHeight(dialog, height); };
+        hand_.OnboardPlan = [this, height](OnboardDialog& dialog) {
+            const QString problem = ChooseHeight(dialog, height);
+            if (!problem.isEmpty()) hand_.Problems << problem;
+        };
         DragPiece(piece, SquarePoint(window_, square));
         hand_.OnboardPlan = nullptr;
         QCOMPARE(hand_.OnboardDialogs, dialogs + (occupied ? 1 : 0));
-    }
-
-    // OnboardDialog: drags the piece onto the stack's piece at `height`, or above
-    // the stack, and clicks OK.
-    void ChooseHeight(OnboardDialog& dialog, int height) {
-        namespace L = OnboardDialogLayout;
-        const OnboardDialogModel& model = dialog.Model();
-        const int top = model.StackHeight();
-        const QPoint target = height <= top ? dialog.StackPicture(height)->geometry().center()
-                                            : dialog.ToPixels(L::ColumnLeft + L::PictureWidth / 2,
-                                                              model.SlotTop(top + 1) + L::PictureHeight / 2);
-        DragOnboardPiece(dialog, target);
-        if (model.OnboardPlace() != height)
-            hand_.Problems << QStringLiteral("the onboarded piece went to %1, not %2").arg(model.OnboardPlace()).arg(height);
-        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
     }
 
     // MoveDialog: walks the moving stack so that the mover's pieces end where

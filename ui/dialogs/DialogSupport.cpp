@@ -35,6 +35,9 @@ void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& 
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QPalette pal = dialog.palette();
     pal.setColor(QPalette::Window, colour::Window);
+    // Greyed-out captions stay readable on the grey.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(105, 105, 105));
     dialog.setPalette(pal);
     dialog.setAutoFillBackground(true);
 }

@@ -22,7 +22,8 @@ QSize OpeningSize(int designWidth, int designHeight, const QWidget* near,
                   double pixelsPerTwip = 1.0 / TwipsPerPixel);
 
 // Makes `dialog` a modal window of the program named `objectName` with the
-// caption `title`, without a context-help button, on the main window's grey.
+// caption `title`, without a context-help button, on the main window's grey
+// (with greyed-out text that stays readable on it).
 void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& title);
 
 // Program text to Qt: the program's line breaks are CR (or CR LF).

@@ -1,0 +1,279 @@
+// E-mail play through the real window: a record written by vortana-cli mail
+// is loaded with the Open dialog and the identification dialog, White makes
+// his opening with real drags, saves it with Save Game As into a temporary
+// folder and copies it; the other player pastes it, and a record the window
+// wrote is read by vortana-cli mail. Closing the window asks before an
+// unsaved game is lost.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <functional>
+
+#include "DialogHands.h"
+#include "UiTestSupport.h"
+#include "records/GameRecord.h"
+#include "ui/dialogs/PlayerInfoDialog.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using namespace vortana::ui::test;
+
+namespace {
+
+// Answers the modal windows that open, in order, each with the next step
+// given; a window nobody expected is recorded and cancelled.
+class ModalHand : public QObject {
+public:
+    // A step acts in the window and says what was not as expected.
+    using Step = std::function<void(QWidget*, QStringList& problems)>;
+
+    ModalHand() {
+        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start(5);
+    }
+
+    void Then(Step step) { steps_.push_back(std::move(step)); }
+    bool Done() const { return steps_.empty(); }
+    QStringList Problems;
+    QStringList Seen;  // object names (message boxes: their text)
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == last_) return;
+        last_ = modal;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        Seen << (box ? box->text() : modal->objectName());
+        if (steps_.empty()) {
+            Problems << "unexpected: " + Seen.back();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        // The step runs outside this poll: what it opens in turn (a message
+        // over the dialog) is polled for while it waits.
+        QTimer::singleShot(0, this, [this, step = std::move(steps_.front()), acted = QPointer<QWidget>(modal)] {
+            if (!acted) return;
+            const QString name = Seen.back();
+            step(acted, Problems);
+            // A window the step left open would keep the test waiting.
+            if (acted && acted->isVisible() && QApplication::activeModalWidget() == acted) {
+                Problems << "left open: " + name;
+                if (auto* dialog = qobject_cast<QDialog*>(acted.data())) dialog->reject();
+            }
+        });
+        steps_.pop_front();
+    }
+
+    std::deque<Step> steps_;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+// A message box: checks its text begins with `start`, then presses `button`.
+ModalHand::Step Box(const QString& start, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    return [start, button](QWidget* w, QStringList& problems) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->text().startsWith(start)) {
+            problems << "expected a message beginning \"" + start + "\"";
+            return;
+        }
+        box->button(button)->click();
+    };
+}
+
+// The Save or Open dialog: the file chosen.
+ModalHand::Step ChooseFile(const QString& path) {
+    return [path](QWidget* w, QStringList& problems) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            problems << "expected a file dialog";
+            return;
+        }
+        if (dialog->defaultSuffix() != QStringLiteral("vor")) problems << "the default suffix is not vor";
+        if (!dialog->nameFilters().join(";").contains("Vortana Games(.vor)")) problems << "no Vortana filter";
+        // The full path typed into the file name box, then the dialog's own accept.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            problems << "the file dialog has no file name box";
+            return;
+        }
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+// The identification dialog: optionally White's name, the password typed,
+// and Enter in the password box.
+ModalHand::Step Identify(const QString& password, const QString& whiteName = QString()) {
+    return [password, whiteName](QWidget* w, QStringList& problems) {
+        auto* dialog = qobject_cast<PlayerInfoDialog*>(w);
+        if (!dialog) {
+            problems << "expected the identification dialog";
+            return;
+        }
+        auto* white = dialog->findChild<QLineEdit*>("WhiteNameBox");
+        auto* box = dialog->findChild<QLineEdit*>("PasswordBox");
+        if (!whiteName.isEmpty()) {
+            if (!white->isEnabled() || !white->hasSelectedText() || dialog->focusWidget() != white)
+                problems << "White's name is not ready to be replaced";
+            QTest::keyClicks(white, whiteName);
+            QTest::keyClick(white, Qt::Key_Tab);
+        }
+        if (dialog->focusWidget() != box) problems << "the password box has not the focus";
+        if (box->echoMode() != QLineEdit::Password) problems << "the password shows";
+        QTest::keyClicks(box, password);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+QString Cli() { return QStringLiteral(VORTANA_CLI); }
+
+QByteArray RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(Cli(), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning() << process.readAllStandardError();
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emailGameThroughFilesAndTheClipboard() {
+        QTemporaryDir dir;
+        const QString created = dir.filePath("created.vor");
+        const QByteArray made = RunCli({"mail", "new", "--game-name", "Window match", "--name", "Ann",
+                                        "--password", "annpw", "--square", "0", "--opening", "2", "--out", created});
+        QVERIFY(!made.isEmpty());
+
+        // Bob loads Ann's record and joins as White.
+        MainWindow bob;
+        ShowAndActivate(bob);
+        ModalHand hand;
+        hand.Then(ChooseFile(created));
+        hand.Then(Identify("bobpw", "Bob"));
+        hand.Then(Box("This is your game password:  -bobpw-"));
+        hand.Then(Box("This is a new email game and your opponent is Ann."));
+        bob.MenuAction(Control::LoadGameItem)->trigger();
+        QTRY_VERIFY2(hand.Done(), qPrintable(hand.Seen.join(" | ") + " // " + hand.Problems.join("; ")));
+        QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+        const GameState& s = bob.State();
+        QCOMPARE(QString::fromStdString(s.Identity.WhiteName), QStringLiteral("Bob"));
+        QCOMPARE(s.Turn.LocalSide, Side::White);
+        QCOMPARE(s.Turn.Type, GameType::Email);
+        QCOMPARE(QString::fromStdString(s.Saving.SavePath), created);
+        QCOMPARE(bob.windowTitle(), QStringLiteral("Virtual Vortana"));
+
+        // White's opening with real drags: two Mutes onto square 3.
+        hand.Then(Box("Now onboard your second piece"));
+        Gesture(bob, DisplaySlot(9, FaceBlank)).DragTo(SquarePoint(bob, 3)).Release();
+        QTRY_VERIFY(hand.Done());
+        hand.Then([](QWidget* w, QStringList& problems) {
+            auto* dialog = qobject_cast<OnboardDialog*>(w);
+            const QString problem = dialog ? ChooseHeight(*dialog, 2) : QStringLiteral("expected the onboarding dialog");
+            if (!problem.isEmpty()) problems << problem;
+        });
+        Gesture(bob, DisplaySlot(10, FaceBlank)).DragTo(SquarePoint(bob, 3)).Release();
+        QTRY_VERIFY(hand.Done());
+        QCOMPARE(LastRow(s.GameHistory), 2);
+        QVERIFY(s.Turn.MovesLocked);
+        QVERIFY(bob.MenuAction(Control::SaveGameAsItem)->isEnabled());
+
+        // Save Game As into the temporary folder; the file holds the record.
+        const QString sent = dir.filePath("sent.vor");
+        hand.Then(ChooseFile(sent));
+        bob.MenuAction(Control::SaveGameAsItem)->trigger();
+        QTRY_VERIFY(hand.Done());
+        QVERIFY(s.Saving.GameSaved);
+        QCOMPARE(Contents(sent), QByteArray::fromStdString(s.Saving.GameString));
+        QVERIFY(!QFile::exists(sent + ".part"));
+
+        // Copy Game to Clipboard: the same record.
+        bob.MenuAction(Control::CopyGameItem)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), s.Saving.GameString);
+
+        // The window's record, read by the tool as Ann: her turn.
+        const QJsonObject shown = QJsonDocument::fromJson(RunCli({"mail", "show", sent, "--password", "annpw"})).object();
+        QCOMPARE(shown["turn"].toString(), QStringLiteral("yours"));
+        QCOMPARE(shown["whiteName"].toString(), QStringLiteral("Bob"));
+        QCOMPARE(shown["halfMoves"].toInt(), 2);
+
+        // Ann pastes it in her window, then loads the saved file: the same game both ways.
+        MainWindow ann;
+        ShowAndActivate(ann);
+        hand.Then(Identify("ANNPW"));
+        ann.MenuAction(Control::PasteGameItem)->trigger();
+        QTRY_VERIFY(hand.Done());
+        QCOMPARE(ann.State().Turn.LocalSide, Side::Black);
+        QCOMPARE(ann.State().Turn.SideToMove, Side::Black);
+        QVERIFY(!ann.State().Turn.MovesLocked);
+        QVERIFY(ann.State().Saving.SavePath.empty());
+        QCOMPARE(ann.State().GameHistory.size(), s.GameHistory.size());
+        for (int r = 1; r <= LastRow(s.GameHistory); ++r)
+            QVERIFY(SameMoveFields(ann.State().GameHistory[std::size_t(r)], s.GameHistory[std::size_t(r)]));
+
+        hand.Then(ChooseFile(sent));
+        hand.Then(Identify("annpw"));
+        ann.MenuAction(Control::LoadGameItem)->trigger();
+        QTRY_VERIFY(hand.Done());
+        QCOMPARE(QString::fromStdString(ann.State().Saving.SavePath), sent);
+        QCOMPARE(ann.State().Turn.SideToMove, Side::Black);
+        QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+    }
+
+    void closingTheWindowAsksBeforeAGameIsLost() {
+        MainWindow window;
+        ShowAndActivate(window);
+        ModalHand hand;
+        // Half an opening: the game cannot be saved; No keeps the window open.
+        hand.Then(Box("Now onboard your second piece"));
+        Gesture(window, DisplaySlot(21, FaceBlank)).DragTo(SquarePoint(window, 0)).Release();
+        QTRY_VERIFY(hand.Done());
+        const PositionArray before = window.State().GameHistory;
+
+        hand.Then(Box("The current game is in a state that cannot be saved.", QMessageBox::No));
+        QVERIFY(!window.close());
+        QTRY_VERIFY(hand.Done());
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.State().GameHistory, before);
+
+        // Yes lets it go.
+        hand.Then(Box("The current game is in a state that cannot be saved.", QMessageBox::Yes));
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+    }
+
+    void aSavedGameClosesWithoutAQuestion() {
+        MainWindow window;
+        ShowAndActivate(window);
+        ModalHand hand;
+        QVERIFY(window.close());
+        QVERIFY(hand.Seen.isEmpty());
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "ui_files.moc"

@@ -1,0 +1,211 @@
+// The new-game and the identification dialogs on screen: captions and
+// controls, the switching the models decide shown in the widgets, the comma
+// warning while typing, Enter and Tab in the identification dialog, the
+// masked password boxes and Cancel from the title bar. With
+// VORTANA_DIALOG_SHOTS set to a folder, pictures of both are saved there
+// (new-game-dialog.png, player-info-dialog.png).
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "records/Scramble.h"
+#include "tests/ui_dialogs/UiDialogSupport.h"
+#include "ui/dialogs/NewGameDialog.h"
+#include "ui/dialogs/PlayerInfoDialog.h"
+
+using namespace vortana;
+using namespace vortana::ui;
+using vortana::testing::AnswerNextMessageBox;
+using vortana::testing::DialogButton;
+using vortana::testing::LayoutProblems;
+using vortana::testing::SeenMessage;
+
+namespace {
+
+void Save(QWidget& dialog, const QString& name) {
+    const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
+    if (dir.isEmpty()) return;
+    QVERIFY(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
+}
+
+template <class T>
+T* Child(QWidget& dialog, const char* name) {
+    T* child = dialog.findChild<T*>(QString::fromUtf8(name));
+    if (!child) qWarning() << "no child" << name;
+    return child;
+}
+
+PlayerInfoGame FridayMatch(GamePhase phase) {
+    PlayerInfoGame game;
+    game.GameName = "Friday match";
+    game.NextHalfMove = phase == GamePhase::BlackOpened ? 2 : 12;
+    game.WhiteName = phase == GamePhase::BlackOpened ? "Undefined" : "Wendy";
+    game.BlackName = "Bert";
+    game.WhitePassword = phase == GamePhase::BlackOpened ? "Kfoum" : ScrambleText("whitepw", "Friday match");
+    game.BlackPassword = ScrambleText("blackpw", "Friday match");
+    game.Phase = phase;
+    return game;
+}
+
+}  // namespace
+
+class IdentityDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameDialogOpensForAComputerGame() {
+        NewGameDialogModel model;
+        NewGameDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Create New Game"));
+        auto* name = Child<QLineEdit>(dialog, "GameNameBox");
+        QCOMPARE(name->text(), QStringLiteral("Human vs Computer"));
+        QVERIFY(name->hasSelectedText());
+        QCOMPARE(dialog.focusWidget(), name);
+        QCOMPARE(Child<QLineEdit>(dialog, "YourNameBox")->text(), QStringLiteral("Human"));
+        auto* password = Child<QLineEdit>(dialog, "PasswordBox");
+        QVERIFY(!password->isEnabled());
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(Child<QRadioButton>(dialog, "ComputerOption")->isChecked());
+        QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
+        QVERIFY(Child<QRadioButton>(dialog, "BeginnerOption")->isChecked());
+        QVERIFY(!Child<QRadioButton>(dialog, "IntermediateOption")->isEnabled());
+        QVERIFY(!Child<QRadioButton>(dialog, "ExpertOption")->isEnabled());
+        QCOMPARE(Child<QGroupBox>(dialog, "PlayerFrame")->title(), QStringLiteral("Your name and password."));
+        QCOMPARE(Child<QGroupBox>(dialog, "SideFrame")->title(), QStringLiteral("You Will Play?"));
+        QVERIFY(dialog.findChild<QWidget*>("Logo"));
+        QCOMPARE(LayoutProblems(dialog), QStringList());
+    }
+
+    void newGameDialogSwitchesForEmailAndWarnsOfCommas() {
+        NewGameDialogModel model;
+        NewGameDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(Child<QRadioButton>(dialog, "WhiteOption"), Qt::LeftButton);
+        QCOMPARE(model.PlayerSide(), Side::White);
+        QTest::mouseClick(Child<QRadioButton>(dialog, "EmailOption"), Qt::LeftButton);
+        auto* name = Child<QLineEdit>(dialog, "GameNameBox");
+        QCOMPARE(name->text(), QStringLiteral("Email Player1 vs Player2"));
+        QVERIFY(name->hasSelectedText());
+        QCOMPARE(Child<QLineEdit>(dialog, "YourNameBox")->text(), QStringLiteral("Email Black"));
+        QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
+        QVERIFY(!Child<QGroupBox>(dialog, "SideFrame")->isEnabled());
+        auto* password = Child<QLineEdit>(dialog, "PasswordBox");
+        QVERIFY(password->isEnabled());
+
+        // A comma typed into the password box warns at once; the text stays.
+        QTest::keyClicks(password, "ab");
+        SeenMessage seen;
+        AnswerNextMessageBox(seen);
+        QTest::keyClicks(password, ",");
+        QTRY_VERIFY(seen.Shown);
+        QCOMPARE(seen.Text, QStringLiteral("Commas (,) are not allowed in passwords."));
+        QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
+        QCOMPARE(model.Password(), std::string("ab,"));
+        Save(dialog, "new-game-dialog.png");
+
+        // OK refuses the comma and keeps the dialog open.
+        SeenMessage refused;
+        AnswerNextMessageBox(refused);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
+        QTRY_VERIFY(refused.Shown);
+        QCOMPARE(refused.Text, QStringLiteral("Commas (,) are not allowed in passwords."));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!model.Closed());
+
+        // Back to the computer: the password is gone.
+        QTest::mouseClick(Child<QRadioButton>(dialog, "ComputerOption"), Qt::LeftButton);
+        QCOMPARE(password->text(), QString());
+        QVERIFY(!password->isEnabled());
+        QVERIFY(Child<QGroupBox>(dialog, "SideFrame")->isEnabled());
+
+        // Escape is Cancel.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(model.Closed());
+        QVERIFY(!model.Accepted());
+    }
+
+    void newGameDialogAcceptsAnEmailGame() {
+        NewGameDialogModel model;
+        NewGameDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(Child<QRadioButton>(dialog, "EmailOption"), Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(dialog, "PasswordBox"), "Secret");
+        SeenMessage shown;
+        AnswerNextMessageBox(shown);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown.Shown);
+        QCOMPARE(shown.Text, QStringLiteral("This is your game password:  -Secret-  You will need it later to open this game."));
+        QVERIFY(model.Accepted());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void playerInfoDialogForAnOpenGame() {
+        PlayerInfoDialogModel model(FridayMatch(GamePhase::Playing));
+        PlayerInfoDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Vortana player info."));
+        QCOMPARE(Child<QLabel>(dialog, "GameNameLabel")->text(), QStringLiteral("Friday match - Move 12"));
+        QVERIFY(Child<QLabel>(dialog, "Instructions")->text().startsWith("Email games are passworded"));
+        QCOMPARE(Child<QLineEdit>(dialog, "WhiteNameBox")->text(), QStringLiteral("Wendy"));
+        QVERIFY(!Child<QLineEdit>(dialog, "WhiteNameBox")->isEnabled());
+        QVERIFY(!Child<QLineEdit>(dialog, "BlackNameBox")->isEnabled());
+        QVERIFY(!Child<QRadioButton>(dialog, "WhiteOption")->isChecked());
+        QVERIFY(!Child<QRadioButton>(dialog, "BlackOption")->isChecked());
+        auto* password = Child<QLineEdit>(dialog, "PasswordBox");
+        QCOMPARE(dialog.focusWidget(), password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(LayoutProblems(dialog), QStringList());
+
+        // A wrong password: the message, and the dialog stays.
+        QTest::keyClicks(password, "guess");
+        SeenMessage wrong;
+        AnswerNextMessageBox(wrong);
+        QTest::keyClick(password, Qt::Key_Tab);  // Tab in the password box is OK
+        QTRY_VERIFY(wrong.Shown);
+        QCOMPARE(wrong.Text, QStringLiteral("You have not entered a valid password."));
+        QVERIFY(dialog.isVisible());
+
+        // Clicking a side sends the focus back to the password.
+        QTest::mouseClick(Child<QRadioButton>(dialog, "BlackOption"), Qt::LeftButton);
+        QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
+        QCOMPARE(dialog.focusWidget(), password);
+        password->clear();
+        QTest::keyClicks(password, "BlackPW");
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(model.Accepted());
+        QCOMPARE(model.Identification().LocalSide, Side::Black);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void playerInfoDialogWhenWhiteJoins() {
+        PlayerInfoDialogModel model(FridayMatch(GamePhase::BlackOpened));
+        PlayerInfoDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* white = Child<QLineEdit>(dialog, "WhiteNameBox");
+        QVERIFY(white->isEnabled());
+        QVERIFY(Child<QRadioButton>(dialog, "WhiteOption")->isChecked());
+        QCOMPARE(dialog.focusWidget(), white);
+        QCOMPARE(white->selectedText(), QStringLiteral("Undefined"));
+        QTest::keyClicks(white, "Wendy");
+        Save(dialog, "player-info-dialog.png");
+        QTest::keyClick(white, Qt::Key_Return);  // on to the password, nothing else
+        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "PasswordBox"));
+        QVERIFY(!model.Closed());
+        // Closing by the title bar is Cancel.
+        QVERIFY(dialog.close());
+        QVERIFY(model.Closed());
+        QVERIFY(!model.Accepted());
+    }
+};
+
+QTEST_MAIN(IdentityDialogsTest)
+#include "IdentityDialogsTest.moc"
