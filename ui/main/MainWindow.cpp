@@ -787,6 +787,8 @@ void MainWindow::SetCaption(Control c, const std::string& text, int index) {
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         settingComments_ = true;
         edit->setPlainText(t);
+        // The player goes on writing after what is there.
+        if (c == Control::CommentsBox) edit->moveCursor(QTextCursor::End);
         settingComments_ = false;
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(t);
