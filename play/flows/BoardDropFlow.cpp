@@ -271,9 +271,16 @@ std::string BoardDropFlow::DescribeLocalMove() const {
     const int piece = state_.Move.ActivePiece;
     const Position& now = state_.GameHistory[static_cast<std::size_t>(last)];
     const Position& before = state_.GameHistory[static_cast<std::size_t>(last - 1)];
-    std::string text = now[piece].Weapon == before[piece].Weapon
-                           ? "You moved your " + PieceName(piece) + " along the green squares.  "
-                           : "You flipped the " + PieceName(piece) + " and moved along the green squares.  ";
+    const bool flipped = now[piece].Weapon != before[piece].Weapon;
+    std::string text;
+    if (now[piece].Square == before[piece].Square) {
+        // A capture standing on its own square: nothing moved, no square is green.
+        text = flipped ? "You flipped the " + PieceName(piece) + " and it stayed on its square.  "
+                       : "Your " + PieceName(piece) + " stayed on its square.  ";
+    } else {
+        text = flipped ? "You flipped the " + PieceName(piece) + " and moved along the green squares.  "
+                       : "You moved your " + PieceName(piece) + " along the green squares.  ";
+    }
     if (now[piece].MoveType != MoveCaptureTop) return text;
 
     text += "Also, you captured ";
