@@ -104,6 +104,12 @@ struct GameState {
         return Turn.LocalSide == Side::Black ? Identity.WhiteName : Identity.BlackName;
     }
     bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == Turn.LocalSide; }
+    // The local player may put a half-move together on the board now: his
+    // turn in a game still running, the latest row shown, nothing to answer.
+    bool LocalPlayerMayMove() const {
+        return Turn.Type != GameType::Review && !Shown.ReviewView && !Turn.MovesLocked &&
+               Turn.SideToMove == Turn.LocalSide && !Tender.Answering;
+    }
 };
 
 }  // namespace vortana

@@ -145,6 +145,8 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
     }
     if (AskOnboardHeight() < 1) {
         view_.PutBack(slot);
+        // A turn inside the dialog stays: the reserve shows it.
+        review_.RefreshScreen();
         return false;
     }
     const int height = state_.Move.OnboardHeight;
@@ -192,7 +194,7 @@ bool BoardDropFlow::OnboardDrop(int slot) {
 
     exchange_.DropUnfinishedTender();
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(state_.WorkingPosition, 0);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.TenderPosition = EmptyPositionArray();
@@ -222,8 +224,7 @@ bool BoardDropFlow::StackMoveDrop(int slot) {
 
     exchange_.DropUnfinishedTender();
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
-    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(state_.PendingPosition, 0);
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
         state_.Turn.Type == GameType::Email)

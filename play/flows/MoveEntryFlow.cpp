@@ -71,6 +71,9 @@ void MoveEntryFlow::Release(int slot, const DropPlace& centre) {
 void MoveEntryFlow::DoubleClick(int slot) {
     if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
     drag_.MouseState = PressKind::DoubleClicked;
+    // A piece is turned over to be played with its other face: only when a
+    // half-move may follow, so that the face shown is always the one played.
+    if (!state_.LocalPlayerMayMove()) return;
     const TurnOver turn = TurnOverOf(slot);
     if (turn.NewSlot == 0) return;
     state_.WorkingPosition[0][PieceOfSlot(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
