@@ -107,6 +107,17 @@ inline void ClickControl(MainWindow& window, Control c) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The buttons of the turn (Computer Move, Resign and the three exchange
+// buttons) that look enabled: none may once the game is over.
+inline QStringList ArmedTurnControls(const MainWindow& window) {
+    QStringList armed;
+    for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
+                      Control::ExchangeCancelButton, Control::ExchangeRefuseButton}) {
+        if (window.ControlWidget(c)->isEnabled()) armed << QString::fromUtf8(ControlName(c));
+    }
+    return armed;
+}
+
 // Click, then double click, on HitTarget(slot): how a player turns a piece over.
 inline void DoubleClickPiece(MainWindow& window, int slot) {
     PieceHitTarget* label = window.HitTarget(slot);
