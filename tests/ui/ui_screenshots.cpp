@@ -1,21 +1,28 @@
-// Pictures of the main window: the default game at start and a middle-game
-// position. `ui_screenshots --out DIR [--width W]` saves default-game.png and
-// middle-game.png into DIR (docs/ keeps them for the README); without
-// arguments it draws both into a scratch folder and checks that they hold
-// what they should.
+// Pictures of the main window: the default game at start, a middle-game
+// position, and the onboarding dialog open over it. `ui_screenshots --out DIR
+// [--width W]` saves default-game.png, middle-game.png and
+// onboard-over-window.png into DIR (docs/ keeps them for the README); on a
+// screen of twice the pixel density (QT_SCALE_FACTOR=2) it saves only the
+// dialog's picture, as onboard-over-window-2x.png. Without arguments it draws
+// them into a scratch folder and checks that they hold what they should.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 
 #include "DemoPosition.h"
 #include "ScreenshotOptions.h"
 #include "UiTestSupport.h"
+#include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -51,6 +58,25 @@ bool Check(const QImage& start, const QImage& middle, const MainWindow& window) 
     return true;
 }
 
+// The main window with `dialog` drawn where it stands over it, framed.
+QImage OverWindow(MainWindow& window, QWidget& dialog) {
+    QImage shot = Shoot(window);
+    const QImage over = dialog.grab().toImage();
+    const QPoint at = dialog.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+    QPainter p(&shot);
+    p.drawImage(at, over);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(at, dialog.size()).adjusted(-1, -1, 0, 0));
+    return shot;
+}
+
+// The onboarding dialog's discs are as large as the board's.
+bool CheckDialogScale(const MainWindow& window, const OnboardDialog& dialog) {
+    const double shown = DiscArea(QRectF(dialog.OnboardPicture()->rect())).width();
+    return std::abs(shown - window.Scale().Length(layout::FaceWidth)) <= 1.5;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,9 +96,31 @@ int main(int argc, char* argv[]) {
     test::LoadDemoGame(window.GameFlow());
     const QImage middle = Shoot(window);
 
-    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png"))
-        return Fail("cannot save"), 1;
-    std::printf("saved %s/default-game.png and %s/middle-game.png (%dx%d)\n", qPrintable(dir), qPrintable(dir),
-                start.width(), start.height());
+    // Black, to move, drags his reserve Mute onto his own stack of four: the
+    // onboarding dialog opens over the board.
+    window.GameFlow().State().Turn.SideToMove = Side::Black;
+    QImage dialogShot;
+    bool sameScale = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (QTest::qWaitForWindowExposed(dialog)) dialogShot = OverWindow(window, *dialog);
+        sameScale = CheckDialogScale(window, *dialog);
+        dialog->reject();
+    });
+    test::Gesture(window, 28).DragTo(test::SquarePoint(window, 6)).Release();
+    if (dialogShot.isNull()) return Fail("no onboarding dialog"), 1;
+    if (!sameScale) return Fail("the dialog's discs are not the board's size"), 1;
+    if (window.devicePixelRatioF() > 1.5) {
+        if (!dialogShot.save(dir + "/onboard-over-window-2x.png")) return Fail("cannot save"), 1;
+        std::printf("saved %s/onboard-over-window-2x.png (%dx%d)\n", qPrintable(dir), dialogShot.width(),
+                    dialogShot.height());
+    } else {
+        if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
+            !dialogShot.save(dir + "/onboard-over-window.png"))
+            return Fail("cannot save"), 1;
+        std::printf("saved %s/default-game.png, middle-game.png and onboard-over-window.png (%dx%d)\n",
+                    qPrintable(dir), start.width(), start.height());
+    }
     return Check(start, middle, window) ? 0 : 1;
 }

@@ -25,6 +25,10 @@ BaseImage HiddenBase(int slot);
 QString FacePictureName(int slot);
 QString HiddenPictureName(int slot);
 
+// How wide the board draws a piece, in twips of the design. The dialogs draw
+// their discs as wide, so that a piece is the same size wherever it is shown.
+inline constexpr int DiscWidthTwips = 1095;
+
 // One disc filling `pixels` (device pixels), transparent outside the disc.
 QImage RenderBaseImage(BaseImage image, QSize pixels);
 // The same, cached, for a place of `logical` size on a device of ratio `dpr`.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/art/Artwork.h"
 #include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
@@ -54,7 +55,7 @@ constexpr int HighlightPixels = 3;
 constexpr int SquareOutlinePixels = 1;
 
 // ---- Pieces -----------------------------------------------------------------
-constexpr int FaceBoxWidth = 1095;
+constexpr int FaceBoxWidth = DiscWidthTwips;
 constexpr int FaceBoxHeight = 615;
 // Face pictures are shrunk to 96 % of their height at start-up.
 constexpr int FaceWidth = FaceBoxWidth;

@@ -794,9 +794,15 @@ void MainWindow::ShowOrderWindow() {
 
 void MainWindow::CloseWindow() { close(); }
 
-void MainWindow::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
+// The dialogs open at the window's own scale: their pieces and texts are as
+// large as the board's, whatever the window's size or the screen's density.
+void MainWindow::RunMoveDialog(MoveDialogModel& model) {
+    vortana::ui::RunMoveDialog(this, model, scale_.PixelsPerTwip());
+}
 
-void MainWindow::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
+void MainWindow::RunOnboardDialog(OnboardDialogModel& model) {
+    vortana::ui::RunOnboardDialog(this, model, scale_.PixelsPerTwip());
+}
 
 std::optional<std::string> MainWindow::ChooseSaveFile(const std::string& suggestedPath) {
     QFileDialog dialog(this, QString(), DisplayText(suggestedPath),
