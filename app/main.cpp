@@ -1,14 +1,18 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStringList>
 #include <QStyleFactory>
 
 #include "ui/main/MainWindow.h"
+#include "ui/main/WindowPlace.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Virtual Vortana"));
+    // Names the settings that keep the window's place between runs.
+    app.setOrganizationName(QStringLiteral("Virtual Vortana"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     // The whole command line names one record file, spaces and all.
@@ -18,6 +22,13 @@ int main(int argc, char* argv[]) {
     const QScreen* screen = app.primaryScreen();
     window.resize(vortana::ui::MainWindow::NaturalSize(screen ? screen->availableSize() : QSize()) +
                   QSize(0, window.menuBar()->sizeHint().height()));
-    window.show();
-    return app.exec();
+    QSettings settings;
+    if (vortana::ui::RestoreWindowPlace(window, settings)) {
+        window.showMaximized();
+    } else {
+        window.show();
+    }
+    const int result = app.exec();
+    vortana::ui::SaveWindowPlace(window, settings);
+    return result;
 }

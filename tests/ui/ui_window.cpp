@@ -322,7 +322,7 @@ private slots:
     void layoutFitsAtEverySize_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("design") << QSize(880, 620);
-        QTest::newRow("small") << QSize(700, 500);
+        QTest::newRow("smallest") << QSize(1, 1);  // the window stops at its minimum
         QTest::newRow("large") << QSize(1320, 930);
         QTest::newRow("wide") << QSize(1600, 700);
     }
@@ -332,7 +332,7 @@ private slots:
         QCoreApplication::processEvents();
         LoadDemoGame(window->GameFlow());
         CheckNoOverlap();
-        if (size.width() >= 880) CheckNothingClipped();
+        CheckNothingClipped();
         // The whole design is inside the window.
         const QRect all = window->Scale().Map(TwipRect{0, 0, layout::DesignWidth, layout::DesignHeight});
         QVERIFY(window->Surface()->rect().adjusted(-1, -1, 1, 1).contains(all));

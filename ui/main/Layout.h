@@ -130,6 +130,11 @@ constexpr TwipRect ResignButton{11880, 8400, 1095, 255};
 constexpr TwipRect WebAddress{120, 8400, 5895, 495};
 constexpr TwipRect CopyrightLine{6240, 8400, 4950, 195};
 
+// The smallest scale the window may be made: its smallest text (FontSmall)
+// is then 9 pixels high, the least that still reads comfortably; below that
+// the window refuses to shrink.
+constexpr double MinimumPixelsPerTwip = 0.06;
+
 // Text sizes in twips (a 160-twip font is an 8-point font on the design screen).
 constexpr int FontNormal = 165;
 constexpr int FontSmall = 150;

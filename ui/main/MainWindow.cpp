@@ -94,6 +94,7 @@ MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QW
     if (!game_) throw std::invalid_argument("MainWindow needs a play flow to drive");
 
     BuildControls();
+    surface_->setMinimumSize(MinimumSurface());
     BuildMenus();
     BuildSprites();
     if (DeveloperPanel::Wanted()) {
@@ -110,11 +111,17 @@ MainWindow::~MainWindow() = default;
 QSize MainWindow::NaturalSize(QSize available) {
     const double designW = double(layout::DesignWidth) / layout::TwipsPerPixel;
     const double designH = double(layout::DesignHeight) / layout::TwipsPerPixel;
+    const double smallest = layout::MinimumPixelsPerTwip * layout::TwipsPerPixel;
     double f = 1.0;
     if (available.width() > 0 && available.height() > 0)
         f = std::clamp(std::min(available.width() * 0.8 / designW, available.height() * 0.85 / (designH + 40)),
-                       0.5, 1.6);
+                       smallest, 1.6);
     return QSize(int(std::lround(designW * f)), int(std::lround(designH * f)));
+}
+
+QSize MainWindow::MinimumSurface() {
+    return QSize(int(std::ceil(layout::DesignWidth * layout::MinimumPixelsPerTwip)),
+                 int(std::ceil(layout::DesignHeight * layout::MinimumPixelsPerTwip)));
 }
 
 void MainWindow::Register(Control c, QWidget* widget, int index) {

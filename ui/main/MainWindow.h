@@ -69,6 +69,8 @@ public:
 
     // A size that shows the design comfortably on `available` (logical pixels).
     static QSize NaturalSize(QSize available);
+    // The smallest drawing surface (logical pixels) at which every text still reads.
+    static QSize MinimumSurface();
 
     // Runs the first activation now if it has not run yet (the window also
     // does so by itself once it is shown).
