@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Virtual Vortana"));
+    // Where the player's choices are kept between runs (QSettings).
+    app.setOrganizationName(QStringLiteral("Virtual Vortana"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     // The whole command line names one record file, spaces and all.

@@ -33,7 +33,7 @@ namespace {
 // A window whose information window fails, to see the error report.
 class FailingInfoWindow : public MainWindow {
 public:
-    void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
+    void ShowInfoWindow(const InfoPage&) override { throw VortanaError(1003, "The information window is out of order"); }
 };
 
 QString TextOf(QWidget* w) {
