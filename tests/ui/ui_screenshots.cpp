@@ -1,8 +1,9 @@
-// Pictures of the main window: the default game at start and a middle-game
-// position. `ui_screenshots --out DIR [--width W]` saves default-game.png and
-// middle-game.png into DIR (docs/ keeps them for the README); without
-// arguments it draws both into a scratch folder and checks that they hold
-// what they should.
+// Pictures of the main window: the default game at start, a middle-game
+// position, and the board with Show Legal Moves while the Ace is dragged.
+// `ui_screenshots --out DIR [--width W]` saves default-game.png,
+// middle-game.png and legal-moves.png into DIR (docs/ keeps them for the
+// README); without arguments it draws them into a scratch folder and checks
+// that they hold what they should.
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,31 @@ bool Check(const QImage& start, const QImage& middle, const MainWindow& window) 
     return true;
 }
 
+// The Ace held over a square it can move to; `tinted` counts the tinted squares meanwhile.
+QImage ShootLegalMoves(MainWindow& window, int& tinted) {
+    test::LoadDemoGameBlackToMove(window.GameFlow());
+    window.GameFlow().Context().SetPrompt("It is your turn.  With Show Legal Moves on, the squares the piece you drag "
+                                          "can reach are tinted: blue where it can move, crimson where it captures.");
+    if (!window.State().Shown.LegalMovesShown) window.MenuAction(Control::ShowLegalMovesItem)->trigger();
+    const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
+    test::Gesture drag(window, ace);
+    drag.DragTo(test::SquarePoint(window, 7));
+    const QImage shot = Shoot(window);
+    tinted = 0;
+    for (int k = 0; k < SquareCount; ++k) tinted += window.Surface()->LegalMark(k) != ReachMark::None;
+    drag.DragTo(QPoint(2, 2)).Release();
+    return shot;
+}
+
+// The picture shows tinted squares; once the Ace is let go the tints are gone.
+bool CheckLegalMoves(const QImage& shot, int tintedDuringDrag, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no legal-moves picture");
+    if (tintedDuringDrag == 0) return Fail("nothing tinted during the drag");
+    for (int k = 0; k < SquareCount; ++k)
+        if (window.Surface()->LegalMark(k) != ReachMark::None) return Fail("tints left after the drag");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,9 +96,14 @@ int main(int argc, char* argv[]) {
     test::LoadDemoGame(window.GameFlow());
     const QImage middle = Shoot(window);
 
-    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png"))
+    // Black to move, the Ace on its three-stack held over a square it can move to.
+    int tinted = 0;
+    const QImage legal = ShootLegalMoves(window, tinted);
+
+    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
+        !legal.save(dir + "/legal-moves.png"))
         return Fail("cannot save"), 1;
-    std::printf("saved %s/default-game.png and %s/middle-game.png (%dx%d)\n", qPrintable(dir), qPrintable(dir),
+    std::printf("saved default-game.png, middle-game.png and legal-moves.png in %s (%dx%d)\n", qPrintable(dir),
                 start.width(), start.height());
-    return Check(start, middle, window) ? 0 : 1;
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) ? 0 : 1;
 }
