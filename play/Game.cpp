@@ -14,6 +14,7 @@ PlayFlows::PlayFlows(PlayContext& context)
       ReceivedGame(context, Review),
       StartUp(context, NewGame, ReceivedGame),
       Files(context),
+      ExampleGame(context, Review, ReceivedGame),
       Developer(context) {}
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
@@ -49,6 +50,7 @@ void Game::RegisterCommands() {
     table.Register(Command::DevelopmentNote, [&f] { f.Help.DevelopmentNote(); });
     table.Register(Command::About, [&f] { f.Help.About(); });
     table.Register(Command::ShowLegalMoves, [&f] { f.Help.ToggleLegalMoves(); });
+    table.Register(Command::ExampleGame, [&f] { f.ExampleGame.ExampleGame(); });
 
     table.Register(Command::GenerateMoves, [&f] { f.Developer.GenerateMoves(); });
     table.Register(Command::BackupGame, [&f] { f.Developer.BackupGame(); });

@@ -5,13 +5,17 @@
 // is dragged.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
+#include "play/ExampleCommentary.h"
 #include "play/HelpTexts.h"
+#include "records/ExampleGame.h"
 #include "tests/ui_info/ExpectedReachMap.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/info/InfoTexts.h"
@@ -177,6 +181,46 @@ private slots:
                                              DisplayText(AboutText())}));
         QCOMPARE(catcher.Titles, (QStringList{"Virtual Vortana", "Virtual Vortana", "Virtual Vortana"}));
         QVERIFY(catcher.Texts[0].contains("almost always best"));
+    }
+
+    void theExampleGameFromTheHelpMenu() {
+        MessageCatcher catcher;
+        QAction* item = window->MenuAction(Control::ExampleGameItem);
+        QVERIFY(item->isEnabled());
+        window->GameFlow().State().Saving.GameSaved = true;
+        item->trigger();
+        QCOMPARE(catcher.Texts,
+                 QStringList{"This is a review of Example Game 1 and \nyou are viewing it from Black's perspective."});
+        QCOMPARE(window->PromptShown(), DisplayText(ExampleCommentary(1)));
+        auto* row = qobject_cast<QLineEdit*>(window->ControlWidget(Control::ShownRowBox));
+        QCOMPARE(row->text(), QStringLiteral("1"));
+        for (int r = 2; r <= ExampleGameRows; ++r) ClickControl(*window, Control::ForwardButton);
+        QCOMPARE(row->text(), QStringLiteral("15"));
+        QVERIFY(window->PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!"));
+        // Black's six-stack stands on the board: six black discs on one square.
+        const Position& last = window->State().GameHistory[ExampleGameRows];
+        std::array<int, SquareCount> black{};
+        for (int p = 13; p <= 24; ++p)
+            if (last[p].OnBoard()) ++black[std::size_t(last[p].Square)];
+        const int square = int(std::max_element(black.begin(), black.end()) - black.begin());
+        QCOMPARE(black[std::size_t(square)], 6);
+        // Each of them is drawn, one above the other, in that square's column.
+        const PositionDrawing& drawing = window->GameFlow().Context().LastDrawing();
+        std::set<int> lefts;
+        for (int p = 13; p <= 24; ++p) {
+            if (last[p].Square != square) continue;
+            const PieceDrawing& d = drawing.Pieces[std::size_t(p)];
+            QCOMPARE(d.Place, PiecePlace::Board);
+            const PieceSprite& sprite = (d.HiddenFace ? window->HiddenSprites() : window->FaceSprites())(d.Image);
+            QVERIFY(sprite.OnScreen());
+            lefts.insert(sprite.Left());
+            const TwipRect column = layout::SquareRect(square);
+            QVERIFY(sprite.Left() > column.Left && sprite.Left() < column.Right());
+        }
+        QCOMPARE(int(lefts.size()), 1);
+        // Review mode takes no move.
+        QVERIFY(!window->ControlWidget(Control::ComputerMoveButton)->isEnabled());
+        QVERIFY(catcher.Windows.isEmpty());
     }
 
     void legalMovesAreTintedWhileAPieceIsDragged() {

@@ -1,9 +1,10 @@
 // Pictures of the main window: the default game at start, a middle-game
-// position, and the board with Show Legal Moves while the Ace is dragged.
-// `ui_screenshots --out DIR [--width W]` saves default-game.png,
-// middle-game.png and legal-moves.png into DIR (docs/ keeps them for the
-// README); without arguments it draws them into a scratch folder and checks
-// that they hold what they should.
+// position, the board with Show Legal Moves while the Ace is dragged, and
+// the example game at Black's winning half-move. `ui_screenshots --out DIR
+// [--width W]` saves default-game.png, middle-game.png, legal-moves.png and
+// example-game.png into DIR (docs/ keeps them for the README); without
+// arguments it draws them into a scratch folder and checks that they hold
+// what they should.
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +78,22 @@ bool CheckLegalMoves(const QImage& shot, int tintedDuringDrag, const MainWindow&
     return true;
 }
 
+// Help > Example Game, stepped forward to the fifteenth half-move.
+QImage ShootExampleAtTheWin(MainWindow& window) {
+    test::MessageCatcher catcher;
+    window.GameFlow().State().Saving.GameSaved = true;
+    window.MenuAction(Control::ExampleGameItem)->trigger();
+    while (window.State().Shown.Row < LastRow(window.State().GameHistory)) window.RunCommand(Command::Forward);
+    return Shoot(window);
+}
+
+bool CheckExample(const QImage& shot, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no example-game picture");
+    if (window.State().Shown.Row != 15) return Fail("the example game is not at its fifteenth half-move");
+    if (!window.PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,10 +117,14 @@ int main(int argc, char* argv[]) {
     int tinted = 0;
     const QImage legal = ShootLegalMoves(window, tinted);
 
+    const QImage example = ShootExampleAtTheWin(window);
+
     if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
-        !legal.save(dir + "/legal-moves.png"))
+        !legal.save(dir + "/legal-moves.png") || !example.save(dir + "/example-game.png"))
         return Fail("cannot save"), 1;
-    std::printf("saved default-game.png, middle-game.png and legal-moves.png in %s (%dx%d)\n", qPrintable(dir),
-                start.width(), start.height());
-    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) ? 0 : 1;
+    std::printf("saved default-game.png, middle-game.png, legal-moves.png and example-game.png in %s (%dx%d)\n",
+                qPrintable(dir), start.width(), start.height());
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window)
+               ? 0
+               : 1;
 }

@@ -187,7 +187,11 @@ private slots:
             QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
             clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
         }
-        // Exit last: it closes the window.
+        // The example game next to last (it replaces the game the other
+        // controls act on), Exit last (it closes the window).
+        std::stable_partition(clickables.begin(), clickables.end(), [](const Clickable& c) {
+            return c.control != Control::ExitItem && c.control != Control::ExampleGameItem;
+        });
         std::stable_partition(clickables.begin(), clickables.end(),
                               [](const Clickable& c) { return c.control != Control::ExitItem; });
         QVERIFY(clickables.size() > 15);
