@@ -53,18 +53,7 @@ void ExpectExampleAt(const Game& game, const FakeView& view, int row) {
     }
 }
 
-class Example : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game.Load();
-        game.Activate();
-        view.ClearLog();
-    }
-    GameState& S() { return game.State(); }
-
-    FakeView view;
-    Game game{view};
-};
+using Example = StartedGame;
 
 TEST_F(Example, OpensAtItsFirstRowWithItsCommentary) {
     S().Saving.SavePath = "/home/player/my-game.vor";
@@ -140,8 +129,7 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         Game g(caseView);
-        g.Load();
-        g.Activate();
+        Start(g);
         Arrange(g, HistoryEndingWith({}));
         int saves = 0;
         g.Context().Commands.Register(Command::SaveGameAs, [&] {
@@ -237,15 +225,13 @@ protected:
 TEST_F(ExampleFile, ASavedCopyReadBackBehavesLikeTheBuiltInGame) {
     FakeView firstView;
     Game first(firstView);
-    first.Load();
-    first.Activate();
+    Start(first);
     ASSERT_TRUE(first.Run(Command::ExampleGame));
     const std::string copy = Write(WriteGameRecord(RecordOf(first.State())));
 
     FakeView view;
     Game game(view);
-    game.Load(copy);
-    game.Activate();
+    Start(game, copy);
     ExpectExampleAt(game, view, 1);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{ReviewMessage});
     EXPECT_EQ(game.State().GameHistory, first.State().GameHistory);
@@ -256,15 +242,13 @@ TEST_F(ExampleFile, ASavedCopyReadBackBehavesLikeTheBuiltInGame) {
 TEST_F(ExampleFile, AnyGameOfThatNameIsShownAsTheExample) {
     FakeView firstView;
     Game first(firstView);
-    first.Load();
-    first.Activate();
+    Start(first);
     Arrange(first, HistoryEndingWith({AfterOpenings()}));
     GameRecord record = RecordOf(first.State());
     record.GameName = "Example Game 1";
     FakeView view;
     Game game(view);
-    game.Load(Write(WriteGameRecord(record)));
-    game.Activate();
+    Start(game, Write(WriteGameRecord(record)));
     const GameState& s = game.State();
     EXPECT_EQ(s.Turn.Type, GameType::Review);
     EXPECT_EQ(s.Shown.Row, 1);

@@ -38,14 +38,8 @@ ReachMap Everywhere(ReachMark mark) {
     return map;
 }
 
-class Help : public ::testing::Test {
+class Help : public StartedGame {
 protected:
-    void SetUp() override {
-        game.Load();
-        game.Activate();
-        view.ClearLog();
-    }
-    GameState& S() { return game.State(); }
     // Press and one movement over `square`: the tints this drag shows (none when it shows none).
     std::optional<ReachMap> TintsOfDrag(int piece, int square) {
         const std::size_t before = view.LegalSquares.size();
@@ -59,9 +53,6 @@ protected:
             ASSERT_TRUE(game.Run(Command::ShowLegalMoves));
         }
     }
-
-    FakeView view;
-    Game game{view};
 };
 
 TEST_F(Help, TheBoothItsQuestionMarkAndHelpInfoOpenTheGeneralPage) {
@@ -178,8 +169,7 @@ TEST_F(Help, ShowLegalMovesIsOffUntilChosenAndKeptForTheNextRun) {
     FakeView nextView;
     nextView.Settings = view.Settings;
     Game next(nextView);
-    next.Load();
-    next.Activate();
+    Start(next);
     EXPECT_TRUE(next.State().Shown.LegalMovesShown);
     EXPECT_EQ(nextView.Checked[Control::ShowLegalMovesItem], true);
     ASSERT_TRUE(next.Run(Command::ShowLegalMoves));
@@ -188,7 +178,8 @@ TEST_F(Help, ShowLegalMovesIsOffUntilChosenAndKeptForTheNextRun) {
     EXPECT_EQ(nextView.Checked[Control::ShowLegalMovesItem], false);
 }
 
-// Every square of the board, for every stack top of the player: tinted
+// Every square of the board, for every stack top of the player, with the
+// face it shows and, for a two-faced piece, turned over first: tinted
 // exactly where the drop takes the piece into the move dialog, as a capture
 // exactly where the drop's own candidates capture, and the tints gone again
 // before anything else happens.
@@ -201,32 +192,41 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
         ASSERT_EQ(S().Turn.SideToMove, Side::Black);
         for (int piece = 13; piece <= 24; ++piece) {
             if (!IsTopOfItsSquare(S().WorkingPosition[0], piece)) continue;
-            ++tested;
-            for (int square = 0; square < SquareCount; ++square) {
-                SCOPED_TRACE(::testing::Message() << "row " << rows << ", piece " << piece << ", square " << square);
-                view.ClearLog();
-                const std::optional<ReachMap> tints = TintsOfDrag(piece, square);
-                ASSERT_TRUE(tints);
-                game.PieceReleased(SlotOf(game, piece), Square(square));
-                ASSERT_FALSE(view.LegalSquares.empty());
-                EXPECT_EQ(view.LegalSquares.back(), ReachMap{});  // the release takes the tints away
-                const bool accepted = view.MoveDialogs == 1;
-                if (!accepted) {
-                    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"That piece can't move to that square."});
+            const bool twoFaced = piece <= 16;  // Ace, Twister and the Masks
+            for (bool turned : {false, true}) {
+                if (turned && !twoFaced) continue;
+                if (turned) TurnOver(game, piece);
+                ++tested;
+                for (int square = 0; square < SquareCount; ++square) {
+                    SCOPED_TRACE(::testing::Message() << "row " << rows << ", piece " << piece << ", face "
+                                                      << S().WorkingPosition[0][piece].Weapon << ", square " << square);
+                    view.ClearLog();
+                    const std::optional<ReachMap> tints = TintsOfDrag(piece, square);
+                    ASSERT_TRUE(tints);
+                    game.PieceReleased(SlotOf(game, piece), Square(square));
+                    ASSERT_FALSE(view.LegalSquares.empty());
+                    EXPECT_EQ(view.LegalSquares.back(), ReachMap{});  // the release takes the tints away
+                    const bool accepted = view.MoveDialogs == 1;
+                    if (!accepted) {
+                        EXPECT_EQ(view.MessageTexts(),
+                                  std::vector<std::string>{"That piece can't move to that square."});
+                    }
+                    bool captures = false;
+                    for (int r = 1; accepted && r <= LastRow(S().MoveList); ++r) {
+                        const PieceRecord& at = S().MoveList[static_cast<std::size_t>(r)][piece];
+                        captures = captures || (at.Square == square && at.MoveType == MoveCaptureTop &&
+                                                at.Weapon == S().WorkingPosition[0][piece].Weapon);
+                    }
+                    const ReachMark expected =
+                        !accepted ? ReachMark::None : captures ? ReachMark::Capture : ReachMark::Move;
+                    EXPECT_EQ((*tints)[static_cast<std::size_t>(square)], expected);
+                    // The move dialog was cancelled: nothing changed.
+                    EXPECT_EQ(S().GameHistory, history);
                 }
-                bool captures = false;
-                for (int r = 1; accepted && r <= LastRow(S().MoveList); ++r) {
-                    const PieceRecord& at = S().MoveList[static_cast<std::size_t>(r)][piece];
-                    captures = captures || (at.Square == square && at.MoveType == MoveCaptureTop);
-                }
-                const ReachMark expected = !accepted ? ReachMark::None : captures ? ReachMark::Capture : ReachMark::Move;
-                EXPECT_EQ((*tints)[static_cast<std::size_t>(square)], expected);
-                // The move dialog was cancelled: nothing changed.
-                EXPECT_EQ(S().GameHistory, history);
             }
         }
     }
-    EXPECT_GE(tested, 8);
+    EXPECT_GE(tested, 12);
 }
 
 TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
