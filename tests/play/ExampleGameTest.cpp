@@ -169,6 +169,19 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
     }
 }
 
+// The game it replaces was waiting for the player's answer to a tender: in
+// the example nothing of that may stay armed.
+TEST_F(Example, ATenderUnderWayDoesNotSurviveIntoTheReview) {
+    S().Tender.Answering = true;
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        game.Context().Enable(c, true);
+    ASSERT_TRUE(game.Run(Command::ExampleGame));
+    ExpectExampleAt(game, view, 1);
+    EXPECT_FALSE(S().Tender.Answering);
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        EXPECT_EQ(view.IsEnabled(c), false) << ControlName(c);
+}
+
 TEST_F(Example, AGameSavedAsItIsOpensWithoutAQuestion) {
     ASSERT_TRUE(S().Saving.GameSaved);
     ASSERT_TRUE(game.Run(Command::ExampleGame));
