@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Virtual Vortana"));
-    // Names the settings that keep the window's place between runs.
+    // Where the player's choices and the window's place are kept between runs (QSettings).
     app.setOrganizationName(QStringLiteral("Virtual Vortana"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 

@@ -52,6 +52,7 @@ struct ShownState {
     std::string PromptText;
     bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
     bool InfoForPiece = false;    // the information window opens on the active piece
+    bool LegalMovesShown = false; // a dragged piece's legal squares are tinted (Show Legal Moves)
 };
 
 // The game as a record that can be written.

@@ -102,8 +102,7 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const bool black = side == Side::Black;
-    const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
-    if (refused || !working[piece].InReserve()) {
+    if (!OpeningSquareAllowed(side, square) || !working[piece].InReserve()) {
         // Refused drops wait where they landed while the player reads why.
         context_.Message(black ? NotPerimeter : WhiteNotPerimeter);
         view_.PutBack(slot);
@@ -124,6 +123,13 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
     context_.SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
     context_.DisableSaving();
     return true;
+}
+
+bool BoardDropFlow::OpeningSquareAllowed(Side side, int square) const {
+    // White may not open on top of Black's 2-stack.
+    return IsPerimeter(square) &&
+           (side == Side::Black || !AnyOn(state_.WorkingPosition[0], square, FirstPieceOf(Side::Black),
+                                          LastPieceOf(Side::Black)));
 }
 
 bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
@@ -171,6 +177,52 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
                                     "or copy it to the clip board (under the Edit menu).";
     turn_.LocalHalfMoveDone(computerPrompt, emailPrompt);
     return true;
+}
+
+// ---- Legal squares of a drag ---------------------------------------------------------------------
+
+ReachMap BoardDropFlow::LegalSquares(int piece) {
+    ReachMap squares{};
+    if (piece < 1 || piece > PieceCount || !state_.IsLocalPiece(piece)) return squares;
+    const PieceRecord& active = state_.WorkingPosition[0][piece];
+    const int moveNumber = state_.Turn.MoveNumber;
+
+    if (moveNumber == 1 || moveNumber == 2) {
+        const Side side = moveNumber == 1 ? Side::Black : Side::White;
+        if (state_.Turn.LocalSide != side || !active.InReserve()) return squares;
+        for (int k = 0; k < SquareCount; ++k) {
+            const bool allowed = state_.Move.FirstOpeningPiecePlaced ? k == state_.Move.OpeningSquare
+                                                                    : OpeningSquareAllowed(side, k);
+            if (allowed) squares[static_cast<std::size_t>(k)] = ReachMark::Move;
+        }
+        return squares;
+    }
+    const int last = state_.LastHistoryRow();
+    if (moveNumber < 3 || last < 1) return squares;
+    if (!active.OnBoard() && !active.InReserve()) return squares;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(last)];
+    PositionArray list = EmptyPositionArray();
+    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, list, piece, piece, VortanaEngine::IdentityFilter(),
+                                  GenerationMode::MovesOnly, lastRow);
+    for (int r = 1; r <= LastRow(list); ++r) {
+        const PieceRecord& result = list[static_cast<std::size_t>(r)][piece];
+        if (!result.OnBoard()) continue;
+        ReachMark& mark = squares[static_cast<std::size_t>(result.Square)];
+        if (active.InReserve()) {
+            // Onboarding: every square it can come in on, at any height, with either face.
+            if (result.MoveType == MoveOnboarded) mark = ReachMark::Move;
+        } else if (result.Weapon == active.Weapon) {
+            // A drop takes only results with the face the piece shows now (as
+            // StackMoveDrop's match does): turning it over first is the
+            // player's own step, and the tints follow it.
+            if (result.MoveType == MoveCaptureTop) {
+                mark = ReachMark::Capture;
+            } else if (mark != ReachMark::Capture) {
+                mark = ReachMark::Move;
+            }
+        }
+    }
+    return squares;
 }
 
 // ---- Onboarding --------------------------------------------------------------------------------

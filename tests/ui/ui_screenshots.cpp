@@ -1,10 +1,12 @@
 // Pictures of the main window: the default game at start, a middle-game
-// position, and the onboarding dialog open over it. `ui_screenshots --out DIR
-// [--width W]` saves default-game.png, middle-game.png and
-// onboard-over-window.png into DIR (docs/ keeps them for the README); on a
-// screen of twice the pixel density (QT_SCALE_FACTOR=2) it saves only the
-// dialog's picture, as onboard-over-window-2x.png. Without arguments it draws
-// them into a scratch folder and checks that they hold what they should.
+// position, the onboarding dialog open over it, the board with Show Legal
+// Moves while the Ace is dragged, and the example game at Black's winning
+// half-move. `ui_screenshots --out DIR [--width W]` saves default-game.png,
+// middle-game.png, onboard-over-window.png, legal-moves.png and
+// example-game.png into DIR (docs/ keeps them for the README); on a screen of
+// twice the pixel density (QT_SCALE_FACTOR=2) it saves only the dialog's
+// picture, as onboard-over-window-2x.png. Without arguments it draws them
+// into a scratch folder and checks that they hold what they should.
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +79,47 @@ bool CheckDialogScale(const MainWindow& window, const OnboardDialog& dialog) {
     return std::abs(shown - window.Scale().Length(layout::FaceWidth)) <= 1.5;
 }
 
+// The Ace held over a square it can move to; `tinted` counts the tinted squares meanwhile.
+QImage ShootLegalMoves(MainWindow& window, int& tinted) {
+    test::LoadDemoGameBlackToMove(window.GameFlow());
+    window.GameFlow().Context().SetPrompt("It is your turn.  With Show Legal Moves on, the squares the piece you drag "
+                                          "can reach are tinted: blue where it can move, crimson where it captures.");
+    if (!window.State().Shown.LegalMovesShown) window.MenuAction(Control::ShowLegalMovesItem)->trigger();
+    const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
+    test::Gesture drag(window, ace);
+    drag.DragTo(test::SquarePoint(window, 7));
+    const QImage shot = Shoot(window);
+    tinted = 0;
+    for (int k = 0; k < SquareCount; ++k) tinted += window.Surface()->LegalMark(k) != ReachMark::None;
+    drag.DragTo(QPoint(2, 2)).Release();
+    return shot;
+}
+
+// The picture shows tinted squares; once the Ace is let go the tints are gone.
+bool CheckLegalMoves(const QImage& shot, int tintedDuringDrag, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no legal-moves picture");
+    if (tintedDuringDrag == 0) return Fail("nothing tinted during the drag");
+    for (int k = 0; k < SquareCount; ++k)
+        if (window.Surface()->LegalMark(k) != ReachMark::None) return Fail("tints left after the drag");
+    return true;
+}
+
+// Help > Example Game, stepped forward to the fifteenth half-move.
+QImage ShootExampleAtTheWin(MainWindow& window) {
+    test::MessageCatcher catcher;
+    window.GameFlow().State().Saving.GameSaved = true;
+    window.MenuAction(Control::ExampleGameItem)->trigger();
+    while (window.State().Shown.Row < LastRow(window.State().GameHistory)) window.RunCommand(Command::Forward);
+    return Shoot(window);
+}
+
+bool CheckExample(const QImage& shot, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no example-game picture");
+    if (window.State().Shown.Row != 15) return Fail("the example game is not at its fifteenth half-move");
+    if (!window.PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -113,14 +156,25 @@ int main(int argc, char* argv[]) {
     if (!sameScale) return Fail("the dialog's discs are not the board's size"), 1;
     if (window.devicePixelRatioF() > 1.5) {
         if (!dialogShot.save(dir + "/onboard-over-window-2x.png")) return Fail("cannot save"), 1;
-        std::printf("saved %s/onboard-over-window-2x.png (%dx%d)\n", qPrintable(dir), dialogShot.width(),
+        std::printf("saved onboard-over-window-2x.png in %s (%dx%d)\n", qPrintable(dir), dialogShot.width(),
                     dialogShot.height());
-    } else {
-        if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
-            !dialogShot.save(dir + "/onboard-over-window.png"))
-            return Fail("cannot save"), 1;
-        std::printf("saved %s/default-game.png, middle-game.png and onboard-over-window.png (%dx%d)\n",
-                    qPrintable(dir), start.width(), start.height());
+        return Check(start, middle, window) ? 0 : 1;
     }
-    return Check(start, middle, window) ? 0 : 1;
+
+    // Black to move, the Ace on its three-stack held over a square it can move to.
+    int tinted = 0;
+    const QImage legal = ShootLegalMoves(window, tinted);
+
+    const QImage example = ShootExampleAtTheWin(window);
+
+    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
+        !dialogShot.save(dir + "/onboard-over-window.png") || !legal.save(dir + "/legal-moves.png") ||
+        !example.save(dir + "/example-game.png"))
+        return Fail("cannot save"), 1;
+    std::printf("saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png and "
+                "example-game.png in %s (%dx%d)\n",
+                qPrintable(dir), start.width(), start.height());
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window)
+               ? 0
+               : 1;
 }

@@ -35,7 +35,7 @@ namespace {
 // A window whose information window fails, to see the error report.
 class FailingInfoWindow : public MainWindow {
 public:
-    void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
+    void ShowInfoWindow(const InfoPage&) override { throw VortanaError(1003, "The information window is out of order"); }
 };
 
 QString TextOf(QWidget* w) {
@@ -236,7 +236,11 @@ private slots:
             QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
             clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
         }
-        // Exit last: it closes the window.
+        // The example game next to last (it replaces the game the other
+        // controls act on), Exit last (it closes the window).
+        std::stable_partition(clickables.begin(), clickables.end(), [](const Clickable& c) {
+            return c.control != Control::ExitItem && c.control != Control::ExampleGameItem;
+        });
         std::stable_partition(clickables.begin(), clickables.end(),
                               [](const Clickable& c) { return c.control != Control::ExitItem; });
         QVERIFY(clickables.size() > 15);

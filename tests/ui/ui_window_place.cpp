@@ -9,8 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/main/BoardSurface.h"
-#include "ui/main/MainWindow.h"
+#include "UiTestSupport.h"  // keeps the window's own settings away from the player's
 #include "ui/main/WindowPlace.h"
 
 using namespace vortana;

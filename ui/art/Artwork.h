@@ -60,6 +60,9 @@ inline const QColor InfoBooth{0, 192, 0};
 inline const QColor PrisonerCaption{250, 150, 150};
 inline const QColor ProgressFill{192, 0, 0};
 inline const QColor RowBox{224, 224, 224};
+// Show Legal Moves: where a dragged piece can move, and where it can capture.
+inline const QColor LegalMove{0, 90, 255};
+inline const QColor LegalCapture{210, 0, 60};
 }  // namespace colour
 
 }  // namespace vortana::ui

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,8 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/info/OrderForm.h"
 
 namespace vortana::ui {
 
@@ -344,6 +347,13 @@ void MainWindow::BuildMenus() {
              {Control::PasteGameItem, "Paste Game from Clipboard"},
              {Control::RefreshScreenItem, "Refresh Screen"}},
             1);
+    addMenu("&View", {{Control::ShowLegalMovesItem, "Show &Legal Moves"}}, -1);
+    // The check mark shows what the game holds, also when the click came while
+    // the game took no input.
+    QAction* legalMoves = MenuAction(Control::ShowLegalMovesItem);
+    legalMoves->setCheckable(true);
+    connect(legalMoves, &QAction::triggered, this,
+            [this, legalMoves] { legalMoves->setChecked(game_->State().Shown.LegalMovesShown); });
     addMenu("&Help",
             {{Control::InfoItem, "&Info"},
              {Control::FlippingPiecesItem, "&Flipping Pieces"},
@@ -622,6 +632,8 @@ void MainWindow::PutBack(int slot) {
 
 void MainWindow::OutlineSquare(int square) { surface_->SetOutline(square); }
 
+void MainWindow::ShowLegalSquares(const ReachMap& squares) { surface_->SetLegalSquares(squares); }
+
 void MainWindow::ShowTurnedOver(int oldSlot, int newSlot) {
     if (oldSlot < 1 || oldSlot > 32 || newSlot < 1 || newSlot > 32) return;
     ParkImage(oldSlot);
@@ -728,6 +740,13 @@ void MainWindow::SetEnabled(Control c, bool enabled, int index) {
     if (QWidget* w = ControlWidget(c, index)) w->setEnabled(enabled);
 }
 
+void MainWindow::SetChecked(Control c, bool checked) {
+    if (QAction* a = MenuAction(c)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
 void MainWindow::SetCaption(Control c, const std::string& text, int index) {
     const QString t = DisplayText(text);
     if (QAction* a = MenuAction(c)) {
@@ -791,13 +810,15 @@ void MainWindow::ShowPrompt(const std::string& text) {
 
 // ---- GameView: other windows, files, feedback ----------------------------------------------------
 
-void MainWindow::ShowInfoWindow(int) {
-    // The information window arrives with the rules and tutorial window.
+void MainWindow::ShowInfoWindow(const InfoPage& page) {
+    const InfoRequest request =
+        page.ForPiece()
+            ? InfoRequest::ForPiece(page.Piece, page.Phase, page.LocalSide, page.ShownRow, page.LastRow)
+            : InfoRequest::General();
+    RunInfoWindow(this, request, scale_.PixelsPerTwip());
 }
 
-void MainWindow::ShowOrderWindow() {
-    // The order form arrives with the product texts.
-}
+void MainWindow::ShowOrderWindow() { RunOrderForm(this, scale_.PixelsPerTwip()); }
 
 void MainWindow::CloseWindow() { close(); }
 
@@ -837,6 +858,27 @@ void MainWindow::SetClipboardText(const std::string& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
     clip->setText(QString::fromStdString(text));
+}
+
+namespace {
+QString SettingKey(Setting setting) {
+    switch (setting) {
+    case Setting::ShowLegalMoves: return QStringLiteral("View/ShowLegalMoves");
+    }
+    return QString();
+}
+}  // namespace
+
+std::optional<bool> MainWindow::StoredSetting(Setting setting) {
+    const QSettings settings;
+    const QVariant value = settings.value(SettingKey(setting));
+    if (!value.isValid() || !value.canConvert<bool>()) return std::nullopt;
+    return value.toBool();
+}
+
+void MainWindow::StoreSetting(Setting setting, bool value) {
+    QSettings settings;
+    settings.setValue(SettingKey(setting), value);
 }
 
 void MainWindow::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }
