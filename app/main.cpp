@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 
+#include "ui/art/ApplicationIcon.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowPlace.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("Virtual Vortana"));
     // Where the player's choices and the window's place are kept between runs (QSettings).
     app.setOrganizationName(QStringLiteral("Virtual Vortana"));
+    app.setWindowIcon(vortana::ui::ApplicationIcon());
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     // The whole command line names one record file, spaces and all.
