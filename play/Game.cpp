@@ -14,6 +14,7 @@ PlayFlows::PlayFlows(PlayContext& context)
       Files(context, Review, OpenRecord),
       NewGame(context, Review, Files),
       StartUp(context, NewGame, OpenRecord),
+      ExampleGame(context, Review, OpenRecord),
       Developer(context) {}
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
@@ -51,6 +52,12 @@ void Game::RegisterCommands() {
     table.Register(Command::EmailGamesHelp, [&f] { f.Files.EmailGamesHelp(); });
 
     table.Register(Command::ShowInformation, [&f] { f.Help.ShowInformation(); });
+    table.Register(Command::OrderRealSet, [&f] { f.Help.OrderRealSet(); });
+    table.Register(Command::FlippingPieces, [&f] { f.Help.FlippingPieces(); });
+    table.Register(Command::DevelopmentNote, [&f] { f.Help.DevelopmentNote(); });
+    table.Register(Command::About, [&f] { f.Help.About(); });
+    table.Register(Command::ShowLegalMoves, [&f] { f.Help.ToggleLegalMoves(); });
+    table.Register(Command::ExampleGame, [&f] { f.ExampleGame.ExampleGame(); });
 
     table.Register(Command::GenerateMoves, [&f] { f.Developer.GenerateMoves(); });
     table.Register(Command::BackupGame, [&f] { f.Developer.BackupGame(); });
@@ -62,7 +69,10 @@ void Game::RegisterCommands() {
 }
 
 void Game::Load(const std::string& commandLine) {
-    Guarded([&] { flows_.StartUp.Load(commandLine); });
+    Guarded([&] {
+        flows_.StartUp.Load(commandLine);
+        flows_.Help.LoadSettings();
+    });
 }
 
 void Game::Activate() {

@@ -59,7 +59,7 @@ public:
     void PutBack(int) override {}
     void OutlineSquare(int) override {}
     void ShowTurnedOver(int, int) override {}
-    void ShowInfoWindow(int) override {}
+    void ShowInfoWindow(const InfoPage&) override {}
     void CloseWindow() override { Closed = true; }
     void RunMoveDialog(MoveDialogModel& model) override;
     void RunOnboardDialog(OnboardDialogModel& model) override;

@@ -250,7 +250,7 @@ TEST_F(OpenRecord, AResignationTurnsTheWinnersGameIntoAReview) {
     EXPECT_TRUE(S().Shown.ReviewView);
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     EXPECT_EQ(S().Shown.PromptText,
-              game.Flows().Review.DescribeRow(3) + "THIS WAS THE LAST MOVE IN THE GAME.  Black won by White's resignation.");
+              game.Flows().Review.DescribeRow(3) + "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by White's resignation.");
 
     // The resigner himself waits for the confirmation.
     view.ClearLog();
