@@ -10,7 +10,9 @@ namespace {
 
 const char* const CannotBeSaved = "The current game is in a state that cannot be saved.";
 
-GameRecord RecordOf(const GameState& state) {
+}  // namespace
+
+GameRecord RecordOfGame(const GameState& state) {
     GameRecord record;
     record.GameName = state.Identity.GameName;
     record.WhiteName = state.Identity.WhiteName;
@@ -24,15 +26,13 @@ GameRecord RecordOf(const GameState& state) {
     return record;
 }
 
-}  // namespace
-
 FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord)
     : context_(context), state_(context.State), view_(context.View), review_(review), openRecord_(openRecord) {}
 
 // ---- Saving -------------------------------------------------------------------------------------
 
 bool FilesFlow::WriteRecord(const std::string& path) {
-    const std::string text = WriteGameRecord(RecordOf(state_));
+    const std::string text = WriteGameRecord(RecordOfGame(state_));
     if (const std::optional<std::string> reason = view_.WriteTextFile(path, text)) {
         state_.Saving.GameSaved = false;
         context_.Message("The game could not be saved to " + path + ".\r" + *reason);
@@ -86,7 +86,7 @@ void FilesFlow::Copy() {
             }
         }
     } pasteBack{context_};
-    state_.Saving.GameString = WriteGameRecord(RecordOf(state_));
+    state_.Saving.GameString = WriteGameRecord(RecordOfGame(state_));
     view_.SetClipboardText(state_.Saving.GameString);
 }
 

@@ -10,8 +10,12 @@
 #include "play/PlayContext.h"
 #include "play/flows/OpenRecordFlow.h"
 #include "play/flows/ReviewFlow.h"
+#include "records/GameRecord.h"
 
 namespace vortana {
+
+// The record of the game on the board, as Save and Copy write it.
+GameRecord RecordOfGame(const GameState& state);
 
 class FilesFlow {
 public:

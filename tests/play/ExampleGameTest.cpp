@@ -234,19 +234,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }
-    static GameRecord RecordOf(const GameState& s) {
-        GameRecord r;
-        r.GameName = s.Identity.GameName;
-        r.WhiteName = s.Identity.WhiteName;
-        r.BlackName = s.Identity.BlackName;
-        r.WhitePassword = s.Identity.WhitePassword;
-        r.BlackPassword = s.Identity.BlackPassword;
-        r.Type = s.Turn.Type;
-        r.Phase = s.Turn.Phase;
-        r.Comments = s.Saving.Comments;
-        r.History = s.GameHistory;
-        return r;
-    }
+    static GameRecord RecordOf(const GameState& s) { return RecordOfGame(s); }
 
     fs::path home_, folder_;
 };

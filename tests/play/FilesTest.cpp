@@ -20,21 +20,18 @@ namespace fs = std::filesystem;
 
 const char* const CannotBeSaved = "The current game is in a state that cannot be saved.";
 
-class Files : public ::testing::Test {
+class Files : public StartedGame {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("vortana-files-" + std::to_string(getpid()) + "-" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
-        game.Load();
-        game.Activate();
-        view.ClearLog();
+        StartedGame::SetUp();
     }
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    GameState& S() { return game.State(); }
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
     static std::string Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -50,19 +47,12 @@ protected:
         ASSERT_FALSE(S().Saving.GameSaved);
         view.ClearLog();
     }
-    GameState Snapshot() {
-        game.Flows().Review.RefreshScreen();
-        view.ClearLog();
-        return S();
-    }
     std::string WriteRecordFile(const std::string& name, const GameRecord& record) {
         const std::string path = PathOf(name);
         std::ofstream(path, std::ios::binary) << WriteGameRecord(record);
         return path;
     }
 
-    FakeView view;
-    Game game{view, std::make_unique<SeededRandom>(4)};
     fs::path folder_;
 };
 

@@ -11,19 +11,8 @@ namespace {
 
 using namespace vortana::testing;
 
-class NewGame : public ::testing::Test {
+class NewGame : public StartedGame {
 protected:
-    void SetUp() override {
-        game.Load();
-        game.Activate();
-        view.ClearLog();
-    }
-    GameState& S() { return game.State(); }
-    GameState Snapshot() {
-        game.Flows().Review.RefreshScreen();
-        view.ClearLog();
-        return S();
-    }
     void PlayBlackOpening() {
         DragPiece(game, 21, Square(0));
         view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
@@ -31,9 +20,6 @@ protected:
         view.OnOnboardDialog = nullptr;
         view.ClearLog();
     }
-
-    FakeView view;
-    Game game{view, std::make_unique<SeededRandom>(8)};
 };
 
 TEST_F(NewGame, AnEmailGameWithItsCreatorBlack) {

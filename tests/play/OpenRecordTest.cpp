@@ -14,14 +14,8 @@ using namespace vortana::testing;
 
 const char* const EmailPrompt = "Email game:  Friday match.  ";
 
-class OpenRecord : public ::testing::Test {
+class OpenRecord : public StartedGame {
 protected:
-    void SetUp() override {
-        game.Load();
-        game.Activate();
-        view.ClearLog();
-    }
-    GameState& S() { return game.State(); }
     // How the player at the screen answers the identification dialog.
     void Answers(std::optional<Side> side, std::string password, std::optional<std::string> whiteName = std::nullopt) {
         view.OnPlayerInfoDialog = [=](PlayerInfoDialogModel& m) {
@@ -35,13 +29,6 @@ protected:
     bool Open(const std::string& text) {
         return game.Flows().OpenRecord.Open(text, RecordSource::FromClipboard());
     }
-    // A snapshot of the game on the board, taken after a redraw so that
-    // nothing a redraw recomputes differs.
-    GameState Snapshot() {
-        game.Flows().Review.RefreshScreen();
-        view.ClearLog();
-        return S();
-    }
     // An e-mail game of `moves` half-moves after the openings, opened by Bert as Black.
     void OpenEmailGameAsBert(int moves) {
         LegalGame legal(3);
@@ -50,9 +37,6 @@ protected:
         ASSERT_TRUE(Open(EmailRecord(legal.History, GamePhase::Playing)));
         view.ClearLog();
     }
-
-    FakeView view;
-    Game game{view, std::make_unique<SeededRandom>(5)};
 };
 
 TEST_F(OpenRecord, TheLastMoverDecidesWhoseTurnItIs) {
@@ -299,7 +283,7 @@ TEST_F(OpenRecord, TheExampleGameOpensAtItsFirstRow) {
 class OpenTender : public OpenRecord {
 protected:
     void SetUp() override {
-        OpenRecord::SetUp();
+        StartedGame::SetUp();
         ASSERT_TRUE(legal.PlayUntilTenderPossible());
         tenderer = legal.ToMove();
         ASSERT_TRUE(legal.Tender());
@@ -386,7 +370,7 @@ TEST_F(OpenTender, ARefusalGivesTheTendererHisTurnAgain) {
 class OpenRefused : public OpenRecord {
 protected:
     void SetUp() override {
-        OpenRecord::SetUp();
+        StartedGame::SetUp();
         OpenEmailGameAsBert(2);
         S().Saving.SavePath = "/games/friday.vor";
         before = Snapshot();

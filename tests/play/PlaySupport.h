@@ -34,6 +34,13 @@ protected:
         view.ClearLog();
     }
     GameState& S() { return game.State(); }
+    // The game on the board, taken after a redraw so that nothing a redraw
+    // recomputes differs; the log is emptied.
+    GameState Snapshot() {
+        game.Flows().Review.RefreshScreen();
+        view.ClearLog();
+        return S();
+    }
 
     FakeView view;
     Game game{view};

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -40,6 +41,11 @@ void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& 
         pal.setColor(QPalette::Disabled, role, QColor(105, 105, 105));
     dialog.setPalette(pal);
     dialog.setAutoFillBackground(true);
+}
+
+void GiveFocus(QLineEdit* box, bool selectAll) {
+    box->setFocus(Qt::OtherFocusReason);
+    if (selectAll) box->selectAll();
 }
 
 QString DisplayText(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "ui/art/TwipScale.h"
 
 class QDialog;
+class QLineEdit;
 class QWidget;
 
 namespace vortana::ui {
@@ -26,6 +27,9 @@ QSize OpeningSize(int designWidth, int designHeight, const QWidget* near,
 // caption `title`, without a context-help button, on the main window's grey
 // (with greyed-out text that stays readable on it).
 void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& title);
+
+// The focus to a text box, its whole text selected when `selectAll`.
+void GiveFocus(QLineEdit* box, bool selectAll);
 
 // Program text to Qt: the program's line breaks are CR (or CR LF).
 QString DisplayText(const std::string& text);
@@ -47,7 +51,12 @@ bool RunHandler(QWidget* parent, Body&& body) {
 // so that its result is never stale.
 template <class Model>
 void CancelIfOpen(Model& model) {
-    if (!model.Closed()) model.CloseByTitleBar();
+    if (model.Closed()) return;
+    if constexpr (requires { model.CloseByTitleBar(); }) {
+        model.CloseByTitleBar();
+    } else {
+        model.Cancel();
+    }
 }
 
 // Shows `Dialog` over `model` (built with `more` after its parent), modally,

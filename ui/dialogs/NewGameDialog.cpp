@@ -154,11 +154,7 @@ void NewGameDialog::Refresh() {
     white_->setChecked(model_.PlayerSide() == Side::White);
 }
 
-void NewGameDialog::ApplyFocus() {
-    QLineEdit* box = BoxOf(model_.Focus());
-    box->setFocus(Qt::OtherFocusReason);
-    if (model_.FocusTextSelected()) box->selectAll();
-}
+void NewGameDialog::ApplyFocus() { GiveFocus(BoxOf(model_.Focus()), model_.FocusTextSelected()); }
 
 void NewGameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -192,10 +188,6 @@ void NewGameDialog::reject() {
     QDialog::reject();
 }
 
-void RunNewGameDialog(QWidget* parent, NewGameDialogModel& model) {
-    NewGameDialog dialog(model, parent);
-    dialog.exec();
-    if (!model.Closed()) model.Cancel();
-}
+void RunNewGameDialog(QWidget* parent, NewGameDialogModel& model) { RunModal<NewGameDialog>(parent, model); }
 
 }  // namespace vortana::ui

@@ -121,9 +121,7 @@ void PlayerInfoDialog::Refresh() {
 }
 
 void PlayerInfoDialog::ApplyFocus() {
-    QLineEdit* box = model_.Focus() == PlayerInfoField::WhiteName ? white_ : password_;
-    box->setFocus(Qt::OtherFocusReason);
-    if (model_.FocusTextSelected()) box->selectAll();
+    GiveFocus(model_.Focus() == PlayerInfoField::WhiteName ? white_ : password_, model_.FocusTextSelected());
 }
 
 void PlayerInfoDialog::showEvent(QShowEvent* event) {
@@ -161,10 +159,6 @@ void PlayerInfoDialog::reject() {
     QDialog::reject();
 }
 
-void RunPlayerInfoDialog(QWidget* parent, PlayerInfoDialogModel& model) {
-    PlayerInfoDialog dialog(model, parent);
-    dialog.exec();
-    if (!model.Closed()) model.Cancel();
-}
+void RunPlayerInfoDialog(QWidget* parent, PlayerInfoDialogModel& model) { RunModal<PlayerInfoDialog>(parent, model); }
 
 }  // namespace vortana::ui
