@@ -218,6 +218,32 @@ TEST_F(StartUp, RecordFailingThePositionChecksIsRefusedThenDefaultGame) {
     EXPECT_TRUE(game.State().Saving.GameString.empty());
 }
 
+TEST_F(StartUp, AnEmailGameWhosePlayerDoesNotIdentifyHimselfLeavesTheDefaultGame) {
+    GameRecord record = SmallComputerGame();
+    record.Type = GameType::Email;
+    record.WhitePassword = ScrambleText("whitepw", record.GameName);
+    record.BlackPassword = ScrambleText("blackpw", record.GameName);
+    const std::string path = WriteFile("mail.vor", WriteGameRecord(record));
+    Start(path);  // the identification dialog is cancelled
+    ExpectDefaultGame();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+    EXPECT_TRUE(game.State().Saving.SavePath.empty());
+
+    // Identified, the same file opens as the game on the board.
+    FakeView identified;
+    identified.OnPlayerInfoDialog = [](PlayerInfoDialogModel& m) {
+        m.EditPassword("blackpw");
+        m.Ok();
+    };
+    Game opened{identified};
+    opened.Load(path);
+    opened.Activate();
+    EXPECT_EQ(opened.State().Identity.GameName, "Lunch game");
+    EXPECT_EQ(opened.State().Turn.LocalSide, Side::Black);
+    EXPECT_EQ(fs::path(opened.State().Saving.SavePath), fs::absolute(path));
+}
+
 TEST_F(StartUp, OversizedFileIsRefusedThenDefaultGame) {
     const std::string path = WriteFile("huge.vor", "beginvortgm,x\r\n");
     fs::resize_file(path, MaxRecordFileBytes + 1);
