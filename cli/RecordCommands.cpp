@@ -49,15 +49,11 @@ void AddRecordGroup(CLI::App& app) {
         "blackPassword (stored forms), gameType, gamePhase, comments, history (rows 1..n, each 24 arrays of "
         "7 integers)");
     decode->add_option("file", *decodePath, "the record file, or - for stdin")->required();
-    decode->callback([decodePath] { WriteRecordJson(std::cout, ReadRecordFile(*decodePath)); });
+    decode->callback([decodePath] { RunRecordDecode(ReadFileOrStdin(*decodePath, MaxRecordBytes), std::cout); });
 
     auto* encode = group->add_subcommand(
         "encode", "Read a record as JSON on stdin (the form decode prints) and print the record text");
-    encode->callback([] {
-        const GameRecord record = ParseRecordJson(std::cin);
-        const std::string text = BuildGameString(record);
-        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-    });
+    encode->callback([] { RunRecordEncode(std::cin, std::cout); });
 }
 
 void AddCheckCommand(CLI::App& app) {
@@ -77,6 +73,15 @@ void AddCheckCommand(CLI::App& app) {
 }
 
 }  // namespace
+
+void RunRecordEncode(std::istream& json, std::ostream& out) {
+    const std::string text = BuildGameString(ParseRecordJson(json));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void RunRecordDecode(std::string_view recordText, std::ostream& out) {
+    WriteRecordJson(out, BuildGameFrString(recordText, 0, 0));
+}
 
 void AddRecordCommands(CLI::App& app) {
     AddScrambleCommand(app, "scramble", true);

@@ -22,6 +22,10 @@ constexpr int FieldCount = 7;
 constexpr int PiecesPerLine = 6;
 constexpr int LinesPerRow = 4;
 constexpr std::int16_t FirstHiddenCode = 14;
+// Which unchanged piece of the last row, counted from piece 1, carries the
+// game type and which the game phase.
+constexpr int TypeCarrier = 5;
+constexpr int PhaseCarrier = 7;
 
 [[noreturn]] void Damaged(const std::string& reason) {
     throw VortanaError(ErrorNumber::DamagedRecord, "The game record is damaged: " + reason);
@@ -236,15 +240,29 @@ std::string BuildGameString(const GameRecord& record) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType != Unchanged) continue;
         ++untouched;
-        if (untouched == 5) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GameType);
-        if (untouched == 7) {
+        if (untouched == TypeCarrier) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GameType);
+        if (untouched == PhaseCarrier) {
             if (record.GamePhase >= 0 && record.GamePhase <= 9) {
                 last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GamePhase);
             }
             break;
         }
     }
+    // Without the type in the record a reader falls back on a type of its
+    // own, and with it on its own idea of whether the Weapons were offset.
+    if (untouched < TypeCarrier && record.GameName != ExampleGameName) {
+        CannotWrite("the last half-move leaves " + std::to_string(untouched) +
+                    " pieces unchanged; the record carries its game type only when at least " +
+                    std::to_string(TypeCarrier) + " are.");
+    }
     if (UsesWeaponOffset(record.GameName, record.GameType)) {
+        // The reader measures the offset on this piece, which shows blue at
+        // the start of every real game.
+        const int calibration = history[1][7].Weapon;
+        if (calibration != FaceBlue) {
+            CannotWrite("the first position's White Blue (piece 7) has Weapon " + std::to_string(calibration) +
+                        ", not blue (1), which the reader measures the Weapons against.");
+        }
         for (int r = 1; r <= rows; ++r) {
             for (int p = 1; p <= PieceCount; ++p) ++history[static_cast<std::size_t>(r)][p].Weapon;
         }
