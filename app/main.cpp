@@ -4,11 +4,15 @@
 #include <QStringList>
 #include <QStyleFactory>
 
+#include "ui/art/ApplicationIcon.h"
 #include "ui/main/FFun.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Virtual Vortana"));
+    app.setWindowIcon(vortana::ui::ApplicationIcon());
+    // Lets the desktop match the window to its menu entry and icon.
+    app.setDesktopFileName(QStringLiteral(VORTANA_APP_ID));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     // The whole command line names one record file, spaces and all.
