@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "cli/RecordJson.h"
+#include "engine/Replay.h"
 #include "engine/VortanaEngine.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
@@ -59,13 +60,19 @@ void AddRecordGroup(CLI::App& app) {
 void AddCheckCommand(CLI::App& app) {
     auto path = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand("check",
-                                   "Read a game record and check every row of its history; prints ok or the "
-                                   "first breach, and ends with status 1 on a breach");
+                                   "Read a game record, check every row of its history and replay it half-move "
+                                   "by half-move; prints ok, or the first breach or the first half-move the rules "
+                                   "do not allow, and ends with status 1 on a finding");
     cmd->add_option("file", *path, "the record file, or - for stdin")->required();
     cmd->callback([path] {
         const GameRecord record = ReadRecordFile(*path);
         if (const auto breach = CheckHistory(record.History)) {
             std::cout << *breach << '\n';
+            throw CommandStatus{FailureStatus};
+        }
+        VortanaEngine engine;
+        if (const auto illegal = FindIllegalHalfMove(record.History, engine)) {
+            std::cout << "half-move " << illegal->Row << ": " << illegal->Reason << '\n';
             throw CommandStatus{FailureStatus};
         }
         std::cout << "ok\n";

@@ -292,7 +292,9 @@ TEST(CliContract, RecordEncodeDecodeRoundTrip) {
 }
 
 TEST(CliContract, CheckReportsTheFirstBreach) {
-    const RunResult good = RunCli({"record", "encode"}, SampleRecord(OpeningGame()).dump());
+    // Black's opening in row 1, the game as it stands when White is to open.
+    const std::vector<Position> opened{OpeningGame()[1]};
+    const RunResult good = RunCli({"record", "encode"}, SampleRecord(opened).dump());
     ExpectSuccess(good);
     const std::string goodPath = testing::TempDir() + "cli_good_" + std::to_string(getpid()) + ".vor";
     std::ofstream(goodPath, std::ios::binary) << good.Out;
@@ -309,6 +311,20 @@ TEST(CliContract, CheckReportsTheFirstBreach) {
     ASSERT_FALSE(breach.Signaled);
     EXPECT_EQ(breach.Status, 1);
     EXPECT_EQ(breach.Out, "Gap in stack Error\n");
+
+    // Sound stacks, but White's opening stands on Black's stack: replay stops there.
+    std::vector<Position> onTop = opened;
+    onTop.push_back(opened[0]);
+    Place(onTop[1], 1, 0, 3);
+    Place(onTop[1], 2, 0, 4);
+    onTop[1][1].MoveType = vortana::MoveOpening;
+    onTop[1][2].MoveType = vortana::MoveOpening;
+    const RunResult edited = RunCli({"record", "encode"}, SampleRecord(onTop).dump());
+    ExpectSuccess(edited);
+    const RunResult illegal = RunCli({"check", "-"}, edited.Out);
+    ASSERT_FALSE(illegal.Signaled);
+    EXPECT_EQ(illegal.Status, 1);
+    EXPECT_EQ(illegal.Out.rfind("half-move 2: ", 0), 0u) << illegal.Out;
 }
 
 TEST(CliContract, BadInputIsRefusedWithAMessage) {

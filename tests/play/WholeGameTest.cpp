@@ -7,6 +7,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
+#include "engine/Replay.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
@@ -209,6 +210,10 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
         const auto broken = CheckInvariants(s.GameHistory[static_cast<std::size_t>(r)]);
         EXPECT_FALSE(broken.has_value()) << "row " << r << ": " << *broken;
     }
+    // The game played through the flows is one the rules allow, half-move by half-move.
+    VortanaEngine replayEngine;
+    const auto illegal = FindIllegalHalfMove(s.GameHistory, replayEngine);
+    EXPECT_FALSE(illegal.has_value()) << "half-move " << illegal->Row << ": " << illegal->Reason;
     outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
     outcome.tendered = local.Tendered;
     outcome.answered = local.Answered;
