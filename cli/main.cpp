@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         "A position on stdin or stdout is 168 integers separated by white space: pieces 1..24 in order, each "
         "with its seven fields Square Height Prisoner Army Weapon MoveType Revealed. Output rows are one "
         "position per line. Run 'vortana-cli COMMAND --help' for the options of a command.\n\n"
-        "Exit status: 0 done; 1 the command ran and reports a failure (check: a breach; selfplay: a failed "
-        "game); 2 a usage error or input that was refused.");
+        "Exit status: 0 done; 1 the command ran and reports a failure (check: a breach or an illegal half-move; "
+        "selfplay: a failed game); 2 a usage error or input that was refused.");
     app.require_subcommand(1);
     AddEngineCommands(app);
     AddRecordCommands(app);
