@@ -20,12 +20,12 @@ std::vector<BenchmarkPosition> ComputerBenchmarkPositions() {
     SelfPlayOptions options;
     options.MaxHalfMoves = HalfMovesPerGame;
     options.BeforeChoice = [&](const PositionArray& history, const PositionArray& working,
-                               const PositionArray& moveList, int lastPiece) {
+                               const PositionArray& moveList, Side side) {
         BenchmarkPosition p;
         p.History = PositionArray{history.front(), history.back()};
         p.Working = working;
         p.MoveList = moveList;
-        p.LastPiece = lastPiece;
+        p.Chooser = side;
         positions.push_back(std::move(p));
     };
     for (int g = 0; g < GameCount; ++g) PlaySelfPlayGame(player, FirstGameSeed + static_cast<std::uint64_t>(g), options);
@@ -45,7 +45,7 @@ ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition
         context.History = &p.History;
         context.Working = &p.Working;
         context.Random = &random;
-        player.ChooseComputerMove(p.MoveList, p.LastPiece, context);
+        player.ChooseComputerMove(p.MoveList, p.Chooser, context);
         ++result.Choices;
     }
     const auto end = std::chrono::steady_clock::now();

@@ -13,7 +13,7 @@ struct BenchmarkPosition {
     PositionArray History;   // row 0 and the game's last row (all a choice reads of the history)
     PositionArray Working;   // row 0
     PositionArray MoveList;  // the candidates
-    int LastPiece = 12;      // the side to choose for
+    Side Chooser = Side::White;  // the side to choose for
 };
 
 struct ComputerBenchmarkResult {

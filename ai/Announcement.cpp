@@ -82,7 +82,7 @@ std::string ComputerAnnouncement(const PositionArray& history) {
     return text;
 }
 
-std::string ComputerTenderText(const Position& row, int localSide) {
+std::string ComputerTenderText(const Position& row, Side localSide) {
     std::string text;
     const int first = FirstPieceOf(localSide);
     for (int p = first; p < first + 12; ++p) {
@@ -93,7 +93,7 @@ std::string ComputerTenderText(const Position& row, int localSide) {
     return text;
 }
 
-std::string ComputerTenderPrompt(const Position& row, int localSide) {
+std::string ComputerTenderPrompt(const Position& row, Side localSide) {
     return ComputerTenderText(row, localSide) + "  Total = " + std::to_string(TenderPoints(row)) + "." +
            "  If you have an equal or lessor point value you must exchange prisoners.  You can always give a "
            "greater point value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.";

@@ -9,18 +9,10 @@
 namespace vortana {
 
 // Kinds of half-move a history row can hold.
-namespace RowKindCode {
-constexpr int Nothing = 0;
-constexpr int Onboard = 1;
-constexpr int Move = 2;
-constexpr int Capture = 3;
-constexpr int Tender = 5;
-constexpr int Exchange = 7;
-constexpr int Opening = 8;
-}  // namespace RowKindCode
+enum class RowKindCode { Nothing, Onboard, Move, Capture, Tender, Exchange, Opening };
 
 struct RowKind {
-    int Kind = RowKindCode::Nothing;
+    RowKindCode Kind = RowKindCode::Nothing;
     int Piece = 0;  // the piece that marks the kind (0 when none)
 };
 
@@ -35,11 +27,11 @@ RowKind ClassifyRow(const PositionArray& history, int row);
 std::string ComputerAnnouncement(const PositionArray& history);
 
 // "The computer has tendered the following prisoners for exchange: " with
-// every piece of `localSide` (0 White, 1 Black) that the row tenders; empty
-// when the row tenders none of them.
-std::string ComputerTenderText(const Position& row, int localSide);
+// every piece of `localSide` that the row tenders; empty when the row
+// tenders none of them.
+std::string ComputerTenderText(const Position& row, Side localSide);
 
 // The whole prompt shown while the player answers the computer's tender.
-std::string ComputerTenderPrompt(const Position& row, int localSide);
+std::string ComputerTenderPrompt(const Position& row, Side localSide);
 
 }  // namespace vortana

@@ -45,13 +45,6 @@ bool IsTopOfSquare(const Position& row, int piece) {
     return true;
 }
 
-void CheckSide(int side) {
-    if (side != 12 && side != 24) {
-        throw VortanaError(ErrorNumber::InvalidArgument,
-                           "The computer's side must be given by its last piece, 12 or 24.");
-    }
-}
-
 }  // namespace
 
 int HighestScore(const std::vector<int>& scores, int n) {
@@ -82,9 +75,10 @@ ComputerPlayer::ComputerPlayer()
     SetPieceWorth(InitialPosition());
 }
 
+// Every list the player generates for itself holds onboarding and movement only.
 void ComputerPlayer::Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                              const Filter& filter, int mode, const Position& lastHistoryRow) {
-    engine_.GenerateMoves(source, row, list, first, last, filter, mode, lastHistoryRow);
+                              const Filter& filter, const Position& lastHistoryRow) {
+    engine_.GenerateMoves(source, row, list, first, last, filter, GenerationMode::MovesOnly, lastHistoryRow);
     nodes_ += static_cast<std::uint64_t>(LastRow(list));
 }
 
@@ -112,16 +106,16 @@ void ComputerPlayer::SetPieceWorth(const Position& position) {
     }
 }
 
-int ComputerPlayer::EvaluatePosition(const PositionArray& list, int row, int side) const {
+int ComputerPlayer::EvaluatePosition(const PositionArray& list, int row, Side side) const {
     return EvaluatePosition(list.at(static_cast<std::size_t>(row)), side);
 }
 
-int ComputerPlayer::EvaluatePosition(const Position& position, int side) const {
-    if (side != 12 && side != 24) return 0;
-    const int ownFirst = side - 11;
-    const int enemyFirst = side == 12 ? 13 : 1;
+int ComputerPlayer::EvaluatePosition(const Position& position, Side side) const {
+    const int ownFirst = FirstPieceOf(side);
+    const int ownLast = LastPieceOf(side);
+    const int enemyFirst = FirstPieceOf(Opponent(side));
     int score = 0;
-    for (int p = ownFirst; p <= side; ++p) {
+    for (int p = ownFirst; p <= ownLast; ++p) {
         const PieceRecord& r = position[p];
         if (r.Square < OffBoard) {
             score += 1;
@@ -270,7 +264,7 @@ bool ComputerPlayer::IsRiskyWhiteOpening(const PositionArray& list, int row, con
 
     Filter only{};
     only[static_cast<std::size_t>(b)] = b;
-    Generate(list, row, followUps_, 13, 24, only, 0, lastHistoryRow);
+    Generate(list, row, followUps_, 13, 24, only, lastHistoryRow);
     for (int k = 1; k <= LastRow(followUps_); ++k) {
         const Position& result = followUps_[static_cast<std::size_t>(k)];
         bool capture = false;
@@ -331,8 +325,7 @@ int ComputerPlayer::PickFromPool(int n, RandomSource& random) {
     return pool_[static_cast<std::size_t>(i) - 1];
 }
 
-int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPiece, const ChoiceContext& context) {
-    CheckSide(lastPiece);
+int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context) {
     if (context.History == nullptr || context.History->size() < 2 || context.Working == nullptr ||
         context.Working->empty()) {
         throw VortanaError(ErrorNumber::InvalidArgument,
@@ -346,173 +339,173 @@ int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, int lastPi
 
     RandomSource& random = context.Random != nullptr ? *context.Random : clock_;
     const Position& last = context.History->back();
-    const int own = lastPiece;
-    const int ownFirst = own - 11;
-    const int opp = own == 12 ? 24 : 12;
-    const int oppFirst = opp - 11;
-
     SetPieceWorth(last);
-
-    // The opponent has shown its Ace and huddles every piece on the board under it.
-    aceFortress_ = false;
-    const PieceRecord& ace = last[oppFirst];
-    if (ace.Square < OffBoard && ace.Revealed == 1) {
-        aceFortress_ = true;
-        for (int p = oppFirst; p <= opp; ++p) {
-            const PieceRecord& r = last[p];
-            if (r.Square < OffBoard && (r.Square != ace.Square || r.Height > ace.Height)) {
-                aceFortress_ = false;
-                break;
-            }
-        }
-    }
-
-    // Can the opponent win on its next half-move from where we stand?
-    captureThreat_ = false;
-    stackThreat_ = false;
-    Generate(*context.Working, 0, threats_, oppFirst, opp, VortanaEngine::IdentityFilter(), 0, last);
-    for (int k = 1; k <= LastRow(threats_); ++k) {
-        const int result = GameResult(threats_[static_cast<std::size_t>(k)]);
-        if (result == 1 || result == 3) captureThreat_ = true;
-        if (result == 2 || result == 4) stackThreat_ = true;
-    }
-    const bool calm = !captureThreat_ && !stackThreat_;
+    aceFortress_ = IsAceFortress(last, Opponent(side));
+    ScanThreats(*context.Working, last, Opponent(side));
+    const bool calm = Calm();
 
     score_.assign(static_cast<std::size_t>(n) + 1, 0);
     danger_.assign(static_cast<std::size_t>(n) + 1, 0);
-
-    Filter replyFilter{};
-    Filter followFilter{};
     for (int j = 1; j <= n; ++j) {
         const Position& candidate = moveList[static_cast<std::size_t>(j)];
-        int& score = score_[static_cast<std::size_t>(j)];
-
-        if (GameResult(candidate) != 0) {
+        if (IsWin(GameResult(candidate))) {
             report(0);
             return j;
         }
-
-        const bool isolated = IsIsolatedOnboard(candidate);
-        const bool exposed = IsExposedSpecialOnboard(candidate);
-        const bool underEnemy = IsOnboardUnderEnemy(candidate);
-        const bool quiet = IsQuietStackMove(candidate);
-        const bool deferred = DeferSpecialOnboard(candidate, random);
-        if ((!aceFortress_ && isolated) || exposed || underEnemy || (quiet && calm) || deferred) {
+        int& score = score_[static_cast<std::size_t>(j)];
+        if (IsUnwise(candidate, calm, random)) {
             score = AiScore::Rejected;
-            report(j);
-            continue;
-        }
-
-        score = EvaluatePosition(candidate, own);
-
-        replyFilter.fill(0);
-        bool reserveAdmitted = false;
-        for (int p = oppFirst; p <= opp; ++p) {
-            const PieceRecord& r = candidate[p];
-            if (r.Height >= 1) {
-                replyFilter[static_cast<std::size_t>(p)] = p;
-            } else if (!calm && !reserveAdmitted && r.Square == OffBoard && r.Prisoner == NotPrisoner) {
-                replyFilter[static_cast<std::size_t>(p)] = p;
-                reserveAdmitted = true;
-            }
-        }
-        Generate(moveList, j, replies_, oppFirst, opp, replyFilter, 0, last);
-        int replies = LastRow(replies_);
-
-        if (calm) {
-            replyScore_.assign(static_cast<std::size_t>(replies) + 1, AiScore::Ignored);
-            bool opponentWins = false;
-            int best = AiScore::Ignored;
-            for (int k = 1; k <= replies; ++k) {
-                const Position& reply = replies_[static_cast<std::size_t>(k)];
-                if (GameResult(reply) != 0) {
-                    opponentWins = true;
-                    break;
-                }
-                if (RevealsSpecialPiece(reply, last) || IsQuietStackMove(reply)) continue;
-                const int value = EvaluatePosition(reply, opp);
-                replyScore_[static_cast<std::size_t>(k)] = value;
-                best = std::max(best, value);
-            }
-            if (opponentWins) {
-                score = AiScore::OpponentWins;
-                report(j);
-                continue;
-            }
-            if (best == AiScore::Ignored) {
-                // Nothing the opponent can do is worth considering: look at the
-                // computer moving again from the candidate itself.
-                PutRow(moveList, j, replies_, 1);
-                replies = 1;
-                replyScore_.assign(2, AiScore::Ignored);
-                replyScore_[1] = AiScore::Substitute;
-                best = AiScore::Substitute;
-            }
-
-            int v = AiScore::Ignored;
-            int u = 2;
-            for (int k = 1; k <= replies; ++k) {
-                if (replyScore_[static_cast<std::size_t>(k)] != best) continue;
-                const Position& reply = replies_[static_cast<std::size_t>(k)];
-                followFilter.fill(0);
-                for (int p = ownFirst; p <= own; ++p) {
-                    if (reply[p].Height >= 1) followFilter[static_cast<std::size_t>(p)] = p;
-                }
-                Generate(replies_, k, followUps_, ownFirst, own, followFilter, 0, last);
-                for (int f = 1; f <= LastRow(followUps_); ++f) {
-                    const Position& followUp = followUps_[static_cast<std::size_t>(f)];
-                    const int value = EvaluatePosition(followUp, own);
-                    if (u == 2 && GameResult(followUp) != 0) u = 1;
-                    v = std::max(v, value);
-                }
-            }
-            if (v == AiScore::Ignored) {
-                score = AiScore::Rejected;
-            } else {
-                score = static_cast<int>(RoundHalfEven(static_cast<double>(score) + static_cast<double>(v) / u));
-            }
         } else {
-            int& danger = danger_[static_cast<std::size_t>(j)];
-            danger = 0;
-            bool found = false;
-            for (int k = 1; k <= replies; ++k) {
-                const int result = GameResult(replies_[static_cast<std::size_t>(k)]);
-                if (result != 0) {
-                    danger = result;
-                    found = true;
-                    break;
-                }
+            score = EvaluatePosition(candidate, side);
+            GenerateReplies(moveList, j, Opponent(side), calm, last);
+            if (calm) {
+                score = CalmScore(moveList, j, score, side, last);
+            } else {
+                danger_[static_cast<std::size_t>(j)] = Danger(moveList, j);
             }
-            if (!found) danger = (captureThreat_ && IsRefusableTender(moveList, j)) ? -1 : 0;
         }
         report(j);
     }
 
-    if (!calm) {
-        int bestRow = 0;
-        for (int j = 1; j <= n; ++j) {
-            const int s = score_[static_cast<std::size_t>(j)];
-            if (danger_[static_cast<std::size_t>(j)] == 0 && s > AiScore::Rejected &&
-                (bestRow == 0 || s > score_[static_cast<std::size_t>(bestRow)])) {
-                bestRow = j;
-            }
-        }
-        if (bestRow != 0) {
-            report(0);
-            return bestRow;
-        }
-        if (captureThreat_) {
-            const int t = ChooseForcingTender(moveList);
-            if (t > 0) {
-                report(0);
-                return t;
-            }
-        }
-    }
-
-    const int chosen = PickFromPool(n, random);
+    int chosen = calm ? 0 : ChooseUnderThreat(moveList);
+    if (chosen == 0) chosen = PickFromPool(n, random);
     report(0);
     return chosen;
+}
+
+bool ComputerPlayer::IsAceFortress(const Position& last, Side opponent) const {
+    // The opponent has shown its Ace and huddles every piece on the board under it.
+    const int first = FirstPieceOf(opponent);
+    const PieceRecord& ace = last[first];
+    if (ace.Square >= OffBoard || ace.Revealed != 1) return false;
+    for (int p = first; p <= LastPieceOf(opponent); ++p) {
+        const PieceRecord& r = last[p];
+        if (r.Square < OffBoard && (r.Square != ace.Square || r.Height > ace.Height)) return false;
+    }
+    return true;
+}
+
+void ComputerPlayer::ScanThreats(const PositionArray& working, const Position& last, Side opponent) {
+    // Can the opponent win on its next half-move from where we stand?
+    captureThreat_ = false;
+    stackThreat_ = false;
+    Generate(working, 0, threats_, FirstPieceOf(opponent), LastPieceOf(opponent), VortanaEngine::IdentityFilter(),
+             last);
+    for (int k = 1; k <= LastRow(threats_); ++k) {
+        const GameOutcome result = GameResult(threats_[static_cast<std::size_t>(k)]);
+        if (IsCaptureWin(result)) captureThreat_ = true;
+        if (IsSixStackWin(result)) stackThreat_ = true;
+    }
+}
+
+bool ComputerPlayer::IsUnwise(const Position& candidate, bool calm, RandomSource& random) {
+    // Every test runs, so that the draws do not depend on the answers.
+    const bool isolated = IsIsolatedOnboard(candidate);
+    const bool exposed = IsExposedSpecialOnboard(candidate);
+    const bool underEnemy = IsOnboardUnderEnemy(candidate);
+    const bool quiet = IsQuietStackMove(candidate);
+    const bool deferred = DeferSpecialOnboard(candidate, random);
+    return (!aceFortress_ && isolated) || exposed || underEnemy || (quiet && calm) || deferred;
+}
+
+void ComputerPlayer::GenerateReplies(const PositionArray& moveList, int j, Side opponent, bool calm,
+                                     const Position& last) {
+    // The opponent's pieces on the board; under threat also one piece of its reserve.
+    const Position& candidate = moveList[static_cast<std::size_t>(j)];
+    Filter filter{};
+    bool reserveAdmitted = false;
+    for (int p = FirstPieceOf(opponent); p <= LastPieceOf(opponent); ++p) {
+        const PieceRecord& r = candidate[p];
+        if (r.Height >= 1) {
+            filter[static_cast<std::size_t>(p)] = p;
+        } else if (!calm && !reserveAdmitted && r.Square == OffBoard && r.Prisoner == NotPrisoner) {
+            filter[static_cast<std::size_t>(p)] = p;
+            reserveAdmitted = true;
+        }
+    }
+    Generate(moveList, j, replies_, FirstPieceOf(opponent), LastPieceOf(opponent), filter, last);
+}
+
+int ComputerPlayer::CalmScore(const PositionArray& moveList, int j, int score, Side side, const Position& last) {
+    bool opponentWins = false;
+    int best = ScoreReplies(Opponent(side), last, opponentWins);
+    if (opponentWins) return AiScore::OpponentWins;
+    if (best == AiScore::Ignored) {
+        // Nothing the opponent can do is worth considering: look at the
+        // computer moving again from the candidate itself.
+        PutRow(moveList, j, replies_, 1);
+        replyScore_.assign(2, AiScore::Ignored);
+        replyScore_[1] = AiScore::Substitute;
+        best = AiScore::Substitute;
+    }
+    int divisor = 2;
+    const int followUp = BestFollowUp(best, side, last, divisor);
+    if (followUp == AiScore::Ignored) return AiScore::Rejected;
+    return static_cast<int>(RoundHalfEven(static_cast<double>(score) + static_cast<double>(followUp) / divisor));
+}
+
+int ComputerPlayer::ScoreReplies(Side opponent, const Position& last, bool& opponentWins) {
+    const int replies = LastRow(replies_);
+    replyScore_.assign(static_cast<std::size_t>(replies) + 1, AiScore::Ignored);
+    int best = AiScore::Ignored;
+    for (int k = 1; k <= replies; ++k) {
+        const Position& reply = replies_[static_cast<std::size_t>(k)];
+        if (IsWin(GameResult(reply))) {
+            opponentWins = true;
+            return best;
+        }
+        if (RevealsSpecialPiece(reply, last) || IsQuietStackMove(reply)) continue;
+        const int value = EvaluatePosition(reply, opponent);
+        replyScore_[static_cast<std::size_t>(k)] = value;
+        best = std::max(best, value);
+    }
+    return best;
+}
+
+int ComputerPlayer::BestFollowUp(int bestReply, Side side, const Position& last, int& divisor) {
+    // The computer's best answer to each of the opponent's best replies; a
+    // winning answer counts double.
+    int best = AiScore::Ignored;
+    Filter filter{};
+    for (int k = 1; k <= LastRow(replies_); ++k) {
+        if (replyScore_[static_cast<std::size_t>(k)] != bestReply) continue;
+        const Position& reply = replies_[static_cast<std::size_t>(k)];
+        filter.fill(0);
+        for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p) {
+            if (reply[p].Height >= 1) filter[static_cast<std::size_t>(p)] = p;
+        }
+        Generate(replies_, k, followUps_, FirstPieceOf(side), LastPieceOf(side), filter, last);
+        for (int f = 1; f <= LastRow(followUps_); ++f) {
+            const Position& followUp = followUps_[static_cast<std::size_t>(f)];
+            const int value = EvaluatePosition(followUp, side);
+            if (divisor == 2 && IsWin(GameResult(followUp))) divisor = 1;
+            best = std::max(best, value);
+        }
+    }
+    return best;
+}
+
+int ComputerPlayer::Danger(const PositionArray& moveList, int j) {
+    for (int k = 1; k <= LastRow(replies_); ++k) {
+        const GameOutcome result = GameResult(replies_[static_cast<std::size_t>(k)]);
+        if (IsWin(result)) return CodeNumber(result);
+    }
+    return captureThreat_ && IsRefusableTender(moveList, j) ? -1 : 0;
+}
+
+int ComputerPlayer::ChooseUnderThreat(const PositionArray& moveList) {
+    // The best-scored candidate after which the opponent cannot win at once;
+    // failing that, under a capture threat, a tender that forces prisoners back.
+    int bestRow = 0;
+    for (int j = 1; j <= LastRow(moveList); ++j) {
+        const int s = score_[static_cast<std::size_t>(j)];
+        if (danger_[static_cast<std::size_t>(j)] == 0 && s > AiScore::Rejected &&
+            (bestRow == 0 || s > score_[static_cast<std::size_t>(bestRow)])) {
+            bestRow = j;
+        }
+    }
+    if (bestRow != 0 || !captureThreat_) return bestRow;
+    return ChooseForcingTender(moveList);
 }
 
 // One draw over the opening pool; an index of 0 counts as 1, so the first

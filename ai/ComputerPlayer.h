@@ -63,9 +63,9 @@ public:
     ComputerPlayer();
 
     // ---- the choosers ------------------------------------------------------
-    // Row of `moveList` to play for the side whose last piece is 12 or 24;
-    // 0 when the list holds no candidate (the computer cannot move).
-    int ChooseComputerMove(const PositionArray& moveList, int lastPiece, const ChoiceContext& context);
+    // Row of `moveList` to play for `side`; 0 when the list holds no
+    // candidate (the computer cannot move).
+    int ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context);
 
     // Row of a list from GenerateBlackOpenings; 0 when no row is acceptable.
     int ChooseBlackOpening(const PositionArray& moveList, RandomSource& random,
@@ -89,9 +89,9 @@ public:
     void SetPieceWorth(const PositionArray& list, int row);
     void SetPieceWorth(const Position& position);
     int PieceWorth(int piece) const { return pieceWorth_[static_cast<std::size_t>(piece)]; }
-    // Static score of a position for the side whose last piece is 12 or 24 (0 for any other value).
-    int EvaluatePosition(const PositionArray& list, int row, int side) const;
-    int EvaluatePosition(const Position& position, int side) const;
+    // Static score of a position for `side`.
+    int EvaluatePosition(const PositionArray& list, int row, Side side) const;
+    int EvaluatePosition(const Position& position, Side side) const;
 
     void FindTopPieces(const PositionArray& list, int row);
     void FindTopPieces(const Position& position);
@@ -130,10 +130,21 @@ public:
     VortanaEngine& Engine() { return engine_; }
 
 private:
+    // Steps of ChooseComputerMove.
+    bool IsAceFortress(const Position& last, Side opponent) const;
+    void ScanThreats(const PositionArray& working, const Position& last, Side opponent);
+    bool IsUnwise(const Position& candidate, bool calm, RandomSource& random);
+    void GenerateReplies(const PositionArray& moveList, int j, Side opponent, bool calm, const Position& last);
+    int CalmScore(const PositionArray& moveList, int j, int score, Side side, const Position& last);
+    int ScoreReplies(Side opponent, const Position& last, bool& opponentWins);
+    int BestFollowUp(int bestReply, Side side, const Position& last, int& divisor);
+    int Danger(const PositionArray& moveList, int j);
+    int ChooseUnderThreat(const PositionArray& moveList);
+
     int PickOpeningFromPool(RandomSource& random) const;
 
     void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                  const std::array<int, PieceCount + 1>& filter, int mode, const Position& lastHistoryRow);
+                  const std::array<int, PieceCount + 1>& filter, const Position& lastHistoryRow);
     int PickFromPool(int n, RandomSource& random);
     int DeterministicWhiteOpeningFaults(const PositionArray& list, int row, const Position& lastHistoryRow);
 

@@ -2,15 +2,15 @@
 
 namespace vortana {
 
-ComputerTurnKind KindOfChosenRow(const Position& row, int computerSide) {
-    const int localFirst = FirstPieceOf(1 - computerSide);
+ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide) {
+    const int localFirst = FirstPieceOf(Opponent(computerSide));
     for (int p = localFirst; p < localFirst + 12; ++p) {
         if (row[p].MoveType == MoveTendered) return ComputerTurnKind::Tender;
     }
     return ComputerTurnKind::Move;
 }
 
-ComputerTurn ChooseComputerTurn(ComputerPlayer& player, int computerSide, int moveNumber,
+ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber,
                                 const PositionArray& history, const PositionArray& working,
                                 PositionArray& moveList, RandomSource& random, const ProgressCallback& progress) {
     ComputerTurn turn;
@@ -28,14 +28,14 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, int computerSide, int mo
         turn.Kind = ComputerTurnKind::WhiteOpening;
     } else {
         const int last = LastPieceOf(computerSide);
-        engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
-                             history.back());
+        engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(),
+                             GenerationMode::WithTenders, history.back());
         ChoiceContext context;
         context.History = &history;
         context.Working = &working;
         context.Random = &random;
         context.Progress = progress;
-        row = player.ChooseComputerMove(moveList, last, context);
+        row = player.ChooseComputerMove(moveList, computerSide, context);
         turn.Kind = ComputerTurnKind::Move;
         if (row >= 1 && row <= LastRow(moveList)) {
             turn.Kind = KindOfChosenRow(moveList[static_cast<std::size_t>(row)], computerSide);
@@ -52,7 +52,7 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, int computerSide, int mo
 }
 
 void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
-                       PositionArray& working, PositionArray& tenderPosition, int localSide, int computerSide) {
+                       PositionArray& working, PositionArray& tenderPosition, Side localSide, Side computerSide) {
     const int row = turn.SelectedRow;
     switch (turn.Kind) {
     case ComputerTurnKind::NoMove: return;

@@ -23,11 +23,11 @@ struct ComputerTurn {
 };
 
 // Tender when the chosen ordinary row tenders prisoners of the other side, Move otherwise.
-ComputerTurnKind KindOfChosenRow(const Position& row, int computerSide);
+ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide);
 
 // Chooses half-move `moveNumber` (1 Black's opening, 2 White's opening, later
-// an ordinary half-move) for `computerSide` (0 White, 1 Black) into `moveList`.
-ComputerTurn ChooseComputerTurn(ComputerPlayer& player, int computerSide, int moveNumber,
+// an ordinary half-move) for `computerSide` into `moveList`.
+ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber,
                                 const PositionArray& history, const PositionArray& working,
                                 PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress = {});
@@ -36,6 +36,6 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, int computerSide, int mo
 // working position with the turn passed to `localSide`; a tender goes into
 // the history and `tenderPosition`, the working position and the turn stay.
 void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
-                       PositionArray& working, PositionArray& tenderPosition, int localSide, int computerSide);
+                       PositionArray& working, PositionArray& tenderPosition, Side localSide, Side computerSide);
 
 }  // namespace vortana

@@ -33,100 +33,127 @@ bool SameAsCandidate(const Position& recorded, const Position& candidate) {
     return true;
 }
 
+// One game of the computer against itself; each step returns false once the
+// game is over (finished, stuck or failed).
+class SelfPlayRun {
+public:
+    SelfPlayRun(ComputerPlayer& player, std::uint64_t seed, const SelfPlayOptions& options)
+        : player_(player), engine_(player.Engine()), options_(options), random_(seed) {
+        game_.Seed = seed;
+        PositionArray start = EmptyPositionArray();
+        SetInitialPosition(start);
+        History() = EmptyPositionArray();
+        AppendHistoryRow(start, 0, History(), ViewSides{Side::Black, Side::Black});
+        LoadWorkingPosition(History(), 1, working_, ViewSides{Side::Black, Side::Black});
+    }
+
+    SelfPlayGame Play() {
+        Side side = Side::Black;
+        for (int moveNumber = 1;; ++moveNumber) {
+            ComputerTurn turn;
+            if (moveNumber <= 2) {
+                turn = ChooseComputerTurn(player_, side, moveNumber, History(), working_, moveList_, random_);
+            } else if (!ChooseOrdinary(moveNumber, side, turn)) {
+                return game_;
+            }
+            if (turn.Kind == ComputerTurnKind::NoMove) {
+                Fail("half-move " + std::to_string(moveNumber) + ": no opening was chosen");
+                return game_;
+            }
+            if (!Record(turn, side)) return game_;
+            if (turn.Kind == ComputerTurnKind::Tender && !AnswerTender(Opponent(side))) return game_;
+            side = Opponent(side);
+            game_.HalfMoves = LastRow(History());
+            if (moveNumber >= 3 && Finished()) return game_;
+            if (LastRow(History()) >= options_.MaxHalfMoves) return game_;
+        }
+    }
+
+private:
+    PositionArray& History() { return game_.History; }
+
+    bool Fail(const std::string& text) {
+        game_.Failure = text;
+        game_.HalfMoves = LastRow(History());
+        return false;
+    }
+
+    // An ordinary half-move of `side`, timed; a side without a candidate ends the game.
+    bool ChooseOrdinary(int moveNumber, Side side, ComputerTurn& turn) {
+        engine_.GenerateMoves(working_, 0, moveList_, FirstPieceOf(side), LastPieceOf(side),
+                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, History().back());
+        if (options_.BeforeChoice) options_.BeforeChoice(History(), working_, moveList_, side);
+        ChoiceContext context;
+        context.History = &History();
+        context.Working = &working_;
+        context.Random = &random_;
+        const auto begin = std::chrono::steady_clock::now();
+        const int row = player_.ChooseComputerMove(moveList_, side, context);
+        const auto end = std::chrono::steady_clock::now();
+        game_.ChooseMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        turn.Candidates = LastRow(moveList_);
+        turn.SelectedRow = row;
+        if (row == 0 && turn.Candidates == 0) {
+            game_.NoMove = true;
+            game_.HalfMoves = LastRow(History());
+            return false;
+        }
+        if (row < 1 || row > turn.Candidates) {
+            return Fail("half-move " + std::to_string(moveNumber) + ": chose row " + std::to_string(row) + " of " +
+                        std::to_string(turn.Candidates) + " candidates");
+        }
+        turn.Kind = KindOfChosenRow(moveList_[static_cast<std::size_t>(row)], side);
+        return true;
+    }
+
+    // The chosen row enters the history and is checked there.
+    bool Record(const ComputerTurn& turn, Side side) {
+        ApplyComputerTurn(turn, moveList_, History(), working_, tenderPosition_, Opponent(side), side);
+        if (auto breach = CheckNewRow(History())) return Fail(*breach);
+        if (!SameAsCandidate(History().back(), moveList_[static_cast<std::size_t>(turn.SelectedRow)])) {
+            return Fail("row " + std::to_string(LastRow(History())) + ": differs from the chosen candidate");
+        }
+        return true;
+    }
+
+    // The other side answers at once and never refuses; the answer takes the
+    // place of the tender row and the tenderer's turn is used up.
+    bool AnswerTender(Side answering) {
+        engine_.ListTenderResponses(History(), LastRow(History()), answers_);
+        int chosen = 0;
+        const int pieces = ChooseTenderAnswer(answers_, chosen);
+        if (pieces == 0 || chosen < 1 || chosen > LastRow(answers_)) {
+            return Fail("row " + std::to_string(LastRow(History())) + ": no answer to the tender");
+        }
+        ReplaceLastHistoryRow(answers_, chosen, History(), ViewSides{answering, answering});
+        LoadWorkingPosition(History(), LastRow(History()), working_, ViewSides{answering, answering});
+        if (auto breach = CheckNewRow(History())) return Fail(*breach);
+        return true;
+    }
+
+    bool Finished() {
+        const GameOutcome result = GameResult(History(), LastRow(History()));
+        if (!IsWin(result)) return false;
+        game_.Finished = true;
+        game_.Result = result;
+        return true;
+    }
+
+    ComputerPlayer& player_;
+    VortanaEngine& engine_;
+    const SelfPlayOptions& options_;
+    SeededRandom random_;
+    SelfPlayGame game_;
+    PositionArray working_ = EmptyPositionArray();
+    PositionArray moveList_ = EmptyPositionArray();
+    PositionArray tenderPosition_ = EmptyPositionArray();
+    PositionArray answers_ = EmptyPositionArray();
+};
+
 }  // namespace
 
 SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const SelfPlayOptions& options) {
-    SelfPlayGame game;
-    game.Seed = seed;
-    SeededRandom random(seed);
-    VortanaEngine& engine = player.Engine();
-
-    PositionArray& history = game.History;
-    PositionArray start = EmptyPositionArray();
-    SetInitialPosition(start);
-    history = EmptyPositionArray();
-    AppendHistoryRow(start, 0, history, ViewSides{Black, Black});
-
-    PositionArray working = EmptyPositionArray();
-    PositionArray moveList = EmptyPositionArray();
-    PositionArray tenderPosition = EmptyPositionArray();
-    PositionArray answers = EmptyPositionArray();
-    LoadWorkingPosition(history, 1, working, ViewSides{Black, Black});
-
-    int side = Black;
-    const auto fail = [&](const std::string& text) {
-        game.Failure = text;
-        game.HalfMoves = LastRow(history);
-        return game;
-    };
-
-    for (int moveNumber = 1;; ++moveNumber) {
-        const int other = 1 - side;
-        ComputerTurn turn;
-        if (moveNumber <= 2) {
-            turn = ChooseComputerTurn(player, side, moveNumber, history, working, moveList, random);
-        } else {
-            const int last = LastPieceOf(side);
-            engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(), 1,
-                                 history.back());
-            if (options.BeforeChoice) options.BeforeChoice(history, working, moveList, last);
-            ChoiceContext context;
-            context.History = &history;
-            context.Working = &working;
-            context.Random = &random;
-            const auto begin = std::chrono::steady_clock::now();
-            const int row = player.ChooseComputerMove(moveList, last, context);
-            const auto end = std::chrono::steady_clock::now();
-            game.ChooseMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-            turn.Candidates = LastRow(moveList);
-            turn.SelectedRow = row;
-            if (row == 0 && turn.Candidates == 0) {
-                game.NoMove = true;
-                game.HalfMoves = LastRow(history);
-                return game;
-            }
-            if (row < 1 || row > turn.Candidates) {
-                return fail("half-move " + std::to_string(moveNumber) + ": chose row " + std::to_string(row) +
-                            " of " + std::to_string(turn.Candidates) + " candidates");
-            }
-            turn.Kind = KindOfChosenRow(moveList[static_cast<std::size_t>(row)], side);
-        }
-        if (turn.Kind == ComputerTurnKind::NoMove) {
-            return fail("half-move " + std::to_string(moveNumber) + ": no opening was chosen");
-        }
-
-        ApplyComputerTurn(turn, moveList, history, working, tenderPosition, other, side);
-        if (auto breach = CheckNewRow(history)) return fail(*breach);
-        if (!SameAsCandidate(history.back(), moveList[static_cast<std::size_t>(turn.SelectedRow)])) {
-            return fail("row " + std::to_string(LastRow(history)) + ": differs from the chosen candidate");
-        }
-
-        if (turn.Kind == ComputerTurnKind::Tender) {
-            // The other side answers at once and never refuses; the answer takes
-            // the place of the tender row and the tenderer's turn is used up.
-            engine.ListTenderResponses(history, LastRow(history), answers);
-            int chosen = 0;
-            const int pieces = ChooseTenderAnswer(answers, chosen);
-            if (pieces == 0 || chosen < 1 || chosen > LastRow(answers)) {
-                return fail("row " + std::to_string(LastRow(history)) + ": no answer to the tender");
-            }
-            ReplaceLastHistoryRow(answers, chosen, history, ViewSides{other, other});
-            LoadWorkingPosition(history, LastRow(history), working, ViewSides{other, other});
-            if (auto breach = CheckNewRow(history)) return fail(*breach);
-        }
-
-        side = other;
-        game.HalfMoves = LastRow(history);
-        if (moveNumber >= 3) {
-            const int result = GameResult(history, LastRow(history));
-            if (result != 0) {
-                game.Finished = true;
-                game.Result = result;
-                return game;
-            }
-        }
-        if (LastRow(history) >= options.MaxHalfMoves) return game;
-    }
+    return SelfPlayRun(player, seed, options).Play();
 }
 
 }  // namespace vortana

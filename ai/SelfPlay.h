@@ -15,13 +15,13 @@ namespace vortana {
 struct SelfPlayOptions {
     int MaxHalfMoves = 300;  // the game stops unfinished when the history reaches this row
     // Called just before each ChooseComputerMove with what it is about to be
-    // given (history, working position, candidates, last piece of the side).
-    std::function<void(const PositionArray&, const PositionArray&, const PositionArray&, int)> BeforeChoice;
+    // given (history, working position, candidates, the side choosing).
+    std::function<void(const PositionArray&, const PositionArray&, const PositionArray&, Side)> BeforeChoice;
 };
 
 struct SelfPlayGame {
     std::uint64_t Seed = 0;
-    int Result = 0;             // GameResult of the last row when Finished
+    GameOutcome Result = GameOutcome::None;  // GameResult of the last row when Finished
     bool Finished = false;      // someone won
     bool NoMove = false;        // stopped because the side to move had no candidate
     int HalfMoves = 0;          // last history row

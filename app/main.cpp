@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 
 #include "ui/art/ApplicationIcon.h"
-#include "ui/main/FFun.h"
+#include "ui/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,9 +18,9 @@ int main(int argc, char* argv[]) {
     // The whole command line names one record file, spaces and all.
     QStringList args = app.arguments();
     args.removeFirst();
-    vortana::ui::FFun window(args.join(QChar(' ')));
+    vortana::ui::MainWindow window(args.join(QChar(' ')));
     const QScreen* screen = app.primaryScreen();
-    window.resize(vortana::ui::FFun::NaturalSize(screen ? screen->availableSize() : QSize()) +
+    window.resize(vortana::ui::MainWindow::NaturalSize(screen ? screen->availableSize() : QSize()) +
                   QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
     return app.exec();

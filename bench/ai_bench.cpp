@@ -56,7 +56,7 @@ void BM_ChooseComputerMoveSlowest(benchmark::State& state) {
     context.History = &p.History;
     context.Working = &p.Working;
     context.Random = &random;
-    for (auto _ : state) benchmark::DoNotOptimize(player.ChooseComputerMove(p.MoveList, p.LastPiece, context));
+    for (auto _ : state) benchmark::DoNotOptimize(player.ChooseComputerMove(p.MoveList, p.Chooser, context));
     state.counters["candidates"] = static_cast<double>(LastRow(p.MoveList));
 }
 BENCHMARK(BM_ChooseComputerMoveSlowest)->Unit(benchmark::kMillisecond);

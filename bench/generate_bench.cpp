@@ -69,7 +69,7 @@ void Generate(benchmark::State& state, const Position& position, int first, int 
     PositionArray list;
     long long rows = 0;
     for (auto _ : state) {
-        engine.GenerateMoves(source, 1, list, first, last, 1, position);
+        engine.GenerateMoves(source, 1, list, first, last, GenerationMode::WithTenders, position);
         rows += LastRow(list);
         benchmark::DoNotOptimize(list.data());
     }

@@ -26,7 +26,7 @@ struct CommandStatus {
 
 // lines, generate, openings, result, tender-responses, combos
 void AddEngineCommands(CLI::App& app);
-// scramble, unscramble, record decode, record encode, check
+// scramble, unscramble, record decode, record encode, check, example
 void AddRecordCommands(CLI::App& app);
 // bench
 void AddBenchCommand(CLI::App& app);

@@ -163,12 +163,14 @@ void RunGenerate(std::string_view input, int first, int last, int mode, std::ost
     const Position& lastHistoryRow = positions.size() > 1 ? positions[1] : positions[0];
     PositionArray list = EmptyPositionArray();
     VortanaEngine engine;
-    engine.GenerateMoves(source, 1, list, first, last, mode, lastHistoryRow);
+    const std::optional<GenerationMode> generation = GenerationModeFromNumber(mode);
+    if (!generation) throw VortanaError(ErrorNumber::InvalidArgument, "--mode must be 0 or 1");
+    engine.GenerateMoves(source, 1, list, first, last, *generation, lastHistoryRow);
     PrintCandidates(list, out);
 }
 
 void RunResult(std::string_view input, std::ostream& out) {
-    out << GameResult(ParsePositions(input, 1, 1)[0]) << '\n';
+    out << CodeNumber(GameResult(ParsePositions(input, 1, 1)[0])) << '\n';
 }
 
 void RunTenderResponses(std::string_view input, std::ostream& out) {

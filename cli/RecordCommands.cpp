@@ -10,6 +10,7 @@
 #include "cli/RecordJson.h"
 #include "engine/Replay.h"
 #include "engine/VortanaEngine.h"
+#include "records/ExampleGame.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
 
@@ -18,7 +19,7 @@ namespace vortana::cli {
 namespace {
 
 GameRecord ReadRecordFile(const std::string& path) {
-    return BuildGameFrString(ReadFileOrStdin(path, MaxRecordBytes), 0, 0);
+    return ReadGameRecord(ReadFileOrStdin(path, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
 }
 
 struct ScrambleOptions {
@@ -79,15 +80,25 @@ void AddCheckCommand(CLI::App& app) {
     });
 }
 
+void AddExampleCommand(CLI::App& app) {
+    auto* cmd = app.add_subcommand("example",
+                                   "Print the record of the built-in example game, byte for byte as the program "
+                                   "reads it (CR LF line ends)");
+    cmd->callback([] {
+        const std::string_view text = ExampleGameRecord();
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
 }  // namespace
 
 void RunRecordEncode(std::istream& json, std::ostream& out) {
-    const std::string text = BuildGameString(ParseRecordJson(json));
+    const std::string text = WriteGameRecord(ParseRecordJson(json));
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void RunRecordDecode(std::string_view recordText, std::ostream& out) {
-    WriteRecordJson(out, BuildGameFrString(recordText, 0, 0));
+    WriteRecordJson(out, ReadGameRecord(recordText, GameType::Computer, GamePhase::NewGame));
 }
 
 void AddRecordCommands(CLI::App& app) {
@@ -95,6 +106,7 @@ void AddRecordCommands(CLI::App& app) {
     AddScrambleCommand(app, "unscramble", false);
     AddRecordGroup(app);
     AddCheckCommand(app);
+    AddExampleCommand(app);
 }
 
 }  // namespace vortana::cli

@@ -278,9 +278,9 @@ void WriteRecordJson(std::ostream& out, const GameRecord& record) {
     out << ',';
     field("blackPassword", ValidUtf8(record.BlackPassword));
     out << ',';
-    field("gameType", record.GameType);
+    field("gameType", CodeNumber(record.Type));
     out << ',';
-    field("gamePhase", record.GamePhase);
+    field("gamePhase", CodeNumber(record.Phase));
     out << ',';
     field("comments", ValidUtf8(record.Comments));
     out << ',' << Dump(json(HistoryKey)) << ":[";
@@ -323,12 +323,12 @@ GameRecord ParseRecordJson(std::istream& in) {
     if (ContainsIgnoringCase(record.Comments, "endvortcomments")) {
         Fail("comments must not contain \"endvortcomments\", which ends the comment block");
     }
-    if (reader.GameType < 0 || reader.GameType > 2) {
-        Fail("\"gameType\" must be 0 (computer game), 1 (e-mail game) or 2 (review)");
-    }
-    if (reader.GamePhase < -2 || reader.GamePhase > 9) Fail("\"gamePhase\" must be in -2..9");
-    record.GameType = static_cast<int>(reader.GameType);
-    record.GamePhase = static_cast<int>(reader.GamePhase);
+    const std::optional<GameType> type = GameTypeFromNumber(reader.GameType);
+    if (!type) Fail("\"gameType\" must be 0 (computer game), 1 (e-mail game) or 2 (review)");
+    const std::optional<GamePhase> phase = GamePhaseFromNumber(reader.GamePhase);
+    if (!phase) Fail("\"gamePhase\" must be in -2..9");
+    record.Type = *type;
+    record.Phase = *phase;
     if (LastRow(record.History) < 1) Fail("\"history\" must hold at least one row");
     return record;
 }

@@ -36,14 +36,14 @@ std::string WriteFailedGame(const SelfPlayGame& game) {
     record.GameName = "Selfplay seed " + std::to_string(game.Seed);
     record.WhiteName = "Computer White";
     record.BlackName = "Computer Black";
-    record.GameType = 2;
-    record.GamePhase = 4;
+    record.Type = GameType::Review;
+    record.Phase = GamePhase::Playing;
     record.Comments = game.Failure;
     record.History = game.History;
     std::string text;
     std::string name = base + ".vor";
     try {
-        text = BuildGameString(record);
+        text = WriteGameRecord(record);
     } catch (const VortanaError&) {
         // A row too broken to be written as a record: keep the raw fields instead.
         name = base + ".txt";
@@ -88,11 +88,11 @@ void RunSelfplay(const SelfplayOptions& options) {
             throw CommandStatus{FailureStatus};
         }
         std::cout << "game " << k << ": result "
-                  << (game.Finished ? std::to_string(game.Result) : std::string("unfinished")) << " after "
+                  << (game.Finished ? std::to_string(CodeNumber(game.Result)) : std::string("unfinished")) << " after "
                   << game.HalfMoves << " half-moves\n"
                   << std::flush;
         if (game.Finished) {
-            ++wins[static_cast<std::size_t>(game.Result)];
+            ++wins[static_cast<std::size_t>(CodeNumber(game.Result))];
         } else {
             ++unfinished;
             if (game.NoMove) ++stuck;

@@ -38,13 +38,13 @@ Position RandomGamePosition(unsigned long long seed, int halfMoves) {
     history.push_back(list[1 + random.Below(list.size() - 1)]);
 
     for (int move = 2; move < halfMoves; ++move) {
-        const int side = LastRow(history) % 2 == 0 ? Black : White;
-        engine.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side), 0,
-                             history.back());
+        const Side side = LastRow(history) % 2 == 0 ? Side::Black : Side::White;
+        engine.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side),
+                             GenerationMode::MovesOnly, history.back());
         if (LastRow(list) < 1) break;
         const Position next = list[1 + random.Below(list.size() - 1)];
         history.push_back(next);
-        if (GameResult(next) != 0) break;
+        if (IsWin(GameResult(next))) break;
     }
     return history.back();
 }
@@ -68,7 +68,7 @@ GenerationBenchResult RunGenerationBenchmark() {
     for (int rep = 0; rep < Repetitions; ++rep) {
         for (int row = 1; row <= LastRow(sources); ++row) {
             const Position& p = sources[static_cast<std::size_t>(row)];
-            engine.GenerateMoves(sources, row, list, 1, PieceCount, 1, p);
+            engine.GenerateMoves(sources, row, list, 1, PieceCount, GenerationMode::WithTenders, p);
             result.Nodes += LastRow(list);
         }
     }

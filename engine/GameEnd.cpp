@@ -18,7 +18,7 @@ bool HasRunOfSix(const bool (&marked)[MaxHeight + 1]) {
 }
 }  // namespace
 
-int GameResult(const Position& p) {
+GameOutcome GameResult(const Position& p) {
     int lastSquare = OffBoard;
     for (int i = 1; i <= PieceCount; ++i) {
         const PieceRecord& r = p[i];
@@ -42,20 +42,20 @@ int GameResult(const Position& p) {
             }
         }
         // A square crowded with White pieces may still carry a Black run.
-        if (whiteCount >= 6 && HasRunOfSix(white)) return 2;
-        if (blackCount >= 6 && HasRunOfSix(black)) return 4;
+        if (whiteCount >= 6 && HasRunOfSix(white)) return GameOutcome::WhiteBySixStack;
+        if (blackCount >= 6 && HasRunOfSix(black)) return GameOutcome::BlackBySixStack;
     }
     int prisoners = 0;
     for (int j = 1; j <= 12; ++j) {
-        if (p[j].Prisoner < NotPrisoner && ++prisoners == 6) return 3;
+        if (p[j].Prisoner < NotPrisoner && ++prisoners == 6) return GameOutcome::BlackByCapture;
     }
     prisoners = 0;
     for (int j = 13; j <= 24; ++j) {
-        if (p[j].Prisoner < NotPrisoner && ++prisoners == 6) return 1;
+        if (p[j].Prisoner < NotPrisoner && ++prisoners == 6) return GameOutcome::WhiteByCapture;
     }
-    return 0;
+    return GameOutcome::None;
 }
 
-int GameResult(const PositionArray& array, int row) { return GameResult(detail::RowAt(array, row, "GameResult")); }
+GameOutcome GameResult(const PositionArray& array, int row) { return GameResult(detail::RowAt(array, row, "GameResult")); }
 
 }  // namespace vortana

@@ -35,15 +35,15 @@ struct VortanaEngine::Impl {
     VortanaEngine& e;
     PositionArray& list;
     const int n;          // the piece whose results are listed
-    const int own;        // its side
-    const int enemy;
+    const Side own;       // its side
+    const Side enemy;
 
     Impl(VortanaEngine& engine, PositionArray& target, int piece)
-        : e(engine), list(target), n(piece), own(SideOfPiece(piece)), enemy(1 - SideOfPiece(piece)) {}
+        : e(engine), list(target), n(piece), own(SideOfPiece(piece)), enemy(Opponent(SideOfPiece(piece))) {}
 
     Position& NewRow() {
         list.push_back(e.base_);
-        if (own == White) e.whiteCandidateEnd_ = LastRow(list);
+        if (own == Side::White) e.whiteCandidateEnd_ = LastRow(list);
         return list.back();
     }
 
@@ -63,7 +63,7 @@ struct VortanaEngine::Impl {
     // piece above the highest enemy piece there, from the top down. `ownTop`
     // is the height of the highest own piece; `group` the pieces brought in.
     void Capture(Position& row, int square, int ownTop, const Piece* group, int count) const {
-        const int enemyTop = e.highest_[enemy][square];
+        const int enemyTop = e.highest_[SideIndex(enemy)][square];
         if (enemyTop <= 0) return;
         const Piece* column = e.column_[square];
         const int columnCount = e.columnCount_[square];
@@ -152,154 +152,198 @@ struct VortanaEngine::Impl {
         }
     }
 
-    void Line(int d, int f, int s0, const Piece* u, int U) {
+    // A group of pieces (listed top first) and the step of the line it ends on.
+    struct Group {
+        const Piece* Pieces = nullptr;
+        int Count = 0;
+        int Step = 0;
+    };
+
+    // One line of travel as the moving unit sees it: the squares of steps
+    // 0..3, what tops each step square, and how far the unit can go.
+    struct LineView {
+        int Face = 0;
+        int Square[4];
+        int Top[4];     // 2 empty, 1 own pieces on top, 0 enemy on top
+        int OwnRun[4];  // own pieces topping a step square
+        const Piece* Picks[4] = {};  // those pieces, top first
+        Piece PickBuffer[4][PieceCount];
+        int Reach = 0;  // last step the unit may stop on
+        bool Revealed = false;
+        Piece Travel[3 * PieceCount];
+        Piece Dropped[2 * PieceCount];
+
+        // The unit may stop on step `r`: a blank top stops only on a friendly
+        // or empty square, a twister never after one step.
+        bool StopOk(int r) const { return !(Face == FaceBlank && Top[r] == 0) && !(Face == FaceTwister && r == 1); }
+    };
+
+    static int Join(Piece* out, const Piece* a, int ca, const Piece* b, int cb) {
+        std::copy(a, a + ca, out);
+        std::copy(b, b + cb, out + ca);
+        return ca + cb;
+    }
+
+    void ViewLine(LineView& v, int d, int f, int s0, int unitSize) const {
         const MoveLinesTable& lines = MoveLines();
-        int sq[4];
-        int stepTop[4];
-        int stepUnit[4];
-        const Piece* picks[4] = {};  // own unit of a step square, top first
-        Piece pickBuffer[4][PieceCount];
+        v.Face = f;
         for (int k = 0; k <= 3; ++k) {
-            sq[k] = lines(k, d, f, s0);
-            stepTop[k] = 2;
-            stepUnit[k] = 0;
-            if (k == 0 || sq[k] >= OffBoard) continue;
-            const int q = sq[k];
+            v.Square[k] = lines(k, d, f, s0);
+            v.Top[k] = 2;
+            v.OwnRun[k] = 0;
+            if (k == 0 || v.Square[k] >= OffBoard) continue;
+            const int q = v.Square[k];
             const int count = e.columnCount_[q];
             if (count == 0) continue;
             if (SideOfPiece(e.column_[q][count - 1]) == own) {
-                stepTop[k] = 1;
-                stepUnit[k] = e.topRun_[q];
-                for (int i = 0; i < stepUnit[k]; ++i) pickBuffer[k][i] = e.column_[q][count - 1 - i];
-                picks[k] = pickBuffer[k];
+                v.Top[k] = 1;
+                v.OwnRun[k] = e.topRun_[q];
+                for (int i = 0; i < v.OwnRun[k]; ++i) v.PickBuffer[k][i] = e.column_[q][count - 1 - i];
+                v.Picks[k] = v.PickBuffer[k];
             } else {
-                stepTop[k] = 0;
+                v.Top[k] = 0;
             }
         }
-        int L;
         if (f == FaceTwister) {
-            L = 2;
+            v.Reach = 2;
         } else {
-            const int T = std::min(U, 3);
-            L = 0;
-            for (int k = 1; k <= T && sq[k] < OffBoard; ++k) L = k;
+            const int most = std::min(unitSize, 3);
+            v.Reach = 0;
+            for (int k = 1; k <= most && v.Square[k] < OffBoard; ++k) v.Reach = k;
         }
+        v.Revealed = e.source_[n].Revealed != 0 || f != e.lastWeapon_[n];
+    }
 
-        const bool revealed = e.source_[n].Revealed != 0 || f != e.lastWeapon_[n];
-        auto stopOk = [&](int R) { return !(f == FaceBlank && stepTop[R] == 0) && !(f == FaceTwister && R == 1); };
-        auto blankDrop = [&](int j, int top) { return stepTop[j] == 0 && e.source_[top].Weapon == FaceBlank; };
+    // A blank-topped group cannot be left on an enemy-topped square.
+    bool BlankDrop(const LineView& v, int step, int groupTop) const {
+        return v.Top[step] == 0 && e.source_[groupTop].Weapon == FaceBlank;
+    }
 
-        Piece travel[3 * PieceCount];
-        Piece dropped[2 * PieceCount];
-        // One candidate row: the travelling stack lands on step R, up to two
-        // groups are left on the way.
-        auto emit = [&](int R, const Piece* t, int tc, int j1, const Piece* g1, int c1, int j2, const Piece* g2,
-                        int c2) {
-            Position& row = NewRow();
-            row[n].Weapon = static_cast<std::int16_t>(f);
-            row[n].Revealed = revealed ? 1 : 0;
-            if (c1 > 0) Place(row, sq[j1], g1, c1);
-            if (c2 > 0) Place(row, sq[j2], g2, c2);
-            Place(row, sq[R], t, tc);
-            if (f != FaceBlank) Capture(row, sq[R], e.stackTop_[sq[R]] + tc, t, tc);
-        };
-        auto join = [](Piece* out, const Piece* a, int ca, const Piece* b, int cb) {
-            std::copy(a, a + ca, out);
-            std::copy(b, b + cb, out + ca);
-            return ca + cb;
-        };
+    // One candidate row: `travel` lands on its step, `left1` and `left2` are
+    // left on theirs on the way.
+    void Emit(const LineView& v, Group travel) { Emit(v, travel, Group{}, Group{}); }
+    void Emit(const LineView& v, Group travel, Group left1) { Emit(v, travel, left1, Group{}); }
+    void Emit(const LineView& v, Group travel, Group left1, Group left2) {
+        Position& row = NewRow();
+        row[n].Weapon = static_cast<std::int16_t>(v.Face);
+        row[n].Revealed = v.Revealed ? 1 : 0;
+        if (left1.Count > 0) Place(row, v.Square[left1.Step], left1.Pieces, left1.Count);
+        if (left2.Count > 0) Place(row, v.Square[left2.Step], left2.Pieces, left2.Count);
+        const int to = v.Square[travel.Step];
+        Place(row, to, travel.Pieces, travel.Count);
+        if (v.Face != FaceBlank) Capture(row, to, e.stackTop_[to] + travel.Count, travel.Pieces, travel.Count);
+    }
 
-        // A: carry S to step R.
+    void Line(int d, int f, int s0, const Piece* u, int U) {
+        LineView v;
+        ViewLine(v, d, f, s0, U);
+        CarryAll(v, u, U);
+        if (U > 1 && v.Square[2] < OffBoard) DropOnce(v, u, U);
+        const bool longLine = (f != FaceBlank || v.Top[3] != 0) && U > 2 && v.Reach == 3;
+        if (longLine) DropTwice(v, u, U);
+        if (v.Top[1] == 1 && v.Square[2] < OffBoard && (U > 1 || f == FaceTwister)) PickUpOnTheWay(v, u, U);
+        if (longLine && v.Top[1] == 1) {
+            CarryPickUpToStepTwo(v, u, U);
+            LeaveOnPickUp(v, u, U);
+            SplitPickUp(v, u, U);
+        }
+        if (longLine && v.Top[2] == 1) {
+            PickUpAtStepTwo(v, u, U);
+            LeaveThenPickUp(v, u, U);
+        }
+    }
+
+    // A: carry S to step R.
+    void CarryAll(LineView& v, const Piece* u, int U) {
         for (int S = 1; S <= U; ++S)
-            for (int R = 1; R <= L; ++R)
-                if (stopOk(R)) emit(R, u, S, 0, nullptr, 0, 0, nullptr, 0);
+            for (int R = 1; R <= v.Reach; ++R)
+                if (v.StopOk(R)) Emit(v, {u, S, R});
+    }
 
-        // B: carry S to step R, drop k at step j.
-        if (U > 1 && sq[2] < OffBoard) {
-            for (int S = 1; S <= U - 1; ++S)
-                for (int R = 2; R <= L; ++R)
-                    for (int j = 1; j <= 2 && j < R; ++j)
-                        for (int k = 1; k <= U - S; ++k)
-                            if (stopOk(R) && !blankDrop(j, u[S])) emit(R, u, S, j, u + S, k, 0, nullptr, 0);
-        }
+    // B: carry S to step R, leave k at step j on the way.
+    void DropOnce(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U - 1; ++S)
+            for (int R = 2; R <= v.Reach; ++R)
+                for (int j = 1; j <= 2 && j < R; ++j)
+                    for (int k = 1; k <= U - S; ++k)
+                        if (v.StopOk(R) && !BlankDrop(v, j, u[S])) Emit(v, {u, S, R}, {u + S, k, j});
+    }
 
-        const bool longLine = (f != FaceBlank || stepTop[3] != 0) && U > 2 && L == 3;
-
-        // C: carry S to step 3, drop a at step 2 and b at step 1.
-        if (longLine) {
-            for (int S = 1; S <= U - 2; ++S)
-                for (int a = 1; a <= U - 2; ++a)
-                    for (int b = 1; b <= U - 2; ++b) {
-                        if (S + a + b > U) continue;
-                        if (blankDrop(2, u[S]) || blankDrop(1, u[S + a])) continue;
-                        emit(3, u, S, 2, u + S, a, 1, u + S + a, b);
-                    }
-        }
-
-        // D: carry S to step R, picking up v at step 1.
-        if (stepTop[1] == 1 && sq[2] < OffBoard && (U > 1 || f == FaceTwister)) {
-            for (int S = 1; S <= U; ++S)
-                for (int R = 2; R <= L; ++R)
-                    for (int v = 1; v <= stepUnit[1]; ++v)
-                        if (stopOk(R)) {
-                            const int tc = join(travel, u, S, picks[1], v);
-                            emit(R, travel, tc, 0, nullptr, 0, 0, nullptr, 0);
-                        }
-        }
-
-        if (longLine && stepTop[1] == 1) {
-            // E: pick up v at step 1 and leave them at step 2.
-            for (int S = 1; S <= U; ++S)
-                for (int v = 1; v <= stepUnit[1]; ++v)
-                    if (!blankDrop(2, picks[1][0])) emit(3, u, S, 2, picks[1], v, 0, nullptr, 0);
-
-            // F: pick up v at step 1, leave a unit pieces on top of them at step 2.
-            for (int S = 1; S <= U - 1; ++S)
-                for (int a = 1; a <= U - 1; ++a)
-                    for (int v = 1; v <= stepUnit[1]; ++v) {
-                        if (S + a > U) continue;
-                        if (blankDrop(2, u[S])) continue;
-                        const int dc = join(dropped, u + S, a, picks[1], v);
-                        emit(3, u, S, 2, dropped, dc, 0, nullptr, 0);
-                    }
-
-            // G: pick up b+a at step 1, leave the lower a at step 2.
-            for (int S = 1; S <= U; ++S)
-                for (int a = 1; a <= stepUnit[1] - 1; ++a)
-                    for (int b = 1; b <= stepUnit[1] - 1; ++b) {
-                        if (a + b > stepUnit[1]) continue;
-                        if (blankDrop(2, picks[1][b])) continue;
-                        const int tc = join(travel, u, S, picks[1], b);
-                        emit(3, travel, tc, 2, picks[1] + b, a, 0, nullptr, 0);
-                    }
-        }
-
-        if (longLine && stepTop[2] == 1) {
-            // H: pick up v at step 1 (maybe none) and w at step 2.
-            for (int S = 1; S <= U; ++S)
-                for (int v = 0; v <= stepUnit[1]; ++v)
-                    for (int w = 1; w <= stepUnit[2]; ++w) {
-                        int tc = join(travel, u, S, picks[1], v);
-                        tc += join(travel + tc, picks[2], w, nullptr, 0);
-                        emit(3, travel, tc, 0, nullptr, 0, 0, nullptr, 0);
-                    }
-
-            // I: leave a at step 1, pick up w at step 2.
-            for (int S = 1; S <= U - 1; ++S)
-                for (int a = 1; a <= U - 1; ++a) {
-                    if (S + a > U) continue;
-                    for (int w = 1; w <= stepUnit[2]; ++w) {
-                        if (blankDrop(1, u[S])) break;
-                        const int tc = join(travel, u, S, picks[2], w);
-                        emit(3, travel, tc, 1, u + S, a, 0, nullptr, 0);
-                    }
+    // C: carry S to step 3, leave a at step 2 and b at step 1.
+    void DropTwice(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U - 2; ++S)
+            for (int a = 1; a <= U - 2; ++a)
+                for (int b = 1; b <= U - 2; ++b) {
+                    if (S + a + b > U) continue;
+                    if (BlankDrop(v, 2, u[S]) || BlankDrop(v, 1, u[S + a])) continue;
+                    Emit(v, {u, S, 3}, {u + S, a, 2}, {u + S + a, b, 1});
                 }
-        }
+    }
+
+    // D: carry S to step R, picking up w at step 1.
+    void PickUpOnTheWay(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U; ++S)
+            for (int R = 2; R <= v.Reach; ++R)
+                for (int w = 1; w <= v.OwnRun[1]; ++w)
+                    if (v.StopOk(R)) Emit(v, {v.Travel, Join(v.Travel, u, S, v.Picks[1], w), R});
+    }
+
+    // E: carry S to step 3, picking up w at step 1 and leaving them at step 2.
+    void CarryPickUpToStepTwo(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U; ++S)
+            for (int w = 1; w <= v.OwnRun[1]; ++w)
+                if (!BlankDrop(v, 2, v.Picks[1][0])) Emit(v, {u, S, 3}, {v.Picks[1], w, 2});
+    }
+
+    // F: pick up w at step 1 and leave them at step 2 under a of the unit.
+    void LeaveOnPickUp(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U - 1; ++S)
+            for (int a = 1; a <= U - 1; ++a)
+                for (int w = 1; w <= v.OwnRun[1]; ++w) {
+                    if (S + a > U) continue;
+                    if (BlankDrop(v, 2, u[S])) continue;
+                    Emit(v, {u, S, 3}, {v.Dropped, Join(v.Dropped, u + S, a, v.Picks[1], w), 2});
+                }
+    }
+
+    // G: pick up b + a at step 1, leave the lower a at step 2.
+    void SplitPickUp(LineView& v, const Piece* u, int U) {
+        const int run = v.OwnRun[1];
+        for (int S = 1; S <= U; ++S)
+            for (int a = 1; a <= run - 1; ++a)
+                for (int b = 1; b <= run - 1; ++b) {
+                    if (a + b > run) continue;
+                    if (BlankDrop(v, 2, v.Picks[1][b])) continue;
+                    Emit(v, {v.Travel, Join(v.Travel, u, S, v.Picks[1], b), 3}, {v.Picks[1] + b, a, 2});
+                }
+    }
+
+    // H: pick up w1 at step 1 (maybe none) and w2 at step 2.
+    void PickUpAtStepTwo(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U; ++S)
+            for (int w1 = 0; w1 <= v.OwnRun[1]; ++w1)
+                for (int w2 = 1; w2 <= v.OwnRun[2]; ++w2) {
+                    int count = Join(v.Travel, u, S, v.Picks[1], w1);
+                    count += Join(v.Travel + count, v.Picks[2], w2, nullptr, 0);
+                    Emit(v, {v.Travel, count, 3});
+                }
+    }
+
+    // I: leave a at step 1, pick up w at step 2.
+    void LeaveThenPickUp(LineView& v, const Piece* u, int U) {
+        for (int S = 1; S <= U - 1; ++S)
+            for (int a = 1; a <= U - 1; ++a) {
+                if (S + a > U) continue;
+                for (int w = 1; w <= v.OwnRun[2]; ++w) {
+                    if (BlankDrop(v, 1, u[S])) break;
+                    Emit(v, {v.Travel, Join(v.Travel, u, S, v.Picks[2], w), 3}, {u + S, a, 1});
+                }
+            }
     }
 
     void StandingCapture() {
         const int s0 = e.source_[n].Square;
-        if (e.stackTop_[s0] <= 1 || e.highest_[enemy][s0] <= 0) return;
+        if (e.stackTop_[s0] <= 1 || e.highest_[SideIndex(enemy)][s0] <= 0) return;
         const std::int16_t current = e.source_[n].Weapon;
         const std::int16_t faces[2] = {current, OtherFace(n, current)};
         // The Ace stands and captures only with the face it shows.
@@ -339,12 +383,12 @@ const std::array<int, PieceCount + 1>& VortanaEngine::IdentityFilter() {
 }
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                                  int mode, const Position& lastHistoryRow) {
+                                  GenerationMode mode, const Position& lastHistoryRow) {
     GenerateMoves(source, row, list, first, last, IdentityFilter(), mode, lastHistoryRow);
 }
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                                  const std::array<int, PieceCount + 1>& filter, int mode,
+                                  const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
                                   const Position& lastHistoryRow) {
     // Copy what is read before the list is emptied: the source and the last
     // history row may live in the list itself.
@@ -378,7 +422,7 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
             --i;
         }
         column[i] = static_cast<Piece>(j);
-        std::int16_t& h = highest_[SideOfPiece(j)][r.Square];
+        std::int16_t& h = highest_[SideIndex(SideOfPiece(j))][r.Square];
         if (r.Height > h) h = r.Height;
     }
     for (int s = 0; s < SquareCount; ++s) {
@@ -386,13 +430,12 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
         if (count == 0) continue;
         const int top = column_[s][count - 1];
         stackTop_[s] = std::max<std::int16_t>(0, source_[top].Height);
-        const int side = SideOfPiece(top);
+        const Side side = SideOfPiece(top);
         int run = 0;
         while (run < count && SideOfPiece(column_[s][count - 1 - run]) == side) ++run;
         topRun_[s] = static_cast<std::int8_t>(run);
     }
 
-    if (mode != 0 && mode != 1) return;
     first = std::max(first, 1);
     last = std::min(last, PieceCount);
     for (int n = first; n <= last; ++n) {
@@ -407,7 +450,7 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
             pass.Movement();
             pass.StandingCapture();
         }
-        if (mode == 1 && (n == 12 || n == 24) && !whitePrisoners_.empty() && !blackPrisoners_.empty()) {
+        if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners_.empty() && !blackPrisoners_.empty()) {
             pass.Tenders();
         }
     }

@@ -112,9 +112,9 @@ Position InitialPosition() {
 void SetInitialPosition(PositionArray& array) { array.at(0) = InitialPosition(); }
 
 void SetViewCodes(Position& row, ViewSides sides) {
-    const int local = sides.LocalSide;
-    const int firstOpp = local == Black ? 1 : 13;
-    const int firstLocal = local == Black ? 13 : 1;
+    const Side local = sides.LocalSide;
+    const int firstOpp = FirstPieceOf(Opponent(local));
+    const int firstLocal = FirstPieceOf(local);
 
     int oppTop[SquareCount] = {};
     int localTopPiece[SquareCount] = {};

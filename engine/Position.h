@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameCodes.h"
+
 namespace vortana {
 
 constexpr int PieceCount = 24;
@@ -17,10 +19,6 @@ constexpr std::int16_t OffBoard = 16;     // Square value of a piece in reserve 
 constexpr std::int16_t NotPrisoner = 25;  // Prisoner value of a free piece
 constexpr std::int16_t Unchanged = 13;    // MoveType of a piece untouched by the half-move
 constexpr int MaxHeight = 24;
-
-// Side codes.
-constexpr int White = 0;
-constexpr int Black = 1;
 
 // Face codes (the upper face of a piece).
 constexpr std::int16_t FaceBlank = 0;
@@ -80,9 +78,9 @@ inline PositionArray EmptyPositionArray() { return PositionArray(1); }
 inline int LastRow(const PositionArray& a) { return static_cast<int>(a.size()) - 1; }
 
 inline bool IsWhitePiece(int piece) { return piece <= 12; }
-inline int SideOfPiece(int piece) { return piece <= 12 ? White : Black; }
-inline int FirstPieceOf(int side) { return side == White ? 1 : 13; }
-inline int LastPieceOf(int side) { return side == White ? 12 : 24; }
+inline Side SideOfPiece(int piece) { return piece <= 12 ? Side::White : Side::Black; }
+inline int FirstPieceOf(Side side) { return side == Side::White ? 1 : 13; }
+inline int LastPieceOf(Side side) { return side == Side::White ? 12 : 24; }
 
 // Piece tables.
 int PieceKind(int piece);                     // 1..12 (0 for a number outside 1..24)
@@ -108,8 +106,8 @@ void SetInitialPosition(PositionArray& array);  // writes row 0
 
 // Who sits at this screen and whose turn it is: the view codes depend on both.
 struct ViewSides {
-    int LocalSide = Black;
-    int SideToMove = Black;
+    Side LocalSide = Side::Black;
+    Side SideToMove = Side::Black;
 };
 void SetViewCodes(Position& row, ViewSides sides);
 inline void SetViewCodes(PositionArray& array, int row, ViewSides sides) {

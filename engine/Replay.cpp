@@ -28,9 +28,9 @@ bool AnySame(const PositionArray& list, const Position& row) {
     return false;
 }
 
-int SideOfRow(int row) { return row % 2 == 1 ? Black : White; }
+Side SideOfRow(int row) { return row % 2 == 1 ? Side::Black : Side::White; }
 
-const char* SideName(int side) { return side == Black ? "Black" : "White"; }
+const char* SideName(Side side) { return side == Side::Black ? "Black" : "White"; }
 
 IllegalHalfMove Finding(int row, std::string reason) { return IllegalHalfMove{row, std::move(reason)}; }
 
@@ -42,7 +42,7 @@ bool HasMoveType(const Position& position, int moveType) {
 
 // An opening row: `before` with one or two pieces of `side` brought from the
 // reserve onto one perimeter square. `complete` asks for both pieces.
-std::optional<std::string> CheckOpening(const Position& before, const Position& row, int side, bool complete) {
+std::optional<std::string> CheckOpening(const Position& before, const Position& row, Side side, bool complete) {
     std::vector<int> placed;
     for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p)
         if (row[p].OnBoard()) placed.push_back(p);
@@ -70,7 +70,7 @@ std::optional<std::string> CheckOpening(const Position& before, const Position& 
     }
     if (!placed.empty()) {
         if (!IsPerimeter(square)) return who + "'s opening stack is not on a square at the edge of the board.";
-        for (int p = FirstPieceOf(Black); p <= LastPieceOf(Black) && side == White; ++p)
+        for (int p = FirstPieceOf(Side::Black); p <= LastPieceOf(Side::Black) && side == Side::White; ++p)
             if (before[p].Square == square) return "White's opening stack stands on Black's.";
         const bool heightsRight = placed.size() == 1
                                       ? row[placed[0]].Height == 1
@@ -93,7 +93,7 @@ std::vector<int> PiecesWith(const Position& position, int moveType) {
 // The tender of `pieces` that `side` makes from `before`: prisoners it holds,
 // offered back while it has pieces of its own to get back. Nothing when
 // those pieces cannot be tendered.
-std::optional<Position> TenderOf(const Position& before, const std::vector<int>& pieces, int side) {
+std::optional<Position> TenderOf(const Position& before, const std::vector<int>& pieces, Side side) {
     if (pieces.empty()) return std::nullopt;
     bool somethingToGetBack = false;
     for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p)
@@ -109,13 +109,13 @@ std::optional<Position> TenderOf(const Position& before, const std::vector<int>&
 }
 
 // A tender of `side` still waiting for its answer.
-bool IsTender(const Position& before, const Position& row, int side) {
+bool IsTender(const Position& before, const Position& row, Side side) {
     const std::optional<Position> tender = TenderOf(before, PiecesWith(row, MoveTendered), side);
     return tender && SameHalfMove(*tender, row);
 }
 
 // A tender of `side` from `before`, answered in one of the ways the rules allow.
-bool IsAnsweredTender(VortanaEngine& engine, const Position& before, const Position& row, int side) {
+bool IsAnsweredTender(VortanaEngine& engine, const Position& before, const Position& row, Side side) {
     const std::optional<Position> tender = TenderOf(before, PiecesWith(row, MoveTenderReturned), side);
     if (!tender) return false;
     PositionArray answers{Position{}, *tender};
@@ -129,17 +129,17 @@ std::optional<IllegalHalfMove> FindIllegalHalfMove(const PositionArray& history,
     const int last = LastRow(history);
     if (last < 1) return std::nullopt;
     const Position start = InitialPosition();
-    if (auto wrong = CheckOpening(start, history[1], Black, last > 1)) return Finding(1, *wrong);
+    if (auto wrong = CheckOpening(start, history[1], Side::Black, last > 1)) return Finding(1, *wrong);
     if (last < 2) return std::nullopt;
-    if (auto wrong = CheckOpening(history[1], history[2], White, last > 2)) return Finding(2, *wrong);
+    if (auto wrong = CheckOpening(history[1], history[2], Side::White, last > 2)) return Finding(2, *wrong);
 
     PositionArray working = EmptyPositionArray();
     PositionArray candidates;
     for (int row = 3; row <= last; ++row) {
         const Position& before = history[static_cast<std::size_t>(row - 1)];
         const Position& now = history[static_cast<std::size_t>(row)];
-        const int side = SideOfRow(row);
-        if (GameResult(before) != 0)
+        const Side side = SideOfRow(row);
+        if (IsWin(GameResult(before)))
             return Finding(row, "the game was already over after half-move " + std::to_string(row - 1) + ".");
         if (HasMoveType(before, MoveTendered))
             return Finding(row - 1, "the prisoner tender of half-move " + std::to_string(row - 1) +
@@ -151,7 +151,7 @@ std::optional<IllegalHalfMove> FindIllegalHalfMove(const PositionArray& history,
             reached = IsTender(before, now, side);
         } else {
             LoadWorkingPosition(history, row - 1, working, ViewSides{side, side});
-            engine.GenerateMoves(working, 0, candidates, FirstPieceOf(side), LastPieceOf(side), 0, before);
+            engine.GenerateMoves(working, 0, candidates, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly, before);
             reached = AnySame(candidates, now);
         }
         if (!reached)

@@ -65,17 +65,41 @@ void VortanaEngine::ListTenderCombinations(const std::vector<PrisonerEntry>& pri
     }
 }
 
+namespace {
+
+// `base` with the pieces of `combo` given back in answer; every piece that
+// changes hands goes free to its owner's reserve, its face hidden again.
+Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
+    Position answer = base;
+    for (int piece : combo) {
+        if (piece != 0) answer[piece].MoveType = MoveAnswerReturned;
+    }
+    for (int j = 1; j <= PieceCount; ++j) {
+        PieceRecord& r = answer[j];
+        if (r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
+            r.Prisoner = NotPrisoner;
+            r.Revealed = 0;
+            r.Square = OffBoard;
+            r.Height = 0;
+        }
+    }
+    return answer;
+}
+
+}  // namespace
+
 void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, PositionArray& answers) {
     const Position tender = detail::RowAt(array, row, "ListTenderResponses");  // answers may be array
     answers.resize(1);
     answers[0] = Position{};
     tenderedList_.clear();
     answerTotals_.assign(1, 0);
-    tenderSide_ = 2;
+    tenderSide_.reset();
     lowestAnswer_ = 0;
     for (int j = 1; j <= PieceCount; ++j) {
         if (tender[j].MoveType != MoveTendered) continue;
-        if (tenderedList_.empty()) tenderSide_ = IsWhitePiece(j) ? 1 : 0;
+        // The tenderer gives back prisoners it holds: the other side's pieces.
+        if (tenderedList_.empty()) tenderSide_ = Opponent(SideOfPiece(j));
         tenderedList_.push_back({j, PieceValue(j)});
     }
     if (tenderedList_.empty()) {
@@ -86,7 +110,7 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
     // The answering side gives back the prisoners it holds: the tenderer's pieces.
     std::vector<PrisonerEntry>& held = prisonerScratch_;
     held.clear();
-    const int first = tenderSide_ == 0 ? 1 : 13;
+    const int first = FirstPieceOf(*tenderSide_);
     for (int j = first; j < first + 12; ++j) {
         if (tender[j].Prisoner < NotPrisoner) held.push_back({j, PieceValue(j)});
     }
@@ -116,20 +140,7 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
         if (!legal) continue;
         if (!any || total < lowestAnswer_) lowestAnswer_ = total;
         any = true;
-        Position answer = base;
-        for (int piece : tenderCombos_[static_cast<std::size_t>(c)]) {
-            if (piece != 0) answer[piece].MoveType = MoveAnswerReturned;
-        }
-        for (int j = 1; j <= PieceCount; ++j) {
-            PieceRecord& r = answer[j];
-            if (r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
-                r.Prisoner = NotPrisoner;
-                r.Revealed = 0;
-                r.Square = OffBoard;
-                r.Height = 0;
-            }
-        }
-        answers.push_back(answer);
+        answers.push_back(AnswerRow(base, tenderCombos_[static_cast<std::size_t>(c)]));
     }
 }
 

@@ -63,9 +63,9 @@ std::vector<std::string> CompareHistories(const PositionArray& first, const Posi
 std::optional<std::string> CheckInvariants(const Position& position);
 
 // ---- Game end --------------------------------------------------------------
-// 0 no winner; 1 White by capture; 2 White six-stack; 3 Black by capture; 4 Black six-stack.
-int GameResult(const PositionArray& array, int row);
-int GameResult(const Position& position);
+// Who has won in the position, if anyone.
+GameOutcome GameResult(const PositionArray& array, int row);
+GameOutcome GameResult(const Position& position);
 
 // ---- Tenders ---------------------------------------------------------------
 struct PrisonerEntry {
@@ -84,17 +84,17 @@ public:
     VortanaEngine();
 
     // Candidate list of a position. `filter[piece] == piece` admits a piece;
-    // mode 0 onboarding and movement, mode 1 also prisoner tenders.
+    // `mode` says whether prisoner tenders are listed besides onboarding and movement.
     // `lastHistoryRow` is the last row of the game history (for Revealed).
     // The source and the last history row may live in `list`. Throws
     // LimitExceeded when a result would stack a piece above height 24, and
     // InvalidArgument for a missing row or a face code outside 0..3.
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                       const std::array<int, PieceCount + 1>& filter, int mode,
+                       const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
                        const Position& lastHistoryRow);
     // Same, with every piece admitted.
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                       int mode, const Position& lastHistoryRow);
+                       GenerationMode mode, const Position& lastHistoryRow);
 
     // Opening 2-stacks built on row 0 of `source`; square 16 draws a perimeter
     // square (White's differs from Black's). A square outside 0..16 is refused.
@@ -118,7 +118,8 @@ public:
 
     int WhiteCandidateEnd() const { return whiteCandidateEnd_; }
     int LowestAnswer() const { return lowestAnswer_; }
-    int TenderSide() const { return tenderSide_; }
+    // The side whose tender the latest ListTenderResponses read; nothing when it held none.
+    std::optional<Side> TenderSide() const { return tenderSide_; }
     const std::vector<std::array<int, 5>>& TenderCombos() const { return tenderCombos_; }
     const std::vector<PrisonerEntry>& TenderedList() const { return tenderedList_; }
     const std::vector<int>& AnswerTotals() const { return answerTotals_; }  // [c] = total of TenderCombos()[c]
@@ -129,7 +130,7 @@ private:
     struct Impl;
     int whiteCandidateEnd_ = 0;
     int lowestAnswer_ = 0;
-    int tenderSide_ = 2;
+    std::optional<Side> tenderSide_;
     std::vector<std::array<int, 5>> tenderCombos_;
     std::vector<PrisonerEntry> tenderedList_;
     std::vector<int> answerTotals_;

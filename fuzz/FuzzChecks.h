@@ -27,8 +27,8 @@ inline void Expect(bool holds, const std::string& what) {
 
 inline bool SameRecord(const GameRecord& a, const GameRecord& b) {
     return a.GameName == b.GameName && a.WhiteName == b.WhiteName && a.BlackName == b.BlackName &&
-           a.WhitePassword == b.WhitePassword && a.BlackPassword == b.BlackPassword && a.GameType == b.GameType &&
-           a.GamePhase == b.GamePhase && a.Comments == b.Comments && a.History == b.History;
+           a.WhitePassword == b.WhitePassword && a.BlackPassword == b.BlackPassword && a.Type == b.Type &&
+           a.Phase == b.Phase && a.Comments == b.Comments && a.History == b.History;
 }
 
 // Pieces of the last row a half-move left alone: the room the writer has for
@@ -39,17 +39,18 @@ inline int UnchangedInLastRow(const GameRecord& record) {
     return unchanged;
 }
 
-// The game a reader that knows nothing of it (type 0, phase 0, as `record
-// decode` reads) gets back from the text written for `record`.
+// The game a reader that knows nothing of it (a computer game not yet
+// begun, as `record decode` reads) gets back from the text written for
+// `record`.
 inline GameRecord AsReadBackByDecode(GameRecord record) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (record.History.back()[p].MoveType > Unchanged) record.History.back()[p].MoveType = Unchanged;
     }
     if (record.GameName == ExampleGameName) {
-        record.GameType = 2;
-        record.GamePhase = 9;
-    } else if (record.GamePhase < 0 || record.GamePhase > 9 || UnchangedInLastRow(record) < 7) {
-        record.GamePhase = 0;  // not carried: the reader keeps its own
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
+    } else if (record.Phase < GamePhase::NewGame || UnchangedInLastRow(record) < 7) {
+        record.Phase = GamePhase::NewGame;  // not carried: the reader keeps its own
     }
     return record;
 }
@@ -67,7 +68,7 @@ inline std::string DecodeJson(const GameRecord& record) {
 inline void CheckEncodeDecode(const GameRecord& record) {
     std::string text;
     try {
-        text = BuildGameString(record);
+        text = WriteGameRecord(record);
     } catch (const VortanaError& e) {
         Expect(e.Number() == ErrorNumber::InvalidArgument || e.Number() == ErrorNumber::LimitExceeded,
                "the writer fails with an unexpected error");
@@ -75,7 +76,7 @@ inline void CheckEncodeDecode(const GameRecord& record) {
     }
     GameRecord decoded;
     try {
-        decoded = BuildGameFrString(text, 0, 0);
+        decoded = ReadGameRecord(text, GameType::Computer, GamePhase::NewGame);
     } catch (const VortanaError& e) {
         Broken(std::string("the reader refuses what the writer wrote: ") + e.what());
     }
@@ -91,7 +92,7 @@ inline void CheckEncodeDecode(const GameRecord& record) {
     }
     Expect(DecodeJson(again) == json, "record encode reads decode's output as another game");
     try {
-        BuildGameString(again);
+        WriteGameRecord(again);
     } catch (const VortanaError& e) {
         Broken(std::string("the writer refuses what record decode printed: ") + e.what());
     }

@@ -16,6 +16,7 @@
 
 #include "fuzz/FuzzChecks.h"
 #include "play/Game.h"
+#include "play/RecordFiles.h"
 #include "records/GameRecord.h"
 #include "support/ErrorReport.h"
 #include "tests/play/FakeView.h"
@@ -63,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(state.LastHistoryRow() >= 1, "no position on the board after opening a file");
 
     // Review the whole game, as a player who opened it would.
-    game.OnFirstRow();
-    for (int step = 0; step < state.LastHistoryRow() && step < 64; ++step) game.OnForward();
-    game.OnLastRow();
-    game.OnBackward();
-    game.OnRefreshScreen();
+    game.Run(Command::FirstRow);
+    for (int step = 0; step < state.LastHistoryRow() && step < 64; ++step) game.Run(Command::Forward);
+    game.Run(Command::LastRow);
+    game.Run(Command::Backward);
+    game.Run(Command::RefreshScreen);
 
     for (const auto& message : view.Messages) {
         const int number = ReportedNumber(message.Text);

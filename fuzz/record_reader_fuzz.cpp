@@ -16,7 +16,7 @@ using namespace vortana;
 bool WriterRefuses(const GameRecord& record) {
     const bool noRoomForType = record.GameName != ExampleGameName && fuzz::UnchangedInLastRow(record) < 5;
     const bool uncalibrated =
-        UsesWeaponOffset(record.GameName, record.GameType) && record.History[1][7].Weapon != FaceBlue;
+        UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
     return noRoomForType || uncalibrated;
 }
 
@@ -25,13 +25,13 @@ bool WriterRefuses(const GameRecord& record) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte picks the game type and phase the reader is told are current.
     if (size == 0) return 0;
-    const int currentType = data[0] % 3;
-    const int currentPhase = static_cast<int>(data[0] / 3 % 12) - 2;
+    const GameType currentType = *GameTypeFromNumber(data[0] % 3);
+    const GamePhase currentPhase = *GamePhaseFromNumber(static_cast<int>(data[0] / 3 % 12) - 2);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     GameRecord record;
     try {
-        record = BuildGameFrString(text, currentType, currentPhase);
+        record = ReadGameRecord(text, currentType, currentPhase);
     } catch (const VortanaError& e) {
         fuzz::Expect(e.Number() == ErrorNumber::DamagedRecord || e.Number() == ErrorNumber::RecordNotDetected ||
                          e.Number() == ErrorNumber::LimitExceeded,
@@ -42,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string again;
     try {
-        again = BuildGameString(record);
+        again = WriteGameRecord(record);
     } catch (const VortanaError& e) {
         if (e.Number() == ErrorNumber::LimitExceeded) return 0;
         fuzz::Expect(WriterRefuses(record), std::string("the writer refuses a sound record: ") + e.what());
         return 0;
     }
     fuzz::Expect(!WriterRefuses(record), "the writer wrote a record it cannot read back");
-    const GameRecord reread = BuildGameFrString(again, record.GameType, record.GamePhase);
+    const GameRecord reread = ReadGameRecord(again, record.Type, record.Phase);
     fuzz::Expect(fuzz::SameRecord(record, reread), "a record read, written and read again changed");
     return 0;
 }

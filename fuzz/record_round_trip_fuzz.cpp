@@ -37,8 +37,8 @@ GameRecord MakeRecord(FuzzedDataProvider& in) {
     record.BlackName = Text(in, 20, true);
     record.WhitePassword = StoredPassword(in);
     record.BlackPassword = StoredPassword(in);
-    record.GameType = in.ConsumeIntegralInRange(0, 2);
-    record.GamePhase = in.ConsumeIntegralInRange(-2, 9);
+    record.Type = *GameTypeFromNumber(in.ConsumeIntegralInRange(0, 2));
+    record.Phase = *GamePhaseFromNumber(in.ConsumeIntegralInRange(-2, 9));
     record.Comments = in.ConsumeRandomLengthString(80);
     const int rows = in.ConsumeIntegralInRange(1, 8);
     for (int r = 1; r <= rows; ++r) {

@@ -46,22 +46,11 @@ void ColourSquares(const PositionArray& table, int row, PositionDrawing& drawing
     if (IsSquare(capturingSquare)) drawing.Squares[static_cast<std::size_t>(capturingSquare)] = SquareColour::Red;
 }
 
-}  // namespace
-
-std::string PrisonerCaption(int piece) {
-    return PieceName(piece) + "\r" + std::to_string(PieceValue(piece)) + " " + "point(s)";
-}
-
-PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
-    PositionDrawing drawing;
-    drawing.Squares.fill(SquareColour::Plain);
-    drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
-    if (row < 0 || row > LastRow(table)) return drawing;
-
-    ColourSquares(table, row, drawing);
-    const Position& position = table[static_cast<std::size_t>(row)];
-
-    // Reserve and prisoners.
+// The local player's reserve, the lost prisoners, and the list of held ones.
+// A seventh prisoner is not drawn; the line under its row says so. The line
+// is cleared whenever the row holds six or fewer, so it never outlives the
+// captures it counted.
+void PlaceReserveAndLostPrisoners(const Position& position, PositionDrawing& drawing) {
     int held = 0;
     int lost = 0;
     for (int p = 1; p <= PieceCount; ++p) {
@@ -93,22 +82,22 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
             if (r.MoveType == MoveTendered) drawing.LostCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
         }
     }
-    // A seventh prisoner is not drawn; the line under its row says so. The
-    // line is cleared whenever the row holds six or fewer, so it never
-    // outlives the captures it counted.
     drawing.HeldExtra = held > 6 ? MoreThanSixCaptured : "";
     drawing.LostExtra = lost > 6 ? MoreThanSixCaptured : "";
+}
 
-    // In an e-mail game the prisoners just taken would give away their hidden
-    // faces by the order they were captured in; show the held row by face.
-    std::vector<int>& heldList = drawing.HeldList;
-    if (held > 1 && context.GameType == 1 && row == LastRow(table) &&
-        std::any_of(heldList.begin(), heldList.end(),
-                    [&](int p) { return position[p].MoveType == MoveCaptured; })) {
-        for (std::size_t i = 0; i < heldList.size(); ++i)
-            for (std::size_t j = i + 1; j < heldList.size(); ++j)
-                if (position[heldList[i]].Weapon < position[heldList[j]].Weapon) std::swap(heldList[i], heldList[j]);
-    }
+// When a held prisoner was just captured, the held row goes by face.
+void SortJustCapturedByFace(const Position& position, std::vector<int>& heldList) {
+    if (heldList.size() < 2 ||
+        std::none_of(heldList.begin(), heldList.end(), [&](int p) { return position[p].MoveType == MoveCaptured; }))
+        return;
+    for (std::size_t i = 0; i < heldList.size(); ++i)
+        for (std::size_t j = i + 1; j < heldList.size(); ++j)
+            if (position[heldList[i]].Weapon < position[heldList[j]].Weapon) std::swap(heldList[i], heldList[j]);
+}
+
+void PlaceHeldPrisoners(const Position& position, bool capturesHidden, PositionDrawing& drawing) {
+    const std::vector<int>& heldList = drawing.HeldList;
     for (std::size_t i = 0; i < heldList.size(); ++i) {
         const int p = heldList[i];
         const int image = SafeDisplaySlot(p, position[p].Weapon);
@@ -118,12 +107,15 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
             d.Place = PiecePlace::HeldPrisoner;
             d.Slot = slot;
             d.Image = image;
-            d.HitTarget = !context.CapturesHidden;
+            d.HitTarget = !capturesHidden;
         }
         if (position[p].MoveType == MoveTendered) drawing.HeldCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
     }
+}
 
-    // Stacks, from the top row of the board down and from level 1 up.
+// Stacks, from the top row of the board down and from level 1 up. Enemy
+// pieces and the local player's covered pieces show only a top face.
+void PlaceStacks(const Position& position, PositionDrawing& drawing) {
     for (int s = SquareCount - 1; s >= 0; --s) {
         int count = 0;
         int top = 0;
@@ -147,17 +139,38 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
             d.Level = n;
             d.Image = image;
             if (r.Army > 9) {
-                // Enemy pieces and own pinned or covered pieces: only a top face shows.
                 d.HiddenFace = n != top;
             } else {
                 d.HitTarget = true;
             }
         }
     }
+}
+
+}  // namespace
+
+std::string PrisonerCaption(int piece) {
+    return PieceName(piece) + "\r" + std::to_string(PieceValue(piece)) + " " + "point(s)";
+}
+
+PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
+    PositionDrawing drawing;
+    drawing.Squares.fill(SquareColour::Plain);
+    drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
+    if (row < 0 || row > LastRow(table)) return drawing;
+
+    ColourSquares(table, row, drawing);
+    const Position& position = table[static_cast<std::size_t>(row)];
+    PlaceReserveAndLostPrisoners(position, drawing);
+    // In an e-mail game the prisoners just taken would give away their hidden
+    // faces by the order they were captured in; show the held row by face.
+    if (context.Type == GameType::Email && row == LastRow(table)) SortJustCapturedByFace(position, drawing.HeldList);
+    PlaceHeldPrisoners(position, context.CapturesHidden, drawing);
+    PlaceStacks(position, drawing);
     return drawing;
 }
 
-int CalcPiece(int slot) {
+int PieceOfSlot(int slot) {
     if (slot >= 1 && slot <= 12) return slot;
     if (slot >= 13 && slot <= 16) return slot - 12;
     if (slot >= 17 && slot <= 28) return slot - 4;

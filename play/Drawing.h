@@ -27,7 +27,7 @@ struct PieceDrawing {
     int Slot = 0;           // Reserve 1..12, prisoners 1..6
     int Image = 0;          // display slot 1..32 of the face it shows (0: no such face)
     bool HiddenFace = false;  // drawn with the plain picture D<Image> instead of its face
-    bool HitTarget = false;   // pLabel(Image) lies over it: it can be pressed and dragged
+    bool HitTarget = false;   // HitTarget(Image) lies over it: it can be pressed and dragged
 
     bool Visible() const { return Place != PiecePlace::Parked; }
 };
@@ -43,10 +43,10 @@ struct PositionDrawing {
     // Pieces in the order they fill the held and lost prisoner slots (at most 6 each).
     std::vector<int> HeldList;
     std::vector<int> LostList;
-    // Texts of lblHExtraCaptures and lblCExtraCaptures ("" or "More than 6 captured!").
+    // Texts of the lines under the held and the lost prisoners ("" or "More than 6 captured!").
     std::string HeldExtra;
     std::string LostExtra;
-    // Captions to show on HPlbl(i) / CPlbl(i) (index 1..6): a tendered prisoner's
+    // Captions to show on the held / lost prisoner captions (index 1..6): a tendered prisoner's
     // name and value. Empty leaves that label as it is.
     std::array<std::string, 7> HeldCaptions{};
     std::array<std::string, 7> LostCaptions{};
@@ -56,7 +56,7 @@ struct PositionDrawing {
 
 // Facts about the game that the drawing depends on besides the row itself.
 struct DrawingContext {
-    int GameType = 0;
+    GameType Type = GameType::Computer;
     bool CapturesHidden = false;
     // Step 9 of the drawing: the Exchange button is enabled, or a tender waits
     // (GamePhase 5) while the last history row is shown.
@@ -64,7 +64,7 @@ struct DrawingContext {
 };
 
 // The piece a display slot shows (1..24); 0 for anything but 1..32.
-int CalcPiece(int slot);
+int PieceOfSlot(int slot);
 
 // The caption of a tendered prisoner: its name, CR, its value and " point(s)".
 std::string PrisonerCaption(int piece);

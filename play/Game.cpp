@@ -2,123 +2,89 @@
 
 namespace vortana {
 
-Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
-    : view_(view), random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {}
+PlayFlows::PlayFlows(PlayContext& context)
+    : Review(context),
+      Help(context, Review),
+      Turn(context, Review),
+      Exchange(context),
+      BoardDrop(context, Review, Turn, Exchange),
+      MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
+      ComputerMove(context, Turn, Exchange),
+      NewGame(context),
+      ReceivedGame(context, Review),
+      StartUp(context, NewGame, ReceivedGame),
+      Files(context),
+      Developer(context) {}
 
-void Game::Enable(Control c, bool enabled, int index) {
-    const auto i = static_cast<std::size_t>(c);
-    if (i < enabled_.size() && index == 0) enabled_[i] = enabled;
-    view_.SetEnabled(c, enabled, index);
+Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
+    : random_(random ? std::move(random) : std::make_unique<ClockRandom>()),
+      computer_(computer ? std::move(computer) : std::make_unique<ComputerPlayerChooser>()),
+      context_(view, *random_, *computer_),
+      flows_(context_) {
+    RegisterCommands();
 }
 
-void Game::SetPrompt(const std::string& text) {
-    state_.PromptText = text;
-    view_.ShowPrompt(state_.PromptText);
+void Game::RegisterCommands() {
+    CommandTable& table = context_.Commands;
+    PlayFlows& f = flows_;
+    table.Register(Command::ComputerMove, [&f] { f.ComputerMove.ComputerMove(); });
+    table.Register(Command::Resign, [&f] { f.Turn.Resign(); });
+    table.Register(Command::DoMoveOver, [&f] { f.Turn.DoMoveOver(); });
+
+    table.Register(Command::Exchange, [&f] { f.Exchange.Exchange(); });
+    table.Register(Command::CancelExchange, [&f] { f.Exchange.CancelOrReset(); });
+    table.Register(Command::RefuseExchange, [&f] { f.Exchange.Refuse(); });
+
+    table.Register(Command::FirstRow, [&f] { f.Review.FirstRow(); });
+    table.Register(Command::Backward, [&f] { f.Review.Backward(); });
+    table.Register(Command::Forward, [&f] { f.Review.Forward(); });
+    table.Register(Command::LastRow, [&f] { f.Review.LastRow(); });
+    table.Register(Command::RefreshScreen, [&f] { f.Review.RefreshScreen(); });
+
+    table.Register(Command::Exit, [&f] { f.Files.Exit(); });
+
+    table.Register(Command::ShowInformation, [&f] { f.Help.ShowInformation(); });
+
+    table.Register(Command::GenerateMoves, [&f] { f.Developer.GenerateMoves(); });
+    table.Register(Command::BackupGame, [&f] { f.Developer.BackupGame(); });
+    table.Register(Command::CompareGames, [&f] { f.Developer.CompareGames(); });
+    table.Register(Command::StepPlus, [&f] { f.Developer.StepPlus(); });
+    table.Register(Command::StepMinus, [&f] { f.Developer.StepMinus(); });
+    table.Register(Command::DisplayPosition, [&f] { f.Developer.DisplayPosition(); });
+    table.Register(Command::PrintSubscript, [&f] { f.Developer.PrintSubscript(); });
 }
 
-void Game::Message(const std::string& text) {
-    view_.ShowMessage(MessageKind::OK, ApplicationTitle, text, Answer::OK);
+void Game::Load(const std::string& commandLine) {
+    Guarded([&] { flows_.StartUp.Load(commandLine); });
 }
 
-void Game::SetComments(const std::string& text) {
-    state_.Comments = text;
-    view_.SetCaption(Control::txtComments, text);
+void Game::Activate() {
+    Guarded([&] { flows_.StartUp.Activate(); });
 }
 
-void Game::SetGameTypeLabel() {
-    static const char* const labels[] = {"Computer Opponent", "Email Opponent", "Review Game."};
-    const int type = state_.GameType;
-    view_.SetCaption(Control::lblGameType, type >= 0 && type <= 2 ? labels[type] : "");
+bool Game::Run(Command command) {
+    bool ran = false;
+    Guarded([&] {
+        if (!context_.State.Shown.InputReady) return;
+        ran = context_.Commands.Run(command);
+    });
+    return ran;
 }
 
-void Game::SetPhase(int phase) {
-    state_.PreviousPhase = state_.GamePhase;
-    state_.GamePhase = phase;
+void Game::PiecePressed(int slot) {
+    Guarded([&] { flows_.MoveEntry.Press(slot); });
 }
 
-void Game::DisableSaving() {
-    Enable(Control::mnuFileSave, false);
-    Enable(Control::mnuFileSaveAS, false);
-    Enable(Control::mnuEditCopy, false);
-    state_.CanSave = false;
+void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
+    Guarded([&] { flows_.MoveEntry.Drag(slot, buttonHeld, centre); });
 }
 
-void Game::EnableSaving() {
-    Enable(Control::mnuFileSave, true);
-    Enable(Control::mnuFileSaveAS, true);
-    Enable(Control::mnuEditCopy, true);
-    state_.CanSave = true;
+void Game::PieceReleased(int slot, const DropPlace& centre) {
+    Guarded([&] { flows_.MoveEntry.Release(slot, centre); });
 }
 
-void Game::EnablePrisonerTargets() {
-    const Position& working = state_.WorkingPosition[0];
-    for (int p = 1; p <= PieceCount; ++p) {
-        const PieceRecord& r = working[p];
-        if (!r.IsPrisoner() || r.Weapon < FaceBlank || r.Weapon > FaceTwister) continue;
-        const int slot = DisplaySlot(p, r.Weapon);
-        if (slot != 0) view_.SetHitTargetEnabled(slot, true);
-    }
-}
-
-void Game::EnableAllHitTargets() {
-    for (int slot = 1; slot <= 32; ++slot) view_.SetHitTargetEnabled(slot, true);
-}
-
-void Game::HidePrisonerCaptions(Control c) {
-    for (int i = 1; i <= 6; ++i) view_.SetVisible(c, false, i);
-}
-
-void Game::DisButtons(bool on) {
-    static constexpr Control controls[] = {
-        Control::cmdRefreshScreen, Control::Command5,        Control::cmdBackward,     Control::cmdForward,
-        Control::Command4,         Control::cmdOrder,        Control::lblInfoBooth,    Control::Label10,
-        Control::mnuFileStartGame, Control::mnuFileLoadGame, Control::mnuFileSave,     Control::mnuFileSaveAS,
-        Control::mnuEditMoveOver,  Control::mnuEditCopy,     Control::mnuEditPaste,    Control::mnuEditRefresh,
-        Control::mnuHelpInfo,      Control::mnuHelpExample,  Control::mnuHelpOrder,    Control::mnuHelpEmail,
-        Control::mnuHelpDevelopment, Control::mnuHelpAbout,
-    };
-    for (Control c : controls) Enable(c, on);
-}
-
-void Game::ReportError(int number, const std::string& description) {
-    // The report must never itself escape an event handler.
-    try {
-        view_.ShowMessage(MessageKind::OK, ApplicationTitle, ComposeErrorReport(number, description), Answer::OK);
-        view_.LetEventsRun();
-    } catch (...) {
-    }
-    state_.InputReady = 1;
-}
-
-bool Game::EndGame() {
-    const int result = GameResult(state_.GameHistory, state_.LastHistoryRow());
-    if (result == 0 || state_.GameType == ReviewGame) return false;
-    state_.CapturesHidden = 0;
-    state_.GameType = ReviewGame;
-    SetPhase(Phase::GameOver);
-    state_.MovesLocked = 1;
-    Enable(Control::cmdCompMove, false);
-    view_.SetCaption(Control::lblGameType, "Review Game.");
-    DrawReview();
-    static const char* const announcements[] = {
-        "", "White Won by Capturing Six!!!!!!!!!!", "White Won by Six-Stack!!!!!!!!!!!!!!",
-        "Black Won by Capturing Six!!!!!!!!!!", "Black Won by Six-Stack!!!!!!!!!!!!!!"};
-    if (result >= 1 && result <= 4) Message(announcements[result]);
-    return true;
-}
-
-void Game::DrawPosition(const PositionArray& table, int row) {
-    state_.InputReady = 0;
-    DrawingContext context;
-    context.GameType = state_.GameType;
-    context.CapturesHidden = state_.CapturesHidden != 0;
-    context.KeepPrisonerCaptions =
-        IsEnabled(Control::cmdExch) ||
-        (state_.GamePhase == Phase::TenderPending && state_.ShownRow >= state_.LastHistoryRow());
-    lastDrawing_ = ComputeDrawing(table, row, context);
-    view_.DrawPosition(lastDrawing_);
-    view_.LetEventsRun();
-    state_.InputReady = 1;
+void Game::PieceDoubleClicked(int slot) {
+    Guarded([&] { flows_.MoveEntry.DoubleClick(slot); });
 }
 
 }  // namespace vortana

@@ -11,84 +11,83 @@
 #include <optional>
 #include <string>
 
+#include "support/ApplicationTitle.h"
+
 namespace vortana {
 
 struct PositionDrawing;
 class MoveDialogModel;
 class OnboardDialogModel;
 
-// The title every message box of the program carries.
-inline constexpr const char* ApplicationTitle = "Virtual Vortana";
-
 enum class MessageKind { OK, YesNo, OKCancel, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
 
 // Every control of the main window the play layer switches or reads.
-// Controls that come in numbered sets (HPlbl, CPlbl) take the index 1..6.
+// The prisoner captions come in numbered sets and take the index 1..6.
 enum class Control {
     // Buttons
-    cmdCompMove,       // "Computer Move"
-    cmdResign,         // "Resign"
-    cmdExch,           // "Exchange" / "Tender"
-    cmdExchCancel,     // "Cancel" / "Reset"
-    cmdExchRefuse,     // "Refuse"
-    cmdRefreshScreen,  // "Refresh Screen"
-    cmdOrder,          // "How to Order a Real Set"
-    Command5,          // "|<<"   first row
-    cmdBackward,       // "Backward"
-    cmdForward,        // "Forward"
-    Command4,          // ">>|"   last row
+    ComputerMoveButton,     // "Computer Move"
+    ResignButton,           // "Resign"
+    ExchangeButton,         // "Exchange" / "Tender"
+    ExchangeCancelButton,   // "Cancel" / "Reset"
+    ExchangeRefuseButton,   // "Refuse"
+    RefreshButton,          // "Refresh Screen"
+    OrderButton,            // "How to Order a Real Set"
+    FirstRowButton,         // "|<<"   first row
+    BackwardButton,         // "Backward"
+    ForwardButton,          // "Forward"
+    LastRowButton,          // ">>|"   last row
 
     // File menu
-    mnuFileStartGame,  // "S&tart New Game"
-    mnuFileLoadGame,   // "&Load Game"
-    mnuFileSave,       // "&Save Game"
-    mnuFileSaveAS,     // "Save Game &As"
-    mnuFileExit,       // "E&xit"
+    StartNewGameItem,       // "S&tart New Game"
+    LoadGameItem,           // "&Load Game"
+    SaveGameItem,           // "&Save Game"
+    SaveGameAsItem,         // "Save Game &As"
+    ExitItem,               // "E&xit"
     // Edit menu
-    mnuEditMoveOver,   // "Do Move Over"
-    mnuEditCopy,       // "Copy Game to Clipboard"
-    mnuEditPaste,      // "Paste Game from Clipboard"
-    mnuEditRefresh,    // "Refresh Screen"
+    DoMoveOverItem,         // "Do Move Over"
+    CopyGameItem,           // "Copy Game to Clipboard"
+    PasteGameItem,          // "Paste Game from Clipboard"
+    RefreshScreenItem,      // "Refresh Screen"
     // Help menu
-    mnuHelpInfo,         // "&Info"
-    mnuHelpFlip,         // "&Flipping Pieces"
-    mnuHelpExample,      // "E&xample Game"
-    mnuHelpOrder,        // "&Ordering a Real Set"
-    mnuHelpEmail,        // "&How to play &Email games"
-    mnuHelpDevelopment,  // "&Vortana Development"
-    mnuHelpAbout,        // "&About Vortana"
+    InfoItem,               // "&Info"
+    FlippingPiecesItem,     // "&Flipping Pieces"
+    ExampleGameItem,        // "E&xample Game"
+    OrderingItem,           // "&Ordering a Real Set"
+    EmailGamesItem,         // "&How to play &Email games"
+    DevelopmentItem,        // "&Vortana Development"
+    AboutItem,              // "&About Vortana"
 
     // Labels, boxes and gauges
-    lblPrompt,          // the prompt pane
-    lblGameName,
-    lblGameType,
-    lblInfoBooth,       // the green info booth
-    Label10,            // the "?" on the booth
-    lblHExtraCaptures,  // "More than 6 captured!" under the held prisoners
-    lblCExtraCaptures,  // the same under the lost prisoners
-    HPlbl,              // caption of held-prisoner slot 1..6
-    CPlbl,              // caption of lost-prisoner slot 1..6
-    txtComments,        // comments for the opponent
-    txtCurSub,          // number of the row on the board
-    txtNewMove,         // diagnostic: last row number
-    pbSelectProgress,   // progress of the computer's choice
+    PromptPane,             // the prompt pane
+    GameNameLabel,
+    GameTypeLabel,
+    InfoBooth,              // the green info booth
+    BoothQuestionMark,      // the "?" on the booth
+    HeldExtraCaptures,      // "More than 6 captured!" under the held prisoners
+    LostExtraCaptures,      // the same under the lost prisoners
+    HeldPrisonerCaption,    // caption of held-prisoner slot 1..6
+    LostPrisonerCaption,    // caption of lost-prisoner slot 1..6
+    CommentsBox,            // comments for the opponent
+    ShownRowBox,            // number of the row on the board
+    LastRowBox,             // diagnostic: last row number
+    ComputerProgress,       // progress of the computer's choice
 
     // Developer panel (outside the visible width; never reached by players)
-    cmdGenMoves,        // "Gen Moves"
-    Command1,           // "Backup game"
-    Command2,           // "Compare games"
-    cmdStepPlus,        // "Step +"
-    cmdStepMinus,       // "Step -"
-    cmdDisplayPosition, // "Display Position"
-    cmdPrintSub,        // "Print sub."
-    cmdAutoMove,        // "Auto Move"
-    chkClip,            // "Clip Controls"
-    txtPieceNumber,     // box under "Piece Number"
-    txtSubscript,       // box under "Array Subscript"
-    txtSelected,        // box under "Selected Move"
-    txtTotal,           // box under "Total"
-    txtDivider,         // box under "Divider"
+    GenMovesButton,         // "Gen Moves"
+    BackupGameButton,       // "Backup game"
+    CompareGamesButton,     // "Compare games"
+    StepPlusButton,         // "Step +"
+    StepMinusButton,        // "Step -"
+    DisplayPositionButton,  // "Display Position"
+    PrintSubscriptButton,   // "Print sub."
+    AutoMoveButton,         // "Auto Move"
+    ClipControlsBox,        // "Clip Controls"
+    PieceNumberBox,         // box under "Piece Number"
+    SubscriptBox,           // box under "Array Subscript"
+    SelectedRowBox,         // box under "Selected Move"
+    TotalBox,               // box under "Total"
+    DividerBox,             // box under "Divider"
 
     ControlCount
 };
@@ -112,11 +111,11 @@ public:
     virtual void SetCaption(Control c, const std::string& text, int index = 0) = 0;
     virtual void SetVisible(Control c, bool visible, int index = 0) = 0;
     virtual void SetFocus(Control c) = 0;
-    // The current text of a box the user can edit (txtComments, developer boxes).
+    // The current text of a box the user can edit (the comments box, developer boxes).
     virtual std::string ControlText(Control c) = 0;
     // The whole window refuses input while disabled (a record is being read).
     virtual void SetWindowEnabled(bool enabled) = 0;
-    // Shows `text` in the prompt pane lblPrompt.
+    // Shows `text` in the prompt pane.
     virtual void ShowPrompt(const std::string& text) = 0;
 
     // ---- Board ---------------------------------------------------------------
@@ -128,7 +127,7 @@ public:
     virtual void ClearSurface() = 0;
     // Parks every sprite and hit target out of sight and enables all 32 hit targets.
     virtual void ParkPieces() = 0;
-    // Enables or disables the hit target pLabel(slot), slot 1..32.
+    // Enables or disables the hit target HitTarget(slot), slot 1..32.
     virtual void SetHitTargetEnabled(int slot, bool enabled) = 0;
     // Returns the dragged piece of `slot` (label and sprite) to where the drag began.
     virtual void PutBack(int slot) = 0;
@@ -143,15 +142,17 @@ public:
     virtual void ShowInfoWindow(int piece) = 0;
     // The order-form window, modal.
     virtual void ShowOrderWindow() {}
-    // frmMove, modal, shown over `model` (built by the board drop from the
+    // Closes the main window, which ends the program.
+    virtual void CloseWindow() = 0;
+    // MoveDialog, modal, shown over `model` (built by the board drop from the
     // move-definition state). Returns once the dialog has closed; the play layer
-    // then reads model.Closed(), model.MoveDialogAccepted() and
+    // then reads model.Closed(), model.Accepted() and
     // model.PendingPosition(). Clicks go to the model (ClickPiece, Advance, Ok
     // with its message box, Reset, Cancel); a title-bar close or Escape must
     // call model.CloseByTitleBar(). A model left open counts as cancelled.
     // Without a dialog the move is cancelled.
     virtual void RunMoveDialog(MoveDialogModel& model);
-    // frmOnboard, modal, shown over `model`. Returns once the dialog has
+    // OnboardDialog, modal, shown over `model`. Returns once the dialog has
     // closed; the play layer reads model.OnboardHeight() (0 = abandoned) and
     // model.ActiveWeapon() (a flip inside the dialog stays either way). A
     // title-bar close or Escape must call model.CloseByTitleBar().

@@ -146,14 +146,154 @@ void CheckFieldRanges(const PositionArray& history) {
     }
 }
 
+// The game type and phase ride in pieces of the last row that did not take
+// part in its half-move: the fifth carries the type, the seventh the phase.
+// Returns how many pieces the half-move left unchanged, counting up to the
+// phase's carrier.
+int WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        if (last[p].MoveType > Unchanged) last[p].MoveType = Unchanged;
+    }
+    int untouched = 0;
+    for (int p = 1; p <= PieceCount; ++p) {
+        if (last[p].MoveType != Unchanged) continue;
+        ++untouched;
+        if (untouched == TypeCarrier) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
+        if (untouched == PhaseCarrier) {
+            // The phases before a game is set up are never stored.
+            if (phase >= GamePhase::NewGame) {
+                last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(phase));
+            }
+            break;
+        }
+    }
+    return untouched;
+}
+
+// On reading, the game type and phase are taken from the first two pieces of the last row whose
+// MoveType is above Unchanged; those pieces are Unchanged again afterwards.
+// Without a carrier the current values stay; a carried number that stands
+// for no type or phase is damage.
+void ReadHiddenFields(Position& last, GameType currentType, GamePhase currentPhase, GameRecord& record) {
+    record.Type = currentType;
+    record.Phase = currentPhase;
+    int carriers = 0;
+    for (int p = 1; p <= PieceCount; ++p) {
+        const int code = last[p].MoveType;
+        if (code <= Unchanged) continue;
+        ++carriers;
+        const int number = code - FirstHiddenCode;
+        if (carriers == 1) {
+            const std::optional<GameType> type = GameTypeFromNumber(number);
+            if (!type) Damaged("the stored game type " + std::to_string(number) + " is unknown.");
+            record.Type = *type;
+        } else if (carriers == 2) {
+            const std::optional<GamePhase> phase = GamePhaseFromNumber(number);
+            if (!phase || *phase < GamePhase::NewGame) {
+                Damaged("the stored game phase " + std::to_string(number) + " is unknown.");
+            }
+            record.Phase = *phase;
+        }
+        last[p].MoveType = Unchanged;
+    }
+}
+
+// The game name: after "beginvortgm" and the character following it, to
+// the line end. Returns where the name line ends.
+std::size_t ReadGameName(std::string_view text, std::string& name) {
+    const std::size_t begin = FindIgnoringCase(text, BeginMarker, 0);
+    const std::size_t afterBegin = begin + BeginMarker.size();
+    if (afterBegin >= text.size()) Damaged("the game name line has no end.");
+    if (IsLineEnd(text[afterBegin])) return afterBegin;
+    const std::size_t nameEnd = NextLineEnd(text, afterBegin + 1);
+    if (nameEnd == std::string_view::npos) Damaged("the game name line has no end.");
+    name = std::string(text.substr(afterBegin + 1, nameEnd - afterBegin - 1));
+    return nameEnd;
+}
+
+[[noreturn]] void TooManyHalfMoves() {
+    throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " +
+                                                       std::to_string(MaxHistoryRows) +
+                                                       " half-moves, more than the program holds.");
+}
+
+// Move lines after the line end at `from`, up to a line that is exactly the
+// end marker (which is the last entry). Anything that is not a letter at the
+// start of a line (mail quotes, indentation, blank lines) is stepped over.
+// `end` becomes the end of the end marker's line.
+std::vector<std::string_view> ReadMoveLines(std::string_view text, std::size_t from, std::size_t& end) {
+    std::vector<std::string_view> lines;
+    constexpr std::size_t mostLines = static_cast<std::size_t>(MaxHistoryRows) * LinesPerRow + 2;
+    end = from;
+    for (;;) {
+        std::size_t start = AfterLineEnd(text, end);
+        while (start < text.size() && !IsAsciiLetter(text[start])) ++start;
+        if (start >= text.size()) Damaged("the moves block has no end line.");
+        const std::size_t lineEnd = NextLineEnd(text, start);
+        const std::size_t stop = lineEnd == std::string_view::npos ? text.size() : lineEnd;
+        lines.push_back(text.substr(start, stop - start));
+        if (lines.back() == EndMarker) {
+            end = stop;
+            return lines;
+        }
+        if (lineEnd == std::string_view::npos) Damaged("the moves block has no end line.");
+        if (lines.size() > mostLines) TooManyHalfMoves();
+        end = lineEnd;
+    }
+}
+
+// From the line after the moves block up to "endvortcomments"; a record
+// that lacks that word ends its comments with the text.
+std::string ReadComments(std::string_view text, std::size_t movesEnd) {
+    const std::size_t start = AfterLineEnd(text, movesEnd);
+    std::size_t end = FindIgnoringCase(text, CommentsMarker, start);
+    if (end == std::string_view::npos) end = text.size();
+    return std::string(text.substr(start, end - start));
+}
+
+// The stored forms of the passwords: the name tag wraps each.
+void ReadPasswords(const std::string& whiteField, const std::string& blackField, GameRecord& record) {
+    const std::string& name = record.GameName;
+    const std::size_t tagLength = CharacterCount(NameTag(name));
+    const std::string whitePlain = UnscrambleText(UnscrambleText(whiteField, name), name);
+    const std::string blackPlain = UnscrambleText(blackField, name);
+    record.WhitePassword = whitePlain.size() > tagLength ? whitePlain.substr(tagLength) : std::string();
+    record.BlackPassword =
+        blackPlain.size() > tagLength ? blackPlain.substr(0, blackPlain.size() - tagLength) : std::string();
+}
+
+// Four lines a row; the end marker counts as an entry when the rows are
+// worked out, but is never read as a move line.
+PositionArray ReadHistory(const std::vector<std::string_view>& lines, const std::string& gameName) {
+    const long rows = RoundHalfEven(static_cast<double>(lines.size()) / LinesPerRow);
+    if (rows > MaxHistoryRows) TooManyHalfMoves();
+    if (rows < 1) Damaged("it holds no moves.");
+    const std::size_t moveLines = lines.size() - 1;
+    if (static_cast<std::size_t>(rows) * LinesPerRow > moveLines) {
+        Damaged("the moves block holds " + std::to_string(moveLines) + " lines, too few for " +
+                std::to_string(rows) + " half-moves.");
+    }
+    return DecodeHistory(lines, static_cast<int>(rows), gameName);
+}
+
+// Adds `delta` to every Weapon of rows 1..n.
+void ShiftWeapons(PositionArray& history, int delta) {
+    for (int r = 1; r <= LastRow(history); ++r) {
+        for (int p = 1; p <= PieceCount; ++p) {
+            std::int16_t& weapon = history[static_cast<std::size_t>(r)][p].Weapon;
+            weapon = static_cast<std::int16_t>(weapon + delta);
+        }
+    }
+}
+
 }  // namespace
 
 bool ContainsRecordMarkers(std::string_view text) {
     return text.find(BeginMarker) != std::string_view::npos && text.find(EndMarker) != std::string_view::npos;
 }
 
-bool UsesWeaponOffset(std::string_view gameName, int gameType) {
-    return gameName != ExampleGameName && gameType != 2;
+bool UsesWeaponOffset(std::string_view gameName, GameType type) {
+    return gameName != ExampleGameName && type != GameType::Review;
 }
 
 std::vector<std::string> EncodeHistory(const PositionArray& history, std::string_view gameName) {
@@ -210,7 +350,7 @@ PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows
     return history;
 }
 
-std::string BuildGameString(const GameRecord& record) {
+std::string WriteGameRecord(const GameRecord& record) {
     if (ContainsLineBreak(record.GameName) || ContainsLineBreak(record.WhiteName) ||
         ContainsLineBreak(record.BlackName)) {
         CannotWrite("a name holds a line break.");
@@ -218,8 +358,8 @@ std::string BuildGameString(const GameRecord& record) {
     if (record.WhiteName.find(',') != std::string::npos || record.BlackName.find(',') != std::string::npos) {
         CannotWrite("a player name holds a comma.");
     }
-    if (record.GameType < 0 || record.GameType > 2) {
-        CannotWrite("the game type " + std::to_string(record.GameType) + " is unknown.");
+    if (!GameTypeFromNumber(CodeNumber(record.Type))) {
+        CannotWrite("the game type " + std::to_string(CodeNumber(record.Type)) + " is unknown.");
     }
     PositionArray history = record.History;
     const int rows = LastRow(history);
@@ -230,32 +370,15 @@ std::string BuildGameString(const GameRecord& record) {
                                                            std::to_string(MaxHistoryRows) + ".");
     }
 
-    // The game type and phase ride in pieces of the last row that did not
-    // take part in its half-move.
-    Position& last = history[static_cast<std::size_t>(rows)];
-    for (int p = 1; p <= PieceCount; ++p) {
-        if (last[p].MoveType > Unchanged) last[p].MoveType = Unchanged;
-    }
-    int untouched = 0;
-    for (int p = 1; p <= PieceCount; ++p) {
-        if (last[p].MoveType != Unchanged) continue;
-        ++untouched;
-        if (untouched == TypeCarrier) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GameType);
-        if (untouched == PhaseCarrier) {
-            if (record.GamePhase >= 0 && record.GamePhase <= 9) {
-                last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + record.GamePhase);
-            }
-            break;
-        }
-    }
+    const int unchanged = WriteHiddenFields(history[static_cast<std::size_t>(rows)], record.Type, record.Phase);
     // Without the type in the record a reader falls back on a type of its
     // own, and with it on its own idea of whether the Weapons were offset.
-    if (untouched < TypeCarrier && record.GameName != ExampleGameName) {
-        CannotWrite("the last half-move leaves " + std::to_string(untouched) +
+    if (unchanged < TypeCarrier && record.GameName != ExampleGameName) {
+        CannotWrite("the last half-move leaves " + std::to_string(unchanged) +
                     " pieces unchanged; the record carries its game type only when at least " +
                     std::to_string(TypeCarrier) + " are.");
     }
-    if (UsesWeaponOffset(record.GameName, record.GameType)) {
+    if (UsesWeaponOffset(record.GameName, record.Type)) {
         // The reader measures the offset on this piece, which shows blue at
         // the start of every real game.
         const int calibration = history[1][7].Weapon;
@@ -263,9 +386,7 @@ std::string BuildGameString(const GameRecord& record) {
             CannotWrite("the first position's White Blue (piece 7) has Weapon " + std::to_string(calibration) +
                         ", not blue (1), which the reader measures the Weapons against.");
         }
-        for (int r = 1; r <= rows; ++r) {
-            for (int p = 1; p <= PieceCount; ++p) ++history[static_cast<std::size_t>(r)][p].Weapon;
-        }
+        ShiftWeapons(history, 1);
     }
 
     const std::string tag = NameTag(record.GameName);
@@ -291,7 +412,7 @@ std::string BuildGameString(const GameRecord& record) {
     return out;
 }
 
-GameRecord BuildGameFrString(std::string_view text, int currentGameType, int currentGamePhase) {
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase) {
     if (!ContainsRecordMarkers(text)) throw RecordNotDetected();
     if (text.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +
@@ -299,117 +420,30 @@ GameRecord BuildGameFrString(std::string_view text, int currentGameType, int cur
                                                            std::to_string(MaxRecordBytes) + ".");
     }
     GameRecord record;
-
-    // Game name: after "beginvortgm" and the character following it.
-    const std::size_t begin = FindIgnoringCase(text, BeginMarker, 0);
-    const std::size_t afterBegin = begin + BeginMarker.size();
-    if (afterBegin >= text.size()) Damaged("the game name line has no end.");
-    std::size_t nameEnd = afterBegin;
-    if (!IsLineEnd(text[afterBegin])) {
-        nameEnd = NextLineEnd(text, afterBegin + 1);
-        if (nameEnd == std::string_view::npos) Damaged("the game name line has no end.");
-        record.GameName = std::string(text.substr(afterBegin + 1, nameEnd - afterBegin - 1));
-    }
-    const std::string& name = record.GameName;
-
+    const std::size_t nameEnd = ReadGameName(text, record.GameName);
     const PlayerLine white = ReadPlayerLine(text, nameEnd, WhiteMarker, "White");
     const PlayerLine black = ReadPlayerLine(text, white.End, BlackMarker, "Black");
     record.WhiteName = white.Name;
     record.BlackName = black.Name;
 
-    // Move lines, up to a line that is exactly the end marker. Anything that
-    // is not a letter at the start of a line (mail quotes, indentation, blank
-    // lines) is stepped over.
-    std::vector<std::string_view> lines;
-    constexpr std::size_t mostLines = static_cast<std::size_t>(MaxHistoryRows) * LinesPerRow + 2;
-    std::size_t end = black.End;
-    for (;;) {
-        std::size_t start = AfterLineEnd(text, end);
-        while (start < text.size() && !IsAsciiLetter(text[start])) ++start;
-        if (start >= text.size()) Damaged("the moves block has no end line.");
-        const std::size_t lineEnd = NextLineEnd(text, start);
-        const std::size_t stop = lineEnd == std::string_view::npos ? text.size() : lineEnd;
-        lines.push_back(text.substr(start, stop - start));
-        if (lines.back() == EndMarker) {
-            end = stop;
-            break;
-        }
-        if (lineEnd == std::string_view::npos) Damaged("the moves block has no end line.");
-        if (lines.size() > mostLines) {
-            throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " +
-                                                               std::to_string(MaxHistoryRows) +
-                                                               " half-moves, more than the program holds.");
-        }
-        end = lineEnd;
-    }
-
-    // Comments: from the line after the end marker up to "endvortcomments";
-    // a record that lacks that word ends its comments with the text.
-    const std::size_t commentStart = AfterLineEnd(text, end);
-    std::size_t commentEnd = FindIgnoringCase(text, CommentsMarker, commentStart);
-    if (commentEnd == std::string_view::npos) commentEnd = text.size();
-    record.Comments = std::string(text.substr(commentStart, commentEnd - commentStart));
-
-    // Passwords: the name tag wraps each stored form.
-    const std::size_t tagLength = CharacterCount(NameTag(name));
-    const std::string whitePlain = UnscrambleText(UnscrambleText(white.Field, name), name);
-    const std::string blackPlain = UnscrambleText(black.Field, name);
-    record.WhitePassword = whitePlain.size() > tagLength ? whitePlain.substr(tagLength) : std::string();
-    record.BlackPassword =
-        blackPlain.size() > tagLength ? blackPlain.substr(0, blackPlain.size() - tagLength) : std::string();
-
-    // History: four lines a row; the end marker counts as an entry when the
-    // rows are worked out, but is never read as a move line.
-    const long rows = RoundHalfEven(static_cast<double>(lines.size()) / LinesPerRow);
-    if (rows > MaxHistoryRows) {
-        throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " +
-                                                           std::to_string(MaxHistoryRows) +
-                                                           " half-moves, more than the program holds.");
-    }
-    if (rows < 1) Damaged("it holds no moves.");
-    const std::size_t moveLines = lines.size() - 1;
-    if (static_cast<std::size_t>(rows) * LinesPerRow > moveLines) {
-        Damaged("the moves block holds " + std::to_string(moveLines) + " lines, too few for " +
-                std::to_string(rows) + " half-moves.");
-    }
-    record.History = DecodeHistory(lines, static_cast<int>(rows), name);
-    PositionArray& history = record.History;
-
+    std::size_t movesEnd = 0;
+    const std::vector<std::string_view> lines = ReadMoveLines(text, black.End, movesEnd);
+    record.Comments = ReadComments(text, movesEnd);
+    ReadPasswords(white.Field, black.Field, record);
+    record.History = ReadHistory(lines, record.GameName);
+    const Position& firstRow = record.History[1];
     // A White Blue always shows blue, so its Weapon in the first row tells
     // how much was added to every Weapon on writing.
-    const int calibration = history[1][7].Weapon;
-
-    record.GameType = currentGameType;
-    record.GamePhase = currentGamePhase;
-    Position& last = history[static_cast<std::size_t>(rows)];
-    int carriers = 0;
-    for (int p = 1; p <= PieceCount; ++p) {
-        const int code = last[p].MoveType;
-        if (code <= Unchanged) continue;
-        ++carriers;
-        if (carriers == 1 && code >= FirstHiddenCode && code <= FirstHiddenCode + 2) {
-            record.GameType = code - FirstHiddenCode;
-        } else if (carriers == 2 && code >= FirstHiddenCode && code <= FirstHiddenCode + 9) {
-            record.GamePhase = code - FirstHiddenCode;
-        }
-        last[p].MoveType = Unchanged;
+    const int calibration = firstRow[7].Weapon;
+    ReadHiddenFields(record.History.back(), currentType, currentPhase, record);
+    if (calibration >= 2 && UsesWeaponOffset(record.GameName, record.Type)) {
+        ShiftWeapons(record.History, 1 - calibration);
     }
-
-    if (calibration >= 2 && name != ExampleGameName && record.GameType != 2) {
-        const int offset = calibration - 1;
-        for (int r = 1; r <= rows; ++r) {
-            for (int p = 1; p <= PieceCount; ++p) {
-                history[static_cast<std::size_t>(r)][p].Weapon =
-                    static_cast<std::int16_t>(history[static_cast<std::size_t>(r)][p].Weapon - offset);
-            }
-        }
+    if (record.GameName == ExampleGameName) {
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
     }
-    if (name == ExampleGameName) {
-        record.GameType = 2;
-        record.GamePhase = 9;
-    }
-
-    CheckFieldRanges(history);
+    CheckFieldRanges(record.History);
     return record;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Errors.h"
+#include "engine/GameCodes.h"
 #include "engine/Position.h"
 
 namespace vortana {
@@ -16,8 +17,8 @@ namespace vortana {
 struct GameRecord {
     std::string GameName, WhiteName, BlackName;  // UTF-8
     std::string WhitePassword, BlackPassword;    // stored (already scrambled) forms
-    int GameType = 0;                            // 0 computer, 1 e-mail, 2 review
-    int GamePhase = 0;                           // -2..9
+    GameType Type = GameType::Computer;
+    GamePhase Phase = GamePhase::NewGame;
     std::string Comments;                        // UTF-8, may contain CR LF
     PositionArray History = EmptyPositionArray();  // rows 0..n; row 0 all zero
 };
@@ -44,25 +45,27 @@ bool ContainsRecordMarkers(std::string_view text);
 // The record text, every line closed with CR LF. Throws VortanaError
 // (InvalidArgument) for a record that could not be read back as written: a
 // history without a position or holding a value no letter can carry, a
-// player name with a comma, a name with a line break, a game type other than
-// 0..2, a last row with fewer than five pieces unchanged (no room for the
-// game type) and, when Weapons are written plus one, a first row whose White
-// Blue (piece 7) does not show blue; (LimitExceeded) for more rows than
-// MaxHistoryRows or a text larger than MaxRecordBytes. A game phase outside 0..9, or one in a last row with fewer
-// than seven pieces unchanged, is not carried; the reader keeps its own.
-std::string BuildGameString(const GameRecord& record);
+// player name with a comma, a name with a line break, a game type that is
+// none of the known ones, a last row with fewer than five pieces unchanged
+// (no room for the game type) and, when Weapons are written plus one, a first
+// row whose White Blue (piece 7) does not show blue; (LimitExceeded) for more
+// rows than MaxHistoryRows or a text larger than MaxRecordBytes. A phase
+// before NewGame, or any phase in a last row with fewer than seven pieces
+// unchanged, is not carried; the reader keeps its own.
+std::string WriteGameRecord(const GameRecord& record);
 
 // Parses a record text into a fresh value. The game type and phase given are
 // kept when the last row carries none. Throws RecordNotDetected when a
 // marker is missing; VortanaError(DamagedRecord, "The game record is damaged:
-// ...") when the text is broken; VortanaError(LimitExceeded) when it is
-// larger than the program holds.
-GameRecord BuildGameFrString(std::string_view text, int currentGameType, int currentGamePhase);
+// ...") when the text is broken, including a stored game type or phase that
+// stands for none; VortanaError(LimitExceeded) when it is larger than the
+// program holds.
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase);
 
 // ---- Building blocks, also used by tools and tests --------------------------
 
 // Whether Weapon values are written plus one.
-bool UsesWeaponOffset(std::string_view gameName, int gameType);
+bool UsesWeaponOffset(std::string_view gameName, GameType type);
 
 // The four move lines of every row 1..n, values written as they are (the
 // Weapon offset and hidden fields must already be in place). Throws

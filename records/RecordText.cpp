@@ -29,7 +29,7 @@ bool SameGame(const GameRecord& a, const GameRecord& b) {
 
 }  // namespace
 
-RecordReading ReadNewestRecord(std::string_view text, int currentGameType, int currentGamePhase) {
+RecordReading ReadNewestRecord(std::string_view text, GameType currentGameType, GamePhase currentGamePhase) {
     if (text.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +
                                                            std::to_string(text.size()) + " bytes, more than " +
@@ -43,7 +43,7 @@ RecordReading ReadNewestRecord(std::string_view text, int currentGameType, int c
     RecordReading reading;
     reading.RecordsInText = 0;
     for (std::string_view part : parts) {
-        GameRecord record = BuildGameFrString(part, currentGameType, currentGamePhase);
+        GameRecord record = ReadGameRecord(part, currentGameType, currentGamePhase);
         if (reading.RecordsInText > 0 && !SameGame(record, reading.Record)) throw RecordsOfSeveralGames();
         if (reading.RecordsInText == 0 || LastRow(record.History) > LastRow(reading.Record.History))
             reading.Record = std::move(record);

@@ -42,8 +42,8 @@ struct RecordReading {
 // the first of them on a tie. Throws RecordNotDetected when the text holds
 // no begin marker, RecordIncomplete when a record in it lacks its end line,
 // RecordsOfSeveralGames when the records belong to different games (another
-// name, or another Black player), and whatever BuildGameFrString throws for
+// name, or another Black player), and whatever ReadGameRecord throws for
 // a damaged record (any record of the text being damaged is enough).
-RecordReading ReadNewestRecord(std::string_view text, int currentGameType, int currentGamePhase);
+RecordReading ReadNewestRecord(std::string_view text, GameType currentGameType, GamePhase currentGamePhase);
 
 }  // namespace vortana

@@ -70,7 +70,7 @@ void MoveDialogModel::Paint(int step, Rgb colour) {
 }
 
 void MoveDialogModel::Open() {
-    const int mover = SideOfPiece(def_.ActivePiece);
+    const Side mover = SideOfPiece(def_.ActivePiece);
     map_.fill(DialogColour::White);
     barColour_.fill(DialogColour::White);
     for (int p = 1; p <= PieceCount; ++p) {
@@ -139,7 +139,7 @@ void MoveDialogModel::ShowCaptureMarks(bool compareWeapon) {
     if (def_.EnemyTop[At(def_.PathLength)] < 1) return;
     const PositionArray source(1, pending_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, 0, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
         for (int p = 1; p <= PieceCount; ++p) {
@@ -241,12 +241,12 @@ void MoveDialogModel::Advance() {
 }
 
 MoveOkOutcome MoveDialogModel::Ok() {
-    if (closed_) return MoveOkOutcome{accepted_ != 0, ""};
+    if (closed_) return MoveOkOutcome{accepted_, ""};
     const PositionArray source(1, working_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, 0, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
 
-    const int side = SideOfPiece(def_.ActivePiece);
+    const Side side = SideOfPiece(def_.ActivePiece);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
         bool all = true;
@@ -263,7 +263,7 @@ MoveOkOutcome MoveDialogModel::Ok() {
         PositionArray pending = EmptyPositionArray();
         CopyPositionRow(list, r, pending, 0);
         pending_ = pending[0];
-        accepted_ = -1;
+        accepted_ = true;
         closed_ = true;
         return MoveOkOutcome{true, ""};
     }
@@ -285,7 +285,7 @@ void MoveDialogModel::Reset() {
 
 void MoveDialogModel::Cancel() {
     if (closed_) return;
-    accepted_ = 0;
+    accepted_ = false;
     closed_ = true;
     const PositionArray source(1, working_);
     PositionArray fresh = EmptyPositionArray();

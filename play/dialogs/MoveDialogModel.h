@@ -1,5 +1,5 @@
 #pragma once
-// frmMove without widgets: the player walks a moving stack along its path with
+// MoveDialog without widgets: the player walks a moving stack along its path with
 // Advance, leaves pieces behind from the bottom up (and takes them back), picks
 // up his own pieces on the squares passed over, and OK matches the arrangement
 // against the legal results of the move. The widget dialog paints what this
@@ -54,11 +54,11 @@ constexpr BandRect LowerBand{0.2, 0.75, 0.6, 0.25};
 constexpr int ColumnLeft(int step) { return 360 + 1800 * step; }
 // Top of the picture at height 1..24 (heights above 8 lie above the client area, as designed).
 constexpr int SlotTop(int height) { return 3960 - SlotPitch * (height - 1); }
-// Left edge of the bar of step 0..3 (cmdInstr stands at the same left edge).
+// Left edge of the bar of step 0..3 (the Advance button stands at the same left edge).
 constexpr int BarLeft(int step) { return 240 + 1800 * step; }
 }  // namespace MoveDialogLayout
 
-// One picM picture: a piece of the path, or parked out of sight.
+// One picture of the path: a piece on it, or parked out of sight.
 struct MovePicture {
     bool Placed = false;     // false: parked, not drawn
     int Step = 0;            // column
@@ -100,7 +100,7 @@ public:
     bool BarVisible(int step) const { return step >= 0 && step <= def_.PathLength; }
     DropBar CurrentDropBar() const { return dropBar_; }
     bool AdvanceEnabled() const { return advanceEnabled_; }
-    int AdvanceBarStep() const { return currentStep_; }  // cmdInstr stands at this bar's left edge
+    int AdvanceBarStep() const { return currentStep_; }  // the Advance button stands at this bar's left edge
     const char* Instruction() const { return MoveDialogText::Instruction; }
 
     int CurrentStep() const { return currentStep_; }
@@ -129,8 +129,8 @@ public:
 
     // ---- Result ----------------------------------------------------------------
     bool Closed() const { return closed_; }
-    // -1 after an accepted OK; 0 otherwise (cancelled, closed, or still open).
-    int MoveDialogAccepted() const { return accepted_; }
+    // Whether OK found a legal result (false when cancelled, closed, or still open).
+    bool Accepted() const { return accepted_; }
 
 private:
     void Open();                          // pictures, colours and marks of step 0
@@ -159,7 +159,7 @@ private:
     int cutHeight_ = 1;
     bool advanceEnabled_ = true;
     bool closed_ = false;
-    int accepted_ = 0;
+    bool accepted_ = false;
 };
 
 }  // namespace vortana

@@ -21,7 +21,7 @@ struct MovePathCell {
 // Path step 0..3 by height 0..24.
 using MovePathTable = std::array<std::array<MovePathCell, MaxHeight + 1>, 4>;
 
-// Everything the board drop hands to frmMove.
+// Everything the board drop hands to MoveDialog.
 struct MoveDefinition {
     int ActivePiece = 0;
     int FromSquare = OffBoard;

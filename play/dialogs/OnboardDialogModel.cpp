@@ -58,7 +58,7 @@ OnboardDialogModel::OnboardDialogModel(const Position& workingPosition, const Po
     if (activePiece < 1 || activePiece > PieceCount) Refuse("no piece " + std::to_string(activePiece));
     if (targetSquare < 0 || targetSquare >= SquareCount) Refuse("no square " + std::to_string(targetSquare));
 
-    const int mover = SideOfPiece(activePiece);
+    const Side mover = SideOfPiece(activePiece);
     int enemyTop = 0;
     for (int p = 1; p <= PieceCount; ++p) {
         if (p == activePiece || working_[p].Square != targetSquare) continue;

@@ -1,5 +1,5 @@
 #pragma once
-// frmOnboard without widgets: the target stack beside the piece being
+// OnboardDialog without widgets: the target stack beside the piece being
 // onboarded; each drop of that piece on the stack is judged against the legal
 // placements of the caller's candidate list, with a random comment when it is
 // accepted. The widget dialog paints what this model exposes and forwards the
@@ -39,9 +39,9 @@ constexpr int DesignBoardLevelTop = 4200;  // Shape1, the bar under the stack
 constexpr int BoardLevelLeft = 120;
 constexpr int BoardLevelWidth = 1935;
 constexpr int BoardLevelHeight = 135;
-constexpr int HomeLeft = 2880;             // picOnboard when the dialog opens
+constexpr int HomeLeft = 2880;             // the onboarded piece when the dialog opens
 constexpr int HomeTop = 3240;
-constexpr int MessageLeft = 2280;          // Label2
+constexpr int MessageLeft = 2280;          // the message under the instruction
 constexpr int MessageTop = 1920;
 constexpr int MessageWidth = 3015;
 constexpr int OkTop = 240;
@@ -89,13 +89,13 @@ public:
 
     Rgb OnboardBackground() const;
     FaceBands OnboardBands() const;
-    // Height whose slot picOnboard occupies; 0 while it is at home.
+    // Height whose slot the onboarded piece occupies; 0 while it is at home.
     int OnboardPlace() const { return place_; }
     int OnboardLeft() const;
     int OnboardTop() const;
 
     bool OkEnabled() const { return okEnabled_; }
-    // Label2: empty, a comment or a refusal.
+    // The message: empty, a comment or a refusal.
     const std::string& Message() const { return message_; }
     const char* Instruction() const { return OnboardDialogText::Instruction; }
     Rgb MapColour(int square) const;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/Announcement.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {
@@ -14,7 +15,8 @@ using testing::Rows;
 TEST(ClassifyRow, KindAndMarkingPiece) {
     struct Case {
         Board row;
-        int kind, piece;
+        RowKindCode kind;
+        int piece;
     };
     Board onboard;
     onboard.Place(19, 6, 1).Mark(19, MoveOnboarded);
@@ -29,8 +31,10 @@ TEST(ClassifyRow, KindAndMarkingPiece) {
     Board opening;
     opening.Place(17, 0, 1).Place(21, 0, 2).Mark(17, MoveOpening).Mark(21, MoveOpening);
     const Case cases[] = {
-        {onboard, 1, 19}, {moved, 2, 21}, {capture, 3, 21}, {tender, 5, 9},
-        {exchange, 7, 9}, {opening, 8, 17}, {Board{}, 0, 0},
+        {onboard, RowKindCode::Onboard, 19}, {moved, RowKindCode::Move, 21},
+        {capture, RowKindCode::Capture, 21}, {tender, RowKindCode::Tender, 9},
+        {exchange, RowKindCode::Exchange, 9}, {opening, RowKindCode::Opening, 17},
+        {Board{}, RowKindCode::Nothing, 0},
     };
     for (const Case& c : cases) {
         const PositionArray history = Rows({c.row});
@@ -38,7 +42,7 @@ TEST(ClassifyRow, KindAndMarkingPiece) {
         EXPECT_EQ(kind.Kind, c.kind);
         EXPECT_EQ(kind.Piece, c.piece);
     }
-    EXPECT_EQ(ClassifyRow(Rows({onboard}), 5).Kind, 0);
+    EXPECT_EQ(ClassifyRow(Rows({onboard}), 5).Kind, RowKindCode::Nothing);
 }
 
 // Announcement of `now` played after `before`.
@@ -101,10 +105,10 @@ TEST(ComputerAnnouncement, OtherKindsSayNothing) {
 TEST(ComputerTenderText, NamesEveryTenderedPieceOfTheLocalSide) {
     Board tender;
     tender.Capture(5).Mark(5, MoveTendered).Capture(9).Mark(9, MoveTendered).Capture(10);
-    EXPECT_EQ(ComputerTenderText(tender, White),
+    EXPECT_EQ(ComputerTenderText(tender, Side::White),
               "The computer has tendered the following prisoners for exchange: Red(5 points), Mute(1 points)");
-    EXPECT_EQ(ComputerTenderText(tender, Black), "");
-    EXPECT_EQ(ComputerTenderPrompt(tender, White),
+    EXPECT_EQ(ComputerTenderText(tender, Side::Black), "");
+    EXPECT_EQ(ComputerTenderPrompt(tender, Side::White),
               "The computer has tendered the following prisoners for exchange: Red(5 points), Mute(1 points)"
               "  Total = 6.  If you have an equal or lessor point value you must exchange prisoners.  You can "
               "always give a greater point value if you wish.  Drag pieces to your Tender box, click _Exchange_ "

@@ -5,7 +5,8 @@
 
 #include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {
@@ -22,13 +23,13 @@ struct Choice {
     PositionArray working;
     int row = -1;
 
-    Choice(const Position& now, const PositionArray& candidates, RandomSource& random, int lastPiece = 24)
+    Choice(const Position& now, const PositionArray& candidates, RandomSource& random, Side side = Side::Black)
         : history(Rows({now})), working(PositionArray{now}) {
         ChoiceContext context;
         context.History = &history;
         context.Working = &working;
         context.Random = &random;
-        row = player.ChooseComputerMove(candidates, lastPiece, context);
+        row = player.ChooseComputerMove(candidates, side, context);
     }
     int Score(int j) const { return player.Scores()[static_cast<std::size_t>(j)]; }
 };
@@ -93,7 +94,7 @@ TEST(ChooseComputerMove, CalmLookAheadScoreRoundsHalvesToEven) {
     ScriptedRandom random{0.9, 0.6};
     Choice choice(now, candidates, random);
     EXPECT_TRUE(choice.player.Calm());
-    EXPECT_EQ(choice.player.EvaluatePosition(onboard, 24), 24);
+    EXPECT_EQ(choice.player.EvaluatePosition(onboard, Side::Black), 24);
     EXPECT_EQ(choice.Score(1), 38);
     EXPECT_EQ(choice.row, 1);
 }
@@ -176,15 +177,6 @@ TEST(ChooseComputerMove, EmptyListIsNoMoveAndDrawsNothing) {
     EXPECT_EQ(random.Draws(), 0);
 }
 
-TEST(ChooseComputerMove, RejectsASideOtherThanTwelveOrTwentyFour) {
-    ComputerPlayer player;
-    const PositionArray history = Rows({InitialPosition()});
-    const PositionArray working{InitialPosition()};
-    ScriptedRandom random;
-    ChoiceContext context{&history, &working, &random, {}};
-    EXPECT_THROW(player.ChooseComputerMove(Rows({InitialPosition()}), 13, context), VortanaError);
-}
-
 TEST(ChooseComputerMove, ReportsProgressForEveryCandidateThenEmptiesTheBar) {
     Board now;
     now.Place(22, 0, 1).Place(9, 15, 1);
@@ -196,7 +188,7 @@ TEST(ChooseComputerMove, ReportsProgressForEveryCandidateThenEmptiesTheBar) {
     ChoiceContext context{&history, &working, &random,
                           [&](int j, int n) { calls.emplace_back(j, n); }};
     ComputerPlayer player;
-    player.ChooseComputerMove(candidates, 24, context);
+    player.ChooseComputerMove(candidates, Side::Black, context);
     const std::vector<std::pair<int, int>> expected{{1, 2}, {2, 2}, {0, 2}};
     EXPECT_EQ(calls, expected);
 }
@@ -212,7 +204,7 @@ TEST(ChooseComputerTurn, NoCandidateMeansNoMove) {
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer player;
     ScriptedRandom random;
-    const ComputerTurn turn = ChooseComputerTurn(player, Black, 3, history, working, moveList, random);
+    const ComputerTurn turn = ChooseComputerTurn(player, Side::Black, 3, history, working, moveList, random);
     EXPECT_EQ(turn.Kind, ComputerTurnKind::NoMove);
     EXPECT_EQ(turn.SelectedRow, 0);
     EXPECT_EQ(turn.Candidates, 0);
@@ -233,7 +225,7 @@ TEST(ChooseComputerMove, WithoutAGivenSourceTheClockDecides) {
     ComputerPlayer player;
     ChoiceContext context{&history, &working, nullptr, {}};
     for (int i = 0; i < 20; ++i) {
-        const int row = player.ChooseComputerMove(candidates, 24, context);
+        const int row = player.ChooseComputerMove(candidates, Side::Black, context);
         EXPECT_TRUE(row == 1 || row == 2) << row;
     }
 }

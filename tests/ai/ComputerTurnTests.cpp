@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/ComputerTurn.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {
@@ -19,23 +20,23 @@ struct Game {
     ComputerPlayer player;
     SeededRandom random{42};
 
-    ComputerTurn Play(int side, int moveNumber) {
+    ComputerTurn Play(Side side, int moveNumber) {
         const ComputerTurn turn = ChooseComputerTurn(player, side, moveNumber, history, working, moveList, random);
-        ApplyComputerTurn(turn, moveList, history, working, tender, 1 - side, side);
+        ApplyComputerTurn(turn, moveList, history, working, tender, Opponent(side), side);
         return turn;
     }
 };
 
 TEST(ComputerTurn, OpeningsReplaceThenAppend) {
     Game g;
-    const ComputerTurn black = g.Play(Black, 1);
+    const ComputerTurn black = g.Play(Side::Black, 1);
     EXPECT_EQ(black.Kind, ComputerTurnKind::BlackOpening);
     ASSERT_EQ(LastRow(g.history), 1);  // row 1 replaced, not appended
     int opening = 0;
     for (int p = 13; p <= 24; ++p) opening += g.history[1][p].MoveType == MoveOpening;
     EXPECT_EQ(opening, 2);
 
-    const ComputerTurn white = g.Play(White, 2);
+    const ComputerTurn white = g.Play(Side::White, 2);
     EXPECT_EQ(white.Kind, ComputerTurnKind::WhiteOpening);
     ASSERT_EQ(LastRow(g.history), 2);
     EXPECT_EQ(white.Candidates, 132);  // 12 x 11 White stacks, faces kept
@@ -45,7 +46,7 @@ TEST(ComputerTurn, OpeningsReplaceThenAppend) {
         EXPECT_EQ(g.working[0][p].MoveType, MoveUnchanged);
     }
 
-    const ComputerTurn move = g.Play(Black, 3);
+    const ComputerTurn move = g.Play(Side::Black, 3);
     EXPECT_EQ(move.Kind, ComputerTurnKind::Move);
     EXPECT_EQ(LastRow(g.history), 3);
     EXPECT_GE(move.SelectedRow, 1);
@@ -62,16 +63,16 @@ TEST(ComputerTurn, ATenderIsAppendedWhileTheWorkingPositionStays) {
     PositionArray working{before};
     PositionArray tender = EmptyPositionArray();
     ComputerTurn turn;
-    turn.Kind = KindOfChosenRow(tenderRow, Black);
+    turn.Kind = KindOfChosenRow(tenderRow, Side::Black);
     turn.SelectedRow = 1;
     turn.Candidates = 1;
     ASSERT_EQ(turn.Kind, ComputerTurnKind::Tender);
-    ApplyComputerTurn(turn, list, history, working, tender, White, Black);
+    ApplyComputerTurn(turn, list, history, working, tender, Side::White, Side::Black);
     ASSERT_EQ(LastRow(history), 4);
     EXPECT_EQ(history[4][9].MoveType, MoveTendered);
     EXPECT_EQ(tender[0][9].MoveType, MoveTendered);  // the tender marks stay
     EXPECT_EQ(working[0][9].MoveType, MoveUnchanged);
-    EXPECT_EQ(KindOfChosenRow(before, Black), ComputerTurnKind::Move);
+    EXPECT_EQ(KindOfChosenRow(before, Side::Black), ComputerTurnKind::Move);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/ComputerPlayer.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {
@@ -15,11 +16,10 @@ using testing::ScriptedRandom;
 TEST(EvaluatePosition, StartingPositionIsTwentyFourForEitherSide) {
     ComputerPlayer player;
     const Position start = InitialPosition();
-    EXPECT_EQ(player.EvaluatePosition(start, 12), 24);
-    EXPECT_EQ(player.EvaluatePosition(start, 24), 24);
-    EXPECT_EQ(player.EvaluatePosition(start, 13), 0);
+    EXPECT_EQ(player.EvaluatePosition(start, Side::White), 24);
+    EXPECT_EQ(player.EvaluatePosition(start, Side::Black), 24);
     const PositionArray list = Rows({start});
-    EXPECT_EQ(player.EvaluatePosition(list, 1, 24), 24);
+    EXPECT_EQ(player.EvaluatePosition(list, 1, Side::Black), 24);
 }
 
 TEST(EvaluatePosition, CountsHeightPrisonersRevealsAndEnemies) {
@@ -32,12 +32,12 @@ TEST(EvaluatePosition, CountsHeightPrisonersRevealsAndEnemies) {
     // Worth taken from a row where the Blue Mask is known: 11.
     player.SetPieceWorth(b);
     // own on board 4 + 1 (height 4), kinds 12, unrevealed 11, Ace -26, Mask 11, enemy -1
-    EXPECT_EQ(player.EvaluatePosition(b, 24), 5 + 12 + 11 - 26 + 11 - 1);
+    EXPECT_EQ(player.EvaluatePosition(b, Side::Black), 5 + 12 + 11 - 26 + 11 - 1);
     // The same position judged with the Mask still hidden in the worth row.
     Board hidden = b;
     hidden.Reveal(4, 0);
     player.SetPieceWorth(hidden);
-    EXPECT_EQ(player.EvaluatePosition(b, 24), 5 + 12 + 11 - 26 + 4 - 1);
+    EXPECT_EQ(player.EvaluatePosition(b, Side::Black), 5 + 12 + 11 - 26 + 4 - 1);
 }
 
 TEST(SetPieceWorth, RevealedAndHiddenWorths) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/ComputerPlayer.h"
-#include "tests/ai/AiTestSupport.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace vortana {
 namespace {
@@ -182,7 +183,7 @@ TEST(ChooseWhiteOpeningRepeated, EndsWithTheSafestRowWhenChanceRefusesEveryPass)
     const PositionArray working{source.p};
     PositionArray list = EmptyPositionArray();
     ScriptedRandom zero;
-    zero.SetFallback(0.0);
+    zero.AfterScript(0.0);
     const int row = player.ChooseWhiteOpeningRepeated(working, list, black, zero, 3);
     ASSERT_GE(row, 1);
     ASSERT_LE(row, LastRow(list));

@@ -143,7 +143,7 @@ TEST(Replay, ATenderWaitsOnlyAtTheEnd) {
     }
     ASSERT_FALSE(history.empty()) << "no game with prisoners on both sides";
     const int last = LastRow(history);
-    const int side = (last + 1) % 2 == 1 ? Black : White;
+    const Side side = (last + 1) % 2 == 1 ? Side::Black : Side::White;
     Position tender = history.back();
     for (int p = 1; p <= PieceCount; ++p) tender[p].MoveType = MoveUnchanged;
     int offered = 0;

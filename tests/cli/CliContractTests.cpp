@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/Position.h"
+#include "records/ExampleGame.h"
+#include "records/GameRecord.h"
 
 extern char** environ;
 
@@ -493,11 +495,45 @@ TEST(CliContract, EncodeRefusesRecordsItCouldNotReadBack) {
     EXPECT_EQ(nlohmann::json::parse(decoded.Out), review);
 }
 
+// The node count of the fixed benchmark is the engine's signature: it stays
+// the same only while generation lists the same rows in the same order and
+// the computer chooses the same rows.
+TEST(CliContract, BenchEndsWithTheEngineSignature) {
+    const RunResult r = RunCli({"bench"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> lines = Lines(r.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("nodes 19255295 time_ms ", 0), 0u) << lines.back();
+}
+
+TEST(CliContract, ExamplePrintsTheBuiltInRecordAsTheProgramReadsIt) {
+    const RunResult r = RunCli({"example"});
+    ExpectSuccess(r);
+    EXPECT_EQ(r.Out, std::string(vortana::ExampleGameRecord()));
+    EXPECT_EQ(r.Out.rfind("beginvortgm,Example Game 1\r\n", 0), 0u);
+    const vortana::GameRecord record = vortana::ReadGameRecord(r.Out, vortana::GameType::Computer, vortana::GamePhase::NewGame);
+    EXPECT_EQ(vortana::LastRow(record.History), vortana::ExampleGameRows);
+    EXPECT_EQ(record.Type, vortana::GameType::Review);
+
+    // What it prints is a record the other commands read as it is.
+    const std::string path = testing::TempDir() + "cli_example_" + std::to_string(getpid()) + ".vor";
+    std::ofstream(path, std::ios::binary) << r.Out;
+    const RunResult checked = RunCli({"check", path});
+    ExpectSuccess(checked);
+    EXPECT_EQ(checked.Out, "ok\n");
+    const RunResult decoded = RunCli({"record", "decode", path});
+    ExpectSuccess(decoded);
+    const nlohmann::json json = nlohmann::json::parse(decoded.Out);
+    EXPECT_EQ(json.at("gameName"), "Example Game 1");
+    EXPECT_EQ(json.at("gamePhase"), 9);
+    EXPECT_EQ(json.at("history").size(), 15u);
+}
+
 TEST(CliContract, HelpNamesEveryCommand) {
     const RunResult r = RunCli({"--help"});
     ExpectSuccess(r);
     for (const char* command : {"lines", "generate", "openings", "result", "tender-responses", "combos", "scramble",
-                                "unscramble", "record", "check", "bench", "selfplay"}) {
+                                "unscramble", "record", "check", "bench", "selfplay", "example"}) {
         EXPECT_NE(r.Out.find(command), std::string::npos) << command;
     }
 }

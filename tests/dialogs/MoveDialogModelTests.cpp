@@ -65,7 +65,7 @@ TEST_F(MoveDialog, StackDroppedOnItsOwnSquareCapturesStanding) {
     const MoveOkOutcome ok = m.Ok();
     ASSERT_TRUE(ok.Accepted);
     EXPECT_TRUE(m.Closed());
-    EXPECT_EQ(m.MoveDialogAccepted(), -1);
+    EXPECT_TRUE(m.Accepted());
     const Position& p = m.PendingPosition();
     EXPECT_EQ(p[9].Prisoner, 9);
     EXPECT_EQ(p[9].MoveType, MoveCaptured);
@@ -265,7 +265,7 @@ TEST_F(MoveDialog, ArrangementNoCandidateMatchesIsRefusedAndStartsOver) {
     EXPECT_FALSE(ok.Accepted);
     EXPECT_EQ(ok.Message, "A Piece with a blank side facing up can't be dropped on a _free_ enemy stack.");
     EXPECT_FALSE(m.Closed());
-    EXPECT_EQ(m.MoveDialogAccepted(), 0);
+    EXPECT_FALSE(m.Accepted());
     EXPECT_EQ(m.CurrentStep(), 0);
     EXPECT_EQ(m.PendingPosition(), opening);
     EXPECT_EQ(m.Picture(21).Step, 0);
@@ -290,7 +290,7 @@ TEST_F(MoveDialog, CancelAndTitleBarCloseLeaveThePositionAsItWas) {
             m.Cancel();
         }
         EXPECT_TRUE(m.Closed());
-        EXPECT_EQ(m.MoveDialogAccepted(), 0);
+        EXPECT_FALSE(m.Accepted());
         EXPECT_EQ(m.PendingPosition(), FreshWorking());
         EXPECT_FALSE(m.Ok().Accepted) << "nothing is accepted after the dialog closed";
         EXPECT_EQ(m.PendingPosition(), FreshWorking());

@@ -11,23 +11,8 @@ namespace {
 
 using testing::Board;
 using testing::CandidatesOf;
-
-// Hands out the draws it was given, then 0.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::initializer_list<double> draws) : draws_(draws) {}
-    double Draw() override {
-        ++count;
-        if (draws_.empty()) return 0.0;
-        const double d = draws_.front();
-        draws_.pop_front();
-        return d;
-    }
-    int count = 0;
-
-private:
-    std::deque<double> draws_;
-};
+using testing::CommentDraws;
+using testing::ScriptedRandom;
 
 // Square 5, bottom to top: Black, White, Black, Black, White, White, Black, Black.
 // A Black piece may enter at the bottom and directly above or below each Black
@@ -45,7 +30,7 @@ protected:
 
     VortanaEngine engine;
     PositionArray list;
-    ScriptedRandom random{};
+    ScriptedRandom random = CommentDraws({});
 };
 
 TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
@@ -73,7 +58,7 @@ TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
             for (int k = 1; k <= 8; ++k) EXPECT_FALSE(m.Raised(k));
         }
     }
-    EXPECT_EQ(random.count, 8) << "one comment is drawn for every drop judged";
+    EXPECT_EQ(random.Draws(), 8) << "one comment is drawn for every drop judged";
 
     // On top of the Black Blue: allowed.
     const int x = OnboardDialogLayout::ColumnLeft + 1;
@@ -109,7 +94,7 @@ TEST_F(Onboard, BackgroundDropsOutsideTheColumnOrBelowTheTopDoNothing) {
     EXPECT_EQ(m.DropOnBackground(left + 10, top), OnboardDrop::Ignored) << "at the top edge of the piece";
     EXPECT_EQ(m.DropOnBackground(left + 10, top + 100), OnboardDrop::Ignored);
     EXPECT_EQ(m.DropOnPiece(2), OnboardDrop::Ignored) << "no picture above the stack";
-    EXPECT_EQ(random.count, 0) << "no comment without a judged drop";
+    EXPECT_EQ(random.Draws(), 0) << "no comment without a judged drop";
     EXPECT_EQ(m.DropOnBackground(right - 1, top - 1), OnboardDrop::Accepted);
     EXPECT_EQ(m.OnboardPlace(), 2);
 }
@@ -131,7 +116,7 @@ TEST_F(Onboard, CommentsFollowTheDrawWithHalvesToEven) {
         {0.99, "That makes sense.", "Who knows."},                         // 11.88 -> 12
     };
     for (const Case& c : cases) {
-        ScriptedRandom draws{c.draw, c.draw};
+        ScriptedRandom draws = CommentDraws({c.draw, c.draw});
         list = CandidatesOf(engine, Board({{21, 3, 1}}), 13);
         OnboardDialogModel m(Board({{21, 3, 1}}), list, 13, 3, draws);
         ASSERT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);

@@ -6,7 +6,7 @@
 
 #include "engine/Benchmark.h"
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 // Counts every allocation of this test program, so that a test can see that
 // move generation reuses its storage once it has grown.
@@ -36,18 +36,18 @@ TEST(Allocation, GenerationReusesItsStorage) {
     PositionArray list;
     PositionArray answers;
     for (int row = 1; row <= LastRow(sources); ++row)  // warm up: the list grows to its largest
-        engine.GenerateMoves(sources, row, list, 1, 24, 1, sources[static_cast<std::size_t>(row)]);
+        engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders, sources[static_cast<std::size_t>(row)]);
     const long before = allocations.load();
     long rows = 0;
     for (int round = 0; round < 3; ++round)
         for (int row = 1; row <= LastRow(sources); ++row) {
-            engine.GenerateMoves(sources, row, list, 1, 24, 1, sources[static_cast<std::size_t>(row)]);
+            engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders, sources[static_cast<std::size_t>(row)]);
             rows += LastRow(list);
         }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(rows, 0);
     // The counter does see allocations: a fresh list has to grow.
     PositionArray fresh;
-    engine.GenerateMoves(sources, 1, fresh, 1, 24, 1, sources[1]);
+    engine.GenerateMoves(sources, 1, fresh, 1, 24, GenerationMode::WithTenders, sources[1]);
     EXPECT_GT(allocations.load() - before, 0);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Stack;

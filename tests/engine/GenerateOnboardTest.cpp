@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Describe;
 using vortana::testing::Stack;
 
 namespace {
-std::vector<std::string> Generate(const Position& p, int first, int last, int mode = 0,
+std::vector<std::string> Generate(const Position& p, int first, int last, GenerationMode mode = GenerationMode::MovesOnly,
                                   const std::array<int, 25>* filter = nullptr) {
     VortanaEngine e;
     PositionArray list;
@@ -25,7 +25,7 @@ TEST(Onboarding, EmptyBoardGivesTheTwoHundredFiftySixRowsInOrder) {
     const Position start = InitialPosition();
     VortanaEngine e;
     PositionArray list;
-    e.GenerateMoves(vortana::testing::Single(start), 1, list, 13, 24, 0, start);
+    e.GenerateMoves(vortana::testing::Single(start), 1, list, 13, 24, GenerationMode::MovesOnly, start);
     ASSERT_EQ(LastRow(list), 256);
     EXPECT_EQ(list[0], Position{});
     EXPECT_EQ(e.WhiteCandidateEnd(), 0);
@@ -52,7 +52,7 @@ TEST(Onboarding, NeverOnTopOfOrBetweenEnemyPieces) {
     Stack(p, 6, {17, 1});  // own Red at 1, White Ace at 2
     std::array<int, 25> onlyMute{};
     onlyMute[21] = 21;
-    const auto rows = Generate(p, 1, 24, 0, &onlyMute);
+    const auto rows = Generate(p, 1, 24, GenerationMode::MovesOnly, &onlyMute);
     std::vector<std::string> expected;
     for (int s = 0; s < 16; ++s) {
         if (s == 6) {
@@ -72,7 +72,7 @@ TEST(Onboarding, AboveAndBelowOwnPiecesWithoutDuplicates) {
     Stack(p, 0, {17, 18, 5, 19});
     std::array<int, 25> onlyBlueMask{};
     onlyBlueMask[16] = 16;
-    const auto rows = Generate(p, 13, 24, 0, &onlyBlueMask);
+    const auto rows = Generate(p, 13, 24, GenerationMode::MovesOnly, &onlyBlueMask);
     const std::vector<std::string> expected = {
         // height 1, both faces; height 2 (above 17, below 18); height 3 (above 18, below 5 - not above 5);
         // height 4 (below 19), height 5 (above 19)
@@ -92,7 +92,7 @@ TEST(Onboarding, SecondRowShowsTheActualOtherFace) {
     PositionArray list;
     std::array<int, 25> onlyAce{};
     onlyAce[13] = 13;
-    e.GenerateMoves(vortana::testing::Single(p), 1, list, 13, 13, onlyAce, 0, p);
+    e.GenerateMoves(vortana::testing::Single(p), 1, list, 13, 13, onlyAce, GenerationMode::MovesOnly, p);
     ASSERT_EQ(LastRow(list), 32);
     EXPECT_EQ(list[1][13].Weapon, FaceBlue);
     EXPECT_EQ(list[2][13].Weapon, FaceRed);
@@ -108,7 +108,6 @@ TEST(Onboarding, PrisonersAndFilteredPiecesGiveNothing) {
     vortana::testing::Capture(p, 13);
     std::array<int, 25> none{};
     EXPECT_TRUE(Generate(p, 13, 13).empty());
-    EXPECT_TRUE(Generate(InitialPosition(), 13, 24, 0, &none).empty());
-    EXPECT_TRUE(Generate(InitialPosition(), 13, 24, 2).empty());  // unknown mode
+    EXPECT_TRUE(Generate(InitialPosition(), 13, 24, GenerationMode::MovesOnly, &none).empty());
     EXPECT_EQ(Generate(InitialPosition(), -5, 40).size(), 512u);  // bounds clamp to 1..24
 }

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Describe;
@@ -18,7 +18,7 @@ struct Generated {
 };
 
 Generated Generate(const Position& p, int piece, const Position* lastHistory = nullptr, int first = 0, int last = 0,
-                   int mode = 0) {
+                   GenerationMode mode = GenerationMode::MovesOnly) {
     VortanaEngine e;
     Generated g;
     std::array<int, 25> filter = VortanaEngine::IdentityFilter();
@@ -312,7 +312,7 @@ TEST(Tenders, ModeOneAddsTheTendersOfBothSides) {
     vortana::testing::Capture(p, 13);  // held by White
     vortana::testing::Capture(p, 21);  // held by White
     vortana::testing::Capture(p, 9);   // held by Black
-    const Generated g = Generate(p, 0, nullptr, 1, 24, 1);
+    const Generated g = Generate(p, 0, nullptr, 1, 24, GenerationMode::WithTenders);
     std::vector<std::string> tenders;
     std::vector<int> at;
     for (std::size_t i = 0; i < g.rows.size(); ++i)
@@ -327,10 +327,10 @@ TEST(Tenders, ModeOneAddsTheTendersOfBothSides) {
     ASSERT_EQ(at.size(), 4u);
     EXPECT_EQ(at[0], 11 * 16 + 4 * 16 + 1);  // pieces 1..12 minus the captured Mute 9; four two-faced
     EXPECT_EQ(at[3], static_cast<int>(g.rows.size()));
-    EXPECT_EQ(Generate(p, 0, nullptr, 1, 24, 0).rows.size(), g.rows.size() - 4);
+    EXPECT_EQ(Generate(p, 0, nullptr, 1, 24, GenerationMode::MovesOnly).rows.size(), g.rows.size() - 4);
 
     Position oneSided = InitialPosition();
     vortana::testing::Capture(oneSided, 13);
-    const Generated none = Generate(oneSided, 0, nullptr, 1, 24, 1);
+    const Generated none = Generate(oneSided, 0, nullptr, 1, 24, GenerationMode::WithTenders);
     for (const auto& r : none.rows) EXPECT_EQ(r.find("=5"), std::string::npos);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/VortanaEngine.h"
 #include "tests/engine/ReferenceGenerator.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Describe;
@@ -63,7 +63,7 @@ TEST(GenerateReference, RandomCrowdedPositionsMatchRowForRow) {
         Position last = p;
         for (int j = 1; j <= 4; ++j)
             if (rng() % 3 == 0) last[j].Weapon = OtherFace(j, p[j].Weapon);
-        const int mode = static_cast<int>(rng() % 2);
+        const GenerationMode mode = rng() % 2 == 0 ? GenerationMode::MovesOnly : GenerationMode::WithTenders;
         std::array<int, 25> filter = VortanaEngine::IdentityFilter();
         if (i % 5 == 0)
             for (int j = 1; j <= 24; ++j)
@@ -84,7 +84,7 @@ TEST(GenerateReference, WhiteCandidateEndMarksTheLastWhiteRow) {
     PositionArray list;
     for (int i = 0; i < 200; ++i) {
         const Position p = RandomPosition(rng);
-        engine.GenerateMoves(vortana::testing::Single(p), 1, list, 1, 24, 1, p);
+        engine.GenerateMoves(vortana::testing::Single(p), 1, list, 1, 24, GenerationMode::WithTenders, p);
         int expected = 0;
         for (int r = 1; r <= LastRow(list); ++r) {
             // The mover of a row is the lowest-numbered piece with a move mark of its own side's action.

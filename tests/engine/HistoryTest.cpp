@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Stack;
@@ -11,7 +11,7 @@ PositionArray NewHistory() {
     PositionArray h = EmptyPositionArray();
     PositionArray start = EmptyPositionArray();
     SetInitialPosition(start);
-    AppendHistoryRow(start, 0, h, ViewSides{Black, Black});
+    AppendHistoryRow(start, 0, h, ViewSides{Side::Black, Side::Black});
     return h;
 }
 }  // namespace
@@ -21,12 +21,12 @@ TEST(History, FaceRuleRestoresFacesOfPiecesThatDidNotMove) {
     Position black = h[1];
     Stack(black, 0, {14, 13});
     PositionArray src = vortana::testing::Single(black);
-    ReplaceLastHistoryRow(src, 1, h, ViewSides{Black, White});
+    ReplaceLastHistoryRow(src, 1, h, ViewSides{Side::Black, Side::White});
     Position white = h[1];
     Stack(white, 3, {2, 1});
     white[1].Weapon = FaceBlue;  // White's opening may show any face
     src = vortana::testing::Single(white);
-    AppendHistoryRow(src, 1, h, ViewSides{Black, Black});
+    AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::Black});
     ASSERT_EQ(LastRow(h), 2);
     EXPECT_EQ(h[2][1].Weapon, FaceBlue);  // row 2 never restores faces
 
@@ -40,7 +40,7 @@ TEST(History, FaceRuleRestoresFacesOfPiecesThatDidNotMove) {
     // A reserve piece turned over keeps the new face: the rule is for pieces on the board.
     next[16].Weapon = FaceBlank;
     src = vortana::testing::Single(next);
-    AppendHistoryRow(src, 1, h, ViewSides{Black, White});
+    AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::White});
     ASSERT_EQ(LastRow(h), 3);
     EXPECT_EQ(h[3][13].Weapon, FaceRed);
     EXPECT_EQ(h[3][16].Weapon, FaceBlank);
@@ -53,14 +53,14 @@ TEST(History, FaceRuleRestoresFacesOfPiecesThatDidNotMove) {
     next[13].Square = 1;
     next[13].Height = 1;
     src = vortana::testing::Single(next);
-    AppendHistoryRow(src, 1, h, ViewSides{Black, Black});
+    AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::Black});
     EXPECT_EQ(h[4][13].Weapon, FaceBlue);
 }
 
 TEST(History, AppendRecomputesViewCodesAndMayReadItsOwnRows) {
     PositionArray h = NewHistory();
     for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[1][j].Army, 7);
-    AppendHistoryRow(h, 1, h, ViewSides{Black, White});  // source is the history itself
+    AppendHistoryRow(h, 1, h, ViewSides{Side::Black, Side::White});  // source is the history itself
     ASSERT_EQ(LastRow(h), 2);
     for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[2][j].Army, 10);
 }
@@ -71,7 +71,7 @@ TEST(History, LoadWorkingPositionKeepsOnlyTenderMarks) {
     for (int i = 0; i < 6; ++i) p[i + 1].MoveType = static_cast<std::int16_t>(types[i]);
     PositionArray src = vortana::testing::Single(p);
     PositionArray working;  // even an array without its row 0 gets one
-    LoadWorkingPosition(src, 1, working, ViewSides{White, White});
+    LoadWorkingPosition(src, 1, working, ViewSides{Side::White, Side::White});
     ASSERT_EQ(working.size(), 1u);
     EXPECT_EQ(working[0][1].MoveType, 13);
     EXPECT_EQ(working[0][2].MoveType, 13);

@@ -4,27 +4,14 @@
 #include <set>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedRandom.h"
 
 using namespace vortana;
 using vortana::testing::Describe;
+using vortana::testing::ScriptedRandom;
 
 namespace {
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
-    double Draw() override {
-        const double d = draws_.front();
-        if (draws_.size() > 1) draws_.pop_front();
-        ++count;
-        return d;
-    }
-    int count = 0;
-
-private:
-    std::deque<double> draws_;
-};
-
 PositionArray Start() {
     PositionArray a = EmptyPositionArray();
     SetInitialPosition(a);
@@ -35,9 +22,9 @@ PositionArray Start() {
 TEST(Openings, BlackRowsInOrder) {
     VortanaEngine e;
     PositionArray list;
-    ScriptedRandom never({0.5});
+    ScriptedRandom never{0.5};
     e.GenerateBlackOpenings(Start(), list, 7, never);
-    EXPECT_EQ(never.count, 0);
+    EXPECT_EQ(never.Draws(), 0);
     ASSERT_EQ(LastRow(list), 232);
     EXPECT_EQ(e.WhiteCandidateEnd(), 0);
     // Top Ace (red, then blue) on bottom Twister (twister, then blank), then on the Red Mask...
@@ -74,9 +61,9 @@ TEST(Openings, WhiteNeverTurnsOverAndAvoidsBlacksSquare) {
     start[0][18].Height = 2;
     PositionArray list;
     // 0.5 -> index 6 -> square 11 (Black's): drawn again; 0.125 -> 1.5 -> 2 -> square 1.
-    ScriptedRandom random({0.5, 0.5, 0.125});
+    ScriptedRandom random{0.5, 0.5, 0.125};
     e.GenerateWhiteOpenings(start, list, 16, random);
-    EXPECT_EQ(random.count, 3);
+    EXPECT_EQ(random.Draws(), 3);
     ASSERT_EQ(LastRow(list), 132);
     EXPECT_EQ(e.WhiteCandidateEnd(), 132);
     EXPECT_EQ(Describe(list[1]), "1:2,1 11:20,18 | 1=8 2=8");
@@ -96,7 +83,8 @@ TEST(Openings, RandomSquareIndexing) {
     for (const Case& c : cases) {
         VortanaEngine e;
         PositionArray list;
-        ScriptedRandom r({c.draw});
+        ScriptedRandom r;
+        r.AfterScript(c.draw);
         e.GenerateBlackOpenings(Start(), list, 16, r);
         EXPECT_EQ(list[1][13].Square, c.square) << c.draw;
     }
@@ -108,7 +96,8 @@ TEST(Openings, StuckRandomSourceDoesNotHang) {
     start[0][13].Square = 0;
     start[0][13].Height = 1;
     PositionArray list;
-    ScriptedRandom stuck({0.0});  // always square 0, Black's own
+    ScriptedRandom stuck;
+    stuck.AfterScript(0.0);  // always square 0, Black's own
     e.GenerateWhiteOpenings(start, list, 16, stuck);
     ASSERT_EQ(LastRow(list), 132);
     EXPECT_NE(list[1][1].Square, 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Stack;
@@ -74,10 +74,10 @@ int ArmyOf(const Position& p, int j) { return p[j].Army; }
 
 TEST(ViewCodes, StartingPositionWithBlackAtTheScreen) {
     Position p = InitialPosition();
-    SetViewCodes(p, ViewSides{Black, Black});
+    SetViewCodes(p, ViewSides{Side::Black, Side::Black});
     for (int j = 1; j <= 12; ++j) EXPECT_EQ(ArmyOf(p, j), 12);
     for (int j = 13; j <= 24; ++j) EXPECT_EQ(ArmyOf(p, j), 7);
-    SetViewCodes(p, ViewSides{Black, White});
+    SetViewCodes(p, ViewSides{Side::Black, Side::White});
     for (int j = 13; j <= 24; ++j) EXPECT_EQ(ArmyOf(p, j), 10);  // not the local player's turn
 }
 
@@ -91,7 +91,7 @@ TEST(ViewCodes, StacksPrisonersAndPins) {
     Stack(p, 10, {19, 6});
     vortana::testing::Capture(p, 1);   // White Ace held by Black
     vortana::testing::Capture(p, 24);  // Black Mute held by White
-    SetViewCodes(p, ViewSides{Black, Black});
+    SetViewCodes(p, ViewSides{Side::Black, Side::Black});
     EXPECT_EQ(ArmyOf(p, 23), 7);
     EXPECT_EQ(ArmyOf(p, 22), 10);
     EXPECT_EQ(ArmyOf(p, 21), 10);
@@ -106,7 +106,7 @@ TEST(ViewCodes, StacksPrisonersAndPins) {
     EXPECT_EQ(ArmyOf(p, 20), 7);  // in reserve on Black's turn
     EXPECT_EQ(ArmyOf(p, 2), 12);
 
-    SetViewCodes(p, ViewSides{White, Black});
+    SetViewCodes(p, ViewSides{Side::White, Side::Black});
     EXPECT_EQ(ArmyOf(p, 6), 7);
     EXPECT_EQ(ArmyOf(p, 5), 10);
     EXPECT_EQ(ArmyOf(p, 9), 10);
@@ -122,7 +122,7 @@ TEST(ViewCodes, GarbageSquaresAreOffTheBoard) {
     p[13].Square = 17;
     p[14].Square = -3;
     p[1].Square = 200;
-    SetViewCodes(p, ViewSides{Black, Black});
+    SetViewCodes(p, ViewSides{Side::Black, Side::Black});
     EXPECT_EQ(ArmyOf(p, 13), 7);
     EXPECT_EQ(ArmyOf(p, 14), 7);
     EXPECT_EQ(ArmyOf(p, 1), 12);

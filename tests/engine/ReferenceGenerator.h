@@ -16,7 +16,7 @@ public:
     PositionArray list;
     VortanaEngine combos;  // for the tender combination order only
 
-    void Generate(const Position& src, int first, int last, const std::array<int, 25>& filter, int mode,
+    void Generate(const Position& src, int first, int last, const std::array<int, 25>& filter, GenerationMode mode,
                   const Position& lastHistory) {
         src_ = src;
         last_ = lastHistory;
@@ -36,7 +36,7 @@ public:
                 Standing();
                 CapturePass(firstRowOfN);
             }
-            if (mode == 1 && (n == 12 || n == 24) && !whitePrisoners.empty() && !blackPrisoners.empty()) {
+            if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners.empty() && !blackPrisoners.empty()) {
                 combos.ListTenderCombinations(n == 12 ? blackPrisoners : whitePrisoners);
                 for (std::size_t c = 1; c < combos.TenderCombos().size(); ++c) {
                     Position row = Candidate();
@@ -50,7 +50,8 @@ public:
 
 private:
     Position src_, last_;
-    int n_ = 0, own_ = 0;
+    int n_ = 0;
+    Side own_ = Side::White;
 
     bool Own(int piece) const { return SideOfPiece(piece) == own_; }
     int StackTop(int s) const {

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 
@@ -15,24 +15,24 @@ TEST(Robustness, TallStacksGiveAClearError) {
     PositionArray list;
     PositionArray src = vortana::testing::Single(p);
     try {
-        e.GenerateMoves(src, 1, list, 14, 14, 0, p);  // onboarding above the Ace would be height 25
+        e.GenerateMoves(src, 1, list, 14, 14, GenerationMode::MovesOnly, p);  // onboarding above the Ace would be height 25
         FAIL();
     } catch (const VortanaError& err) {
         EXPECT_EQ(err.Number(), ErrorNumber::LimitExceeded);
     }
     // Onboarding at the bottom of that square would lift it to 25 as well.
-    EXPECT_THROW(e.GenerateMoves(src, 1, list, 1, 1, 0, p), VortanaError);
+    EXPECT_THROW(e.GenerateMoves(src, 1, list, 1, 1, GenerationMode::MovesOnly, p), VortanaError);
     // Moving it away lifts nothing.
-    EXPECT_NO_THROW(e.GenerateMoves(src, 1, list, 13, 13, 0, p));
+    EXPECT_NO_THROW(e.GenerateMoves(src, 1, list, 13, 13, GenerationMode::MovesOnly, p));
     EXPECT_GT(LastRow(list), 0);
     p[13].Height = 25;
     src = vortana::testing::Single(p);
-    EXPECT_THROW(e.GenerateMoves(src, 1, list, 1, 24, 1, p), VortanaError);
+    EXPECT_THROW(e.GenerateMoves(src, 1, list, 1, 24, GenerationMode::WithTenders, p), VortanaError);
     p[13].Height = 1;
     p[13].Weapon = 7;
     src = vortana::testing::Single(p);
-    EXPECT_THROW(e.GenerateMoves(src, 1, list, 13, 13, 0, p), VortanaError);
-    EXPECT_THROW(e.GenerateMoves(src, 2, list, 1, 24, 0, p), VortanaError);
+    EXPECT_THROW(e.GenerateMoves(src, 1, list, 13, 13, GenerationMode::MovesOnly, p), VortanaError);
+    EXPECT_THROW(e.GenerateMoves(src, 2, list, 1, 24, GenerationMode::MovesOnly, p), VortanaError);
 }
 
 TEST(Robustness, GarbageInRangeNeverBreaksBounds) {
@@ -53,7 +53,7 @@ TEST(Robustness, GarbageInRangeNeverBreaksBounds) {
         }
         PositionArray src = vortana::testing::Single(p);
         try {
-            e.GenerateMoves(src, 1, list, 1, 24, 1, p);
+            e.GenerateMoves(src, 1, list, 1, 24, GenerationMode::WithTenders, p);
             for (int r = 1; r <= LastRow(list); ++r)
                 for (int j = 1; j <= 24; ++j) {
                     ASSERT_LE(list[static_cast<std::size_t>(r)][j].Height, 24);
@@ -67,7 +67,7 @@ TEST(Robustness, GarbageInRangeNeverBreaksBounds) {
         (void)GameResult(p);
         (void)CheckHistory(src);
         (void)CheckInvariants(p);
-        SetViewCodes(p, ViewSides{static_cast<int>(i % 2), static_cast<int>((i / 2) % 2)});
+        SetViewCodes(p, ViewSides{*SideFromNumber(i % 2), *SideFromNumber((i / 2) % 2)});
     }
     EXPECT_LT(errors, 3000);
 }
@@ -78,7 +78,7 @@ TEST(Robustness, SourceMayBeTheListItself) {
     PositionArray list = vortana::testing::Single(p);
     VortanaEngine e;
     PositionArray expected;
-    e.GenerateMoves(list, 1, expected, 1, 24, 0, p);
-    e.GenerateMoves(list, 1, list, 1, 24, 0, list[1]);
+    e.GenerateMoves(list, 1, expected, 1, 24, GenerationMode::MovesOnly, p);
+    e.GenerateMoves(list, 1, list, 1, 24, GenerationMode::MovesOnly, list[1]);
     EXPECT_EQ(list, expected);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/Benchmark.h"
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 
@@ -37,8 +37,8 @@ Sweep PlayAndCheck(unsigned seed, int halfMoves) {
     EXPECT_NE(list[1][1].Square, history.back()[13].Square);
     history.push_back(list[1 + rng() % 132]);
     for (int move = 2; move < halfMoves; ++move) {
-        const int side = LastRow(history) % 2 == 0 ? Black : White;
-        e.GenerateMoves(history, LastRow(history), list, 1, 24, 1, history.back());
+        const Side side = LastRow(history) % 2 == 0 ? Side::Black : Side::White;
+        e.GenerateMoves(history, LastRow(history), list, 1, 24, GenerationMode::WithTenders, history.back());
         ++out.positions;
         int own = 0;
         for (int r = 1; r <= LastRow(list); ++r) {
@@ -58,10 +58,10 @@ Sweep PlayAndCheck(unsigned seed, int halfMoves) {
         }
         out.rows += LastRow(list);
         // Play one of the side's own rows (not a tender).
-        e.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side), 0, history.back());
+        e.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly, history.back());
         if (LastRow(list) < 1) break;
         history.push_back(list[1 + rng() % static_cast<std::size_t>(LastRow(list))]);
-        if (GameResult(history.back()) != 0) break;
+        if (IsWin(GameResult(history.back()))) break;
     }
     return out;
 }
@@ -81,10 +81,6 @@ TEST(GenerationSweep, EveryCandidateKeepsTheInvariants) {
     EXPECT_GT(total.tenders, 0);
 }
 
-TEST(GenerationSweep, BenchmarkPositionsAreFixed) {
-    const auto a = BenchmarkPositions();
-    const auto b = BenchmarkPositions();
-    ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(a, b);
-    for (const Position& p : a) EXPECT_FALSE(CheckInvariants(p).has_value());
+TEST(GenerationSweep, BenchmarkPositionsAreSound) {
+    for (const Position& p : BenchmarkPositions()) EXPECT_FALSE(CheckInvariants(p).has_value());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/VortanaEngine.h"
-#include "tests/engine/TestBoard.h"
+#include "tests/support/Board.h"
 
 using namespace vortana;
 using vortana::testing::Capture;
@@ -57,7 +57,7 @@ namespace {
 struct Answers {
     std::vector<std::vector<int>> given;  // pieces with MoveType 7 per answer row
     int lowest;
-    int side;
+    std::optional<Side> side;  // the tenderer
 };
 
 Answers Respond(const std::vector<int>& tendered, const std::vector<int>& held, PositionArray* rows = nullptr) {
@@ -99,7 +99,7 @@ Answers Respond(const std::vector<int>& tendered, const std::vector<int>& held, 
 TEST(TenderResponses, MatchOrNextLower) {
     // White tenders a Blue Mask (8) against Black's held Mutes and Red Mask: 1, 1, 1, 10.
     Answers a = Respond({16}, {3, 9, 10, 11});
-    EXPECT_EQ(a.side, 0);
+    EXPECT_EQ(a.side, Side::White);
     const std::vector<std::vector<int>> expected = {{3},        {3, 9},     {3, 10},     {3, 11},     {3, 9, 10}, {3, 9, 11},
                                                     {3, 10, 11}, {3, 9, 10, 11}, {9, 10, 11}};
     EXPECT_EQ(a.given, expected);
@@ -109,7 +109,7 @@ TEST(TenderResponses, MatchOrNextLower) {
 TEST(TenderResponses, ExactMatchForbidsTheLowerOnes) {
     // Black tenders a Red (5) against White's held Red (5) and Blue (4).
     Answers a = Respond({5}, {17, 19});
-    EXPECT_EQ(a.side, 1);
+    EXPECT_EQ(a.side, Side::Black);
     const std::vector<std::vector<int>> expected = {{17}, {17, 19}};
     EXPECT_EQ(a.given, expected);
     EXPECT_EQ(a.lowest, 5);
@@ -131,7 +131,7 @@ TEST(TenderResponses, NoTenderOrNoAnswer) {
     Answers none = Respond({}, {13, 14});
     EXPECT_TRUE(none.given.empty());
     EXPECT_EQ(none.lowest, 0);
-    EXPECT_EQ(none.side, 2);
+    EXPECT_EQ(none.side, std::nullopt);
 
     Answers six = Respond({1}, {13, 14, 15, 16, 17, 18});
     EXPECT_TRUE(six.given.empty());

@@ -48,20 +48,10 @@ Answers ListAnswers(const PositionArray& tender) {
 // What a player ends up with after dragging `given` into the Tender box, in
 // the order given; view codes and Revealed are left as a window might leave them.
 Position AssembledAnswer(const PositionArray& tender, std::initializer_list<int> given) {
-    Position pending = tender[1];
-    for (int p = 1; p <= PieceCount; ++p) {
-        PieceRecord& r = pending[p];
-        if (r.MoveType == MoveTendered) {
-            r.MoveType = MoveTenderReturned;
-            r.Prisoner = NotPrisoner;
-        } else {
-            r.MoveType = Unchanged;
-        }
-        r.Army = 10;
-    }
+    Position pending = StartAnswer(tender[1]);
+    for (int p = 1; p <= PieceCount; ++p) pending[p].Army = 10;
     for (int piece : given) {
-        pending[piece].MoveType = MoveAnswerReturned;
-        pending[piece].Prisoner = NotPrisoner;
+        GiveBackInAnswer(pending, piece);
         pending[piece].Army = 7;
     }
     return pending;
@@ -167,6 +157,32 @@ Position AnswerRow(std::initializer_list<int> given) {
     Position row = InitialPosition();
     for (int piece : given) row[piece].MoveType = MoveAnswerReturned;
     return row;
+}
+
+TEST(StartAnswer, TenderedPiecesComeBackFreeAndNothingElseMoves) {
+    Position tender = InitialPosition();
+    tender[5].Square = OffBoard;
+    tender[5].Prisoner = 5;
+    tender[5].MoveType = MoveTendered;
+    tender[7].Prisoner = 7;
+    tender[7].MoveType = MoveCaptured;
+    tender[21].Square = 3;
+    tender[21].Height = 1;
+    tender[21].MoveType = MoveMoved;
+    Position answer = StartAnswer(tender);
+    EXPECT_EQ(answer[5].MoveType, MoveTenderReturned);
+    EXPECT_EQ(answer[5].Prisoner, NotPrisoner);
+    EXPECT_EQ(answer[7].MoveType, MoveUnchanged);
+    EXPECT_EQ(answer[7].Prisoner, 7);
+    EXPECT_EQ(answer[21].MoveType, MoveUnchanged);
+    EXPECT_EQ(answer[21].Square, 3);
+    for (int p = 1; p <= PieceCount; ++p) {
+        EXPECT_EQ(answer[p].Square, tender[p].Square) << p;
+        EXPECT_EQ(answer[p].Weapon, tender[p].Weapon) << p;
+    }
+    GiveBackInAnswer(answer, 7);
+    EXPECT_EQ(answer[7].MoveType, MoveAnswerReturned);
+    EXPECT_EQ(answer[7].Prisoner, NotPrisoner);
 }
 
 TEST(ChooseTenderAnswer, EveryRowNotPassedOverLowersFewest) {

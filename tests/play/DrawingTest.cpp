@@ -2,14 +2,17 @@
 
 #include "play/Drawing.h"
 #include "play/GameState.h"
+#include "tests/support/Board.h"
 
 namespace vortana {
 namespace {
 
+using namespace vortana::testing;
+
 // A history of two rows: row 1 a plain position, row 2 the one under test.
-struct Rows {
+struct TwoRows {
     PositionArray table = EmptyPositionArray();
-    Rows(const Position& before, const Position& now, ViewSides sides = ViewSides{Black, Black}) {
+    TwoRows(const Position& before, const Position& now, ViewSides sides = ViewSides{Side::Black, Side::Black}) {
         table.push_back(before);
         table.push_back(now);
         SetViewCodes(table, 1, sides);
@@ -20,22 +23,9 @@ struct Rows {
 
 Position Start() { return InitialPosition(); }
 
-void Put(Position& p, int piece, int square, int height, int moveType = MoveUnchanged) {
-    p[piece].Square = static_cast<std::int16_t>(square);
-    p[piece].Height = static_cast<std::int16_t>(height);
-    p[piece].MoveType = static_cast<std::int16_t>(moveType);
-}
-
-void Capture(Position& p, int piece, int moveType = MoveUnchanged) {
-    p[piece].Square = OffBoard;
-    p[piece].Height = 0;
-    p[piece].Prisoner = static_cast<std::int16_t>(piece);
-    p[piece].MoveType = static_cast<std::int16_t>(moveType);
-}
-
 TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
-    for (int local : {White, Black}) {
-        Rows rows(Start(), Start(), ViewSides{local, local});
+    for (Side local : {Side::White, Side::Black}) {
+        TwoRows rows(Start(), Start(), ViewSides{local, local});
         const PositionDrawing d = rows.Draw();
         for (int p = 1; p <= PieceCount; ++p) {
             const PieceDrawing& piece = d.Pieces[p];
@@ -55,14 +45,14 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
 TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
     Position p = Start();
     // Square 5: three Black pieces; square 6: Black on White; square 7: White on Black.
-    Put(p, 21, 5, 1);
-    Put(p, 22, 5, 2);
-    Put(p, 15, 5, 3);
-    Put(p, 9, 6, 1);
-    Put(p, 23, 6, 2);
-    Put(p, 24, 7, 1);
-    Put(p, 1, 7, 2);
-    const PositionDrawing d = Rows(p, p).Draw();
+    Place(p, 21, 5, 1);
+    Place(p, 22, 5, 2);
+    Place(p, 15, 5, 3);
+    Place(p, 9, 6, 1);
+    Place(p, 23, 6, 2);
+    Place(p, 24, 7, 1);
+    Place(p, 1, 7, 2);
+    const PositionDrawing d = TwoRows(p, p).Draw();
 
     struct Expect {
         int piece, square, level;
@@ -86,10 +76,12 @@ TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
 
 TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
     Position p = Start();
-    Capture(p, 5);                 // White Red held by Black (local)
-    Capture(p, 9, MoveTendered);   // White Mute held and tendered
-    Capture(p, 13, MoveTendered);  // Black Ace held by White, tendered back
-    Rows rows(p, p);
+    Capture(p, 5);  // White Red held by Black (local)
+    Capture(p, 9);   // White Mute held and tendered
+    Mark(p, 9, MoveTendered);
+    Capture(p, 13);  // Black Ace held by White, tendered back
+    Mark(p, 13, MoveTendered);
+    TwoRows rows(p, p);
 
     PositionDrawing d = rows.Draw();
     EXPECT_EQ(d.HeldList, (std::vector<int>{5, 9}));
@@ -120,7 +112,7 @@ TEST(Drawing, MoreThanSixCapturedIsSaidAndTheSeventhIsNotDrawn) {
     Position p = Start();
     for (int piece = 5; piece <= 11; ++piece) Capture(p, piece);    // seven White pieces held
     for (int piece = 17; piece <= 23; ++piece) Capture(p, piece);   // seven Black pieces lost
-    const PositionDrawing d = Rows(p, p).Draw();
+    const PositionDrawing d = TwoRows(p, p).Draw();
     EXPECT_EQ(d.HeldExtra, "More than 6 captured!");
     EXPECT_EQ(d.LostExtra, "More than 6 captured!");
     EXPECT_EQ(d.HeldList.size(), 6u);
@@ -131,21 +123,25 @@ TEST(Drawing, MoreThanSixCapturedIsSaidAndTheSeventhIsNotDrawn) {
 
     Position six = Start();
     for (int piece = 5; piece <= 10; ++piece) Capture(six, piece);
-    const PositionDrawing d6 = Rows(six, six).Draw();
+    const PositionDrawing d6 = TwoRows(six, six).Draw();
     EXPECT_EQ(d6.HeldExtra, "");
     EXPECT_EQ(d6.Pieces[10].Slot, 6);
 }
 
 TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
     Position before = Start();
-    Put(before, 21, 1, 1);
-    Put(before, 17, 2, 1);
+    Place(before, 21, 1, 1);
+    Place(before, 17, 2, 1);
     Position now = before;
-    Put(now, 21, 5, 1, MoveMoved);       // moved 1 -> 5
-    Put(now, 17, 6, 2, MoveCaptureTop);  // captured on 6, came from 2
-    Put(now, 9, 6, 1, MoveUnchanged);
-    Put(now, 19, 3, 1, MoveOnboarded);
-    PositionDrawing d = Rows(before, now).Draw();
+    Place(now, 21, 5, 1);       // moved 1 -> 5
+    Mark(now, 21, MoveMoved);
+    Place(now, 17, 6, 2);  // captured on 6, came from 2
+    Mark(now, 17, MoveCaptureTop);
+    Place(now, 9, 6, 1);
+    Mark(now, 9, MoveUnchanged);
+    Place(now, 19, 3, 1);
+    Mark(now, 19, MoveOnboarded);
+    PositionDrawing d = TwoRows(before, now).Draw();
     EXPECT_EQ(d.Squares[5], SquareColour::Green);
     EXPECT_EQ(d.Squares[1], SquareColour::LightGreen);
     EXPECT_EQ(d.Squares[6], SquareColour::Red);
@@ -155,8 +151,9 @@ TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
 
     // A row that holds a tender is pale red all over, whatever else moved.
     Position tender = now;
-    Capture(tender, 23, MoveTendered);
-    d = Rows(before, tender).Draw();
+    Capture(tender, 23);
+    Mark(tender, 23, MoveTendered);
+    d = TwoRows(before, tender).Draw();
     EXPECT_EQ(d.Squares[5], SquareColour::PaleRed);
     EXPECT_EQ(d.Squares[0], SquareColour::PaleRed);
     EXPECT_EQ(d.Squares[6], SquareColour::Red);  // the capture square, found before the tender, stays red
@@ -164,14 +161,15 @@ TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
 
 TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
     Position p = Start();
-    Capture(p, 2);                   // Twister, turned to its blank side below
+    Capture(p, 2);  // Twister, turned to its blank side below
     p[2].Weapon = FaceBlank;
-    Capture(p, 7, MoveCaptured);     // Blue, just taken
+    Capture(p, 7);  // Blue, just taken
+    Mark(p, 7, MoveCaptured);
     Capture(p, 9);
     Capture(p, 10);
-    Rows rows(p, p);
+    TwoRows rows(p, p);
     DrawingContext email;
-    email.GameType = EmailGame;
+    email.Type = GameType::Email;
     EXPECT_EQ(rows.Draw(email).HeldList, (std::vector<int>{7, 2, 9, 10}));
     EXPECT_EQ(rows.Draw().HeldList, (std::vector<int>{2, 7, 9, 10}));
     EXPECT_EQ(ComputeDrawing(rows.table, 1, email).HeldList, (std::vector<int>{2, 7, 9, 10}));
@@ -179,12 +177,12 @@ TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
 
 TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     Position p = Start();
-    Put(p, 21, 4, 1);
-    Put(p, 22, 4, 3);  // gap at height 2
+    Place(p, 21, 4, 1);
+    Place(p, 22, 4, 3);  // gap at height 2
     p[9].Weapon = 7;   // no such face
-    Put(p, 9, 8, 1);
+    Place(p, 9, 8, 1);
     p[5].Square = 40;  // no such square
-    Rows rows(p, p);
+    TwoRows rows(p, p);
     const PositionDrawing d = rows.Draw();
     EXPECT_EQ(d.Pieces[21].Place, PiecePlace::Board);
     EXPECT_FALSE(d.Pieces[9].Visible());
@@ -201,16 +199,16 @@ TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     EXPECT_EQ(ComputeDrawing(working, 0, {}).Squares[4], SquareColour::Green);
 }
 
-TEST(Drawing, CalcPieceInvertsTheDisplaySlots) {
+TEST(Drawing, PieceOfSlotInvertsTheDisplaySlots) {
     for (int piece = 1; piece <= PieceCount; ++piece)
         for (int face = 0; face <= 3; ++face) {
             const int slot = DisplaySlot(piece, face);
             if (slot != 0) {
-                EXPECT_EQ(CalcPiece(slot), piece) << slot;
+                EXPECT_EQ(PieceOfSlot(slot), piece) << slot;
             }
         }
-    EXPECT_EQ(CalcPiece(0), 0);
-    EXPECT_EQ(CalcPiece(33), 0);
+    EXPECT_EQ(PieceOfSlot(0), 0);
+    EXPECT_EQ(PieceOfSlot(33), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "play/Game.h"
 #include "support/ErrorReport.h"
-#include "support/MDebug.h"
+#include "support/DebugLog.h"
 #include "tests/play/FakeView.h"
 
 namespace vortana {
@@ -46,7 +46,7 @@ TEST(ErrorReport, GuardedHandlersReportAndTakeInputAgain) {
     FakeView view;
     Game game(view);
     game.Load();
-    game.State().InputReady = 0;
+    game.State().Shown.InputReady = false;
     bool after = false;
     EXPECT_FALSE(game.Guarded([&] {
         throw VortanaError(1234, "broken");
@@ -57,7 +57,7 @@ TEST(ErrorReport, GuardedHandlersReportAndTakeInputAgain) {
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::OK);
     EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
     EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(1234, "broken"));
-    EXPECT_EQ(game.State().InputReady, 1);
+    EXPECT_TRUE(game.State().Shown.InputReady);
     EXPECT_TRUE(game.Guarded([] {}));
     EXPECT_EQ(view.Messages.size(), 1u);
 }
@@ -71,7 +71,7 @@ TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
     game.Activate();
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Text, ComposeErrorReport(GeneralFailureNumber, "no surface"));
-    EXPECT_EQ(game.State().InputReady, 1);
+    EXPECT_TRUE(game.State().Shown.InputReady);
 }
 
 TEST(BugAssertDeathTest, LogsTheLineAndStops) {

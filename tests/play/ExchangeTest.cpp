@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "tests/support/ScriptedGame.h"
+#include "tests/support/ScriptedComputer.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
@@ -30,14 +30,14 @@ bool NoTender(const Position& row) { return TendersOnly(row, {}); }
 // the computer, to move); otherwise with White's.
 PositionArray Prisoners(bool blackLast, bool muteTaken = false) {
     Position row3 = AfterOpenings();
-    for (int p : {5, 7, 4, 17}) MakePrisoner(row3, p);
-    if (muteTaken) MakePrisoner(row3, 23);
-    Put(row3, 18, 12, 1);
+    for (int p : {5, 7, 4, 17}) Capture(row3, p);
+    if (muteTaken) Capture(row3, 23);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     if (blackLast) return HistoryEndingWith({row3});
     Position row4 = row3;
     row4[18].MoveType = MoveUnchanged;
-    Put(row4, 11, 15, 1);
+    Place(row4, 11, 15, 1);
     row4[11].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
@@ -52,64 +52,65 @@ protected:
     // The computer (White) tenders Black's Red.
     void ComputerTendersRed() {
         Arrange(game, Prisoners(true));
-        game.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
+        computer.Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
         view.ClearLog();
-        game.OnComputerMove();
-        game.Wanted = nullptr;
+        game.Run(Command::ComputerMove);
+        computer.Wanted = nullptr;
     }
 
     FakeView view;
-    ScriptedGame game{view, std::make_unique<SeededRandom>(11)};
+    std::unique_ptr<ScriptedComputer> ownComputer = std::make_unique<ScriptedComputer>();
+    ScriptedComputer& computer = *ownComputer;
+    Game game{view, std::make_unique<SeededRandom>(11), std::move(ownComputer)};
 };
 
 TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     ComputerTendersRed();
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
-    EXPECT_EQ(S().TenderMode, TenderAnswering);
-    EXPECT_EQ(S().TenderTotal, 5);
-    EXPECT_EQ(S().TenderPosition[0][17].MoveType, MoveTendered);
-    EXPECT_EQ(S().PromptText,
-              "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5.  If you "
-              "have an equal or lessor point value you must exchange prisoners.  You can always give a greater point "
-              "value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.");
-    EXPECT_EQ(view.Caption(Control::cmdExch), "Exchange");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);  // the Red alone matches 5 exactly
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_FALSE(S().CanSave);
-    EXPECT_EQ(view.Caption(Control::CPlbl, 1), "Red\r5 point(s)");
-    EXPECT_TRUE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
-    EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_EQ(S().ReviewView, 0);
+    // The Red alone answers 5 exactly: the tender may not be refused.
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::TenderPending, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 4,
+                     .MovesLocked = false, .CanSave = false,
+                     .Prompt = "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = "
+                               "5.  If you have an equal or lessor point value you must exchange prisoners.  You can "
+                               "always give a greater point value if you wish.  Drag pieces to your Tender box, click "
+                               "_Exchange_ when done.",
+                     .Enabled = {{Control::ExchangeButton, false},
+                                 {Control::ExchangeCancelButton, false},
+                                 {Control::ExchangeRefuseButton, false},
+                                 {Control::ComputerMoveButton, false},
+                                 {Control::ResignButton, true}}});
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().Tender.Answering);
+    EXPECT_EQ(S().Tender.Total, 5);
+    EXPECT_EQ(S().Tender.TenderPosition[0][17].MoveType, MoveTendered);
+    EXPECT_EQ(view.Caption(Control::ExchangeButton), "Exchange");
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
+    EXPECT_EQ(view.Caption(Control::LostPrisonerCaption, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
+    EXPECT_FALSE(S().Shown.ReviewView);
 
     // Neither Computer Move nor Do Move Over can take the tender's place.
     view.ClearLog();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     // Nor can Refuse while it is disabled.
-    game.OnExchangeRefuse();
+    game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
 }
 
 TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     ComputerTendersRed();
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
-    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
-    game.OnExchange();
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
+    EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Blue Mask\r8 point(s)");  // held in piece order: 4, 5, 7
+    game.Run(Command::Exchange);
     EXPECT_TRUE(view.Messages.empty());
     ASSERT_EQ(LastRow(S().GameHistory), 4);
     const Position& row = S().GameHistory[4];
@@ -119,19 +120,16 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(row[4].Prisoner, NotPrisoner);
     EXPECT_EQ(row[4].Revealed, 0);
     EXPECT_EQ(row[5].Prisoner, 5);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().ShownRow, 4);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
-    EXPECT_EQ(S().TenderMode, 0);
-    EXPECT_EQ(S().PromptText,
-              "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand total of 8 "
-              "points.  It is now your turn.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::ExchangeDone, .SideToMove = Side::Black, .MoveNumber = 5, .ShownRow = 4,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
+                               "total of 8 points.  It is now your turn.",
+                     .Enabled = {{Control::ResignButton, true},
+                                 {Control::ExchangeButton, false},
+                                 {Control::ExchangeCancelButton, false}}});
+    EXPECT_FALSE(S().Tender.Answering);
+    EXPECT_FALSE(S().Saving.GameSaved);
     for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
     EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
     EXPECT_TRUE(view.Drawings.back().HidePrisonerCaptions);
@@ -153,28 +151,28 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         ComputerTendersRed();
         view.ClearLog();
         DragPiece(game, c.piece, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         if (c.accepted) {
             EXPECT_TRUE(view.Messages.empty());
             EXPECT_EQ(S().GameHistory[4][c.piece].MoveType, MoveAnswerReturned);
-            EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+            EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
             continue;
         }
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The point value you offered is too low.  Please offer a value higher than 4 points."});
         EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
-        EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-        EXPECT_EQ(S().TenderMode, TenderAnswering);
-        EXPECT_EQ(S().PendingPosition, S().TenderPosition);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+        EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+        EXPECT_TRUE(S().Tender.Answering);
+        EXPECT_EQ(S().PendingPosition, S().Tender.TenderPosition);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
         EXPECT_TRUE(view.HitTargets[DisplaySlot(7, S().WorkingPosition[0][7].Weapon)]);
-        EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 2)]);
+        EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 2)]);
         // A second try with the Red is accepted.
         view.ClearLog();
         DragPiece(game, 5, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         EXPECT_TRUE(view.Messages.empty());
         EXPECT_EQ(S().GameHistory[4][5].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
@@ -187,66 +185,62 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     DragPiece(game, 7, TenderBox());
     ASSERT_FALSE(view.HitTargets[5]);
     view.ClearLog();
-    game.OnExchangeCancel();
+    game.Run(Command::CancelExchange);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.HitTargets[SlotOf(game, piece)]) << piece;
-    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, i)]);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, i)]);
     ASSERT_FALSE(view.Drawings.empty());
     const PositionDrawing& drawing = view.Drawings.back();
     EXPECT_EQ(drawing.Pieces[17].Place, PiecePlace::LostPrisoner);
     EXPECT_EQ(drawing.LostCaptions[1], "Red\r5 point(s)");
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().TenderMode, TenderAnswering);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().Tender.Answering);
     EXPECT_TRUE(view.Prompts.empty());
 
     DragPiece(game, 5, TenderBox());
-    game.OnExchange();
-    EXPECT_EQ(S().GamePhase, Phase::ExchangeDone);
+    game.Run(Command::Exchange);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::ExchangeDone);
     EXPECT_EQ(S().GameHistory[4][7].Prisoner, 7);
 }
 
 TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgain) {
     // White holds only Black's Mute (1 point); Black holds White's Ace (21).
     Position row3 = AfterOpenings();
-    MakePrisoner(row3, 23);
-    MakePrisoner(row3, 1);
-    Put(row3, 18, 12, 1);
+    Capture(row3, 23);
+    Capture(row3, 1);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     Arrange(game, HistoryEndingWith({row3}));
-    game.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
-    game.OnComputerMove();
+    computer.Wanted = [](const Position& row) { return TendersOnly(row, {23}); };
+    game.Run(Command::ComputerMove);
     ASSERT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
 
     view.ClearLog();
-    game.OnExchangeRefuse();
+    game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
-    EXPECT_EQ(S().PreviousPhase, Phase::TenderPending);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().MovesLocked, 0);
-    EXPECT_EQ(S().PromptText,
-              "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will now select "
-              "another move.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), false);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::CPlbl, 1)]);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::TenderRefused, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will "
+                               "now select another move.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true},
+                                 {Control::ResignButton, false},
+                                 {Control::ExchangeRefuseButton, false}}});
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::TenderPending);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
     EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
-    EXPECT_TRUE(S().CanSave);
     EXPECT_TRUE(view.Messages.empty());
 
-    game.Wanted = NoTender;
-    game.OnComputerMove();
+    computer.Wanted = NoTender;
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(S().TenderMode, 0);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
+    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_FALSE(S().Tender.Answering);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -254,24 +248,21 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     Arrange(game, Prisoners(false));
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
-    ASSERT_EQ(view.Caption(Control::cmdExch), "Tender");
-    game.OnExchange();
+    ASSERT_EQ(view.Caption(Control::ExchangeButton), "Tender");
+    game.Run(Command::Exchange);
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
     EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
-    EXPECT_EQ(S().MoveNumber, 6);
-    EXPECT_EQ(S().ShownRow, 5);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(S().ChosenAnswer, 1);
-    EXPECT_EQ(S().PromptText,
-              "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It is now the "
-              "computer's turn.  Click Computer Move when ready.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 6, .ShownRow = 5,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It "
+                               "is now the computer's turn.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true},
+                                 {Control::ResignButton, false},
+                                 {Control::ExchangeButton, false}}});
+    EXPECT_EQ(S().Tender.ChosenAnswer, 1);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
@@ -280,14 +271,14 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     Arrange(game, Prisoners(false));
     DragPiece(game, 4, TenderBox());
     view.ClearLog();
-    game.OnExchangeCancel();
+    game.Run(Command::CancelExchange);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
-    EXPECT_EQ(S().PromptText, "You canceled the exchange, it is your move.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     EXPECT_TRUE(view.HitTargets[4]);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 3)]);
-    EXPECT_TRUE(S().CanSave);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 3)]);
+    EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
 
     // Prisoners put in the box, then a move instead: a cancelled move keeps
@@ -297,92 +288,92 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     DragPiece(game, 18, Square(13));
     EXPECT_EQ(view.MoveDialogs, 1);
     EXPECT_EQ(S().PendingPosition, tender);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
     DragPiece(game, 24, Square(6));
     EXPECT_EQ(LastRow(S().GameHistory), 5);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     EXPECT_TRUE(view.HitTargets[5]);
-    EXPECT_FALSE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
+    EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
     // Nothing is left to tender.
-    game.OnExchange();
+    game.Run(Command::Exchange);
     EXPECT_EQ(LastRow(S().GameHistory), 5);
 }
 
 TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
-    Arrange(game, Prisoners(false), EmailGame);
-    S().WhiteName = "Alice";
+    Arrange(game, Prisoners(false), GameType::Email);
+    S().Identity.WhiteName = "Alice";
     view.ClearLog();
     DragPiece(game, 4, TenderBox());
     DragPiece(game, 7, TenderBox());
-    game.OnExchange();
+    game.Run(Command::Exchange);
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTendered);
     EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
     EXPECT_EQ(S().WorkingPosition[0][4].MoveType, MoveTendered);
-    EXPECT_EQ(S().MoveNumber, 5);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::TenderPending);
-    EXPECT_EQ(S().MovesLocked, 1);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"You have tendered prisoners for exchange.  \rSend the game to your opponent."});
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You have tendered prisoners for exchange.  You should now send the game to your opponent.  He will "
               "respond to or refuse the exchange.  After he responds to the exchange it will be his turn.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(Exchange, ByEmailTheLocalPlayerAnswersOrRefuses) {
     // White, the distant player, tendered Black's Mute (1); Black holds White's Ace (21).
     Position row3 = AfterOpenings();
-    MakePrisoner(row3, 23);
-    MakePrisoner(row3, 1);
-    Put(row3, 18, 12, 1);
+    Capture(row3, 23);
+    Capture(row3, 1);
+    Place(row3, 18, 12, 1);
     row3[18].MoveType = MoveOnboarded;
     Position row4 = row3;
     row4[18].MoveType = MoveUnchanged;
     row4[23].MoveType = MoveTendered;
     for (bool refuse : {false, true}) {
         SCOPED_TRACE(refuse);
-        Arrange(game, HistoryEndingWith({row3, row4}), EmailGame);
-        S().SideToMove = White;
-        S().GamePhase = Phase::TenderPending;
-        S().MoveNumber = 4;  // the tender's row: its half-move is not complete
+        Arrange(game, HistoryEndingWith({row3, row4}), GameType::Email);
+        S().Turn.SideToMove = Side::White;
+        S().Turn.Phase = GamePhase::TenderPending;
+        S().Turn.MoveNumber = 4;  // the tender's row: its half-move is not complete
         LoadWorkingPosition(S().GameHistory, 3, S().WorkingPosition, S().Sides());
-        EXPECT_EQ(game.OpenTenderForAnswer(), 1);
-        EXPECT_EQ(S().TenderMode, TenderAnswering);
-        EXPECT_EQ(view.IsEnabled(Control::cmdExchRefuse), true);
+        EXPECT_EQ(game.Flows().Exchange.OpenTenderForAnswer(), 1);
+        EXPECT_TRUE(S().Tender.Answering);
+        EXPECT_EQ(view.IsEnabled(Control::ExchangeRefuseButton), true);
         view.ClearLog();
         if (refuse) {
-            game.OnExchangeRefuse();
+            game.Run(Command::RefuseExchange);
             EXPECT_EQ(LastRow(S().GameHistory), 3);
-            EXPECT_EQ(S().MoveNumber, 4);
-            EXPECT_EQ(S().GamePhase, Phase::TenderRefused);
-            EXPECT_EQ(S().MovesLocked, 1);
+            EXPECT_EQ(S().Turn.MoveNumber, 4);
+            EXPECT_EQ(S().Turn.Phase, GamePhase::TenderRefused);
+            EXPECT_TRUE(S().Turn.MovesLocked);
             EXPECT_EQ(view.MessageTexts(),
                       std::vector<std::string>{"You have chosen to Refuse your opponent's offer of prisoners\rfor "
                                                "exchange.  You should now send the game to your opponent."});
-            EXPECT_EQ(S().PromptText,
+            EXPECT_EQ(S().Shown.PromptText,
                       "You have chosen to Refuse your opponent's offer of prisoners for exchange.  You should now send "
                       "the game to your opponent.");
             continue;
         }
         DragPiece(game, 1, TenderBox());
-        game.OnExchange();
+        game.Run(Command::Exchange);
         ASSERT_EQ(LastRow(S().GameHistory), 4);
         EXPECT_EQ(S().GameHistory[4][1].MoveType, MoveAnswerReturned);
         EXPECT_EQ(S().GameHistory[4][23].MoveType, MoveTenderReturned);
-        EXPECT_EQ(S().MoveNumber, 5);
-        EXPECT_EQ(S().SideToMove, Black);
+        EXPECT_EQ(S().Turn.MoveNumber, 5);
+        EXPECT_EQ(S().Turn.SideToMove, Side::Black);
         EXPECT_EQ(view.MessageTexts(),
                   std::vector<std::string>{
                       "The Prisoner Exchange is now complete.  You should send the\rgame to your opponent now.  The "
                       "Exchange consumed his move so\rit is next your turn to make a move.  When your next move is\r"
                       "complete send the game to your opponent again."});
-        EXPECT_EQ(S().PromptText,
+        EXPECT_EQ(S().Shown.PromptText,
                   "The exchange is now complete.  You responded with:  Ace(21 points), for a grand total of 21 "
                   "points.  You can send the game to your opponent now or wait till you make your next move and then "
                   "send the game.  If you do that then the game will include both your response to his prisoner "

@@ -40,7 +40,7 @@ public:
     std::map<int, bool> HitTargets;
     std::vector<int> InfoWindows;
     std::vector<bool> WindowEnabled;
-    // What the player does in frmMove / frmOnboard; unset closes the dialog by its title bar.
+    // What the player does in MoveDialog / OnboardDialog; unset closes the dialog by its title bar.
     std::function<void(MoveDialogModel&)> OnMoveDialog;
     std::function<void(OnboardDialogModel&)> OnOnboardDialog;
     int MoveDialogs = 0;
@@ -49,6 +49,7 @@ public:
     int Clears = 0;
     int Parks = 0;
     int Beeps = 0;
+    bool Closed = false;
     std::string Clipboard;
 
     Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
@@ -77,6 +78,7 @@ public:
     void OutlineSquare(int square) override { Outlines.push_back(square); }
     void ShowTurnedOver(int oldSlot, int newSlot) override { TurnedOver.emplace_back(oldSlot, newSlot); }
     void ShowInfoWindow(int piece) override { InfoWindows.push_back(piece); }
+    void CloseWindow() override { Closed = true; }
     std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
     std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
     std::string ClipboardText() override { return Clipboard; }

@@ -2,6 +2,7 @@
 
 #include "play/Game.h"
 #include "tests/play/FakeView.h"
+#include "tests/support/Board.h"
 
 namespace vortana {
 namespace {
@@ -26,13 +27,8 @@ protected:
         game.PieceDragged(slot, true, place);
         game.PieceReleased(slot, place);
     }
-    // Makes `piece` a prisoner in the working position (and on the board's row).
-    void MakePrisoner(int piece) {
-        PieceRecord& r = game.State().WorkingPosition[0][piece];
-        r.Prisoner = static_cast<std::int16_t>(piece);
-        r.Square = OffBoard;
-        r.Height = 0;
-    }
+    // Makes `piece` a prisoner in the working position.
+    void MakePrisoner(int piece) { testing::Capture(game.State().WorkingPosition[0], piece); }
     GameState& S() { return game.State(); }
 
     FakeView view;
@@ -46,10 +42,10 @@ TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_TRUE(view.PutBacks.empty());
     EXPECT_TRUE(view.InfoWindows.empty());
-    EXPECT_EQ(S().ActivePiece, before.ActivePiece);
+    EXPECT_EQ(S().Move.ActivePiece, before.Move.ActivePiece);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().MouseState, 1);
-    EXPECT_EQ(S().MouseMoved, 0);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::Pressed);
+    EXPECT_FALSE(game.Flows().MoveEntry.Gesture().MouseMoved);
 }
 
 TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
@@ -61,9 +57,9 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         const char* message;  // nullptr: returned silently
     };
     const Case cases[] = {
-        {"review", [](GameState& s) { s.ReviewView = 1; }, 17, OverSquare(0), "Game is in Review mode."},
-        {"locked", [](GameState& s) { s.MovesLocked = 1; }, 21, Nowhere(), "Game is in Review mode."},
-        {"not your turn", [](GameState& s) { s.SideToMove = White; }, 17, OverSquare(5),
+        {"review", [](GameState& s) { s.Shown.ReviewView = true; }, 17, OverSquare(0), "Game is in Review mode."},
+        {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
+        {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, 17, OverSquare(5),
          "Sorry, it's not your turn."},
         {"own prisoner",
          [](GameState& s) {
@@ -82,7 +78,7 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
          },
          5, OverSquare(3), nullptr},
         {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
-        {"answering a tender with a free piece", [](GameState& s) { s.TenderMode = TenderAnswering; }, 21,
+        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, 21,
          InTenderBox(), nullptr},
     };
     for (const Case& c : cases) {
@@ -101,19 +97,19 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         EXPECT_EQ(S().WorkingPosition, arranged.WorkingPosition);
         EXPECT_EQ(S().PendingPosition, arranged.PendingPosition);
         EXPECT_EQ(S().GameHistory, arranged.GameHistory);
-        EXPECT_EQ(S().PromptText, arranged.PromptText);
+        EXPECT_EQ(S().Shown.PromptText, arranged.Shown.PromptText);
         EXPECT_EQ(view.Outlines.back(), OffBoard);
         S() = saved;
     }
 }
 
 TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
-    S().SideToMove = White;
+    S().Turn.SideToMove = Side::White;
     Drag(19, InBooth());  // Black Red Mask
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
-    EXPECT_EQ(S().InfoForPiece, 1);
-    EXPECT_EQ(S().ActivePiece, 15);
+    EXPECT_TRUE(S().Shown.InfoForPiece);
+    EXPECT_EQ(S().Move.ActivePiece, 15);
     EXPECT_EQ(view.PutBacks, std::vector<int>{19});
     EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards
 }
@@ -123,7 +119,7 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     MakePrisoner(5);   // White's Red held by Black
     game.State().GameHistory[1] = game.State().WorkingPosition[0];
     SetViewCodes(game.State().GameHistory, 1, S().Sides());
-    game.RefreshScreen();
+    game.Flows().Review.RefreshScreen();
     ASSERT_EQ(view.Drawings.back().HeldList, std::vector<int>{5});
     view.ClearLog();
 
@@ -133,27 +129,27 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     EXPECT_EQ(S().PendingPosition[0][13].MoveType, MoveUnchanged);
     EXPECT_EQ(S().WorkingPosition[0][5].MoveType, MoveUnchanged);
     EXPECT_EQ(view.HitTargets[5], false);
-    EXPECT_EQ(view.Caption(Control::HPlbl, 1), "Red\r5 point(s)");
-    EXPECT_TRUE(view.Visible[std::make_pair(Control::HPlbl, 1)]);
-    EXPECT_EQ(view.Caption(Control::cmdExch), "Tender");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Cancel");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExchCancel), true);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Red\r5 point(s)");
+    EXPECT_TRUE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
+    EXPECT_EQ(view.Caption(Control::ExchangeButton), "Tender");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Cancel");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), true);
+    EXPECT_EQ(S().Shown.PromptText,
               "You are tendering prisoners for exchange.  Click the _Tender_ button when you are ready for your "
               "opponent to respond.  Click Cancel if you wish to start over or make another move.");
-    EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
-    EXPECT_FALSE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
+    EXPECT_FALSE(S().Saving.CanSave);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     MakePrisoner(13);
     MakePrisoner(5);
-    S().TenderPosition = EmptyPositionArray();
-    S().TenderPosition[0] = S().WorkingPosition[0];
-    S().TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
-    S().TenderMode = TenderAnswering;
+    S().Tender.TenderPosition = EmptyPositionArray();
+    S().Tender.TenderPosition[0] = S().WorkingPosition[0];
+    S().Tender.TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
+    S().Tender.Answering = true;
 
     Drag(5, InTenderBox());
     const Position& pending = S().PendingPosition[0];
@@ -161,8 +157,8 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     EXPECT_EQ(pending[13].Prisoner, NotPrisoner);
     EXPECT_EQ(pending[5].MoveType, MoveAnswerReturned);
     EXPECT_EQ(pending[5].Prisoner, NotPrisoner);
-    EXPECT_EQ(view.Caption(Control::cmdExchCancel), "Reset");
-    EXPECT_EQ(view.IsEnabled(Control::cmdExch), true);
+    EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
+    EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
     EXPECT_EQ(view.HitTargets[5], false);
 
     // The opponent's tendered piece is the local player's own: not his to move.
@@ -172,20 +168,14 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
 }
 
 TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
-    struct Recording : Game {
-        using Game::Game;
-        int dropped = -1;
-        void BoardDrop(int square) override { dropped = square; }
-    };
-    Recording recording(view);
-    recording.Load();
-    recording.Activate();
-    recording.PiecePressed(21);
-    recording.PieceDragged(21, true, OverSquare(4));
-    recording.PieceReleased(21, OverSquare(4));
-    EXPECT_EQ(recording.dropped, 4);
-    EXPECT_EQ(recording.State().ActivePiece, 17);
-    EXPECT_EQ(recording.State().TargetSquare, 4);
+    // Black's Red (slot 21) onto the perimeter square 4: the first piece of his opening.
+    Drag(21, OverSquare(4));
+    EXPECT_EQ(S().Move.ActivePiece, 17);
+    EXPECT_EQ(S().Move.TargetSquare, 4);
+    EXPECT_EQ(S().GameHistory[1][17].Square, 4);
+    EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackFirstPiece);
+    EXPECT_TRUE(view.PutBacks.empty());
 }
 
 TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
@@ -197,7 +187,7 @@ TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
     EXPECT_EQ(view.Outlines, (std::vector<int>{4, 8}));
     game.PieceReleased(21, Nowhere());
     EXPECT_EQ(view.Outlines.back(), OffBoard);
-    EXPECT_EQ(S().OutlinedSquare, OffBoard);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().OutlinedSquare, OffBoard);
 }
 
 TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
@@ -216,7 +206,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         game.PieceDoubleClicked(c.slot);
         game.PieceReleased(c.slot, Nowhere());
         EXPECT_EQ(S().WorkingPosition[0][c.piece].Weapon, c.weapon);
-        EXPECT_EQ(S().DragImage, c.newSlot);
+        EXPECT_EQ(game.Flows().MoveEntry.Gesture().DragImage, c.newSlot);
         EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{c.slot, c.newSlot}}));
         EXPECT_TRUE(view.Messages.empty());
     }
@@ -234,11 +224,11 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
 }
 
 TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
-    S().InputReady = 0;
+    S().Shown.InputReady = false;
     game.PiecePressed(17);
     game.PieceDoubleClicked(17);
     game.PieceReleased(17, OverSquare(0));
-    EXPECT_EQ(S().MouseState, 0);
+    EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::None);
     EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
     EXPECT_TRUE(view.Outlines.empty());
 }

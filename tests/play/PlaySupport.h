@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "play/dialogs/MoveDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/play/FakeView.h"
+#include "tests/support/Board.h"
 
 namespace vortana::testing {
 
@@ -41,7 +45,7 @@ inline void TurnOver(Game& game, int piece) {
     game.PieceReleased(slot, NoPlace());
 }
 
-// frmOnboard: put the piece at `height` (on a piece of the stack, or above it) and press OK.
+// OnboardDialog: put the piece at `height` (on a piece of the stack, or above it) and press OK.
 inline void ChooseHeight(OnboardDialogModel& model, int height) {
     if (height <= model.StackHeight()) {
         model.DropOnPiece(height);
@@ -51,7 +55,7 @@ inline void ChooseHeight(OnboardDialogModel& model, int height) {
     model.Ok();
 }
 
-// frmMove: walks the moving stack so that the mover's pieces end where `row`
+// MoveDialog: walks the moving stack so that the mover's pieces end where `row`
 // has them (leaving each behind at the step whose square it ends on), then OK.
 // Returns whether OK found a matching legal result.
 inline bool WalkTo(MoveDialogModel& model, const Position& row) {
@@ -73,31 +77,19 @@ inline bool WalkTo(MoveDialogModel& model, const Position& row) {
 }
 
 
-inline void Put(Position& p, int piece, int square, int height, int weapon = -1) {
-    p[piece].Square = static_cast<std::int16_t>(square);
-    p[piece].Height = static_cast<std::int16_t>(height);
-    if (weapon >= 0) p[piece].Weapon = static_cast<std::int16_t>(weapon);
-}
-
-inline void MakePrisoner(Position& p, int piece) {
-    p[piece].Square = OffBoard;
-    p[piece].Height = 0;
-    p[piece].Prisoner = static_cast<std::int16_t>(piece);
-}
-
 // A history of the two openings (Black Mutes 21, 22 on square 0, White Mutes
 // 9, 10 on square 3) followed by `rows` (MoveTypes as given).
 inline PositionArray HistoryEndingWith(const std::vector<Position>& rows) {
     PositionArray h = EmptyPositionArray();
     Position p = InitialPosition();
     for (int piece = 1; piece <= PieceCount; ++piece) p[piece].MoveType = MoveUnchanged;
-    Put(p, 21, 0, 1);
-    Put(p, 22, 0, 2);
+    Place(p, 21, 0, 1);
+    Place(p, 22, 0, 2);
     p[21].MoveType = p[22].MoveType = MoveOpening;
     h.push_back(p);
     p[21].MoveType = p[22].MoveType = MoveUnchanged;
-    Put(p, 9, 3, 1);
-    Put(p, 10, 3, 2);
+    Place(p, 9, 3, 1);
+    Place(p, 10, 3, 2);
     p[9].MoveType = p[10].MoveType = MoveOpening;
     h.push_back(p);
     for (const Position& row : rows) h.push_back(row);
@@ -106,25 +98,68 @@ inline PositionArray HistoryEndingWith(const std::vector<Position>& rows) {
 
 // Puts `history` on the board as a running game of `type`, the side whose turn
 // follows its last row to move, and MoveNumber after it.
-inline void Arrange(Game& game, PositionArray history, int type = ComputerGame) {
+inline void Arrange(Game& game, PositionArray history, GameType type = GameType::Computer) {
     GameState& s = game.State();
-    s.GameType = type;
+    s.Turn.Type = type;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? White : Black;
+    s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int r = 1; r <= last; ++r) SetViewCodes(s.GameHistory, r, s.Sides());
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
-    s.MoveNumber = last + 1;
-    s.ShownRow = last;
-    s.GamePhase = Phase::Playing;
-    s.PreviousPhase = Phase::Playing;
-    s.MovesLocked = 0;
-    s.ReviewView = 0;
-    s.OpeningStage = 1;
-    game.SetGameTypeLabel();
-    game.RefreshScreen();
+    s.Turn.MoveNumber = last + 1;
+    s.Shown.Row = last;
+    s.Turn.Phase = GamePhase::Playing;
+    s.Turn.PreviousPhase = GamePhase::Playing;
+    s.Turn.MovesLocked = false;
+    s.Shown.ReviewView = false;
+    s.Move.FirstOpeningPiecePlaced = false;
+    game.Context().SetGameTypeLabel();
+    game.Flows().Review.RefreshScreen();
 }
+
+// Where the game stands after a step of a flow, compared in one go: the
+// phase, whose turn and which half-move, the row shown, whether moves are
+// locked and the game may be saved, the prompt, and the state of the controls
+// that the step switches.
+struct TurnEnd {
+    GamePhase Phase = GamePhase::NotSetUp;
+    Side SideToMove = Side::Black;
+    int MoveNumber = 0;
+    int ShownRow = 0;
+    bool MovesLocked = false;
+    bool CanSave = false;
+    std::string Prompt;
+    std::map<Control, bool> Enabled;  // as the window was last told; only the controls named
+
+    bool operator==(const TurnEnd&) const = default;
+};
+
+inline void PrintTo(const TurnEnd& t, std::ostream* out) {
+    *out << "{phase " << CodeNumber(t.Phase) << ", " << (t.SideToMove == Side::White ? "White" : "Black")
+         << " to move, move " << t.MoveNumber << ", row " << t.ShownRow << (t.MovesLocked ? ", locked" : "")
+         << (t.CanSave ? ", can save" : ", cannot save") << ", prompt \"" << t.Prompt << "\"";
+    for (const auto& [control, on] : t.Enabled) *out << ", " << ControlName(control) << (on ? " on" : " off");
+    *out << "}";
+}
+
+// The TurnEnd the game and the window show now, for the controls `expected` names.
+inline TurnEnd TurnEndOf(const Game& game, const FakeView& view, const TurnEnd& expected) {
+    const GameState& s = game.State();
+    TurnEnd now{s.Turn.Phase,        s.Turn.SideToMove,   s.Turn.MoveNumber, s.Shown.Row,
+                s.Turn.MovesLocked, s.Saving.CanSave,    s.Shown.PromptText, {}};
+    for (const auto& [control, on] : expected.Enabled) {
+        const std::optional<bool> state = view.IsEnabled(control);
+        now.Enabled[control] = state.value_or(!on);  // never switched counts as not what was expected
+    }
+    return now;
+}
+
+#define EXPECT_TURN_END(game, view, ...)                                 \
+    do {                                                                 \
+        const ::vortana::testing::TurnEnd expected_ = __VA_ARGS__;       \
+        EXPECT_EQ(::vortana::testing::TurnEndOf(game, view, expected_), expected_); \
+    } while (false)
 
 // Row 2 of HistoryEndingWith settled: the starting point of hand-made rows.
 inline Position AfterOpenings() {

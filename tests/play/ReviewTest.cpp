@@ -2,62 +2,56 @@
 
 #include "play/Game.h"
 #include "tests/play/FakeView.h"
+#include "tests/support/Board.h"
 
 namespace vortana {
 namespace {
 
-using testing::FakeView;
-
-void Put(Position& p, int piece, int square, int height, int moveType) {
-    p[piece].Square = static_cast<std::int16_t>(square);
-    p[piece].Height = static_cast<std::int16_t>(height);
-    p[piece].MoveType = static_cast<std::int16_t>(moveType);
-}
-
-Position Settled(Position p) {
-    for (int piece = 1; piece <= PieceCount; ++piece)
-        if (p[piece].MoveType != MoveTendered) p[piece].MoveType = MoveUnchanged;
-    return p;
-}
-
-void Capture(Position& p, int piece) {
-    p[piece].Square = OffBoard;
-    p[piece].Height = 0;
-    p[piece].Prisoner = static_cast<std::int16_t>(piece);
-    p[piece].MoveType = MoveCaptured;
-}
+using namespace vortana::testing;
 
 // Openings, then White onboards, Black moves, White turns its Red Mask and
 // moves, Black captures a Red and a Mute.
 PositionArray SampleHistory() {
     PositionArray h = EmptyPositionArray();
     Position p = InitialPosition();
-    Put(p, 21, 0, 1, MoveOpening);
-    Put(p, 17, 0, 2, MoveOpening);
+    Place(p, 21, 0, 1);
+    Mark(p, 21, MoveOpening);
+    Place(p, 17, 0, 2);
+    Mark(p, 17, MoveOpening);
     h.push_back(p);  // 1
     p = Settled(p);
-    Put(p, 9, 3, 1, MoveOpening);
-    Put(p, 5, 3, 2, MoveOpening);
+    Place(p, 9, 3, 1);
+    Mark(p, 9, MoveOpening);
+    Place(p, 5, 3, 2);
+    Mark(p, 5, MoveOpening);
     h.push_back(p);  // 2
     p = Settled(p);
-    Put(p, 14, 1, 1, MoveOnboarded);
+    Place(p, 14, 1, 1);
+    Mark(p, 14, MoveOnboarded);
     h.push_back(p);  // 3
     p = Settled(p);
-    Put(p, 3, 12, 1, MoveOnboarded);
+    Place(p, 3, 12, 1);
+    Mark(p, 3, MoveOnboarded);
     p[3].Weapon = FaceBlank;
     h.push_back(p);  // 4
     p = Settled(p);
-    Put(p, 14, 2, 1, MoveMoved);
+    Place(p, 14, 2, 1);
+    Mark(p, 14, MoveMoved);
     h.push_back(p);  // 5
     p = Settled(p);
-    Put(p, 3, 13, 1, MoveMoved);
+    Place(p, 3, 13, 1);
+    Mark(p, 3, MoveMoved);
     p[3].Weapon = FaceRed;
     h.push_back(p);  // 6
     p = Settled(p);
-    Put(p, 17, 3, 1, MoveCaptureTop);
-    Put(p, 21, 3, 2, MoveMoved);
+    Place(p, 17, 3, 1);
+    Mark(p, 17, MoveCaptureTop);
+    Place(p, 21, 3, 2);
+    Mark(p, 21, MoveMoved);
     Capture(p, 5);
+    Mark(p, 5, MoveCaptured);
     Capture(p, 9);
+    Mark(p, 9, MoveCaptured);
     p[17].Height = 2;
     p[21].Height = 1;
     h.push_back(p);  // 7
@@ -70,11 +64,11 @@ protected:
         game.Load();
         game.Activate();
         game.State().GameHistory = SampleHistory();
-        game.State().ShownRow = 7;
-        game.State().MoveNumber = 8;
-        game.State().GamePhase = Phase::Playing;
-        game.State().SideToMove = White;
-        game.State().PromptText = "Your turn, computer.";
+        game.State().Shown.Row = 7;
+        game.State().Turn.MoveNumber = 8;
+        game.State().Turn.Phase = GamePhase::Playing;
+        game.State().Turn.SideToMove = Side::White;
+        game.State().Shown.PromptText = "Your turn, computer.";
         view.ClearLog();
     }
     GameState& S() { return game.State(); }
@@ -83,31 +77,31 @@ protected:
 };
 
 TEST_F(Review, NavigationClampsAtBothEnds) {
-    game.OnFirstRow();
-    EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(S().ReviewView, 1);
-    game.OnBackward();
-    EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(view.Caption(Control::txtCurSub), "1");
-    game.OnForward();
-    EXPECT_EQ(S().ShownRow, 2);
-    game.OnLastRow();
-    EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_EQ(S().ReviewView, 0);
-    game.OnForward();
-    EXPECT_EQ(S().ShownRow, 7);
-    EXPECT_EQ(S().ReviewView, 0);
-    EXPECT_EQ(view.Caption(Control::txtCurSub), "7");
+    game.Run(Command::FirstRow);
+    EXPECT_EQ(S().Shown.Row, 1);
+    EXPECT_TRUE(S().Shown.ReviewView);
+    game.Run(Command::Backward);
+    EXPECT_EQ(S().Shown.Row, 1);
+    EXPECT_EQ(view.Caption(Control::ShownRowBox), "1");
+    game.Run(Command::Forward);
+    EXPECT_EQ(S().Shown.Row, 2);
+    game.Run(Command::LastRow);
+    EXPECT_EQ(S().Shown.Row, 7);
+    EXPECT_FALSE(S().Shown.ReviewView);
+    game.Run(Command::Forward);
+    EXPECT_EQ(S().Shown.Row, 7);
+    EXPECT_FALSE(S().Shown.ReviewView);
+    EXPECT_EQ(view.Caption(Control::ShownRowBox), "7");
     // Showing rows never changes the turn or the game.
-    EXPECT_EQ(S().SideToMove, White);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().GameHistory.size(), SampleHistory().size());
     EXPECT_EQ(view.Drawings.size(), 5u);
 }
 
 TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
-    S().InputReady = 0;
-    game.OnFirstRow();
-    EXPECT_EQ(S().ShownRow, 7);
+    S().Shown.InputReady = false;
+    game.Run(Command::FirstRow);
+    EXPECT_EQ(S().Shown.Row, 7);
     EXPECT_TRUE(view.Drawings.empty());
 }
 
@@ -126,30 +120,24 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
         {7, "Your turn, computer."},
     };
     for (const Case& c : cases) {
-        S().ShownRow = c.row;
-        game.DrawReview();
+        S().Shown.Row = c.row;
+        game.Flows().Review.DrawReview();
         EXPECT_EQ(view.LastPrompt(), c.prompt) << c.row;
     }
 }
 
 TEST_F(Review, CaptureDescriptions) {
-    std::string text;
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black captured 2 pieces on the red square: - Red - Mute.");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square: - Red - Mute.");
 
-    S().CapturesHidden = 1;
-    text.clear();
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
+    S().Shown.CapturesHidden = true;
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
-    S().CapturesHidden = 0;
+    S().Shown.CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
-    text.clear();
-    game.DescribeCapture(7, text);
-    EXPECT_EQ(text, "  Black flipped the Red and then captured one piece on the red square: Red.");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black flipped the Red and then captured one piece on the red square: Red.");
 }
 
 TEST_F(Review, ExchangeDescription) {
@@ -159,11 +147,11 @@ TEST_F(Review, ExchangeDescription) {
     p[13].MoveType = MoveAnswerReturned;
     p[14].MoveType = MoveAnswerReturned;
     S().GameHistory.push_back(p);  // row 8: White initiated
-    EXPECT_EQ(game.DescribeExchange(8),
+    EXPECT_EQ(game.Flows().Review.DescribeExchange(8),
               "Prisoner Exchange.  White initiated the exchange with Ace(21 points) Twister(15 points) .  "
               "Black responded to white's tender with Red(5 points) .");
     S().GameHistory.push_back(p);  // row 9: Black initiated
-    EXPECT_EQ(game.DescribeExchange(9),
+    EXPECT_EQ(game.Flows().Review.DescribeExchange(9),
               "Prisoner Exchange.  White responded to Black's tender with Ace(21 points) Twister(15 points) .  "
               "Black initiated the exchange with Red(5 points) .");
 }
@@ -173,80 +161,81 @@ TEST_F(Review, TenderDescriptionNamesTheTenderer) {
     Position p = Settled(S().GameHistory[7]);
     p[9].MoveType = MoveTendered;
     S().GameHistory.push_back(p);  // 8
-    EXPECT_EQ(game.DescribeRow(8), "Black tendered prisoners for exchange.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(8), "Black tendered prisoners for exchange.");
     p = Settled(S().GameHistory[7]);
     p[21].MoveType = MoveTendered;
     S().GameHistory.push_back(p);  // 9
-    EXPECT_EQ(game.DescribeRow(9), "White tendered prisoners for exchange.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(9), "White tendered prisoners for exchange.");
 
     // A past tender row is described; the tender that stands last shows the prompt.
-    S().ShownRow = 8;
-    game.DrawReview();
+    S().Shown.Row = 8;
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Black tendered prisoners for exchange.");
-    S().ShownRow = 9;
-    game.DrawReview();
+    S().Shown.Row = 9;
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(), "Your turn, computer.");
 }
 
 TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
-    S().GameType = ReviewGame;
-    S().ShownRow = 7;
-    game.DrawReview();
+    S().Turn.Type = GameType::Review;
+    S().Shown.Row = 7;
+    game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
               "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
-    EXPECT_EQ(S().ReviewView, 1);
+    EXPECT_TRUE(S().Shown.ReviewView);
 }
 
 TEST_F(Review, EndGameEndsAWonGameOnce) {
     Position p = Settled(S().GameHistory[7]);
     S().GameHistory.push_back(p);  // 8: White's quiet half-move
     for (int piece = 1; piece <= 6; ++piece) {
-        if (!p[piece].IsPrisoner()) Capture(p, piece);
+        if (p[piece].IsPrisoner()) continue;
+        Capture(p, piece);
+        Mark(p, piece, MoveCaptured);
     }
     p[17].MoveType = MoveCaptureTop;
     S().GameHistory.push_back(p);
-    S().ShownRow = 9;
-    EXPECT_TRUE(game.EndGame());
+    S().Shown.Row = 9;
+    EXPECT_TRUE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().PreviousPhase, Phase::Playing);
-    EXPECT_EQ(S().MovesLocked, 1);
-    EXPECT_EQ(view.Caption(Control::lblGameType), "Review Game.");
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
+    EXPECT_TRUE(S().Turn.MovesLocked);
+    EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
-    EXPECT_EQ(S().PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
-    EXPECT_FALSE(game.EndGame());
+    EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
+    EXPECT_FALSE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
 }
 
 TEST_F(Review, UndoPromptAsksForTheNextMove) {
-    S().UndoPrompt = 1;
-    S().ShownRow = 2;
-    game.DrawReview();
-    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
-    EXPECT_EQ(view.LastPrompt(), S().PromptText);
+    S().Shown.Row = 2;
+    game.Flows().Review.DrawAfterUndo();
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(view.LastPrompt(), S().Shown.PromptText);
 }
 
 TEST_F(Review, DeveloperBackupAndCompare) {
     for (int r = 1; r <= 7; ++r) SetViewCodes(S().GameHistory, r, S().Sides());
-    game.OnBackupGame();
-    EXPECT_EQ(LastRow(S().ComparedHistory), 7);
-    game.OnCompareGames();
+    game.Run(Command::BackupGame);
+    EXPECT_EQ(LastRow(game.Flows().Developer.ComparedHistory()), 7);
+    game.Run(Command::CompareGames);
     EXPECT_TRUE(view.Messages.empty());
     S().GameHistory[3][14].Square = 2;
-    game.OnCompareGames();
+    game.Run(Command::CompareGames);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"square error"});
 
-    view.Captions[std::make_pair(Control::txtSubscript, 0)] = "1";
-    game.OnStepMinus();
+    view.Captions[std::make_pair(Control::SubscriptBox, 0)] = "1";
+    game.Run(Command::StepMinus);
     EXPECT_EQ(view.Beeps, 1);
-    game.OnGenMoves();
-    game.OnPrintSub();
-    EXPECT_NE(view.Caption(Control::txtTotal), "0");
+    game.Run(Command::GenerateMoves);
+    game.Run(Command::PrintSubscript);
+    EXPECT_NE(view.Caption(Control::TotalBox), "0");
     view.Drawings.clear();
-    game.OnStepPlus();
-    EXPECT_EQ(view.Caption(Control::txtSubscript), "2");
+    game.Run(Command::StepPlus);
+    EXPECT_EQ(view.Caption(Control::SubscriptBox), "2");
     EXPECT_EQ(view.Drawings.size(), 1u);
 }
 

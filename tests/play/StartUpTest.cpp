@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "play/Game.h"
+#include "play/RecordFiles.h"
 #include "records/GameRecord.h"
 #include "records/Scramble.h"
 #include "tests/play/FakeView.h"
@@ -44,25 +45,25 @@ protected:
     }
     void ExpectDefaultGame() {
         const GameState& s = game.State();
-        EXPECT_EQ(s.GameName, "Default Game");
-        EXPECT_EQ(s.GameType, ComputerGame);
-        EXPECT_EQ(s.LocalSide, Black);
-        EXPECT_EQ(s.GamePhase, Phase::NewGame);
-        EXPECT_EQ(s.MoveNumber, 1);
-        EXPECT_EQ(s.ShownRow, 1);
+        EXPECT_EQ(s.Identity.GameName, "Default Game");
+        EXPECT_EQ(s.Turn.Type, GameType::Computer);
+        EXPECT_EQ(s.Turn.LocalSide, Side::Black);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::NewGame);
+        EXPECT_EQ(s.Turn.MoveNumber, 1);
+        EXPECT_EQ(s.Shown.Row, 1);
         EXPECT_EQ(LastRow(s.GameHistory), 1);
         EXPECT_EQ(s.GameHistory[1], [] {
             Position p = InitialPosition();
-            SetViewCodes(p, ViewSides{Black, Black});
+            SetViewCodes(p, ViewSides{Side::Black, Side::Black});
             return p;
         }());
-        EXPECT_EQ(view.Caption(Control::lblGameName), "Default Game");
-        EXPECT_EQ(view.Caption(Control::lblGameType), "Computer Opponent");
-        EXPECT_FALSE(s.CanSave);
-        EXPECT_EQ(view.IsEnabled(Control::mnuFileSave), false);
-        EXPECT_EQ(view.IsEnabled(Control::mnuFileSaveAS), false);
-        EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
-        EXPECT_EQ(s.InputReady, 1);
+        EXPECT_EQ(view.Caption(Control::GameNameLabel), "Default Game");
+        EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent");
+        EXPECT_FALSE(s.Saving.CanSave);
+        EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
+        EXPECT_EQ(view.IsEnabled(Control::SaveGameAsItem), false);
+        EXPECT_EQ(view.IsEnabled(Control::CopyGameItem), false);
+        EXPECT_TRUE(s.Shown.InputReady);
     }
 
     FakeView view;
@@ -76,12 +77,12 @@ TEST_F(StartUp, WithoutArgumentsSetsUpTheDefaultGame) {
     ExpectDefaultGame();
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
-    EXPECT_EQ(game.State().PromptText, WelcomePrompt);
-    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
-    EXPECT_EQ(game.State().WhitePassword, ScrambleText("Default Game", "Default Game"));
-    EXPECT_EQ(game.State().BlackPassword, ScrambleText("JRulo", "Default Game"));
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdRefreshScreen), true);
+    EXPECT_EQ(game.State().Shown.PromptText, WelcomePrompt);
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Enter comments for your opponent here.");
+    EXPECT_EQ(game.State().Identity.WhitePassword, ScrambleText("Default Game", "Default Game"));
+    EXPECT_EQ(game.State().Identity.BlackPassword, ScrambleText("JRulo", "Default Game"));
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
+    EXPECT_EQ(view.IsEnabled(Control::RefreshButton), true);
 
     // Every piece is off the board: Black's reserve is drawn, White's is not.
     ASSERT_FALSE(view.Drawings.empty());
@@ -111,8 +112,8 @@ TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
     ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{"A Vortana game was not detected."});
     EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
     ExpectDefaultGame();
-    EXPECT_TRUE(game.State().GameString.empty());
-    EXPECT_TRUE(game.State().SavePath.empty());
+    EXPECT_TRUE(game.State().Saving.GameString.empty());
+    EXPECT_TRUE(game.State().Saving.SavePath.empty());
 }
 
 GameRecord SmallComputerGame() {
@@ -122,8 +123,8 @@ GameRecord SmallComputerGame() {
     record.BlackName = "Ann";
     record.WhitePassword = ScrambleText("Lunch game", "Lunch game");
     record.BlackPassword = ScrambleText("JRulo", "Lunch game");
-    record.GameType = ComputerGame;
-    record.GamePhase = Phase::Playing;
+    record.Type = GameType::Computer;
+    record.Phase = GamePhase::Playing;
     record.Comments = "Good luck\r\nsee you";
     Position row1 = InitialPosition();
     row1[21] = PieceRecord{0, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
@@ -139,36 +140,36 @@ GameRecord SmallComputerGame() {
 
 TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     const GameRecord record = SmallComputerGame();
-    const std::string path = WriteFile("lunch game.vor", BuildGameString(record));
+    const std::string path = WriteFile("lunch game.vor", WriteGameRecord(record));
     Start("\"" + path + "\"");
 
     const GameState& s = game.State();
     EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
-    EXPECT_EQ(s.GameName, "Lunch game");
-    EXPECT_EQ(s.BlackName, "Ann");
-    EXPECT_EQ(s.WhitePassword, record.WhitePassword);
-    EXPECT_EQ(s.BlackPassword, record.BlackPassword);
-    EXPECT_EQ(s.GamePhase, Phase::Playing);
+    EXPECT_EQ(s.Identity.GameName, "Lunch game");
+    EXPECT_EQ(s.Identity.BlackName, "Ann");
+    EXPECT_EQ(s.Identity.WhitePassword, record.WhitePassword);
+    EXPECT_EQ(s.Identity.BlackPassword, record.BlackPassword);
+    EXPECT_EQ(s.Turn.Phase, GamePhase::Playing);
     ASSERT_EQ(LastRow(s.GameHistory), 2);
     EXPECT_EQ(s.GameHistory[2][7].Square, 3);
     EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
-    EXPECT_EQ(s.ShownRow, 2);
-    EXPECT_EQ(s.SideToMove, Black);  // White made the last half-move
-    EXPECT_EQ(s.PromptText, "White's opening 2-stack.");
-    EXPECT_EQ(view.LastPrompt(), s.PromptText);
-    EXPECT_EQ(s.MovesLocked, 1);
-    EXPECT_EQ(view.Caption(Control::txtComments), "Good luck\r\nsee you");
-    EXPECT_EQ(view.Caption(Control::lblGameName), "Lunch game");
-    EXPECT_EQ(fs::path(s.SavePath), fs::absolute(path));
+    EXPECT_EQ(s.Shown.Row, 2);
+    EXPECT_EQ(s.Turn.SideToMove, Side::Black);  // White made the last half-move
+    EXPECT_EQ(s.Shown.PromptText, "White's opening 2-stack.");
+    EXPECT_EQ(view.LastPrompt(), s.Shown.PromptText);
+    EXPECT_TRUE(s.Turn.MovesLocked);
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Good luck\r\nsee you");
+    EXPECT_EQ(view.Caption(Control::GameNameLabel), "Lunch game");
+    EXPECT_EQ(fs::path(s.Saving.SavePath), fs::absolute(path));
     EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
-    EXPECT_EQ(s.InputReady, 1);
-    EXPECT_TRUE(s.CanSave);
+    EXPECT_TRUE(s.Shown.InputReady);
+    EXPECT_TRUE(s.Saving.CanSave);
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());
 }
 
 TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
-    std::string text = BuildGameString(SmallComputerGame());
+    std::string text = WriteGameRecord(SmallComputerGame());
     text.erase(text.find("Wvortpl"), 7);  // the White line loses its marker
     const std::string path = WriteFile("damaged.vor", text);
     Start(path);
@@ -178,8 +179,8 @@ TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
         << view.Messages[0].Text;
     EXPECT_NE(view.Messages[0].Text.find("\rPlease report the error to: "), std::string::npos);
     ExpectDefaultGame();
-    EXPECT_EQ(game.State().BlackName, "Default Player");
-    EXPECT_EQ(view.Caption(Control::txtComments), "Enter comments for your opponent here.");
+    EXPECT_EQ(game.State().Identity.BlackName, "Default Player");
+    EXPECT_EQ(view.Caption(Control::CommentsBox), "Enter comments for your opponent here.");
     ASSERT_FALSE(view.WindowEnabled.empty());
     EXPECT_TRUE(view.WindowEnabled.back());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/play/PlaySupport.h"
+#include "tests/support/ScriptedComputer.h"
 
 namespace vortana {
 namespace {
@@ -15,11 +16,11 @@ const char* const OnboardSecond =
 
 class TurnFlow : public ::testing::Test {
 protected:
-    void SetUp() override { Start(Black); }
-    void Start(int localSide) {
+    void SetUp() override { Start(Side::Black); }
+    void Start(Side localSide) {
         game.Load();
-        S().LocalSide = localSide;
-        S().OpponentSide = 1 - localSide;
+        S().Turn.LocalSide = localSide;
+        S().Turn.OpponentSide = Opponent(localSide);
         game.Activate();
         view.ClearLog();
     }
@@ -30,8 +31,8 @@ protected:
         view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
         DragPiece(game, 22, Square(0));
         view.OnOnboardDialog = nullptr;
-        game.OnComputerMove();
-        ASSERT_EQ(S().MoveNumber, 3);
+        game.Run(Command::ComputerMove);
+        ASSERT_EQ(S().Turn.MoveNumber, 3);
         view.ClearLog();
     }
 
@@ -44,22 +45,22 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
     EXPECT_EQ(view.PutBacks, std::vector<int>{17});
-    EXPECT_EQ(S().GamePhase, Phase::NewGame);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::NewGame);
     EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
 
     view.ClearLog();
     DragPiece(game, 17, Square(0));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{OnboardSecond});
-    EXPECT_EQ(S().PromptText, "Onboard second piece of Black's opening 2-stack.");
+    EXPECT_EQ(S().Shown.PromptText, "Onboard second piece of Black's opening 2-stack.");
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_EQ(S().GameHistory[1][17].Square, 0);
     EXPECT_EQ(S().GameHistory[1][17].Height, 1);
     EXPECT_EQ(S().GameHistory[1][17].MoveType, MoveOpening);
-    EXPECT_EQ(S().GamePhase, Phase::BlackFirstPiece);
-    EXPECT_EQ(S().PreviousPhase, Phase::NewGame);
-    EXPECT_EQ(S().OpeningStage, 2);
-    EXPECT_FALSE(S().CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::mnuEditCopy), false);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackFirstPiece);
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::NewGame);
+    EXPECT_TRUE(S().Move.FirstOpeningPiecePlaced);
+    EXPECT_FALSE(S().Saving.CanSave);
+    EXPECT_EQ(view.IsEnabled(Control::CopyGameItem), false);
 
     // Another square, or the first piece once more, is no second piece.
     view.ClearLog();
@@ -77,8 +78,8 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(view.OnboardDialogs, 1);
     EXPECT_EQ(view.PutBacks, std::vector<int>{25});
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().OnboardHeight, 0);
-    EXPECT_EQ(S().MoveNumber, 1);
+    EXPECT_EQ(S().Move.OnboardHeight, 0);
+    EXPECT_EQ(S().Turn.MoveNumber, 1);
 
     // Slid in under the first piece.
     view.OnOnboardDialog = [](OnboardDialogModel& m) {
@@ -91,25 +92,20 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[21].MoveType, MoveOpening);
     EXPECT_EQ(row[17].Height, 2);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().MoveNumber, 2);
-    EXPECT_EQ(S().ShownRow, 1);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
-    EXPECT_EQ(S().PreviousPhase, Phase::BlackFirstPiece);
-    EXPECT_EQ(S().OpeningStage, 1);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(S().MovesLocked, 0);
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().PromptText,
-              "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move button when "
-              "ready.");
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move "
+                               "button when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
+    EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::BlackFirstPiece);
+    EXPECT_FALSE(S().Move.FirstOpeningPiecePlaced);
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
-    Start(White);
-    game.OnComputerMove();
+    Start(Side::White);
+    game.Run(Command::ComputerMove);
     int opened = 0;
     int square = OffBoard;
     for (int p = 13; p <= 24; ++p) {
@@ -120,20 +116,18 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     }
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().MoveNumber, 2);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
-    EXPECT_EQ(S().PromptText,
-              "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an outside square.");
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_EQ(S().InputReady, 1);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an "
+                               "outside square.",
+                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false}}});
+    EXPECT_TRUE(S().Shown.InputReady);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
 
     // Pressing again on White's turn only says so.
     view.ClearLog();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"It's your turn to place your opening two stack."});
     EXPECT_EQ(LastRow(S().GameHistory), 1);
 
@@ -148,8 +142,8 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     view.ClearLog();
     DragPiece(game, 9, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().PromptText, "Onboard the second piece of White's opening 2-stack.");
-    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+    EXPECT_EQ(S().Shown.PromptText, "Onboard the second piece of White's opening 2-stack.");
+    EXPECT_EQ(S().Turn.Phase, GamePhase::WhiteFirstPiece);
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 5, Square(free));
     const Position& row = S().GameHistory[2];
@@ -157,27 +151,28 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(row[9].Height, 1);
     EXPECT_EQ(row[5].Height, 2);
     EXPECT_EQ(row[5].MoveType, MoveOpening);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(S().MoveNumber, 3);
-    EXPECT_EQ(S().PromptText,
-              "It is now the computer's turn to make a move.  It will either onboard another piece or move pieces "
-              "that are already on the board.  Click Computer Move when ready.");
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::Black, .MoveNumber = 3, .ShownRow = 2,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "It is now the computer's turn to make a move.  It will either onboard another piece or "
+                               "move pieces that are already on the board.  Click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
 
     // The computer's first ordinary half-move: recorded, announced, the bar driven.
     view.ClearLog();
     view.Progress.clear();
-    game.OnComputerMove();
+    game.Run(Command::ComputerMove);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(S().PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().PromptText;
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
+    EXPECT_EQ(S().Turn.MoveNumber, 4);
+    EXPECT_EQ(S().Shown.Row, 3);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::Playing);
+    EXPECT_EQ(S().Shown.PromptText.rfind("It is now your move.  The computer ", 0), 0u) << S().Shown.PromptText;
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
     EXPECT_GT(view.Progress.size(), 2u);
     EXPECT_EQ(view.Progress.back(), std::make_pair(0, 0));
-    EXPECT_EQ(view.Caption(Control::txtTotal), std::to_string(LastRow(S().MoveList)));
+    EXPECT_EQ(view.Caption(Control::TotalBox), std::to_string(LastRow(S().MoveList)));
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -193,17 +188,13 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     EXPECT_EQ(row[23].Square, 5);
     EXPECT_EQ(row[23].Height, 1);
     EXPECT_EQ(row[23].MoveType, MoveOnboarded);
-    EXPECT_EQ(S().PromptText,
-              "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, click Computer "
-              "Move when ready.");
-    EXPECT_EQ(S().MoveNumber, 4);
-    EXPECT_EQ(S().ShownRow, 3);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().GamePhase, Phase::Playing);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), true);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_FALSE(S().GameSaved);
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
+                     .MovesLocked = false, .CanSave = true,
+                     .Prompt = "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, "
+                               "click Computer Move when ready.",
+                     .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
+    EXPECT_FALSE(S().Saving.GameSaved);
 }
 
 TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
@@ -222,7 +213,7 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
     EXPECT_EQ(row[21].Height, 1);
     EXPECT_EQ(row[23].Height, 2);
     EXPECT_EQ(row[22].Height, 3);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You onboarded to the yellow square at a height of 2.  It is now the computer's turn, click Computer "
               "Move when ready.");
 }
@@ -231,12 +222,12 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
 // half-move put a Mute on square 15.
 PositionArray MaskOnMute() {
     Position row3 = AfterOpenings();
-    Put(row3, 11, 5, 1);
-    Put(row3, 15, 5, 2, FaceBlank);
+    Place(row3, 11, 5, 1);
+    Place(row3, 15, 5, 2, FaceBlank);
     row3[15].MoveType = MoveMoved;
     Position row4 = row3;
     row4[15].MoveType = MoveUnchanged;
-    Put(row4, 12, 15, 1);
+    Place(row4, 12, 15, 1);
     row4[12].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
@@ -250,14 +241,14 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     ASSERT_EQ(S().WorkingPosition[0][15].Weapon, FaceRed);
     DragPiece(game, 15, Square(5));
     EXPECT_EQ(view.MoveDialogs, 1);
-    EXPECT_EQ(S().Definition.PathLength, 0);
-    EXPECT_EQ(S().Definition.FromSquare, 5);
-    EXPECT_EQ(S().Definition.MovingCount, 1);
-    EXPECT_EQ(S().Definition.EnemyTop[0], 1);
-    EXPECT_EQ(S().Definition.EnemyTopPiece[0], 11);
+    EXPECT_EQ(S().Move.Definition.PathLength, 0);
+    EXPECT_EQ(S().Move.Definition.FromSquare, 5);
+    EXPECT_EQ(S().Move.Definition.MovingCount, 1);
+    EXPECT_EQ(S().Move.Definition.EnemyTop[0], 1);
+    EXPECT_EQ(S().Move.Definition.EnemyTopPiece[0], 11);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(view.Clears, clears + 1);
-    EXPECT_EQ(S().MoveNumber, 5);
+    EXPECT_EQ(S().Turn.MoveNumber, 5);
 
     view.OnMoveDialog = [](MoveDialogModel& m) {
         EXPECT_EQ(m.Definition().PathLength, 0);
@@ -269,10 +260,10 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     EXPECT_EQ(row[15].Weapon, FaceRed);
     EXPECT_EQ(row[11].MoveType, MoveCaptured);
     EXPECT_EQ(row[11].Prisoner, 11);
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You flipped the Red Mask and moved along the green squares.  Also, you captured one piece on the red "
               "square: Mute.  It is now the computer's turn, click Computer Move when ready.");
-    EXPECT_EQ(S().MoveNumber, 6);
+    EXPECT_EQ(S().Turn.MoveNumber, 6);
     EXPECT_EQ(S().WorkingPosition[0][11].Prisoner, 11);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
 }
@@ -334,49 +325,49 @@ TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
 // Black's Red on square 4 next to White's Mute on square 5.
 PositionArray RedBesideMute() {
     Position row3 = AfterOpenings();
-    Put(row3, 17, 4, 1);
+    Place(row3, 17, 4, 1);
     row3[17].MoveType = MoveOnboarded;
     Position row4 = row3;
     row4[17].MoveType = MoveUnchanged;
-    Put(row4, 11, 5, 1);
+    Place(row4, 11, 5, 1);
     row4[11].MoveType = MoveOnboarded;
     return HistoryEndingWith({row3, row4});
 }
 
 TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
     struct Case {
-        int type;
+        GameType type;
         const char* prompt;
-        int hidden;
+        bool hidden;
     };
     const Case cases[] = {
-        {ComputerGame,
+        {GameType::Computer,
          "You moved your Red along the green squares.  Also, you captured one piece on the red square: Mute.  It is "
          "now the computer's turn, click Computer Move when ready.",
-         0},
-        {EmailGame,
+         false},
+        {GameType::Email,
          "You moved your Red along the green squares.  Also, you captured one piece on the red square: (Captures "
          "can be inspected after your opponent moves.)  You can now send the game to Alice.",
-         1},
+         true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        S().WhiteName = "Alice";
+        SCOPED_TRACE(CodeNumber(c.type));
+        S().Identity.WhiteName = "Alice";
         Arrange(game, RedBesideMute(), c.type);
-        S().CapturesHidden = 0;
+        S().Shown.CapturesHidden = false;
         view.ClearLog();
         view.OnMoveDialog = [](MoveDialogModel& m) {
             m.Advance();
             EXPECT_TRUE(m.Ok().Accepted);
         };
         DragPiece(game, 17, Square(5));
-        EXPECT_EQ(S().PromptText, c.prompt);
-        EXPECT_EQ(S().CapturesHidden, c.hidden);
-        EXPECT_EQ(S().MovesLocked, c.type == EmailGame ? 1 : 0);
-        EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), c.type == ComputerGame);
+        EXPECT_EQ(S().Shown.PromptText, c.prompt);
+        EXPECT_EQ(S().Shown.CapturesHidden, c.hidden);
+        EXPECT_EQ(S().Turn.MovesLocked, c.type == GameType::Email);
+        EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), c.type == GameType::Computer);
         const PieceDrawing& mute = view.Drawings.back().Pieces[11];
         EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
-        EXPECT_EQ(mute.HitTarget, c.hidden == 0);
+        EXPECT_EQ(mute.HitTarget, !c.hidden);
     }
 }
 
@@ -384,23 +375,22 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     PlayOpenings();
     DragPiece(game, 23, Square(5));
     ASSERT_EQ(LastRow(S().GameHistory), 3);
-    const int phaseBefore = S().PreviousPhase;
-    game.OnDoMoveOver();
+    const GamePhase phaseBefore = S().Turn.PreviousPhase;
+    game.Run(Command::DoMoveOver);
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().MoveNumber, 3);
-    EXPECT_EQ(S().ShownRow, 2);
-    EXPECT_EQ(S().SideToMove, Black);
-    EXPECT_EQ(S().GamePhase, phaseBefore);
-    EXPECT_EQ(S().MovesLocked, 0);
-    EXPECT_EQ(S().UndoPrompt, 0);
+    EXPECT_EQ(S().Turn.MoveNumber, 3);
+    EXPECT_EQ(S().Shown.Row, 2);
+    EXPECT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_EQ(S().Turn.Phase, phaseBefore);
+    EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), true);
-    EXPECT_EQ(S().PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
 
     view.ClearLog();
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent's move can't be undone."});
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_FALSE(view.Drawings.empty());
@@ -409,53 +399,61 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     DragPiece(game, 24, Square(6));
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().GameHistory[3][24].Square, 6);
+    // The redraw after the undo is over: another row shown asks for no move.
+    const std::string prompt = S().Shown.PromptText;
+    game.Run(Command::FirstRow);
+    EXPECT_EQ(S().Shown.PromptText, prompt);
 }
 
 TEST_F(TurnFlow, DoMoveOverRefusals) {
     struct Case {
         const char* name;
-        int type, local, phase, lastRow, side;
+        GameType type;
+        Side local;
+        GamePhase phase;
+        int lastRow;
+        Side side;
         const char* message;
     };
     const Case cases[] = {
-        {"review", ReviewGame, Black, Phase::Playing, 4, White, "Moves in Review games can't be undone."},
-        {"email", EmailGame, Black, Phase::Playing, 4, White, "To undo an email move reload or re-paste the game."},
-        {"own turn", ComputerGame, Black, Phase::Playing, 4, Black, "Your opponent's move can't be undone."},
-        {"first piece", ComputerGame, Black, Phase::BlackFirstPiece, 1, Black,
+        {"review", GameType::Review, Side::Black, GamePhase::Playing, 4, Side::White, "Moves in Review games can't be undone."},
+        {"email", GameType::Email, Side::Black, GamePhase::Playing, 4, Side::White, "To undo an email move reload or re-paste the game."},
+        {"own turn", GameType::Computer, Side::Black, GamePhase::Playing, 4, Side::Black, "Your opponent's move can't be undone."},
+        {"first piece", GameType::Computer, Side::Black, GamePhase::BlackFirstPiece, 1, Side::Black,
          "To undo Black's opening start a new game."},
-        {"black opened, white", ComputerGame, White, Phase::BlackOpened, 1, White,
+        {"black opened, white", GameType::Computer, Side::White, GamePhase::BlackOpened, 1, Side::White,
          "White can't undo Black's opening 2-stack."},
-        {"black opened, black", ComputerGame, Black, Phase::BlackOpened, 1, White,
+        {"black opened, black", GameType::Computer, Side::Black, GamePhase::BlackOpened, 1, Side::White,
          "To undo Black's opening start a new game."},
-        {"white first piece, white", ComputerGame, White, Phase::WhiteFirstPiece, 2, White,
+        {"white first piece, white", GameType::Computer, Side::White, GamePhase::WhiteFirstPiece, 2, Side::White,
          "You can undo your opening 2-stack\rafter completing your turn."},
-        {"white first piece, black", ComputerGame, Black, Phase::WhiteFirstPiece, 2, White,
+        {"white first piece, black", GameType::Computer, Side::Black, GamePhase::WhiteFirstPiece, 2, Side::White,
          "Black can't undo White's opening."},
-        {"white's opening", ComputerGame, Black, Phase::Playing, 2, White,
+        {"white's opening", GameType::Computer, Side::Black, GamePhase::Playing, 2, Side::White,
          "Black can not undo White's opening 2-stack."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.ClearLog();
-        S().GameType = c.type;
-        S().LocalSide = c.local;
-        S().OpponentSide = 1 - c.local;
-        S().GamePhase = c.phase;
+        S().Turn.Type = c.type;
+        S().Turn.LocalSide = c.local;
+        S().Turn.OpponentSide = Opponent(c.local);
+        S().Turn.Phase = c.phase;
         S().GameHistory = HistoryEndingWith({AfterOpenings(), AfterOpenings()});
         S().GameHistory.resize(static_cast<std::size_t>(c.lastRow) + 1);
-        S().SideToMove = c.side;
+        S().Turn.SideToMove = c.side;
         const PositionArray before = S().GameHistory;
-        game.OnDoMoveOver();
+        game.Run(Command::DoMoveOver);
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         ASSERT_EQ(S().GameHistory.size(), before.size());
         for (int r = 1; r <= c.lastRow; ++r) EXPECT_TRUE(SameMoveFields(S().GameHistory[r], before[r]));
-        EXPECT_EQ(S().GamePhase, c.phase);
+        EXPECT_EQ(S().Turn.Phase, c.phase);
     }
 }
 
 TEST_F(TurnFlow, WhiteUndoesItsOpening) {
-    Start(White);
-    game.OnComputerMove();
+    Start(Side::White);
+    game.Run(Command::ComputerMove);
     int square = 0;
     for (int p = 13; p <= 24; ++p)
         if (S().GameHistory[1][p].Square < OffBoard) square = S().GameHistory[1][p].Square;
@@ -463,18 +461,18 @@ TEST_F(TurnFlow, WhiteUndoesItsOpening) {
     DragPiece(game, 9, Square(free));
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, 10, Square(free));
-    ASSERT_EQ(S().GamePhase, Phase::Playing);
+    ASSERT_EQ(S().Turn.Phase, GamePhase::Playing);
     view.ClearLog();
-    game.OnDoMoveOver();
+    game.Run(Command::DoMoveOver);
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(LastRow(S().GameHistory), 1);
-    EXPECT_EQ(S().GamePhase, Phase::BlackOpened);
-    EXPECT_EQ(S().SideToMove, White);
-    EXPECT_EQ(S().MoveNumber, 2);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackOpened);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_EQ(S().Turn.MoveNumber, 2);
     // White opens again.
     DragPiece(game, 11, Square(free));
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().GamePhase, Phase::WhiteFirstPiece);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::WhiteFirstPiece);
 }
 
 TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
@@ -482,7 +480,7 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
     view.ClearLog();
     const GameState before = S();
     view.Answers.push_back(Answer::No);
-    game.OnResign();
+    game.Run(Command::Resign);
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::YesNo);
     EXPECT_EQ(view.Messages[0].Title, "Game Resignation");
@@ -490,49 +488,49 @@ TEST_F(TurnFlow, ResignationAnsweredNoChangesNothing) {
     EXPECT_EQ(view.Messages[0].Text,
               "Do you wish to resign from this game?\rIf you select Yes the game will be terminated and\ryou will "
               "have lost the game.");
-    EXPECT_EQ(S().GamePhase, before.GamePhase);
-    EXPECT_EQ(S().GameType, before.GameType);
-    EXPECT_EQ(S().MovesLocked, before.MovesLocked);
+    EXPECT_EQ(S().Turn.Phase, before.Turn.Phase);
+    EXPECT_EQ(S().Turn.Type, before.Turn.Type);
+    EXPECT_EQ(S().Turn.MovesLocked, before.Turn.MovesLocked);
     EXPECT_EQ(S().GameHistory, before.GameHistory);
-    EXPECT_EQ(S().CanSave, before.CanSave);
+    EXPECT_EQ(S().Saving.CanSave, before.Saving.CanSave);
     EXPECT_FALSE(view.Drawings.empty());  // only redrawn
 }
 
 TEST_F(TurnFlow, ResignationInBothGameTypes) {
     Arrange(game, RedBesideMute());
-    S().GameSaved = true;
+    S().Saving.GameSaved = true;
     view.Answers.push_back(Answer::Yes);
-    game.OnResign();
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().MovesLocked, 1);
-    EXPECT_TRUE(S().CanSave);
-    EXPECT_EQ(view.IsEnabled(Control::cmdResign), false);
-    EXPECT_EQ(S().PromptText,
+    game.Run(Command::Resign);
+    EXPECT_FALSE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_TRUE(S().Turn.MovesLocked);
+    EXPECT_TRUE(S().Saving.CanSave);
+    EXPECT_EQ(view.IsEnabled(Control::ResignButton), false);
+    EXPECT_EQ(S().Shown.PromptText,
               "You chose to resign from this game.  I, the computer, will take a win any way I can get it.  Do you "
               "want to play another one?");
     // A finished game cannot be resigned again.
     view.ClearLog();
-    game.OnResign();
+    game.Run(Command::Resign);
     EXPECT_TRUE(view.Messages.empty());
 
-    S().BlackName = "Bob";
-    S().LocalSide = White;
-    S().OpponentSide = Black;
-    Arrange(game, RedBesideMute(), EmailGame);
-    S().GameSaved = true;
+    S().Identity.BlackName = "Bob";
+    S().Turn.LocalSide = Side::White;
+    S().Turn.OpponentSide = Side::Black;
+    Arrange(game, RedBesideMute(), GameType::Email);
+    S().Saving.GameSaved = true;
     view.ClearLog();
     view.Answers.push_back(Answer::Yes);
-    game.OnResign();
-    EXPECT_FALSE(S().GameSaved);
-    EXPECT_EQ(S().GamePhase, Phase::ResignSent);
-    EXPECT_EQ(S().GameType, EmailGame);
-    EXPECT_EQ(S().MovesLocked, 1);
+    game.Run(Command::Resign);
+    EXPECT_FALSE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::ResignSent);
+    EXPECT_EQ(S().Turn.Type, GameType::Email);
+    EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.MessageTexts().back(),
               "You chose to resign from this game.  Send the game to \ryour opponent so that he can confirm the "
               "resignation.");
-    EXPECT_EQ(S().PromptText,
+    EXPECT_EQ(S().Shown.PromptText,
               "You chose to resign from this game.  Your opponent, Bob, will have to confirm the resignation in order "
               "to complete the game and set it up for review.  ");
 }
@@ -540,7 +538,7 @@ TEST_F(TurnFlow, ResignationInBothGameTypes) {
 TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     PositionArray history = RedBesideMute();
     for (Position* row : {&history[3], &history[4]}) {
-        for (int p : {1, 2, 3, 4, 6}) MakePrisoner(*row, p);
+        for (int p : {1, 2, 3, 4, 6}) Capture(*row, p);
     }
     Arrange(game, history);
     view.ClearLog();
@@ -550,16 +548,16 @@ TEST_F(TurnFlow, ASixthCaptureEndsTheGameOnce) {
     };
     DragPiece(game, 17, Square(5));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Black Won by Capturing Six!!!!!!!!!!"});
-    EXPECT_EQ(S().GameType, ReviewGame);
-    EXPECT_EQ(S().GamePhase, Phase::GameOver);
-    EXPECT_EQ(S().MovesLocked, 1);
-    EXPECT_EQ(view.IsEnabled(Control::cmdCompMove), false);
-    EXPECT_NE(S().PromptText.find("Black won by capturing six pieces."), std::string::npos);
+    EXPECT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_EQ(S().Turn.Phase, GamePhase::GameOver);
+    EXPECT_TRUE(S().Turn.MovesLocked);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), false);
+    EXPECT_NE(S().Shown.PromptText.find("Black won by capturing six pieces."), std::string::npos);
     // The game stays over: later drops are refused and nothing is announced again.
     view.ClearLog();
     DragPiece(game, 18, Square(7));
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Game is in Review mode."});
-    EXPECT_FALSE(game.EndGame());
+    EXPECT_FALSE(game.Flows().Turn.EndGame());
 }
 
 TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
@@ -572,36 +570,34 @@ TEST_F(TurnFlow, ComputerMoveOnThePlayersTurnOnlySaysSo) {
                           {7, "It's your move!"}};
     for (const Case& c : cases) {
         view.ClearLog();
-        S().MoveNumber = c.moveNumber;
+        S().Turn.MoveNumber = c.moveNumber;
         const PositionArray before = S().GameHistory;
-        game.OnComputerMove();
+        game.Run(Command::ComputerMove);
         EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(S().GameHistory, before);
-        EXPECT_EQ(S().MoveNumber, c.moveNumber);
-        EXPECT_EQ(S().InputReady, 1);
+        EXPECT_EQ(S().Turn.MoveNumber, c.moveNumber);
+        EXPECT_TRUE(S().Shown.InputReady);
     }
 }
 
 TEST_F(TurnFlow, AComputerWithoutAMoveLeavesTheGameAsItWas) {
-    struct Stuck : Game {
-        using Game::Game;
-        ComputerTurn ChooseComputerHalfMove(const ProgressCallback&) override { return ComputerTurn{}; }
-    };
+    auto nothingWanted = std::make_unique<ScriptedComputer>();
+    nothingWanted->Wanted = [](const Position&) { return false; };
     FakeView stuckView;
-    Stuck stuck(stuckView);
+    Game stuck(stuckView, nullptr, std::move(nothingWanted));
     stuck.Load();
     stuck.Activate();
     Arrange(stuck, MaskOnMute());
-    stuck.State().SideToMove = White;
-    stuck.Enable(Control::cmdCompMove, true);
+    stuck.State().Turn.SideToMove = Side::White;
+    stuck.Context().Enable(Control::ComputerMoveButton, true);
     const GameState before = stuck.State();
-    stuck.OnComputerMove();
+    stuck.Run(Command::ComputerMove);
     EXPECT_EQ(stuckView.MessageTexts(), std::vector<std::string>{"The computer has no legal move."});
     EXPECT_EQ(stuck.State().GameHistory, before.GameHistory);
-    EXPECT_EQ(stuck.State().MoveNumber, before.MoveNumber);
-    EXPECT_EQ(stuck.State().SideToMove, White);
-    EXPECT_EQ(stuck.State().InputReady, 1);
-    EXPECT_TRUE(stuck.IsEnabled(Control::cmdCompMove));
+    EXPECT_EQ(stuck.State().Turn.MoveNumber, before.Turn.MoveNumber);
+    EXPECT_EQ(stuck.State().Turn.SideToMove, Side::White);
+    EXPECT_TRUE(stuck.State().Shown.InputReady);
+    EXPECT_TRUE(stuck.Context().IsEnabled(Control::ComputerMoveButton));
 }
 
 }  // namespace

@@ -23,16 +23,16 @@ public:
     // the side has nothing to play.
     bool Play() {
         GameState& s = game_.State();
-        if (s.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.LocalSide);
+        if (s.Turn.MoveNumber == 1) return PlayOpening();
+        const int last = LastPieceOf(s.Turn.LocalSide);
         const Position& lastRow = s.GameHistory.back();
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       1, lastRow);
+                                       GenerationMode::WithTenders, lastRow);
         ChoiceContext context;
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, last, context);
+        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         if (row < 1) return false;
         Enter(list_[static_cast<std::size_t>(row)]);
         return true;
@@ -43,25 +43,25 @@ public:
         GameState& s = game_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (game_.IsEnabled(Control::cmdExchRefuse) && random_.Draw() < 0.5) {
-            game_.OnExchangeRefuse();
+        if (game_.Context().IsEnabled(Control::ExchangeRefuseButton) && random_.Draw() < 0.5) {
+            game_.Run(Command::RefuseExchange);
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
-            EXPECT_EQ(s.GamePhase, Phase::TenderRefused);
+            EXPECT_EQ(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
-        player_.Engine().ListTenderResponses(s.TenderPosition, 0, answers);
+        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
         ASSERT_GE(LastRow(answers), 1);
         const int pick = 1 + RoundIndex(LastRow(answers) - 1, random_.Draw());
         const Position answer = answers[static_cast<std::size_t>(pick)];
         for (int p = 1; p <= PieceCount; ++p)
             if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
-        game_.OnExchange();
+        game_.Run(Command::Exchange);
         EXPECT_EQ(LastRow(s.GameHistory), rows);
-        EXPECT_EQ(s.GamePhase, Phase::ExchangeDone);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::ExchangeDone);
         EXPECT_TRUE(SameMoveFields(s.GameHistory.back(), answer));
-        EXPECT_EQ(s.SideToMove, s.LocalSide);
+        EXPECT_EQ(s.Turn.SideToMove, s.Turn.LocalSide);
     }
 
     int Mismatches = 0;
@@ -96,19 +96,19 @@ private:
 
     void Enter(const Position& chosen) {
         GameState& s = game_.State();
-        if (KindOfChosenRow(chosen, s.LocalSide) == ComputerTurnKind::Tender) {
+        if (KindOfChosenRow(chosen, s.Turn.LocalSide) == ComputerTurnKind::Tender) {
             ++Tendered;
             const int rows = LastRow(s.GameHistory);
             for (int p = 1; p <= PieceCount; ++p)
                 if (chosen[p].MoveType == MoveTendered) DragPiece(game_, p, TenderBox());
-            game_.OnExchange();
+            game_.Run(Command::Exchange);
             ++Entered;
             EXPECT_EQ(LastRow(s.GameHistory), rows + 1);
             for (int p = 1; p <= PieceCount; ++p) {
                 if (chosen[p].MoveType != MoveTendered) continue;
                 EXPECT_EQ(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
             }
-            EXPECT_EQ(s.SideToMove, s.OpponentSide);
+            EXPECT_EQ(s.Turn.SideToMove, s.Turn.OpponentSide);
             return;
         }
         for (int p = 1; p <= PieceCount; ++p) {
@@ -122,12 +122,12 @@ private:
             return;
         }
         // A stack move: the dragged piece is the one whose own moves hold the chosen row.
-        const int first = FirstPieceOf(s.LocalSide);
+        const int first = FirstPieceOf(s.Turn.LocalSide);
         for (int p = first; p < first + 12; ++p) {
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
                                            s.GameHistory.back());
             bool found = false;
             for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
@@ -151,7 +151,7 @@ private:
     void Check(const Position& chosen) {
         ++Entered;
         const GameState& s = game_.State();
-        if (SameMoveFields(s.GameHistory.back(), chosen) && s.SideToMove == s.OpponentSide) return;
+        if (SameMoveFields(s.GameHistory.back(), chosen) && s.Turn.SideToMove == s.Turn.OpponentSide) return;
         ++Mismatches;
         ADD_FAILURE() << "the half-move entered is not the one chosen, at row " << LastRow(s.GameHistory);
     }
@@ -163,42 +163,42 @@ private:
     PositionArray list_;
 };
 
-struct GameOutcome {
+struct WholeGameSummary {
     int halfMoves = 0;
-    int result = 0;
+    vortana::GameOutcome result = vortana::GameOutcome::None;
     int tendered = 0;  // by the local player
     int answered = 0;  // tenders of the computer's answered or refused
 };
 
-GameOutcome PlayWholeGame(std::uint64_t seed) {
+WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     FakeView view;
     Game game(view, std::make_unique<SeededRandom>(seed));
     game.Load();
     game.Activate();
     Player local(game, view, seed * 7919 + 1);
     GameState& s = game.State();
-    GameOutcome outcome;
+    WholeGameSummary outcome;
     const bool failedBefore = ::testing::Test::HasFailure();
-    for (int halfMove = 0; halfMove < 200 && s.GameType == ComputerGame; ++halfMove) {
+    for (int halfMove = 0; halfMove < 200 && s.Turn.Type == GameType::Computer; ++halfMove) {
         const int rows = LastRow(s.GameHistory);
-        const int moveNumber = s.MoveNumber;
-        if (s.SideToMove == s.LocalSide) {
+        const int moveNumber = s.Turn.MoveNumber;
+        if (s.Turn.SideToMove == s.Turn.LocalSide) {
             if (!local.Play()) break;
         } else {
-            game.OnComputerMove();
-            EXPECT_EQ(s.InputReady, 1);
-            if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
-                EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory));
+            game.Run(Command::ComputerMove);
+            EXPECT_TRUE(s.Shown.InputReady);
+            if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
+                EXPECT_EQ(s.Turn.MoveNumber, LastRow(s.GameHistory));
                 local.AnswerTender();
             }
         }
         // Each half-move adds one row, except Black's opening, which fills row
         // 1, and a refused tender, which leaves none.
-        if (s.GamePhase != Phase::TenderRefused) {
+        if (s.Turn.Phase != GamePhase::TenderRefused) {
             EXPECT_EQ(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
         }
-        EXPECT_EQ(s.MoveNumber, LastRow(s.GameHistory) + 1);
-        EXPECT_EQ(s.ShownRow, LastRow(s.GameHistory));
+        EXPECT_EQ(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
+        EXPECT_EQ(s.Shown.Row, LastRow(s.GameHistory));
         outcome.halfMoves = halfMove + 1;
         if (::testing::Test::HasFailure() && !failedBefore) break;
     }
@@ -217,9 +217,9 @@ GameOutcome PlayWholeGame(std::uint64_t seed) {
     outcome.result = GameResult(s.GameHistory, LastRow(s.GameHistory));
     outcome.tendered = local.Tendered;
     outcome.answered = local.Answered;
-    if (outcome.result != 0) {
-        EXPECT_EQ(s.GameType, ReviewGame);
-        EXPECT_EQ(s.GamePhase, Phase::GameOver);
+    if (IsWin(outcome.result)) {
+        EXPECT_EQ(s.Turn.Type, GameType::Review);
+        EXPECT_EQ(s.Turn.Phase, GamePhase::GameOver);
     }
     return outcome;
 }
@@ -230,9 +230,9 @@ TEST(WholeGame, SeededGamesRunToTheEndThroughTheFlows) {
     int answered = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        const GameOutcome outcome = PlayWholeGame(seed);
+        const WholeGameSummary outcome = PlayWholeGame(seed);
         EXPECT_GT(outcome.halfMoves, 4);
-        if (outcome.result != 0) ++ended;
+        if (IsWin(outcome.result)) ++ended;
         tendered += outcome.tendered;
         answered += outcome.answered;
     }

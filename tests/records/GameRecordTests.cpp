@@ -16,6 +16,7 @@ namespace {
 using testing::ExpectSameHistory;
 using testing::ExpectSameRecord;
 using testing::JoinRecordLines;
+using testing::ReadWith;
 using testing::SampleHistory;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
@@ -23,7 +24,7 @@ using testing::TextWithoutCarriers;
 
 int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
     try {
-        BuildGameFrString(text, type, phase);
+        ReadWith(text, type, phase);
     } catch (const VortanaError& e) {
         return e.Number();
     }
@@ -37,7 +38,7 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
         for (int phase = 0; phase <= 9; ++phase) {
             const GameRecord record = SampleRecord(type, phase, 3 + phase);
             // Values in memory that differ from what is written must not leak in.
-            const GameRecord read = BuildGameFrString(BuildGameString(record), (type + 1) % 3, -1);
+            const GameRecord read = ReadWith(WriteGameRecord(record), (type + 1) % 3, -1);
             SCOPED_TRACE("type " + std::to_string(type) + " phase " + std::to_string(phase));
             ExpectSameRecord(record, read);
         }
@@ -47,10 +48,10 @@ TEST(GameRecordRoundTrip, EveryGameTypeAndPhaseComesBack) {
 TEST(GameRecordRoundTrip, ExampleGameNameReadsAsReviewAtPhaseNine) {
     GameRecord record = SampleRecord(1, 4);
     record.GameName = std::string(ExampleGameName);
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     GameRecord expected = record;
-    expected.GameType = 2;
-    expected.GamePhase = 9;
+    expected.Type = GameType::Review;
+    expected.Phase = GamePhase::GameOver;
     ExpectSameRecord(expected, read);
 }
 
@@ -74,7 +75,7 @@ TEST(GameRecordRoundTrip, NamesPasswordsAndCommentsOfEveryKind) {
         record.BlackPassword = c.blackPw;
         record.Comments = c.comments;
         SCOPED_TRACE(c.gameName);
-        ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+        ExpectSameRecord(record, ReadWith(WriteGameRecord(record), 0, 0));
     }
 }
 
@@ -82,7 +83,7 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
     GameRecord record = SampleRecord();
     record.WhitePassword = "Kfoum";
     record.BlackPassword = "Ab 7é";
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     EXPECT_EQ(read.WhitePassword, "kfoum");
     EXPECT_EQ(read.BlackPassword, "abzzz");
 }
@@ -90,10 +91,10 @@ TEST(GameRecordRoundTrip, PasswordsComeBackLowercasedWithForeignCharactersAsZ) {
 TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
     GameRecord record = SampleRecord(0, 2, 2);
     record.History[2][3].MoveType = 20;  // stale carrier from an earlier write
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 1, 1);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 1, 1);
     EXPECT_EQ(read.History[2][3].MoveType, Unchanged);
-    EXPECT_EQ(read.GameType, 0);
-    EXPECT_EQ(read.GamePhase, 2);
+    EXPECT_EQ(CodeNumber(read.Type), 0);
+    EXPECT_EQ(CodeNumber(read.Phase), 2);
 }
 
 // ---- Layout -----------------------------------------------------------------
@@ -101,7 +102,7 @@ TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
 TEST(GameRecordLayout, FourLinesOfFortyTwoLettersPerRowAndCrLfEverywhere) {
     for (int rows : {1, 2, 7}) {
         const GameRecord record = SampleRecord(1, 5, rows);
-        const std::string text = BuildGameString(record);
+        const std::string text = WriteGameRecord(record);
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -134,7 +135,7 @@ TEST(GameRecordLayout, PasswordFieldsWrapTheStoredFormsWithTheNameTag) {
     record.GameName = "Hello World";
     record.WhitePassword = "white";
     record.BlackPassword = "black";
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     EXPECT_EQ(lines[1], "Wvortpl,Alice," + ScrambleText(ScrambleText("Hellowhite", "Hello World"), "Hello World"));
     EXPECT_EQ(lines[2], "Bvortpl,Bob," + ScrambleText("blackHello", "Hello World"));
 }
@@ -143,7 +144,7 @@ TEST(GameRecordLayout, FirstLetterFollowsTheMoveLineShift) {
     GameRecord record = SampleRecord(2, 0, 1);  // review: no Weapon offset
     record.GameName = "ab";                    // code sum 195
     record.History[1][1].Square = 16;
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     // 16 + (195 + 7 x 1 + 1) = 219 = 11 (mod 26) -> "l"
     EXPECT_EQ(lines[3][0], 'l');
 }
@@ -159,7 +160,7 @@ TEST(GameRecordLayout, WeaponOffsetOnlyOutsideReviewAndTheExample) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(c.type, 1, 3);
         record.GameName = c.name;
-        const std::vector<std::string> all = SplitRecordLines(BuildGameString(record));
+        const std::vector<std::string> all = SplitRecordLines(WriteGameRecord(record));
         const std::vector<std::string_view> moves(all.begin() + 3, all.begin() + 3 + 12);
         const PositionArray raw = DecodeHistory(moves, 3, c.name);
         for (int r = 1; r <= 3; ++r) {
@@ -194,12 +195,50 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, c.phase, 2);
         record.History = SampleHistory(2, 99u, c.untouched);
-        const std::string text = c.untouched < 5 ? TextWithoutCarriers(record) : BuildGameString(record);
-        const GameRecord read = BuildGameFrString(text, 0, 7);
+        const std::string text = c.untouched < 5 ? TextWithoutCarriers(record) : WriteGameRecord(record);
+        const GameRecord read = ReadWith(text, 0, 7);
         SCOPED_TRACE("untouched " + std::to_string(c.untouched) + " phase " + std::to_string(c.phase));
-        EXPECT_EQ(read.GameType, c.expectType);
-        EXPECT_EQ(read.GamePhase, c.expectPhase);
+        EXPECT_EQ(CodeNumber(read.Type), c.expectType);
+        EXPECT_EQ(CodeNumber(read.Phase), c.expectPhase);
         ExpectSameHistory(record.History, read.History);
+    }
+}
+
+TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
+    struct Case {
+        int typeCode, phaseCode;  // MoveType values of the first two carriers
+        bool reads;
+    };
+    const Case cases[] = {
+        {14 + 1, 14 + 4, true},  // e-mail game, phase 4
+        {14 + 2, 14 + 9, true},
+        {14 + 3, 14 + 4, false}, // no game type 3
+        {25, 14 + 4, false},
+        {14 + 0, 14 + 10, false}, // no phase 10
+        {14 + 0, 25, false},
+    };
+    for (const Case& c : cases) {
+        PositionArray history = SampleHistory(2, 5u, PieceCount);
+        history[2][1].MoveType = static_cast<std::int16_t>(c.typeCode);
+        history[2][2].MoveType = static_cast<std::int16_t>(c.phaseCode);
+        std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\n";
+        for (const std::string& line : EncodeHistory(history, "G")) text += line + "\r\n";
+        text += "endvortgm\r\n";
+        SCOPED_TRACE(std::to_string(c.typeCode) + " " + std::to_string(c.phaseCode));
+        if (c.reads) {
+            const GameRecord read = ReadWith(text, 0, 0);
+            EXPECT_EQ(CodeNumber(read.Type), c.typeCode - 14);
+            EXPECT_EQ(CodeNumber(read.Phase), c.phaseCode - 14);
+            EXPECT_EQ(read.History[2][1].MoveType, Unchanged);
+            continue;
+        }
+        try {
+            ReadWith(text, 0, 0);
+            ADD_FAILURE() << "read";
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+            EXPECT_NE(std::string(e.what()).find("is unknown"), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -213,9 +252,9 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
             for (Position& row : record.History) {
                 for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
             }
-            const GameRecord read = BuildGameFrString(TextWithoutCarriers(record), readerType, 3);
+            const GameRecord read = ReadWith(TextWithoutCarriers(record), readerType, 3);
             SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
-            EXPECT_EQ(read.GameType, readerType);
+            EXPECT_EQ(CodeNumber(read.Type), readerType);
             if (writtenType == 2 || readerType != 2) {
                 ExpectSameHistory(record.History, read.History);
             } else {
@@ -230,7 +269,7 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
 
 TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
     const GameRecord record = SampleRecord(1, 6, 3);
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     const std::size_t moveEnd = 3 + 12;  // index of "endvortgm"
     using Transform = std::string (*)(const std::string&);
     const std::vector<std::pair<const char*, Transform>> transforms = {
@@ -253,14 +292,14 @@ TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
             for (std::size_t i = 0; i < 3; ++i) changed[i] = transform(changed[i]);
         }
         SCOPED_TRACE(label);
-        ExpectSameRecord(record, BuildGameFrString(JoinRecordLines(changed), 0, 0));
+        ExpectSameRecord(record, ReadWith(JoinRecordLines(changed), 0, 0));
     }
 }
 
 TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
     GameRecord record = SampleRecord(1, 6, 3);
     record.Comments = "one\r\ntwo";
-    const std::string text = BuildGameString(record);
+    const std::string text = WriteGameRecord(record);
     for (const std::string eol : {"\n", "\r"}) {
         std::string converted;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -273,45 +312,45 @@ TEST(GameRecordReading, LoneLineFeedsAndLoneCarriageReturnsAreAccepted) {
         }
         GameRecord expected = record;
         expected.Comments = "one" + eol + "two";
-        ExpectSameRecord(expected, BuildGameFrString(converted, 0, 0));
+        ExpectSameRecord(expected, ReadWith(converted, 0, 0));
     }
 }
 
 TEST(GameRecordReading, CrLfRecordKeepsLoneLineFeedsInsideItsComment) {
     GameRecord record = SampleRecord();
     record.Comments = "a\nb\rc\r\n";
-    ExpectSameRecord(record, BuildGameFrString(BuildGameString(record), 0, 0));
+    ExpectSameRecord(record, ReadWith(WriteGameRecord(record), 0, 0));
 }
 
 TEST(GameRecordReading, TextAroundTheRecordIsIgnored) {
     const GameRecord record = SampleRecord();
-    const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + BuildGameString(record) + "\r\n-- \r\nBob\r\n";
-    ExpectSameRecord(record, BuildGameFrString(mail, 0, 0));
+    const std::string mail = "From: bob\r\nSubject: my move\r\n\r\n" + WriteGameRecord(record) + "\r\n-- \r\nBob\r\n";
+    ExpectSameRecord(record, ReadWith(mail, 0, 0));
 }
 
 TEST(GameRecordReading, CommentIsCutAtTheFirstTerminatorWhateverItsCase) {
     for (const std::string word : {"endvortcomments", "EndVortComments"}) {
         GameRecord record = SampleRecord();
         record.Comments = "before" + word + "after";
-        EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).Comments, "before");
+        EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).Comments, "before");
     }
 }
 
 TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     const std::size_t end = text.find("\r\nendvortgm\r\n") + 11;
     const std::string head = text.substr(0, end);  // up to and including "endvortgm"
     for (const std::string tail : {"", "\r", "\r\n", "\n"}) {
-        const GameRecord read = BuildGameFrString(head + tail, 0, 0);
+        const GameRecord read = ReadWith(head + tail, 0, 0);
         EXPECT_EQ(read.Comments, "") << "tail length " << tail.size();
         ExpectSameHistory(SampleRecord().History, read.History);
     }
     // A comment whose terminator was lost ends with the text.
-    EXPECT_EQ(BuildGameFrString(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
+    EXPECT_EQ(ReadWith(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
 }
 
 TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     for (const std::string replacement : {"endvortgm ", "endvortgmx", "Endvortgm", "ENDVORTGM"}) {
         std::string changed = text;
         changed.replace(changed.find("\r\nendvortgm\r\n") + 2, 9, replacement);
@@ -347,10 +386,10 @@ TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
 }
 
 TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
-    std::vector<std::string> lines = SplitRecordLines(BuildGameString(SampleRecord()));
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(SampleRecord()));
     lines[1] = "Wvortpl,Alice,abc";  // shorter than the five-letter tag
     lines[2] = "Bvortpl,Bob,";
-    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 0, 0);
+    const GameRecord read = ReadWith(JoinRecordLines(lines), 0, 0);
     EXPECT_EQ(read.WhitePassword, "");
     EXPECT_EQ(read.BlackPassword, "");
     EXPECT_EQ(read.WhiteName, "Alice");
@@ -370,10 +409,10 @@ TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
             if (r + 1 < record.History.size()) rec.MoveType = static_cast<std::int16_t>(1 + p % 8);
         }
     }
-    std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     ASSERT_EQ(lines[0], "beginvortgm,Email Player1 vs Player2");
     lines[0] = "beginvortgm,Email Player1 vs Player1";  // code sum one less
-    const GameRecord read = BuildGameFrString(JoinRecordLines(lines), 1, 4);
+    const GameRecord read = ReadWith(JoinRecordLines(lines), 1, 4);
     EXPECT_NE(read.WhitePassword, record.WhitePassword);
     EXPECT_NE(read.BlackPassword, record.BlackPassword);
     EXPECT_EQ(read.History[1][1].Square, record.History[1][1].Square + 1);
@@ -385,7 +424,7 @@ TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
 TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
     // Four rows of moves; lines are removed or duplicated before the marker.
     const GameRecord record = SampleRecord(1, 4, 4);
-    const std::vector<std::string> lines = SplitRecordLines(BuildGameString(record));
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     const std::size_t marker = 3 + 16;
     constexpr int TooFew = -1;
     constexpr int NoMoves = 0;
@@ -419,7 +458,7 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
         const std::string text = JoinRecordLines(changed);
         SCOPED_TRACE("delta " + std::to_string(c.delta));
         try {
-            const GameRecord read = BuildGameFrString(text, 1, 4);
+            const GameRecord read = ReadWith(text, 1, 4);
             EXPECT_EQ(LastRow(read.History), c.expect);
             for (int r = 1; r < LastRow(read.History); ++r) {
                 EXPECT_EQ(read.History[static_cast<std::size_t>(r)], record.History[static_cast<std::size_t>(r)]);
@@ -461,19 +500,19 @@ TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
         std::int16_t* fields[7] = {&r.Square, &r.Height, &r.Prisoner, &r.Army, &r.Weapon, &r.MoveType, &r.Revealed};
         *fields[c.field - 1] = static_cast<std::int16_t>(c.value);
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(ErrorNumberOf(BuildGameString(record)), ErrorNumber::DamagedRecord);
+        EXPECT_EQ(ErrorNumberOf(WriteGameRecord(record)), ErrorNumber::DamagedRecord);
     }
     // Army is not checked: whoever shows a row works its view codes out again.
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][4].Army = 25;
-    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).History[2][4].Army, 25);
+    EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).History[2][4].Army, 25);
 }
 
 TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
     GameRecord record = SampleRecord(1, 4, 3);
     record.History[2][13].Height = 25;
     try {
-        BuildGameFrString(BuildGameString(record), 0, 0);
+        ReadWith(WriteGameRecord(record), 0, 0);
         FAIL() << "no error";
     } catch (const VortanaError& e) {
         EXPECT_STREQ(e.what(), "The game record is damaged: row 2, piece 13 has Height 25, outside 0 to 24.");
@@ -483,7 +522,7 @@ TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
 // ---- Detection and limits --------------------------------------------------------
 
 TEST(GameRecordDetection, MarkersAreCaseSensitive) {
-    const std::string text = BuildGameString(SampleRecord());
+    const std::string text = WriteGameRecord(SampleRecord());
     EXPECT_TRUE(ContainsRecordMarkers(text));
     struct Case {
         std::string text;
@@ -499,7 +538,7 @@ TEST(GameRecordDetection, MarkersAreCaseSensitive) {
     };
     for (const Case& c : cases) EXPECT_EQ(ContainsRecordMarkers(c.text), c.detected) << c.text;
     try {
-        BuildGameFrString("beginvortgm,only the start\r\n", 0, 0);
+        ReadWith("beginvortgm,only the start\r\n", 0, 0);
         FAIL() << "no error";
     } catch (const RecordNotDetected& e) {
         EXPECT_STREQ(e.what(), "A vortana game was not detected.");
@@ -520,7 +559,7 @@ TEST(GameRecordDetection, DamagedHeadersGiveDamagedRecordErrors) {
     };
     for (const std::string& t : texts) {
         try {
-            BuildGameFrString(t, 0, 0);
+            ReadWith(t, 0, 0);
             ADD_FAILURE() << "read without error: " << t;
         } catch (const VortanaError& e) {
             EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << t;
@@ -530,14 +569,14 @@ TEST(GameRecordDetection, DamagedHeadersGiveDamagedRecordErrors) {
 }
 
 TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
-    std::string huge = BuildGameString(SampleRecord());
+    std::string huge = WriteGameRecord(SampleRecord());
     huge += std::string(MaxRecordBytes, 'x');
     EXPECT_EQ(ErrorNumberOf(huge), ErrorNumber::LimitExceeded);
 
     GameRecord record = SampleRecord(1, 4, 1);
     record.History = SampleHistory(MaxHistoryRows + 1, 5u);
     try {
-        BuildGameString(record);
+        WriteGameRecord(record);
         ADD_FAILURE() << "written";
     } catch (const VortanaError& e) {
         EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);
@@ -554,7 +593,7 @@ TEST(GameRecordLimits, OversizedTextAndTooManyRowsAreRefused) {
 TEST(GameRecordLimits, LongestHistoryRoundTrips) {
     GameRecord record = SampleRecord(1, 4, 1);
     record.History = SampleHistory(MaxHistoryRows, 6u);
-    const GameRecord read = BuildGameFrString(BuildGameString(record), 0, 0);
+    const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     EXPECT_EQ(LastRow(read.History), MaxHistoryRows);
     EXPECT_TRUE(read.History == record.History);
 }
@@ -571,7 +610,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"comma in Black name", [](GameRecord& r) { r.BlackName = "A,B"; }},
         {"line break in game name", [](GameRecord& r) { r.GameName = "A\r\nB"; }},
         {"line feed in player name", [](GameRecord& r) { r.BlackName = "A\nB"; }},
-        {"unknown game type", [](GameRecord& r) { r.GameType = 3; }},
+        {"unknown game type", [](GameRecord& r) { r.Type = static_cast<GameType>(3); }},
         {"no position", [](GameRecord& r) { r.History = EmptyPositionArray(); }},
         {"height beyond a letter", [](GameRecord& r) { r.History[1][2].Height = 26; }},
         {"negative square", [](GameRecord& r) { r.History[2][2].Square = -1; }},
@@ -580,7 +619,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = FaceRed; }},
         {"no room for the game type", [](GameRecord& r) { r.History = SampleHistory(3, 5u, 4); }},
         {"no room for the type of a review", [](GameRecord& r) {
-             r.GameType = 2;
+             r.Type = GameType::Review;
              r.History = SampleHistory(3, 5u, 0);
          }},
     };
@@ -588,7 +627,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         GameRecord record = SampleRecord(1, 4, 3);
         c.change(record);
         try {
-            BuildGameString(record);
+            WriteGameRecord(record);
             ADD_FAILURE() << c.label << ": written";
         } catch (const VortanaError& e) {
             EXPECT_EQ(e.Number(), ErrorNumber::InvalidArgument) << c.label;
@@ -601,12 +640,12 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         review.GameName = name;
         if (name == ExampleGameName) review.History = SampleHistory(3, 5u, 0);
         review.History[1][7].Weapon = FaceRed;
-        ExpectSameRecord(review, BuildGameFrString(BuildGameString(review), 0, 0));
+        ExpectSameRecord(review, ReadWith(WriteGameRecord(review), 0, 0));
     }
     // A comma in the game name is harmless: the name runs to the line end.
     GameRecord record = SampleRecord();
     record.GameName = "Me, you";
-    EXPECT_EQ(BuildGameFrString(BuildGameString(record), 0, 0).GameName, "Me, you");
+    EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).GameName, "Me, you");
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ namespace vortana {
 namespace {
 
 using testing::ExpectSameRecord;
+using testing::ReadWith;
 using testing::SampleRecord;
 
 // Reads `text`; fails the test on any outcome other than a sound record or
 // one of the reader's errors. Returns true when it read.
 bool ReadsOrRefuses(std::string_view text) {
     try {
-        const GameRecord r = BuildGameFrString(text, 1, 4);
+        const GameRecord r = ReadWith(text, 1, 4);
         EXPECT_GE(LastRow(r.History), 1);
         EXPECT_EQ(r.History[0], Position{});
         for (std::size_t row = 1; row < r.History.size(); ++row) {
@@ -34,8 +35,8 @@ bool ReadsOrRefuses(std::string_view text) {
         }
         // What reads can be written and reads back the same (a first row whose
         // White Blue shows blue is needed to calibrate the Weapon offset).
-        if (!UsesWeaponOffset(r.GameName, r.GameType) || r.History[1][7].Weapon == 1) {
-            const GameRecord again = BuildGameFrString(BuildGameString(r), r.GameType, r.GamePhase);
+        if (!UsesWeaponOffset(r.GameName, r.Type) || r.History[1][7].Weapon == 1) {
+            const GameRecord again = ReadGameRecord(WriteGameRecord(r), r.Type, r.Phase);
             ExpectSameRecord(r, again);
         }
         return true;
@@ -49,7 +50,7 @@ bool ReadsOrRefuses(std::string_view text) {
 }
 
 TEST(RecordDamage, EveryPrefixOfARecord) {
-    const std::string text = BuildGameString(SampleRecord(1, 4, 2));
+    const std::string text = WriteGameRecord(SampleRecord(1, 4, 2));
     int read = 0;
     for (std::size_t length = 0; length <= text.size(); ++length) {
         if (ReadsOrRefuses(std::string_view(text).substr(0, length))) ++read;
@@ -60,12 +61,12 @@ TEST(RecordDamage, EveryPrefixOfARecord) {
 }
 
 TEST(RecordDamage, EverySuffixOfARecord) {
-    const std::string text = BuildGameString(SampleRecord(1, 4, 2));
+    const std::string text = WriteGameRecord(SampleRecord(1, 4, 2));
     for (std::size_t start = 0; start <= text.size(); ++start) ReadsOrRefuses(std::string_view(text).substr(start));
 }
 
 TEST(RecordDamage, RandomByteFlips) {
-    const std::string text = BuildGameString(SampleRecord(0, 6, 3));
+    const std::string text = WriteGameRecord(SampleRecord(0, 6, 3));
     std::mt19937 gen(20240611u);
     std::uniform_int_distribution<std::size_t> where(0, text.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -100,7 +101,7 @@ TEST(RecordDamage, ManyShortLinesHitTheRowLimitNotMemory) {
     for (int i = 0; i < 4 * MaxHistoryRows + 10; ++i) text += "a\r\n";
     text += "endvortgm\r\n";
     try {
-        BuildGameFrString(text, 0, 0);
+        ReadWith(text, 0, 0);
         FAIL() << "read";
     } catch (const VortanaError& e) {
         EXPECT_EQ(e.Number(), ErrorNumber::LimitExceeded);

@@ -43,6 +43,15 @@ inline PositionArray SampleHistory(int rows, unsigned seed, int untouched = 24) 
     return history;
 }
 
+// The codes of the numbers a record stores (tests name them by number, as the record does).
+inline GameType TypeCode(int number) { return GameTypeFromNumber(number).value(); }
+inline GamePhase PhaseCode(int number) { return GamePhaseFromNumber(number).value(); }
+
+// The reader, told the current game type and phase by their stored numbers.
+inline GameRecord ReadWith(std::string_view text, int type, int phase) {
+    return ReadGameRecord(text, TypeCode(type), PhaseCode(phase));
+}
+
 inline GameRecord SampleRecord(int gameType = 1, int gamePhase = 4, int rows = 6) {
     GameRecord record;
     record.GameName = "Email Player1 vs Player2";
@@ -50,8 +59,8 @@ inline GameRecord SampleRecord(int gameType = 1, int gamePhase = 4, int rows = 6
     record.BlackName = "Bob";
     record.WhitePassword = "kfoumzz";
     record.BlackPassword = "secretpw";
-    record.GameType = gameType;
-    record.GamePhase = gamePhase;
+    record.Type = TypeCode(gameType);
+    record.Phase = PhaseCode(gamePhase);
     record.Comments = "Your move.\r\nSecond line of the comment.";
     record.History = SampleHistory(rows, 1234u);
     return record;
@@ -86,9 +95,9 @@ inline std::string JoinRecordLines(const std::vector<std::string>& lines, const 
 inline std::string TextWithoutCarriers(const GameRecord& record) {
     GameRecord writable = record;
     for (int p = 1; p <= PieceCount; ++p) writable.History.back()[p].MoveType = Unchanged;
-    std::vector<std::string> lines = SplitRecordLines(BuildGameString(writable));
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(writable));
     PositionArray history = record.History;
-    if (UsesWeaponOffset(record.GameName, record.GameType)) {
+    if (UsesWeaponOffset(record.GameName, record.Type)) {
         for (std::size_t r = 1; r < history.size(); ++r) {
             for (int p = 1; p <= PieceCount; ++p) ++history[r][p].Weapon;
         }
@@ -115,8 +124,8 @@ inline void ExpectSameRecord(const GameRecord& expected, const GameRecord& actua
     EXPECT_EQ(expected.BlackName, actual.BlackName);
     EXPECT_EQ(expected.WhitePassword, actual.WhitePassword);
     EXPECT_EQ(expected.BlackPassword, actual.BlackPassword);
-    EXPECT_EQ(expected.GameType, actual.GameType);
-    EXPECT_EQ(expected.GamePhase, actual.GamePhase);
+    EXPECT_EQ(expected.Type, actual.Type);
+    EXPECT_EQ(expected.Phase, actual.Phase);
     EXPECT_EQ(expected.Comments, actual.Comments);
     ExpectSameHistory(expected.History, actual.History);
 }

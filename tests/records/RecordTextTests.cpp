@@ -9,6 +9,7 @@
 namespace vortana {
 namespace {
 
+using testing::ReadWith;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
 
@@ -17,7 +18,7 @@ std::string RecordText(int rows, const std::string& gameName = "Email Player1 vs
     GameRecord record = SampleRecord(1, 4, 8);
     record.GameName = gameName;
     record.History.resize(static_cast<std::size_t>(rows) + 1);
-    return BuildGameString(record);
+    return WriteGameRecord(record);
 }
 
 // As a mail program quotes it: "> " before every line.
@@ -39,10 +40,10 @@ TEST(RecordText, AReplyQuotingTheOldRecordOpensTheNewOneWhereverTheQuoteStands) 
         {"both quoted, old one first", Quoted(Quoted(older)) + Quoted(newer)},
     };
     for (const auto& c : cases) {
-        const RecordReading reading = ReadNewestRecord(c.text, 0, 0);
+        const RecordReading reading = ReadNewestRecord(c.text, GameType::Computer, GamePhase::NewGame);
         EXPECT_EQ(reading.RecordsInText, 2) << c.name;
         EXPECT_EQ(LastRow(reading.Record.History), 8) << c.name;
-        const GameRecord expected = BuildGameFrString(newer, 0, 0);
+        const GameRecord expected = ReadWith(newer, 0, 0);
         testing::ExpectSameHistory(expected.History, reading.Record.History);
         EXPECT_EQ(reading.Record.WhitePassword, expected.WhitePassword) << c.name;
         EXPECT_EQ(reading.Record.BlackPassword, expected.BlackPassword) << c.name;
@@ -51,31 +52,31 @@ TEST(RecordText, AReplyQuotingTheOldRecordOpensTheNewOneWhereverTheQuoteStands) 
 
 TEST(RecordText, ASingleRecordReadsAsTheReaderReadsIt) {
     const std::string text = "Hi,\r\n" + RecordText(6) + "Bye\r\n";
-    const RecordReading reading = ReadNewestRecord(text, 0, 0);
+    const RecordReading reading = ReadNewestRecord(text, GameType::Computer, GamePhase::NewGame);
     EXPECT_EQ(reading.RecordsInText, 1);
-    testing::ExpectSameRecord(BuildGameFrString(text, 0, 0), reading.Record);
+    testing::ExpectSameRecord(ReadWith(text, 0, 0), reading.Record);
 }
 
 TEST(RecordText, RecordsOfDifferentGamesAreRefused) {
     const std::string text = RecordText(6) + RecordText(7, "Another game");
-    EXPECT_THROW(ReadNewestRecord(text, 0, 0), RecordsOfSeveralGames);
+    EXPECT_THROW(ReadNewestRecord(text, GameType::Computer, GamePhase::NewGame), RecordsOfSeveralGames);
 }
 
 TEST(RecordText, ARecordCutShortIsIncompleteNotMissing) {
     const std::string whole = RecordText(6);
     const std::string cut = whole.substr(0, whole.find("endvortgm"));
-    EXPECT_THROW(ReadNewestRecord(cut, 0, 0), RecordIncomplete);
+    EXPECT_THROW(ReadNewestRecord(cut, GameType::Computer, GamePhase::NewGame), RecordIncomplete);
     // Even when a whole quoted record stands beside it: the cut one may be the newer.
-    EXPECT_THROW(ReadNewestRecord(Quoted(whole) + cut, 0, 0), RecordIncomplete);
-    EXPECT_THROW(ReadNewestRecord("no game in here\r\n", 0, 0), RecordNotDetected);
-    EXPECT_THROW(ReadNewestRecord("", 0, 0), RecordNotDetected);
+    EXPECT_THROW(ReadNewestRecord(Quoted(whole) + cut, GameType::Computer, GamePhase::NewGame), RecordIncomplete);
+    EXPECT_THROW(ReadNewestRecord("no game in here\r\n", GameType::Computer, GamePhase::NewGame), RecordNotDetected);
+    EXPECT_THROW(ReadNewestRecord("", GameType::Computer, GamePhase::NewGame), RecordNotDetected);
 }
 
 TEST(RecordText, ADamagedRecordBesideASoundOneIsReportedAsDamaged) {
     std::string damaged = RecordText(6);
     damaged.erase(damaged.find("Bvortpl"), 7);  // no Black player line
     try {
-        ReadNewestRecord(RecordText(6) + damaged, 0, 0);
+        ReadNewestRecord(RecordText(6) + damaged, GameType::Computer, GamePhase::NewGame);
         FAIL() << "a damaged record was read";
     } catch (const VortanaError& e) {
         EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord) << e.what();

@@ -7,31 +7,14 @@
 #include "engine/Position.h"
 #include "engine/VortanaEngine.h"
 #include "play/Game.h"
+#include "tests/support/Board.h"
 
 namespace vortana::ui::test {
 
-struct Placed {
-    int Piece;
-    int Square;
-    int Height;
-    int Weapon;
-};
-
 inline Position DemoRow(bool afterCapture) {
     Position p = InitialPosition();
-    auto put = [&](int piece, int square, int height, int weapon) {
-        p[piece].Square = std::int16_t(square);
-        p[piece].Height = std::int16_t(height);
-        p[piece].Weapon = std::int16_t(weapon);
-        p[piece].Prisoner = NotPrisoner;
-        p[piece].MoveType = Unchanged;
-    };
-    auto prisoner = [&](int piece, int order) {
-        p[piece].Square = OffBoard;
-        p[piece].Height = 0;
-        p[piece].Prisoner = std::int16_t(order);
-        p[piece].MoveType = Unchanged;
-    };
+    auto put = [&](int piece, int square, int height, int weapon) { testing::Place(p, piece, square, height, weapon); };
+    auto prisoner = [&](int piece) { testing::Capture(p, piece); };
     put(21, 0, 1, FaceBlank);    // Black Mute
     put(15, 0, 2, FaceBlank);    // Black Red Mask, blank side up
     put(9, 3, 1, FaceBlank);     // White Mute
@@ -47,8 +30,8 @@ inline Position DemoRow(bool afterCapture) {
     put(20, 12, 1, FaceBlue);    // Black Blue
     put(11, 14, 1, FaceBlank);   // White Mute
     put(3, 14, 2, FaceRed);      // White Red Mask, red side up
-    prisoner(12, 1);             // White Mute held by Black
-    prisoner(18, 1);             // Black Red held by White
+    prisoner(12);  // White Mute held by Black
+    prisoner(18);  // Black Red held by White
     if (!afterCapture) {
         put(8, 6, 2, FaceBlue);   // White Blue on Black's Mute
         put(19, 2, 1, FaceBlue);  // Black's unit: Blue, Mute, Ace
@@ -61,7 +44,7 @@ inline Position DemoRow(bool afterCapture) {
         p[19].MoveType = MoveMoved;
         p[23].MoveType = MoveMoved;
         p[13].MoveType = MoveCaptureTop;
-        prisoner(8, 2);
+        prisoner(8);
         p[8].MoveType = MoveCaptured;
     }
     return p;
@@ -72,25 +55,25 @@ inline Position DemoRow(bool afterCapture) {
 // move (White after an odd number of rows).
 inline void PutHistory(Game& game, PositionArray history) {
     GameState& s = game.State();
-    s.GameType = ComputerGame;
-    s.LocalSide = Black;
-    s.OpponentSide = White;
+    s.Turn.Type = GameType::Computer;
+    s.Turn.LocalSide = Side::Black;
+    s.Turn.OpponentSide = Side::White;
     s.GameHistory = std::move(history);
     const int last = LastRow(s.GameHistory);
-    s.SideToMove = last % 2 == 1 ? White : Black;
+    s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int row = 1; row <= last; ++row) SetViewCodes(s.GameHistory, row, s.Sides());
     s.WorkingPosition = EmptyPositionArray();
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
     s.PendingPosition = EmptyPositionArray();
-    s.GamePhase = Phase::Playing;
-    s.PreviousPhase = Phase::Playing;
-    s.MoveNumber = last + 1;
-    s.ShownRow = last;
-    s.MovesLocked = 0;
-    s.OpeningStage = 1;
-    game.SetGameTypeLabel();
-    game.Enable(Control::cmdCompMove, s.SideToMove == s.OpponentSide);
-    game.RefreshScreen();
+    s.Turn.Phase = GamePhase::Playing;
+    s.Turn.PreviousPhase = GamePhase::Playing;
+    s.Turn.MoveNumber = last + 1;
+    s.Shown.Row = last;
+    s.Turn.MovesLocked = false;
+    s.Move.FirstOpeningPiecePlaced = false;
+    game.Context().SetGameTypeLabel();
+    game.Context().Enable(Control::ComputerMoveButton, s.Turn.SideToMove == s.Turn.OpponentSide);
+    game.Flows().Review.RefreshScreen();
 }
 
 // Puts the demo game on the board of `game`: 13 rows, Black's capture last,
@@ -102,7 +85,7 @@ inline void LoadDemoGame(Game& game) {
     for (int row = 1; row < LastRow(history); ++row)
         for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
     PutHistory(game, std::move(history));
-    game.SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
+    game.Context().SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
                    "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
                    "click Computer Move when ready.");
 }

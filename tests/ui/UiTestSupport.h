@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "ui/main/BoardSurface.h"
-#include "ui/main/FFun.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Widgets.h"
 
@@ -46,7 +46,7 @@ private:
 };
 
 // A shown window whose first activation has run.
-inline void ShowAndActivate(FFun& window, QSize size = QSize(880, 620)) {
+inline void ShowAndActivate(MainWindow& window, QSize size = QSize(880, 620)) {
     window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -55,15 +55,15 @@ inline void ShowAndActivate(FFun& window, QSize size = QSize(880, 620)) {
 }
 
 // The surface point (logical pixels) of a design place in twips.
-inline QPoint SurfacePoint(const FFun& window, double x, double y) {
+inline QPoint SurfacePoint(const MainWindow& window, double x, double y) {
     return window.Scale().Map(x, y).toPoint();
 }
 
-// One gesture on pLabel(slot): the press at the target's centre, drags that
+// One gesture on HitTarget(slot): the press at the target's centre, drags that
 // carry the sprite's centre to surface points, and the release.
 class Gesture {
 public:
-    Gesture(FFun& window, int slot) : window_(window), label_(window.pLabel(slot)) {
+    Gesture(MainWindow& window, int slot) : window_(window), label_(window.HitTarget(slot)) {
         at_ = label_->rect().center();
         // Where the sprite's centre lies relative to the grab point stays fixed.
         grabToCentre_ = window.SpriteCentreIn(label_, slot) - at_;
@@ -77,8 +77,8 @@ public:
     void Release() { QTest::mouseRelease(label_, Qt::LeftButton, {}, at_); }
 
 private:
-    FFun& window_;
-    PieceLabel* label_;
+    MainWindow& window_;
+    PieceHitTarget* label_;
     QPoint at_;
     QPoint grabToCentre_;
 };
@@ -91,25 +91,25 @@ inline QPointF SquareCentre(int k) {
 }
 
 // The surface points of the centre of square k and of the tender box.
-inline QPoint SquarePoint(const FFun& window, int k) {
+inline QPoint SquarePoint(const MainWindow& window, int k) {
     const QPointF c = SquareCentre(k);
     return SurfacePoint(window, c.x(), c.y());
 }
-inline QPoint TenderBoxPoint(const FFun& window) {
-    const TwipRect box = layout::lblHTenders;
+inline QPoint TenderBoxPoint(const MainWindow& window) {
+    const TwipRect box = layout::TenderBox;
     return SurfacePoint(window, box.Left + box.Width / 2.0, box.Top + box.Height / 2.0);
 }
 
 // A real click on one of the window's buttons.
-inline void ClickControl(FFun& window, Control c) {
+inline void ClickControl(MainWindow& window, Control c) {
     auto* button = qobject_cast<QPushButton*>(window.ControlWidget(c));
     QVERIFY2(button, ControlName(c));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Click, then double click, on pLabel(slot): how a player turns a piece over.
-inline void DoubleClickPiece(FFun& window, int slot) {
-    PieceLabel* label = window.pLabel(slot);
+// Click, then double click, on HitTarget(slot): how a player turns a piece over.
+inline void DoubleClickPiece(MainWindow& window, int slot) {
+    PieceHitTarget* label = window.HitTarget(slot);
     const QPoint at = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, at);
     QTest::mouseRelease(label, Qt::LeftButton, {}, at);

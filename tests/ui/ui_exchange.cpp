@@ -11,12 +11,15 @@
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
-#include "tests/support/ScriptedGame.h"
+#include "tests/support/Board.h"
+#include "tests/support/ScriptedComputer.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
-using vortana::testing::ScriptedGame;
+using vortana::testing::Capture;
+using vortana::testing::Place;
+using vortana::testing::ScriptedComputer;
 
 namespace {
 
@@ -26,17 +29,6 @@ bool TendersOnly(const Position& row, std::initializer_list<int> pieces) {
         if ((row[p].MoveType == MoveTendered) != (std::find(pieces.begin(), pieces.end(), p) != pieces.end()))
             return false;
     return true;
-}
-
-void Put(Position& row, int piece, int square, int height) {
-    row[piece].Square = std::int16_t(square);
-    row[piece].Height = std::int16_t(height);
-}
-
-void Capture(Position& row, int piece, int order) {
-    row[piece].Square = OffBoard;
-    row[piece].Height = 0;
-    row[piece].Prisoner = std::int16_t(order);
 }
 
 // Both openings (Black's Mutes 21 and 22 on square 0, White's Mutes 9 and 10
@@ -53,57 +45,60 @@ PositionArray BothSidesHoldPrisoners(bool whiteAnswered) {
         history.push_back(row);
         for (int p : moved) row[p].MoveType = MoveUnchanged;
     };
-    Put(row, 21, 0, 1);
-    Put(row, 22, 0, 2);
+    Place(row, 21, 0, 1);
+    Place(row, 22, 0, 2);
     add({21, 22}, MoveOpening);
-    Put(row, 9, 3, 1);
-    Put(row, 10, 3, 2);
+    Place(row, 9, 3, 1);
+    Place(row, 10, 3, 2);
     add({9, 10}, MoveOpening);
-    Capture(row, 4, 1);
-    Capture(row, 5, 2);
-    Capture(row, 7, 3);
-    Capture(row, 17, 1);
-    Capture(row, 23, 2);
-    Put(row, 18, 12, 1);
+    Capture(row, 4);
+    Capture(row, 5);
+    Capture(row, 7);
+    Capture(row, 17);
+    Capture(row, 23);
+    Place(row, 18, 12, 1);
     add({18}, MoveOnboarded);
     if (whiteAnswered) {
-        Put(row, 11, 15, 1);
+        Place(row, 11, 15, 1);
         add({11}, MoveOnboarded);
     }
     return history;
 }
 
-QString Caption(FFun& window, Control c, int index) {
+QString Caption(MainWindow& window, Control c, int index) {
     auto* label = qobject_cast<QLabel*>(window.ControlWidget(c, index));
     return label && label->isVisible() ? label->text() : QString();
 }
 
-QPushButton* Button(FFun& window, Control c) { return qobject_cast<QPushButton*>(window.ControlWidget(c)); }
+QPushButton* Button(MainWindow& window, Control c) { return qobject_cast<QPushButton*>(window.ControlWidget(c)); }
 
 }  // namespace
 
 class ExchangeTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FFun> window;
-    ScriptedGame* game = nullptr;
+    std::unique_ptr<MainWindow> window;
+    Game* game = nullptr;
+    ScriptedComputer* computer = nullptr;
 
     const GameState& S() const { return window->State(); }
 
     // A real drag of `piece` (the face it shows) into the tender box.
     void DragIntoTenderBox(int piece) {
         const int slot = DisplaySlot(piece, S().WorkingPosition[0][piece].Weapon);
-        QVERIFY2(window->pLabel(slot)->isVisible() && window->pLabel(slot)->isEnabled(),
+        QVERIFY2(window->HitTarget(slot)->isVisible() && window->HitTarget(slot)->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 cannot be taken").arg(piece)));
         Gesture(*window, slot).DragTo(TenderBoxPoint(*window)).Release();
         // Back in its place, and no longer to be taken.
-        QVERIFY(!window->pLabel(slot)->isEnabled());
+        QVERIFY(!window->HitTarget(slot)->isEnabled());
     }
 
 private slots:
     void init() {
-        window = std::make_unique<FFun>([this](GameView& view) {
-            auto made = std::make_unique<ScriptedGame>(view, std::make_unique<SeededRandom>(5));
+        window = std::make_unique<MainWindow>([this](GameView& view) {
+            auto scripted = std::make_unique<ScriptedComputer>();
+            computer = scripted.get();
+            auto made = std::make_unique<Game>(view, std::make_unique<SeededRandom>(5), std::move(scripted));
             game = made.get();
             return made;
         });
@@ -117,29 +112,29 @@ private slots:
     void answeringTheComputersTender() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(false));
-        QCOMPARE(S().SideToMove, White);
-        game->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
-        ClickControl(*window, Control::cmdCompMove);
-        game->Wanted = nullptr;
+        QCOMPARE(S().Turn.SideToMove, Side::White);
+        computer->Wanted = [](const Position& row) { return TendersOnly(row, {17}); };
+        ClickControl(*window, Control::ComputerMoveButton);
+        computer->Wanted = nullptr;
 
         // The tender stands last in the history and waits for the answer.
         QCOMPARE(LastRow(S().GameHistory), 4);
         QCOMPARE(S().GameHistory[4][17].MoveType, MoveTendered);
-        QCOMPARE(S().MoveNumber, 4);
-        QCOMPARE(S().TenderMode, TenderAnswering);
-        QCOMPARE(Caption(*window, Control::CPlbl, 1), QStringLiteral("Red\n5 point(s)"));
-        QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Exchange"));
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(!Button(*window, Control::cmdCompMove)->isEnabled());
+        QCOMPARE(S().Turn.MoveNumber, 4);
+        QVERIFY(S().Tender.Answering);
+        QCOMPARE(Caption(*window, Control::LostPrisonerCaption, 1), QStringLiteral("Red\n5 point(s)"));
+        QCOMPARE(Button(*window, Control::ExchangeButton)->text(), QStringLiteral("Exchange"));
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(!Button(*window, Control::ComputerMoveButton)->isEnabled());
         QVERIFY(window->PromptShown().startsWith(
             "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5."));
 
         // The held White Blue Mask, worth 8, answers the Red.
         DragIntoTenderBox(4);
-        QCOMPARE(Caption(*window, Control::HPlbl, 1), QStringLiteral("Blue Mask\n8 point(s)"));
-        QVERIFY(Button(*window, Control::cmdExch)->isEnabled());
-        QCOMPARE(Button(*window, Control::cmdExchCancel)->text(), QStringLiteral("Reset"));
-        ClickControl(*window, Control::cmdExch);
+        QCOMPARE(Caption(*window, Control::HeldPrisonerCaption, 1), QStringLiteral("Blue Mask\n8 point(s)"));
+        QVERIFY(Button(*window, Control::ExchangeButton)->isEnabled());
+        QCOMPARE(Button(*window, Control::ExchangeCancelButton)->text(), QStringLiteral("Reset"));
+        ClickControl(*window, Control::ExchangeButton);
 
         // The answer takes the tender's row: one half-move of the computer.
         QCOMPARE(LastRow(S().GameHistory), 4);
@@ -148,41 +143,41 @@ private slots:
         QCOMPARE(row[17].Prisoner, NotPrisoner);
         QCOMPARE(row[4].MoveType, MoveAnswerReturned);
         QCOMPARE(row[4].Prisoner, NotPrisoner);
-        QCOMPARE(S().MoveNumber, 5);
-        QCOMPARE(S().SideToMove, Black);
-        QCOMPARE(S().GamePhase, Phase::ExchangeDone);
+        QCOMPARE(S().Turn.MoveNumber, 5);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
+        QCOMPARE(S().Turn.Phase, GamePhase::ExchangeDone);
         QCOMPARE(window->PromptShown(),
                  QStringLiteral("The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
                                 "total of 8 points.  It is now your turn."));
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(Caption(*window, Control::HPlbl, 1).isEmpty());
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 1).isEmpty());
         // Black's Red is back in the reserve, ready to be dragged.
         QVERIFY(S().WorkingPosition[0][17].InReserve());
-        QVERIFY(window->pLabel(17)->isVisible() && window->pLabel(17)->isEnabled());
+        QVERIFY(window->HitTarget(17)->isVisible() && window->HitTarget(17)->isEnabled());
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 
     void tenderingToTheComputer() {
         MessageCatcher catcher;
         PutHistory(*game, BothSidesHoldPrisoners(true));
-        QCOMPARE(S().SideToMove, Black);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
 
         // Black tenders White's Red (held second, in piece order 4, 5, 7).
         DragIntoTenderBox(5);
-        QCOMPARE(Caption(*window, Control::HPlbl, 2), QStringLiteral("Red\n5 point(s)"));
-        QCOMPARE(Button(*window, Control::cmdExch)->text(), QStringLiteral("Tender"));
-        QVERIFY(Button(*window, Control::cmdExch)->isEnabled());
+        QCOMPARE(Caption(*window, Control::HeldPrisonerCaption, 2), QStringLiteral("Red\n5 point(s)"));
+        QCOMPARE(Button(*window, Control::ExchangeButton)->text(), QStringLiteral("Tender"));
+        QVERIFY(Button(*window, Control::ExchangeButton)->isEnabled());
         QCOMPARE(LastRow(S().GameHistory), 4);
-        ClickControl(*window, Control::cmdExch);
+        ClickControl(*window, Control::ExchangeButton);
 
         // The computer answers at once; tender and answer make one row.
         QCOMPARE(LastRow(S().GameHistory), 5);
-        QCOMPARE(S().MoveNumber, 6);
+        QCOMPARE(S().Turn.MoveNumber, 6);
         const Position& row = S().GameHistory[5];
         QCOMPARE(row[5].MoveType, MoveTenderReturned);
         QCOMPARE(row[5].Prisoner, NotPrisoner);
         QStringList returned;
-        for (int p = FirstPieceOf(Black); p <= LastPieceOf(Black); ++p) {
+        for (int p = FirstPieceOf(Side::Black); p <= LastPieceOf(Side::Black); ++p) {
             if (row[p].MoveType != MoveAnswerReturned) continue;
             QCOMPARE(row[p].Prisoner, NotPrisoner);
             returned << QString::fromStdString(PieceName(p));
@@ -192,15 +187,15 @@ private slots:
         QCOMPARE(row[17].MoveType, MoveAnswerReturned);
         QVERIFY2(window->PromptShown().startsWith("The computer's response to your exchange was:  Red(5 points), "),
                  qPrintable(window->PromptShown()));
-        QCOMPARE(S().SideToMove, White);
-        QVERIFY(Button(*window, Control::cmdCompMove)->isEnabled());
-        QVERIFY(!Button(*window, Control::cmdExch)->isEnabled());
-        QVERIFY(Caption(*window, Control::HPlbl, 2).isEmpty());
+        QCOMPARE(S().Turn.SideToMove, Side::White);
+        QVERIFY(Button(*window, Control::ComputerMoveButton)->isEnabled());
+        QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
+        QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 2).isEmpty());
 
         // And the game goes on with the computer's half-move.
-        ClickControl(*window, Control::cmdCompMove);
+        ClickControl(*window, Control::ComputerMoveButton);
         QCOMPARE(LastRow(S().GameHistory), 6);
-        QCOMPARE(S().SideToMove, Black);
+        QCOMPARE(S().Turn.SideToMove, Side::Black);
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 };

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <tuple>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/OnboardDialog.h"
 #include "ui/main/BoardSurface.h"
 
 using namespace vortana;
@@ -23,7 +25,7 @@ class GestureTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FFun> window;
+    std::unique_ptr<MainWindow> window;
 
     // Twip places of a piece's label and sprite.
     struct Places {
@@ -32,14 +34,14 @@ private:
         bool operator==(const Places&) const = default;
     };
     Places PlacesOf(int slot) {
-        const CPictureGlass& s = window->FaceSprites()(slot);
+        const PieceSprite& s = window->FaceSprites()(slot);
         return {window->LabelPlace(slot), QPoint(s.Left(), s.Top())};
     }
-    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::txtCurSub))->text(); }
+    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::ShownRowBox))->text(); }
 
 private slots:
     void init() {
-        window = std::make_unique<FFun>();
+        window = std::make_unique<MainWindow>();
         ShowAndActivate(*window);
     }
     void cleanup() { window.reset(); }
@@ -48,7 +50,7 @@ private slots:
         // Black at the screen: Black's twelve pieces (slots 17..28) wait in
         // the reserve with their hit targets; White's reserve is not drawn.
         for (int slot = 17; slot <= 28; ++slot) {
-            QVERIFY2(window->pLabel(slot)->isVisible(), qPrintable(QString::number(slot)));
+            QVERIFY2(window->HitTarget(slot)->isVisible(), qPrintable(QString::number(slot)));
             QVERIFY(window->FaceSprites()(slot).OnScreen());
             const TwipRect expected = layout::ReserveSlot(slot - 16);
             QCOMPARE(window->FaceSprites()(slot).Left(), expected.Left);
@@ -57,7 +59,7 @@ private slots:
                      QPoint(expected.Left + layout::LabelOffsetX, expected.Top + layout::LabelOffsetY));
         }
         for (int slot = 1; slot <= 16; ++slot) {
-            QVERIFY(!window->pLabel(slot)->isVisible());
+            QVERIFY(!window->HitTarget(slot)->isVisible());
             QVERIFY(!window->FaceSprites()(slot).OnScreen());
         }
     }
@@ -65,14 +67,14 @@ private slots:
     void clickWithoutMovementDecidesNothing() {
         MessageCatcher catcher;
         const Places before = PlacesOf(21);
-        window->GameFlow().State().ActivePiece = 0;
-        PieceLabel* label = window->pLabel(21);
+        window->GameFlow().State().Move.ActivePiece = 0;
+        PieceHitTarget* label = window->HitTarget(21);
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().MouseMoved, 0);
-        QCOMPARE(window->State().ActivePiece, 0);
+        QVERIFY(!window->GameFlow().Flows().MoveEntry.Gesture().MouseMoved);
+        QCOMPARE(window->State().Move.ActivePiece, 0);
         QCOMPARE(PlacesOf(21), before);
         QCOMPARE(window->Surface()->Outline(), 16);
     }
@@ -86,7 +88,7 @@ private slots:
         for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(window->Surface()->EdgeShown(e));
         // The dragged sprite follows the pointer; its target stays behind.
         const QPointF centre = SquareCentre(0);
-        const CPictureGlass& sprite = window->FaceSprites()(25);
+        const PieceSprite& sprite = window->FaceSprites()(25);
         QVERIFY(std::abs(sprite.Left() + sprite.Width() / 2.0 - centre.x()) < 40);
         QVERIFY(std::abs(sprite.Top() + sprite.Height() / 2.0 - centre.y()) < 40);
         QCOMPARE(window->LabelPlace(25), before.label);
@@ -98,7 +100,7 @@ private slots:
         for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(!window->Surface()->EdgeShown(e));
         for (int e : BoardSurface::EdgesOfSquare(5)) QVERIFY(window->Surface()->EdgeShown(e));
         // Leaving the board keeps the last outline until the release.
-        const TwipRect tender = layout::lblHTenders;
+        const TwipRect tender = layout::TenderBox;
         drag.DragTo(SurfacePoint(*window, tender.Left + 600, tender.Top + 300));
         QCOMPARE(window->Surface()->Outline(), 5);
         drag.Release();
@@ -113,7 +115,7 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(17);
         const Position working = window->State().WorkingPosition[0];
-        window->GameFlow().State().SideToMove = White;  // the computer's turn
+        window->GameFlow().State().Turn.SideToMove = Side::White;  // the computer's turn
         Gesture drag(*window, 17);
         drag.DragTo(SquarePoint(*window, 4)).DragTo(SquarePoint(*window, 0));
         QCOMPARE(window->Surface()->Outline(), 0);
@@ -121,7 +123,7 @@ private slots:
         QCOMPARE(catcher.Texts, QStringList{"Sorry, it's not your turn."});
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         QCOMPARE(PlacesOf(17), before);
-        QVERIFY(window->pLabel(17)->isVisible());
+        QVERIFY(window->HitTarget(17)->isVisible());
         QCOMPARE(window->Surface()->Outline(), 16);
         QVERIFY(window->State().WorkingPosition[0] == working);
     }
@@ -139,7 +141,7 @@ private slots:
         const TwipRect sq = layout::SquareRect(0);
         const int x = sq.Left + 67, y = sq.Top + 801 - layout::LevelStep;
         QCOMPARE(PlacesOf(25), (Places{QPoint(x + layout::LabelOffsetX, y + layout::LabelOffsetY), QPoint(x, y)}));
-        QVERIFY(window->pLabel(25)->isVisible());
+        QVERIFY(window->HitTarget(25)->isVisible());
         QCOMPARE(window->Surface()->SquareColour(0), QColor(255, 255, 150));
         QCOMPARE(window->Surface()->Outline(), 16);
         QCOMPARE(catcher.Texts.size(), 2);
@@ -156,12 +158,12 @@ private slots:
         QTimer dialogHand;
         int dialogs = 0;
         connect(&dialogHand, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible()) return;
             ++dialogs;
             // The second piece is dragged under the first, and OK clicked.
             DragOnboardPiece(*dialog, dialog->StackPicture(1)->geometry().center());
-            QTest::mouseClick(DialogButton(*dialog, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*dialog, "OkButton"), Qt::LeftButton);
         });
         dialogHand.start(5);
         Gesture(*window, 21).DragTo(SquarePoint(*window, 1)).Release();  // a Red onto the same square
@@ -170,22 +172,22 @@ private slots:
         const TwipRect sq = layout::SquareRect(1);
         // The Mute on top keeps its target; the Red beneath shows as a blank disc.
         QCOMPARE(window->FaceSprites()(25).Top(), sq.Top + 801 - 2 * layout::LevelStep);
-        QVERIFY(window->pLabel(25)->isVisible());
+        QVERIFY(window->HitTarget(25)->isVisible());
         QVERIFY(window->HiddenSprites()(21).OnScreen());
-        QVERIFY(!window->pLabel(21)->isVisible());
-        QCOMPARE(window->State().SideToMove, White);
-        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdCompMove));
+        QVERIFY(!window->HitTarget(21)->isVisible());
+        QCOMPARE(window->State().Turn.SideToMove, Side::White);
+        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::ComputerMoveButton));
         QVERIFY(computer->isEnabled());
 
         QTest::mouseClick(computer, Qt::LeftButton);
-        QCOMPARE(window->State().SideToMove, Black);
+        QCOMPARE(window->State().Turn.SideToMove, Side::Black);
         QCOMPARE(LastRow(window->State().GameHistory), 2);
         // White's two pieces stand on the board: one face on top, one blank disc.
         int whiteFaces = 0, whiteHidden = 0;
         for (int slot = 1; slot <= 16; ++slot) {
             whiteFaces += window->FaceSprites()(slot).OnScreen() ? 1 : 0;
             whiteHidden += window->HiddenSprites()(slot).OnScreen() ? 1 : 0;
-            QVERIFY(!window->pLabel(slot)->isVisible());
+            QVERIFY(!window->HitTarget(slot)->isVisible());
         }
         QCOMPARE(whiteFaces, 1);
         QCOMPARE(whiteHidden, 1);
@@ -202,17 +204,17 @@ private slots:
         // The blue face now stands where the red one stood; the red face is gone.
         QCOMPARE(PlacesOf(29), ace);
         QVERIFY(window->FaceSprites()(29).OnScreen());
-        QVERIFY(window->pLabel(29)->isVisible());
+        QVERIFY(window->HitTarget(29)->isVisible());
         QVERIFY(!window->FaceSprites()(17).OnScreen());
-        QVERIFY(!window->pLabel(17)->isVisible());
+        QVERIFY(!window->HitTarget(17)->isVisible());
         QVERIFY(window->LabelParked(17));
 
         // And back again from the blue face.
         DoubleClickPiece(*window, 29);
         QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceRed);
         QCOMPARE(PlacesOf(17), ace);
-        QVERIFY(window->pLabel(17)->isVisible());
-        QVERIFY(!window->pLabel(29)->isVisible());
+        QVERIFY(window->HitTarget(17)->isVisible());
+        QVERIFY(!window->HitTarget(29)->isVisible());
     }
 
     void doubleClickOnAMuteChangesNothing() {
@@ -221,7 +223,7 @@ private slots:
         DoubleClickPiece(*window, 25);
         QVERIFY(window->State().WorkingPosition[0] == working);
         QCOMPARE(PlacesOf(25), mute);
-        QVERIFY(window->pLabel(25)->isVisible());
+        QVERIFY(window->HitTarget(25)->isVisible());
         QVERIFY(window->FaceSprites()(25).OnScreen());
     }
 
@@ -230,33 +232,33 @@ private slots:
         const int last = LastRow(window->State().GameHistory);
         QCOMPARE(RowBox(), QString::number(last));
 
-        ClickControl(*window, Control::Command5);  // |<<
-        QCOMPARE(window->State().ShownRow, 1);
+        ClickControl(*window, Control::FirstRowButton);  // |<<
+        QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        ClickControl(*window, Control::cmdBackward);
-        QCOMPARE(window->State().ShownRow, 1);
+        ClickControl(*window, Control::BackwardButton);
+        QCOMPARE(window->State().Shown.Row, 1);
         QCOMPARE(RowBox(), QStringLiteral("1"));
-        QCOMPARE(window->State().ReviewView, 1);
+        QVERIFY(window->State().Shown.ReviewView);
 
-        ClickControl(*window, Control::Command4);  // >>|
-        QCOMPARE(window->State().ShownRow, last);
-        ClickControl(*window, Control::cmdForward);
-        QCOMPARE(window->State().ShownRow, last);
+        ClickControl(*window, Control::LastRowButton);  // >>|
+        QCOMPARE(window->State().Shown.Row, last);
+        ClickControl(*window, Control::ForwardButton);
+        QCOMPARE(window->State().Shown.Row, last);
         QCOMPARE(RowBox(), QString::number(last));
-        QCOMPARE(window->State().ReviewView, 0);
+        QVERIFY(!window->State().Shown.ReviewView);
 
-        ClickControl(*window, Control::cmdBackward);
-        QCOMPARE(window->State().ShownRow, last - 1);
-        QCOMPARE(window->State().ReviewView, 1);
+        ClickControl(*window, Control::BackwardButton);
+        QCOMPARE(window->State().Shown.Row, last - 1);
+        QVERIFY(window->State().Shown.ReviewView);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
-        QVERIFY(window->pLabel(17)->isVisible());
+        QVERIFY(window->HitTarget(17)->isVisible());
         QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
     }
 
     void dropInReviewIsRefused() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        ClickControl(*window, Control::cmdBackward);
+        ClickControl(*window, Control::BackwardButton);
         const Places before = PlacesOf(17);
         Gesture(*window, 17).DragTo(SquarePoint(*window, 1)).Release();
         QCOMPARE(catcher.Texts, QStringList{"Game is in Review mode."});
@@ -266,30 +268,30 @@ private slots:
     void prisonerDraggedIntoTheTenderBoxIsTendered() {
         MessageCatcher catcher;
         LoadDemoGame(window->GameFlow());
-        window->GameFlow().State().SideToMove = Black;  // Black holds two White prisoners
+        window->GameFlow().State().Turn.SideToMove = Side::Black;  // Black holds two White prisoners
         // The held White Blue (piece 8, slot 8) lies in one of the held slots with its target.
-        QVERIFY(window->pLabel(8)->isVisible());
+        QVERIFY(window->HitTarget(8)->isVisible());
         const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;
         QCOMPARE(window->FaceSprites()(8).Top(), layout::HeldSlot(1).Top);
         const Places before = PlacesOf(8);
         Gesture(*window, 8).DragTo(TenderBoxPoint(*window)).Release();
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(PlacesOf(8), before);
-        QVERIFY(!window->pLabel(8)->isEnabled());
-        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HPlbl, heldSlot));
+        QVERIFY(!window->HitTarget(8)->isEnabled());
+        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldPrisonerCaption, heldSlot));
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("Blue\n4 point(s)"));
-        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::cmdExch));
+        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::ExchangeButton));
         QCOMPARE(exch->text(), QStringLiteral("Tender"));
         QVERIFY(exch->isEnabled());
         QVERIFY(window->PromptShown().startsWith("You are tendering prisoners for exchange.  "));
-        QVERIFY(!window->MenuAction(Control::mnuFileSave)->isEnabled());
+        QVERIFY(!window->MenuAction(Control::SaveGameItem)->isEnabled());
 
         // Cancel gives the prisoner back to the player's hand.
-        ClickControl(*window, Control::cmdExchCancel);
+        ClickControl(*window, Control::ExchangeCancelButton);
         QCOMPARE(window->PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
-        QVERIFY(window->pLabel(8)->isEnabled());
-        QVERIFY(window->pLabel(8)->isVisible());
+        QVERIFY(window->HitTarget(8)->isEnabled());
+        QVERIFY(window->HitTarget(8)->isVisible());
         QVERIFY(!caption->isVisible());
         QVERIFY(!exch->isEnabled());
         QVERIFY(catcher.Texts.isEmpty());
@@ -298,11 +300,11 @@ private slots:
     void pieceDroppedOnTheBoothGoesBackQuietly() {
         MessageCatcher catcher;
         const Places before = PlacesOf(20);
-        const TwipRect booth = layout::lblInfoBooth;
+        const TwipRect booth = layout::InfoBooth;
         Gesture(*window, 20).DragTo(SurfacePoint(*window, booth.Left + 800, booth.Top + 800)).Release();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().InfoForPiece, 1);
-        QCOMPARE(window->State().ActivePiece, 16);  // the Black Blue Mask
+        QCOMPARE(window->State().Shown.InfoForPiece, 1);
+        QCOMPARE(window->State().Move.ActivePiece, 16);  // the Black Blue Mask
         QCOMPARE(PlacesOf(20), before);
     }
 
@@ -320,59 +322,38 @@ private slots:
             row[p].Prisoner = std::int16_t(++order);
             row[p].MoveType = Unchanged;
         }
-        game.DrawReview();
-        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::lblHExtraCaptures));
+        game.Flows().Review.DrawReview();
+        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldExtraCaptures));
         QCOMPARE(extra->text(), QStringLiteral("More than 6 captured!"));
         QVERIFY(extra->isVisible());
         int inHeldRow = 0;
         for (int slot = 1; slot <= 32; ++slot) {
-            const CPictureGlass& sprite = window->FaceSprites()(slot);
+            const PieceSprite& sprite = window->FaceSprites()(slot);
             if (sprite.OnScreen() && sprite.Top() == layout::HeldSlot(1).Top) ++inHeldRow;
         }
         QCOMPARE(inHeldRow, 6);
     }
 
-    void drawingTakesLessThanAFrame() {
+    void redrawingAnotherRowMovesEverySprite() {
         Game& game = window->GameFlow();
         LoadDemoGame(game);
         QCoreApplication::processEvents();
         GameState& s = game.State();
         const int last = LastRow(s.GameHistory);
-        // Alternate two different rows so that every sprite really moves.
-        constexpr int rounds = 100;
-        QElapsedTimer timer;
-        qint64 worst = 0, total = 0, first = 0;
-        for (int i = 0; i <= rounds; ++i) {
-            const int row = i % 2 == 0 ? last : last - 1;
-            SetViewCodes(s.GameHistory, row, s.Sides());
-            timer.start();
-            game.DrawPosition(s.GameHistory, row);
-            window->repaint();  // the pixels too, not only the bookkeeping
-            const qint64 ns = timer.nsecsElapsed();
-            // The very first drawing after a resize also renders the discs.
-            if (i == 0) {
-                first = ns;
-                continue;
+        // Black's Ace-topped unit stands on square 2 before its capture and on
+        // square 6 after it; each drawing puts it where its row has it.
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [row, square, level] : {std::tuple{last - 1, 2, 3}, std::tuple{last, 6, 4}}) {
+                SetViewCodes(s.GameHistory, row, s.Sides());
+                game.Context().DrawPosition(s.GameHistory, row);
+                window->repaint();
+                const PieceSprite& ace = window->FaceSprites()(17);
+                QVERIFY(ace.OnScreen());
+                QCOMPARE(ace.Left(), layout::SquareRect(square).Left + (square / 4 % 2 == 1 ? 200 : 67));
+                QCOMPARE(ace.Top(), layout::SquareRect(square).Top +
+                                        int(std::lround(0.6 * layout::SquareWidthDesign - level * layout::LevelStep)));
             }
-            worst = std::max(worst, ns);
-            total += ns;
         }
-        qInfo("Drawing a middle-game position and repainting the whole window: first %.3f ms, "
-              "then mean %.3f ms, worst %.3f ms over %d drawings",
-              first / 1e6, total / 1e6 / rounds, worst / 1e6, rounds);
-        // An upper bound: render the whole window, every control included.
-        QImage full;
-        qint64 grabs = 0;
-        for (int i = 0; i < 5; ++i) {
-            timer.start();
-            full = window->grab().toImage();
-            if (i > 0) grabs += timer.nsecsElapsed();
-        }
-        qInfo("Rendering the whole window into an image (%dx%d): %.3f ms", full.width(), full.height(),
-              grabs / 4 / 1e6);
-        QVERIFY(total > 0);
-        // Both rows drew their pieces: the Ace stands on square 6 now.
-        QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(6).Left + 200);
     }
 };
 

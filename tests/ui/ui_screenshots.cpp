@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "DemoPosition.h"
+#include "ScreenshotOptions.h"
 #include "UiTestSupport.h"
 
 using namespace vortana;
@@ -21,7 +22,7 @@ using namespace vortana::ui;
 
 namespace {
 
-QImage Shoot(FFun& window) {
+QImage Shoot(MainWindow& window) {
     QCoreApplication::processEvents();
     window.repaint();
     return window.grab().toImage();
@@ -33,7 +34,7 @@ bool Fail(const char* what) {
 }
 
 // A coloured square and the discs must be in the picture.
-bool Check(const QImage& start, const QImage& middle, const FFun& window) {
+bool Check(const QImage& start, const QImage& middle, const MainWindow& window) {
     if (start.isNull() || middle.isNull()) return Fail("no picture");
     if (start == middle) return Fail("both pictures are the same");
     const QPoint offset = window.Surface()->mapTo(&window, QPoint(0, 0)) * start.devicePixelRatio();
@@ -54,19 +55,11 @@ bool Check(const QImage& start, const QImage& middle, const FFun& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
-    QString out;
-    int width = 1100;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--out") out = args[i + 1];
-        if (args[i] == "--width") width = args[i + 1].toInt();
-    }
-    QTemporaryDir scratch;
-    const QString dir = out.isEmpty() ? scratch.path() : out;
-    QDir().mkpath(dir);
+    const test::ScreenshotOptions options(app);
+    const QString& dir = options.Dir;
+    const int width = options.Width;
 
-    FFun window;
+    MainWindow window;
     const int height = int(width * double(layout::DesignHeight) / layout::DesignWidth);
     window.resize(width, height + window.menuBar()->sizeHint().height());
     window.show();

@@ -6,7 +6,7 @@
 #include "UiTestSupport.h"
 #include "ui/art/Artwork.h"
 #include "ui/main/BoardSurface.h"
-#include "ui/main/CPictureGlass.h"
+#include "ui/main/PieceSprite.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -131,10 +131,10 @@ private slots:
             {480, row0, 16},  {481, row0, 0},   {5775, row0, 16}, {5774, row0, 3},  {1000, 6495, 16},
             {1000, 1680, 16}, {1000, 1681, 12}, {100, 100, 16},   {13000, 4000, 16}, {1000, 5290, 0},
         };
-        for (const Case& c : cases) QCOMPARE(CalcSquare(c.x, c.y), c.square);
+        for (const Case& c : cases) QCOMPARE(SquareAt(c.x, c.y), c.square);
         for (int k = 0; k < 16; ++k) {
             const TwipRect r = layout::SquareRect(k);
-            QCOMPARE(CalcSquare(r.Left + r.Width / 2.0, r.Top + r.Height / 2.0), k);
+            QCOMPARE(SquareAt(r.Left + r.Width / 2.0, r.Top + r.Height / 2.0), k);
         }
     }
 
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(spriteHost.Shown());
         SpriteLayer& layer = spriteHost.layer;
 
-        CPictureGlass a, b;
+        PieceSprite a, b;
         QVERIFY(!a.Create(nullptr, "A", BaseImage::Wr, {0, 0, 1095, 590}));
         QVERIFY(!a.Created());
         QVERIFY(a.Create(&layer, "A", BaseImage::Wr, {600, 600, 1095, 590}));
@@ -200,7 +200,7 @@ private slots:
         pal.setColor(QPalette::Window, Qt::white);
         host.setPalette(pal);
         SpriteLayer& layer = spriteHost.layer;
-        CPictureGlass red;
+        PieceSprite red;
         QVERIFY(red.Create(&layer, "WRed1", BaseImage::Wr, {1500, 1500, 1095, 590}));
         red.Draw();
         const QImage shot = host.grab().toImage();
@@ -216,7 +216,7 @@ private slots:
         SpriteHost spriteHost;
         QVERIFY(spriteHost.Shown());
         SpriteLayer& layer = spriteHost.layer;
-        CPictureGlass s;
+        PieceSprite s;
         QVERIFY(s.Create(&layer, "S", BaseImage::Bt, {1500, 1500, 1095, 590}));
         s.Draw();
         QCoreApplication::processEvents();

@@ -18,8 +18,8 @@
 #include "engine/VortanaEngine.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmMove.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -47,8 +47,8 @@ public:
         timer_.start(2);
     }
 
-    std::function<void(frmMove&)> MovePlan;
-    std::function<void(frmOnboard&)> OnboardPlan;
+    std::function<void(MoveDialog&)> MovePlan;
+    std::function<void(OnboardDialog&)> OnboardPlan;
     int MoveDialogs = 0;
     int OnboardDialogs = 0;
     QStringList Problems;
@@ -57,10 +57,10 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* move = qobject_cast<frmMove*>(modal)) {
+        if (auto* move = qobject_cast<MoveDialog*>(modal)) {
             ++MoveDialogs;
             Drive(*move, MovePlan);
-        } else if (auto* onboard = qobject_cast<frmOnboard*>(modal)) {
+        } else if (auto* onboard = qobject_cast<OnboardDialog*>(modal)) {
             ++OnboardDialogs;
             Drive(*onboard, OnboardPlan);
         }
@@ -75,7 +75,7 @@ private:
         }
         if (dialog.isVisible()) {
             Problems << dialog.objectName() + " stayed open";
-            QTest::mouseClick(DialogButton(dialog, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "CancelButton"), Qt::LeftButton);
         }
     }
 
@@ -85,17 +85,17 @@ private:
 // The local player: a computer player of its own chooses, a hand enters.
 class LocalPlayer {
 public:
-    LocalPlayer(FFun& window, DialogHand& hand, std::uint64_t seed)
+    LocalPlayer(MainWindow& window, DialogHand& hand, std::uint64_t seed)
         : window_(window), hand_(hand), random_(seed) {}
 
     // Chooses and enters one half-move of the local side.
     void Play() {
         const GameState& s = window_.State();
-        if (s.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.LocalSide);
+        if (s.Turn.MoveNumber == 1) return PlayOpening();
+        const int last = LastPieceOf(s.Turn.LocalSide);
         PositionArray all;
         player_.Engine().GenerateMoves(s.WorkingPosition, 0, all, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       1, s.GameHistory.back());
+                                       GenerationMode::WithTenders, s.GameHistory.back());
         // A tender of prisoners beyond the six drawn ones cannot be dragged.
         list_ = EmptyPositionArray();
         for (int r = 1; r <= LastRow(all); ++r) {
@@ -106,7 +106,7 @@ public:
         context.History = &s.GameHistory;
         context.Working = &s.WorkingPosition;
         context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, last, context);
+        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         QVERIFY2(row >= 1, "the local side has no half-move to play");
         Enter(list_[std::size_t(row)]);
     }
@@ -117,15 +117,15 @@ public:
         const GameState& s = window_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (window_.ControlWidget(Control::cmdExchRefuse)->isEnabled() && random_.Draw() < 0.5) {
-            ClickControl(window_, Control::cmdExchRefuse);
+        if (window_.ControlWidget(Control::ExchangeRefuseButton)->isEnabled() && random_.Draw() < 0.5) {
+            ClickControl(window_, Control::ExchangeRefuseButton);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
-            QCOMPARE(s.GamePhase, Phase::TenderRefused);
+            QCOMPARE(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
         PositionArray answers;
-        player_.Engine().ListTenderResponses(s.TenderPosition, 0, answers);
+        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
         std::vector<Position> reachable;
         for (int r = 1; r <= LastRow(answers); ++r)
             if (AllDrawn(answers[std::size_t(r)], MoveAnswerReturned)) reachable.push_back(answers[std::size_t(r)]);
@@ -136,11 +136,11 @@ public:
             DragPiece(p, TenderBoxPoint(window_));
             if (QTest::currentTestFailed()) return;
         }
-        ClickControl(window_, Control::cmdExch);
+        ClickControl(window_, Control::ExchangeButton);
         QCOMPARE(LastRow(s.GameHistory), rows);
-        QCOMPARE(s.GamePhase, Phase::ExchangeDone);
+        QCOMPARE(s.Turn.Phase, GamePhase::ExchangeDone);
         QVERIFY(SameMoveFields(s.GameHistory.back(), answer));
-        QCOMPARE(s.SideToMove, s.LocalSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.LocalSide);
     }
 
     int Entered = 0;
@@ -157,7 +157,7 @@ private:
         const Position chosen = list_[std::size_t(row)];
         int top = 0;
         int bottom = 0;
-        for (int p = FirstPieceOf(s.LocalSide); p <= LastPieceOf(s.LocalSide); ++p) {
+        for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
             if (chosen[p].MoveType != MoveOpening) continue;
             (chosen[p].Height == 2 ? top : bottom) = p;
         }
@@ -172,7 +172,7 @@ private:
 
     void Enter(const Position& chosen) {
         const GameState& s = window_.State();
-        if (KindOfChosenRow(chosen, s.LocalSide) == ComputerTurnKind::Tender) return Tender(chosen);
+        if (KindOfChosenRow(chosen, s.Turn.LocalSide) == ComputerTurnKind::Tender) return Tender(chosen);
         for (int p = 1; p <= PieceCount; ++p) {
             if (chosen[p].MoveType != MoveOnboarded) continue;
             FaceUp(p, chosen[p].Weapon);
@@ -183,7 +183,7 @@ private:
         QVERIFY2(mover != 0, "no piece of the local side makes the chosen half-move");
         FaceUp(mover, chosen[mover].Weapon);
         const int dialogs = hand_.MoveDialogs;
-        hand_.MovePlan = [this, &chosen](frmMove& dialog) { WalkTo(dialog, chosen); };
+        hand_.MovePlan = [this, &chosen](MoveDialog& dialog) { WalkTo(dialog, chosen); };
         DragPiece(mover, SquarePoint(window_, chosen[mover].Square));
         hand_.MovePlan = nullptr;
         QCOMPARE(hand_.MoveDialogs, dialogs + 1);
@@ -193,11 +193,11 @@ private:
     // The piece whose own moves hold the chosen stack move: the top of the moving stack.
     int MovingPiece(const Position& chosen) {
         const GameState& s = window_.State();
-        for (int p = FirstPieceOf(s.LocalSide); p <= LastPieceOf(s.LocalSide); ++p) {
+        for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), 0,
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
                                            s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
                 if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
@@ -214,13 +214,13 @@ private:
             DragPiece(p, TenderBoxPoint(window_));
             if (QTest::currentTestFailed()) return;
         }
-        ClickControl(window_, Control::cmdExch);
+        ClickControl(window_, Control::ExchangeButton);
         ++Entered;
         // The computer answers at once: tender and answer make one row.
         QCOMPARE(LastRow(s.GameHistory), rows + 1);
         for (int p = 1; p <= PieceCount; ++p)
             if (chosen[p].MoveType == MoveTendered) QCOMPARE(s.GameHistory.back()[p].MoveType, MoveTenderReturned);
-        QCOMPARE(s.SideToMove, s.OpponentSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
     // Drags `piece` onto `square`; when the square holds pieces, the
@@ -230,15 +230,15 @@ private:
         bool occupied = false;
         for (int p = 1; p <= PieceCount; ++p) occupied = occupied || s.WorkingPosition[0][p].Square == square;
         const int dialogs = hand_.OnboardDialogs;
-        hand_.OnboardPlan = [this, height](frmOnboard& dialog) { ChooseHeight(dialog, height); };
+        hand_.OnboardPlan = [this, height](OnboardDialog& dialog) { ChooseHeight(dialog, height); };
         DragPiece(piece, SquarePoint(window_, square));
         hand_.OnboardPlan = nullptr;
         QCOMPARE(hand_.OnboardDialogs, dialogs + (occupied ? 1 : 0));
     }
 
-    // frmOnboard: drags the piece onto the stack's piece at `height`, or above
+    // OnboardDialog: drags the piece onto the stack's piece at `height`, or above
     // the stack, and clicks OK.
-    void ChooseHeight(frmOnboard& dialog, int height) {
+    void ChooseHeight(OnboardDialog& dialog, int height) {
         namespace L = OnboardDialogLayout;
         const OnboardDialogModel& model = dialog.Model();
         const int top = model.StackHeight();
@@ -248,13 +248,13 @@ private:
         DragOnboardPiece(dialog, target);
         if (model.OnboardPlace() != height)
             hand_.Problems << QStringLiteral("the onboarded piece went to %1, not %2").arg(model.OnboardPlace()).arg(height);
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
     }
 
-    // frmMove: walks the moving stack so that the mover's pieces end where
+    // MoveDialog: walks the moving stack so that the mover's pieces end where
     // `row` has them (clicking each off at the step whose square it ends on),
     // then OK.
-    void WalkTo(frmMove& dialog, const Position& row) {
+    void WalkTo(MoveDialog& dialog, const Position& row) {
         const MoveDialogModel& model = dialog.Model();
         const MoveDefinition& def = model.Definition();
         for (int step = 0; step < def.PathLength; ++step) {
@@ -275,16 +275,16 @@ private:
                     return;
                 }
             }
-            QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         }
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
     }
 
     // Turns `piece` over with a double click when it does not show `weapon`.
     void FaceUp(int piece, int weapon) {
         if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
-        QVERIFY2(window_.pLabel(slot)->isVisible(), qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
+        QVERIFY2(window_.HitTarget(slot)->isVisible(), qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
         QCOMPARE(int(window_.State().WorkingPosition[0][piece].Weapon), weapon);
     }
@@ -292,7 +292,7 @@ private:
     // A real drag of the piece's hit target, carrying its centre to `surfacePoint`.
     void DragPiece(int piece, QPoint surfacePoint) {
         const int slot = SlotOf(piece);
-        PieceLabel* label = window_.pLabel(slot);
+        PieceHitTarget* label = window_.HitTarget(slot);
         QVERIFY2(label->isVisible() && label->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 has no hit target to take").arg(piece)));
         const QPoint from = window_.SpriteCentreIn(window_.Surface(), slot);
@@ -302,7 +302,7 @@ private:
     // Whether every piece of `row` with `moveType` is drawn with a hit target.
     bool AllDrawn(const Position& row, int moveType) const {
         for (int p = 1; p <= PieceCount; ++p)
-            if (row[p].MoveType == moveType && !window_.pLabel(SlotOf(p))->isVisible()) return false;
+            if (row[p].MoveType == moveType && !window_.HitTarget(SlotOf(p))->isVisible()) return false;
         return true;
     }
 
@@ -314,10 +314,10 @@ private:
         QVERIFY2(SameMoveFields(s.GameHistory.back(), chosen),
                  qPrintable(QStringLiteral("the half-move entered at row %1 is not the one chosen")
                                 .arg(LastRow(s.GameHistory))));
-        QCOMPARE(s.SideToMove, s.OpponentSide);
+        QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
-    FFun& window_;
+    MainWindow& window_;
     DialogHand& hand_;
     SeededRandom random_;
     ComputerPlayer player_;
@@ -342,24 +342,24 @@ private slots:
         QFETCH(quint64, seed);
         QElapsedTimer clock;
         clock.start();
-        FFun window(QString(), std::make_unique<SeededRandom>(seed));
+        MainWindow window(QString(), std::make_unique<SeededRandom>(seed));
         ShowAndActivate(window);
         MessageCatcher catcher;
         DialogHand hand;
         LocalPlayer local(window, hand, seed * 7919 + 1);
         const GameState& s = window.State();
-        QCOMPARE(s.LocalSide, Black);
+        QCOMPARE(s.Turn.LocalSide, Side::Black);
 
         int halfMoves = 0;
-        while (halfMoves < MostHalfMoves && s.GameType == ComputerGame) {
+        while (halfMoves < MostHalfMoves && s.Turn.Type == GameType::Computer) {
             const int rows = LastRow(s.GameHistory);
-            const int moveNumber = s.MoveNumber;
-            if (s.SideToMove == s.LocalSide) {
+            const int moveNumber = s.Turn.MoveNumber;
+            if (s.Turn.SideToMove == s.Turn.LocalSide) {
                 local.Play();
             } else {
-                ClickControl(window, Control::cmdCompMove);
-                if (s.TenderMode == TenderAnswering && s.GamePhase == Phase::TenderPending) {
-                    QCOMPARE(s.MoveNumber, LastRow(s.GameHistory));
+                ClickControl(window, Control::ComputerMoveButton);
+                if (s.Tender.Answering && s.Turn.Phase == GamePhase::TenderPending) {
+                    QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory));
                     local.AnswerTender();
                 }
             }
@@ -370,25 +370,25 @@ private slots:
                 QVERIFY2(ExpectedMessages.contains(text), qPrintable("unexpected message: " + text));
             // Each half-move adds one row, except Black's opening, which fills
             // row 1, and a refused tender, which takes the tender's row away.
-            if (s.GamePhase != Phase::TenderRefused)
+            if (s.Turn.Phase != GamePhase::TenderRefused)
                 QCOMPARE(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
-            QCOMPARE(s.MoveNumber, LastRow(s.GameHistory) + 1);
-            QCOMPARE(s.ShownRow, LastRow(s.GameHistory));
-            QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::txtCurSub))->text(),
+            QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
+            QCOMPARE(s.Shown.Row, LastRow(s.GameHistory));
+            QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::ShownRowBox))->text(),
                      QString::number(LastRow(s.GameHistory)));
         }
 
-        const int result = GameResult(s.GameHistory, LastRow(s.GameHistory));
-        QVERIFY(result != 0 || halfMoves == MostHalfMoves);
+        const GameOutcome result = GameResult(s.GameHistory, LastRow(s.GameHistory));
+        QVERIFY(IsWin(result) || halfMoves == MostHalfMoves);
         const auto fault = CheckHistory(s.GameHistory);
         QVERIFY2(!fault.has_value(), fault ? fault->c_str() : "");
         for (int r = 1; r <= LastRow(s.GameHistory); ++r) {
             const auto broken = CheckInvariants(s.GameHistory[std::size_t(r)]);
             QVERIFY2(!broken.has_value(), qPrintable(QStringLiteral("row %1: %2").arg(r).arg(broken ? broken->c_str() : "")));
         }
-        if (result != 0) {
-            QCOMPARE(s.GamePhase, Phase::GameOver);
-            QCOMPARE(catcher.Texts.last(), ExpectedMessages[result]);
+        if (IsWin(result)) {
+            QCOMPARE(s.Turn.Phase, GamePhase::GameOver);
+            QCOMPARE(catcher.Texts.last(), ExpectedMessages[CodeNumber(result)]);
         }
         // Every kind of half-move was entered by hand.
         QVERIFY(hand.MoveDialogs > 0);
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(local.Answered > 0);
         qInfo("Seed %llu: %d half-moves, result %d, %d rows; the local player entered %d (tendered %d, answered %d, "
               "refused %d) through %d move and %d onboarding dialogs; %d messages; %lld ms",
-              static_cast<unsigned long long>(seed), halfMoves, result, LastRow(s.GameHistory), local.Entered,
+              static_cast<unsigned long long>(seed), halfMoves, CodeNumber(result), LastRow(s.GameHistory), local.Entered,
               local.Tendered, local.Answered, local.Refused, hand.MoveDialogs, hand.OnboardDialogs,
               int(catcher.Texts.size()), static_cast<long long>(clock.elapsed()));
     }

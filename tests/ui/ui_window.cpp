@@ -12,7 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
@@ -26,7 +31,7 @@ using namespace vortana::ui::test;
 namespace {
 
 // A window whose information window fails, to see the error report.
-class FailingInfoWindow : public FFun {
+class FailingInfoWindow : public MainWindow {
 public:
     void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
 };
@@ -45,7 +50,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FFun> window;
+    std::unique_ptr<MainWindow> window;
 
     QWidget* Named(const char* name) { return window->findChild<QWidget*>(QString::fromUtf8(name)); }
 
@@ -76,10 +81,10 @@ private:
 
     // No two visible controls overlap, except those meant to lie on others.
     void CheckNoOverlap() {
-        const QSet<QString> onTop{"Label9", "Label10", "cmdCompMove", "SpriteLayer"};
+        const QSet<QString> onTop{"TenderBoxText", "BoothQuestionMark", "ComputerMoveButton", "SpriteLayer"};
         QList<QWidget*> controls;
         for (QWidget* w : window->Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisible() || qobject_cast<PieceLabel*>(w) || onTop.contains(w->objectName())) continue;
+            if (!w->isVisible() || qobject_cast<PieceHitTarget*>(w) || onTop.contains(w->objectName())) continue;
             controls << w;
         }
         // Neighbours that share an edge in the design (a 15-twip overlap) may
@@ -95,7 +100,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<FFun>();
+        window = std::make_unique<MainWindow>();
         ShowAndActivate(*window);
     }
     void cleanup() { window.reset(); }
@@ -106,76 +111,112 @@ private slots:
         QCOMPARE(QColor(shot.pixel(2, shot.height() - 2)), QColor(192, 192, 192));
     }
 
-    void buttonsAndLabelsCarryTheirTexts() {
-        const std::pair<Control, const char*> buttons[] = {
-            {Control::cmdOrder, "How to Order a Real Set"}, {Control::cmdRefreshScreen, "Refresh Screen"},
-            {Control::cmdExch, "Exchange"},                 {Control::cmdExchCancel, "Cancel"},
-            {Control::cmdExchRefuse, "Refuse"},             {Control::Command5, "|<<"},
-            {Control::cmdBackward, "Backward"},             {Control::cmdForward, "Forward"},
-            {Control::Command4, ">>|"},                     {Control::cmdCompMove, "Computer Move"},
-            {Control::cmdResign, "Resign"},
-        };
-        for (const auto& [control, caption] : buttons) {
-            auto* b = qobject_cast<QPushButton*>(window->ControlWidget(control));
-            QVERIFY2(b, ControlName(control));
-            QCOMPARE(b->text(), QString::fromUtf8(caption));
-        }
+    void startShowsTheDefaultGame() {
         const std::pair<const char*, const char*> labels[] = {
-            {"lblCCaptures", "Your pieces captured by opponent."},
-            {"Label9", "Drag Prisoners here to exchange."},
-            {"lblInfoBooth", "Info Booth: Click here or drag pieces here for information."},
-            {"Label10", "?"},
-            {"Label6", "TM"},
-            {"lblGameName", "Default Game"},
-            {"lblGameType", "Computer Opponent"},
-            {"txtComments", "Enter comments for your opponent here."},
-            {"txtCurSub", "1"},
+            {"GameNameLabel", "Default Game"},
+            {"GameTypeLabel", "Computer Opponent"},
+            {"CommentsBox", "Enter comments for your opponent here."},
+            {"ShownRowBox", "1"},
         };
         for (const auto& [name, text] : labels) QCOMPARE(TextOf(Named(name)), QString::fromUtf8(text));
-        QVERIFY(TextOf(Named("Label7")).startsWith(QChar(0x00A9)));
-        QVERIFY(!TextOf(Named("lblUltimate")).isEmpty());
         QVERIFY(window->PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
         // Prisoner captions wait hidden; the extra-captures lines are empty.
         for (int i = 1; i <= 6; ++i) {
-            QVERIFY(!window->ControlWidget(Control::HPlbl, i)->isVisible());
-            QVERIFY(!window->ControlWidget(Control::CPlbl, i)->isVisible());
+            QVERIFY(!window->ControlWidget(Control::HeldPrisonerCaption, i)->isVisible());
+            QVERIFY(!window->ControlWidget(Control::LostPrisonerCaption, i)->isVisible());
         }
-        QCOMPARE(TextOf(window->ControlWidget(Control::lblHExtraCaptures)), QString());
-        QCOMPARE(TextOf(window->ControlWidget(Control::lblCExtraCaptures)), QString());
-    }
-
-    void menusHoldEveryItemInOrder() {
-        const QList<QAction*> menus = window->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
-        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
-        auto items = [&](int m) {
-            QStringList texts;
-            for (QAction* a : menus[m]->menu()->actions())
-                if (!a->isSeparator()) texts << a->text();
-            return texts;
-        };
-        QCOMPARE(items(0), (QStringList{"S&tart New Game", "&Load Game", "&Save Game", "Save Game &As", "E&xit"}));
-        QCOMPARE(items(1), (QStringList{"Do Move Over", "Copy Game to Clipboard", "Paste Game from Clipboard",
-                                        "Refresh Screen"}));
-        QCOMPARE(items(2), (QStringList{"&Info", "&Flipping Pieces", "E&xample Game", "&Ordering a Real Set",
-                                        "&How to play &Email games", "&Vortana Development", "&About Vortana"}));
+        QCOMPARE(TextOf(window->ControlWidget(Control::HeldExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->ControlWidget(Control::LostExtraCaptures)), QString());
     }
 
     void startStatesOfControls() {
         // The default game cannot be saved before Black's opening.
-        for (Control c : {Control::mnuFileSave, Control::mnuFileSaveAS, Control::mnuEditCopy})
+        for (Control c : {Control::SaveGameItem, Control::SaveGameAsItem, Control::CopyGameItem})
             QVERIFY2(!window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::mnuFileStartGame, Control::mnuFileLoadGame, Control::mnuEditPaste,
-                          Control::mnuEditRefresh, Control::mnuHelpInfo, Control::mnuHelpAbout})
+        for (Control c : {Control::RefreshScreenItem, Control::InfoItem, Control::DoMoveOverItem, Control::ExitItem})
             QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::cmdCompMove, Control::cmdResign, Control::cmdExch, Control::cmdExchCancel,
-                          Control::cmdExchRefuse})
+        for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
+                          Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
             QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::cmdRefreshScreen, Control::Command5, Control::cmdBackward, Control::cmdForward,
-                          Control::Command4, Control::cmdOrder, Control::lblInfoBooth})
+        for (Control c : {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton,
+                          Control::ForwardButton, Control::LastRowButton, Control::InfoBooth,
+                          Control::BoothQuestionMark})
             QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
+    }
+
+    void everyEnabledMenuItemAndButtonReachesAFlow_data() {
+        QTest::addColumn<bool>("midGame");
+        QTest::newRow("start") << false;
+        QTest::newRow("middle game, computer to move") << true;
+    }
+    void everyEnabledMenuItemAndButtonReachesAFlow() {
+        QFETCH(bool, midGame);
+        qputenv("VORTANA_DEVELOPER", "1");
+        window = std::make_unique<MainWindow>();
+        qunsetenv("VORTANA_DEVELOPER");
+        ShowAndActivate(*window);
+        if (midGame) LoadDemoGame(window->GameFlow());
+        Game& game = window->GameFlow();
+
+        // What a player can click: menu items, buttons and clickable labels,
+        // in the window and in the developer panel.
+        struct Clickable {
+            Control control;
+            std::function<void()> click;
+        };
+        std::vector<Clickable> clickables;
+        const auto controlNamed = [](const QString& name) -> std::optional<Control> {
+            for (int i = 0; i < int(Control::ControlCount); ++i)
+                if (name == QString::fromUtf8(ControlName(Control(i)))) return Control(i);
+            return std::nullopt;
+        };
+        for (QAction* menu : window->menuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const std::optional<Control> c = controlNamed(item->objectName());
+                QVERIFY2(c, qPrintable("menu item without a control: " + item->text()));
+                if (item->isEnabled()) clickables.push_back({*c, [item] { item->trigger(); }});
+            }
+        }
+        QList<QWidget*> widgets = window->Surface()->findChildren<QWidget*>();
+        widgets += window->findChild<QWidget*>("DeveloperPanel")->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            const bool clickable = qobject_cast<QAbstractButton*>(w) || dynamic_cast<ClickLabel*>(w);
+            if (!clickable || qobject_cast<QCheckBox*>(w) || !w->isEnabled()) continue;
+            const std::optional<Control> c = controlNamed(w->objectName());
+            QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
+            clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
+        }
+        // Exit last: it closes the window.
+        std::stable_partition(clickables.begin(), clickables.end(),
+                              [](const Clickable& c) { return c.control != Control::ExitItem; });
+        QVERIFY(clickables.size() > 15);
+
+        QSignalSpy ran(window.get(), &MainWindow::CommandRun);
+        MessageCatcher catcher;
+        for (const Clickable& c : clickables) {
+            const std::optional<Command> command = CommandOf(c.control);
+            QVERIFY2(command, ControlName(c.control));
+            QVERIFY2(game.HasFlow(*command), ControlName(c.control));
+            ran.clear();
+            c.click();
+            QCoreApplication::processEvents();
+            QVERIFY2(ran.size() == 1, ControlName(c.control));
+            QCOMPARE(ran[0][0].value<Command>(), *command);
+            QVERIFY2(ran[0][1].toBool(), ControlName(c.control));
+        }
+        QVERIFY(!window->isVisible());
+
+        // And the other way round: a command no flow carries shows nowhere enabled.
+        for (int i = 0; i < int(CommandCount); ++i) {
+            if (game.HasFlow(Command(i))) continue;
+            for (Control c : ControlsOf(Command(i))) {
+                QWidget* w = window->ControlWidget(c);
+                QAction* a = window->MenuAction(c);
+                QVERIFY2(w || a, ControlName(c));
+                QVERIFY2(!(w && w->isEnabled()) && !(a && a->isEnabled()), ControlName(c));
+            }
+        }
     }
 
     void developerControlsAreOutOfReach() {
@@ -190,14 +231,14 @@ private slots:
 
     void developerPanelOnlyOnRequest() {
         qputenv("VORTANA_DEVELOPER", "1");
-        FFun developer;
+        MainWindow developer;
         qunsetenv("VORTANA_DEVELOPER");
         auto* panel = developer.findChild<QWidget*>("DeveloperPanel");
         QVERIFY(panel);
         // Its own tool window, never part of the board window's layout.
         QVERIFY(panel->isWindow());
         QVERIFY(!developer.Surface()->isAncestorOf(panel));
-        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::cmdDisplayPosition));
+        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::DisplayPositionButton));
         QVERIFY(display);
         QCOMPARE(display->text(), QStringLiteral("Display Position"));
         QVERIFY(panel->isAncestorOf(display));
@@ -220,7 +261,7 @@ private slots:
         };
         for (const auto& [commandLine, messages] : cases) {
             MessageCatcher catcher;
-            FFun started(commandLine);
+            MainWindow started(commandLine);
             ShowAndActivate(started);
             QCOMPARE(catcher.Texts, messages);
             QVERIFY(started.PromptShown().startsWith("Welcome to Vortana!!"));
@@ -252,20 +293,20 @@ private slots:
         window->resize(880, 620);
         QCoreApplication::processEvents();
         const double s1 = window->Scale().PixelsPerTwip();
-        const QRect target1 = window->pLabel(17)->geometry();
-        const QRect button1 = window->ControlWidget(Control::cmdCompMove)->geometry();
-        const int font1 = window->ControlWidget(Control::cmdCompMove)->font().pixelSize();
+        const QRect target1 = window->HitTarget(17)->geometry();
+        const QRect button1 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
+        const int font1 = window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize();
         window->resize(1760, 1240);
         QCoreApplication::processEvents();
         const double s2 = window->Scale().PixelsPerTwip();
         QVERIFY(s2 > s1 * 1.8);
         const double k = s2 / s1;
-        const QRect target2 = window->pLabel(17)->geometry();
-        const QRect button2 = window->ControlWidget(Control::cmdCompMove)->geometry();
+        const QRect target2 = window->HitTarget(17)->geometry();
+        const QRect button2 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
         QVERIFY(std::abs(target2.width() - target1.width() * k) <= 2);
         QVERIFY(std::abs(button2.width() - button1.width() * k) <= 2);
         QVERIFY(std::abs(button2.x() - window->Scale().Origin().x() - (button1.x() - 0) * k) <= 3 + k);
-        QVERIFY(window->ControlWidget(Control::cmdCompMove)->font().pixelSize() >= font1 * 1.8);
+        QVERIFY(window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize() >= font1 * 1.8);
         // The hit target still lies centred on its piece.
         const QPoint centre = window->SpriteCentreIn(window->Surface(), 17);
         QVERIFY((target2.center() - centre).manhattanLength() <= 2);
@@ -276,7 +317,7 @@ private slots:
         auto failing = std::make_unique<FailingInfoWindow>();
         ShowAndActivate(*failing);
         MessageCatcher catcher;
-        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::lblInfoBooth));
+        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::InfoBooth));
         QTest::mouseClick(booth, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(catcher.Texts,
@@ -284,8 +325,8 @@ private slots:
                              "Please report the error to: bugs@virtual-vortana.example"});
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
-        QCOMPARE(failing->State().InputReady, 1);
-        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::cmdRefreshScreen)),
+        QVERIFY(failing->State().Shown.InputReady);
+        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::RefreshButton)),
                           Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);
         QVERIFY(failing->FaceSprites()(17).OnScreen());

@@ -16,8 +16,8 @@
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/art/Artwork.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmMove.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -25,6 +25,7 @@ using vortana::testing::Board;
 using vortana::testing::BlackToMove;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
+using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
@@ -53,12 +54,12 @@ private slots:
         VortanaEngine engine;
         QVERIFY(VortanaEngine::CandidateExists(CandidatesOf(engine, w, 17), w, 17, 3, 25));
         MoveDialogModel model(engine, ComputeMoveDefinition(w, 17, 3), w, w, BlackToMove);
-        frmMove dialog(model);
+        MoveDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         // One step on, the Mute at the bottom of the moving stack is left behind.
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("AdvanceButton"), Qt::LeftButton);
         QCOMPARE(model.CurrentStep(), 1);
         QTest::mouseClick(dialog.Picture(21), Qt::LeftButton);
         QCOMPARE(model.CutHeight(), 2);
@@ -101,9 +102,9 @@ private slots:
         const Position w = Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6},
                                   {24, 5, 7}, {19, 5, 8}});
         VortanaEngine engine;
-        ScriptedRandom random{0.9};
+        ScriptedRandom random = CommentDraws({0.9});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 5, random);
-        frmOnboard dialog(model);
+        OnboardDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(model.DropOnPiece(4) == OnboardDrop::Accepted);
@@ -116,7 +117,7 @@ private slots:
 
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Good show."));
+        QCOMPARE(dialog.findChild<QLabel*>("Message")->text(), QStringLiteral("Good show."));
         QCOMPARE(dialog.OnboardPicture()->geometry().top(),
                  dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(4), 1, 1).top());
 
@@ -134,12 +135,12 @@ private slots:
         // Black Mute under a White Mute: on top is a pin, in the middle a break-up.
         const Position w = Board({{21, 3, 1}, {9, 3, 2}, {10, 3, 3}});
         VortanaEngine engine;
-        ScriptedRandom random{0.25, 0.9};
+        ScriptedRandom random = CommentDraws({0.25, 0.9});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 3, random);
-        frmOnboard dialog(model);
+        OnboardDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* message = dialog.findChild<QLabel*>("Label2");
+        auto* message = dialog.findChild<QLabel*>("Message");
         const auto fits = [&] {
             const QStringList problems = LayoutProblems(dialog);
             QVERIFY2(problems.isEmpty(), qPrintable(message->text() + ": " + problems.join("; ")));

@@ -1,4 +1,4 @@
-// frmMove with real mouse clicks on its pictures and buttons; the refusal and
+// MoveDialog with real mouse clicks on its pictures and buttons; the refusal and
 // the error report are answered by the test.
 
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmMove.h"
+#include "ui/dialogs/MoveDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -47,18 +47,18 @@ private slots:
         // Black Mute, Mute, Blue and Red on square 0; the Red goes three squares right.
         auto model = Open(Board({{21, 0, 1}, {22, 0, 2}, {23, 0, 3}, {17, 0, 4}}), 17, 3);
         QVERIFY(model);
-        frmMove dialog(*model);
+        MoveDialog dialog(*model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Vortana Move Options"));
-        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Define pieces to pick up and drop off."));
-        QCOMPARE(dialog.findChild<QLabel*>("lblInstr")->text(),
+        QCOMPARE(dialog.findChild<QLabel*>("Heading")->text(), QStringLiteral("Define pieces to pick up and drop off."));
+        QCOMPARE(dialog.findChild<QLabel*>("Instruction")->text(),
                  QStringLiteral("Click Advance to advance pieces to the next square.  Click a piece to leave it "
                                 "behind - start from the bottom of the stack."));
-        QCOMPARE(DialogButton(dialog, "cmdInstr")->text(), QStringLiteral("Advance ->"));
-        QCOMPARE(DialogButton(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QCOMPARE(DialogButton(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(DialogButton(dialog, "cmdReset")->text(), QStringLiteral("Reset"));
+        QCOMPARE(DialogButton(dialog, "AdvanceButton")->text(), QStringLiteral("Advance ->"));
+        QCOMPARE(DialogButton(dialog, "OkButton")->text(), QStringLiteral("OK"));
+        QCOMPARE(DialogButton(dialog, "CancelButton")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(DialogButton(dialog, "ResetButton")->text(), QStringLiteral("Reset"));
         // The dragged piece waits at the target.
         QCOMPARE(dialog.Picture(17)->geometry(), dialog.SlotRect(3, 1));
         QVERIFY(dialog.DropBarRect().isEmpty());
@@ -70,26 +70,26 @@ private slots:
         QCOMPARE(model->CutHeight(), 2);
         QCOMPARE(dialog.DropBarRect().top(), double(dialog.SlotRect(0, 1).top()));
 
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 1);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(1, 1));
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(1, 2));
-        QCOMPARE(DialogButton(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(1).left()));
+        QCOMPARE(DialogButton(dialog, "AdvanceButton")->geometry().left(), qRound(dialog.BarRect(1).left()));
         QVERIFY(dialog.DropBarRect().isEmpty());
 
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);  // left on square 1
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 3);
-        QVERIFY(!DialogButton(dialog, "cmdInstr")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "AdvanceButton")->isEnabled());
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(3, 1));
         QCOMPARE(dialog.Picture(17)->geometry(), dialog.SlotRect(3, 2));
 
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(model->MoveDialogAccepted(), -1);
+        QVERIFY(model->Accepted());
         const Position& p = model->PendingPosition();
         QCOMPARE(int(p[21].Square), 0);
         QCOMPARE(int(p[22].Square), 1);
@@ -101,7 +101,7 @@ private slots:
     void TakingALeftPieceBackAndReset() {
         auto model = Open(Board({{21, 0, 1}, {22, 0, 2}, {17, 0, 3}}), 17, 2);
         QVERIFY(model);
-        frmMove dialog(*model);
+        MoveDialog dialog(*model);
         dialog.show();
         QTest::mouseClick(dialog.Picture(21), Qt::LeftButton);
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);
@@ -109,17 +109,17 @@ private slots:
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);  // taken back
         QCOMPARE(model->CutHeight(), 2);
         QCOMPARE(dialog.DropBarRect().top(), double(dialog.SlotRect(0, 1).top()));
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(1, 1));
 
-        QTest::mouseClick(DialogButton(dialog, "cmdReset"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "ResetButton"), Qt::LeftButton);
         QCOMPARE(model->CurrentStep(), 0);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(0, 2));
         QVERIFY(dialog.Picture(21)->isEnabled());
         QVERIFY(!dialog.Picture(22)->isEnabled());
-        QVERIFY(DialogButton(dialog, "cmdInstr")->isEnabled());
-        QCOMPARE(DialogButton(dialog, "cmdInstr")->geometry().left(), qRound(dialog.BarRect(0).left()));
+        QVERIFY(DialogButton(dialog, "AdvanceButton")->isEnabled());
+        QCOMPARE(DialogButton(dialog, "AdvanceButton")->geometry().left(), qRound(dialog.BarRect(0).left()));
         QVERIFY(dialog.isVisible());
     }
 
@@ -127,16 +127,16 @@ private slots:
         // Leaving the blank-topped Mute on the free White Mute of square 1 is no legal move.
         auto model = Open(Board({{21, 0, 1}, {17, 0, 2}, {9, 1, 1}}), 17, 2);
         QVERIFY(model);
-        frmMove dialog(*model);
+        MoveDialog dialog(*model);
         dialog.show();
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         QTest::mouseClick(dialog.Picture(21), Qt::LeftButton);
         QCOMPARE(model->CutHeight(), 3);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
 
         SeenMessage seen;
         AnswerNextMessageBox(seen);
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         QCOMPARE(seen.Text,
@@ -144,17 +144,17 @@ private slots:
         QCOMPARE(seen.Buttons, 1);
 
         QVERIFY(dialog.isVisible());
-        QCOMPARE(model->MoveDialogAccepted(), 0);
+        QVERIFY(!model->Accepted());
         QCOMPARE(model->CurrentStep(), 0);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QVERIFY(dialog.Picture(21)->isEnabled());
-        QVERIFY(DialogButton(dialog, "cmdInstr")->isEnabled());
+        QVERIFY(DialogButton(dialog, "AdvanceButton")->isEnabled());
 
         // Carrying both is legal.
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
-        QCOMPARE(model->MoveDialogAccepted(), -1);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
+        QVERIFY(model->Accepted());
         QVERIFY(!dialog.isVisible());
     }
 
@@ -162,18 +162,18 @@ private slots:
         for (bool titleBar : {false, true}) {
             auto model = Open(Board({{21, 0, 1}, {17, 0, 2}, {22, 1, 1}}), 17, 2);
             QVERIFY(model);
-            frmMove dialog(*model);
+            MoveDialog dialog(*model);
             dialog.show();
-            QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
             if (titleBar) {
                 QVERIFY(dialog.close());
             } else {
-                QTest::mouseClick(DialogButton(dialog, "cmdCancel"), Qt::LeftButton);
+                QTest::mouseClick(DialogButton(dialog, "CancelButton"), Qt::LeftButton);
             }
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QVERIFY(model->Closed());
-            QCOMPARE(model->MoveDialogAccepted(), 0);
+            QVERIFY(!model->Accepted());
             QVERIFY(model->PendingPosition() == FreshWorking());
         }
     }
@@ -182,12 +182,12 @@ private slots:
         auto accepted = Open(Board({{21, 0, 1}, {17, 0, 2}}), 17, 1);
         QVERIFY(accepted);
         QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<frmMove*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<MoveDialog*>(QApplication::activeModalWidget());
             if (!d) return;
-            QTest::mouseClick(DialogButton(*d, "cmdInstr"), Qt::LeftButton);
-            QTest::mouseClick(DialogButton(*d, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "AdvanceButton"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "OkButton"), Qt::LeftButton);
         });
-        QCOMPARE(RunMoveDialog(nullptr, *accepted), -1);
+        QVERIFY(RunMoveDialog(nullptr, *accepted));
         QCOMPARE(int(accepted->PendingPosition()[21].Square), 1);
 
         auto closed = Open(Board({{21, 0, 1}, {17, 0, 2}}), 17, 1);
@@ -195,7 +195,7 @@ private slots:
         QTimer::singleShot(0, [] {
             if (QWidget* d = QApplication::activeModalWidget()) d->close();
         });
-        QCOMPARE(RunMoveDialog(nullptr, *closed), 0);
+        QVERIFY(!RunMoveDialog(nullptr, *closed));
         QVERIFY(closed->Closed());
         QVERIFY(closed->PendingPosition() == FreshWorking());
     }
@@ -207,7 +207,7 @@ private slots:
         auto model = Open(w, 17, 2);
         QVERIFY(model);
         QCOMPARE(HighestReachableSlot(model->Definition()), 11);
-        frmMove dialog(*model);
+        MoveDialog dialog(*model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.Grow(), 3 * MoveDialogLayout::SlotPitch);
@@ -220,10 +220,10 @@ private slots:
         QCOMPARE(model->CutHeight(), 11);
         QTest::mouseClick(dialog.Picture(19), Qt::LeftButton);  // the highest one left too
         QCOMPARE(model->CutHeight(), 12);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
-        QCOMPARE(model->MoveDialogAccepted(), -1);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
+        QVERIFY(model->Accepted());
         QCOMPARE(int(model->PendingPosition()[19].Square), 0);
         QCOMPARE(int(model->PendingPosition()[17].Square), 2);
 
@@ -239,7 +239,7 @@ private slots:
     void TheDialogScalesWithItsSize() {
         auto model = Open(Board({{21, 0, 1}, {17, 0, 2}}), 17, 1);
         QVERIFY(model);
-        frmMove dialog(*model);
+        MoveDialog dialog(*model);
         dialog.show();
         const QRect before = dialog.Picture(21)->geometry();
         dialog.resize(dialog.size() * 2);
@@ -257,12 +257,12 @@ private slots:
         MoveDefinition def = ComputeMoveDefinition(w, 17, 2);
         def.PathTop[1] = 23;
         MoveDialogModel model(engine, def, w, w, BlackToMove);
-        frmMove dialog(model);
+        MoveDialog dialog(model);
         dialog.show();
 
         SeenMessage seen;
         AnswerNextMessageBox(seen);
-        QTest::mouseClick(DialogButton(dialog, "cmdInstr"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         const std::string report = ComposeErrorReport(1003, "Move dialog: a stack higher than 24 pieces");

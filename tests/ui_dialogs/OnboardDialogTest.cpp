@@ -1,4 +1,4 @@
-// frmOnboard with a real drag of the onboarded piece: press on it, move the
+// OnboardDialog with a real drag of the onboarded piece: press on it, move the
 // pointer while the button is held, release over the stack.
 
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -18,6 +18,7 @@ using vortana::testing::DialogButton;
 using vortana::testing::DragOnboardPiece;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
+using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
@@ -29,12 +30,12 @@ Position TallStack() {
     return Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6}, {24, 5, 7}, {19, 5, 8}});
 }
 
-QRect Slot(const frmOnboard& dialog, const OnboardDialogModel& model, int height) {
+QRect Slot(const OnboardDialog& dialog, const OnboardDialogModel& model, int height) {
     return dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(height), OnboardDialogLayout::PictureWidth,
                               OnboardDialogLayout::PictureHeight);
 }
 
-QRect Home(const frmOnboard& dialog) {
+QRect Home(const OnboardDialog& dialog) {
     return dialog.Scale().Map(OnboardDialogLayout::HomeLeft, OnboardDialogLayout::HomeTop,
                               OnboardDialogLayout::PictureWidth, OnboardDialogLayout::PictureHeight);
 }
@@ -50,25 +51,25 @@ class OnboardDialogTest : public QObject {
         return std::make_unique<OnboardDialogModel>(w, CandidatesOf(engine, w, piece), piece, square, random);
     }
 
-    static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Label2"); }
+    static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Message"); }
 private slots:
     void DraggingOntoAnAllowedHeightAndOk() {
-        ScriptedRandom random{0.0};
+        ScriptedRandom random = CommentDraws({0.0});
         auto model = Open(TallStack(), 13, 5, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Onboard to stack."));
-        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
+        QCOMPARE(dialog.findChild<QLabel*>("Instruction")->text(),
                  QStringLiteral("Drag your Onboarded piece to the desired location in the stack."));
-        QVERIFY(!DialogButton(dialog, "cmdOK")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "OkButton")->isEnabled());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
 
         const QPoint target = dialog.StackPicture(3)->geometry().center();
         const QPoint carried = DragOnboardPiece(dialog, target);
         QVERIFY2((carried - target).manhattanLength() <= 2, "the piece follows the pointer");
         QCOMPARE(model->OnboardPlace(), 3);
-        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(dialog, "OkButton")->isEnabled());
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Good move!"));
         QVERIFY(Message(dialog)->isVisible());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 3));
@@ -77,52 +78,52 @@ private slots:
         QCOMPARE(dialog.StackPicture(3)->geometry(), Slot(dialog, *model, 4));
         QCOMPARE(dialog.StackPicture(8)->geometry(), Slot(dialog, *model, 9));
 
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(model->OnboardHeight(), 3);
     }
 
-    void DraggingOntoAForbiddenHeightIsRefusedInLabel2() {
-        ScriptedRandom random;
+    void DraggingOntoAForbiddenHeightIsRefusedInTheMessage() {
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         DragOnboardPiece(dialog, dialog.StackPicture(7)->geometry().center());
         QCOMPARE(model->OnboardPlace(), 7);
-        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(dialog, "OkButton")->isEnabled());
 
         DragOnboardPiece(dialog, dialog.StackPicture(6)->geometry().center());
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't break up an enemy stack."));
         // A refusal takes OK away again.
-        QVERIFY(!DialogButton(dialog, "cmdOK")->isEnabled());
+        QVERIFY(!DialogButton(dialog, "OkButton")->isEnabled());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         for (int h = 1; h <= 8; ++h) QCOMPARE(dialog.StackPicture(h)->geometry(), Slot(dialog, *model, h));
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
-        QTest::mouseClick(DialogButton(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QCOMPARE(model->OnboardHeight(), 0);
     }
 
     void DropsAboveTheStackAndElsewhere() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         // Black Mute under a White Mute on square 3: on top would pin the White piece.
         auto model = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         const QPoint above = dialog.ToPixels(OnboardDialogLayout::ColumnLeft + 700, model->SlotTop(2) - 200);
 
         // Onto the map (background outside the column) and onto a button: nothing happens.
         DragOnboardPiece(dialog, dialog.MapRect(0).center().toPoint());
-        DragOnboardPiece(dialog, DialogButton(dialog, "cmdCancel")->geometry().center());
-        QCOMPARE(random.Count, 0);
+        DragOnboardPiece(dialog, DialogButton(dialog, "CancelButton")->geometry().center());
+        QCOMPARE(random.Draws(), 0);
         QVERIFY(Message(dialog)->text().isEmpty());
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         QVERIFY(dialog.isVisible());
 
         DragOnboardPiece(dialog, above);
-        QCOMPARE(random.Count, 1);
+        QCOMPARE(random.Draws(), 1);
         QCOMPARE(Message(dialog)->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
 
@@ -130,24 +131,24 @@ private slots:
         QCOMPARE(model->OnboardPlace(), 2);
         // Picked up and let go over its own place: no drop at all.
         DragOnboardPiece(dialog, dialog.OnboardPicture()->geometry().center() + QPoint(3, 0));
-        QCOMPARE(random.Count, 2);
+        QCOMPARE(random.Draws(), 2);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 2));
 
         // A single Black piece: on top is allowed.
-        ScriptedRandom draws{0.9};
+        ScriptedRandom draws = CommentDraws({0.9});
         auto single = Open(Board({{21, 3, 1}}), 13, 3, draws);
-        frmOnboard other(*single);
+        OnboardDialog other(*single);
         other.show();
         DragOnboardPiece(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700, single->SlotTop(1) - 200));
         QCOMPARE(single->OnboardPlace(), 2);
         QCOMPARE(Message(other)->text(), QStringLiteral("Did you know these comments are random?"));
-        QVERIFY(DialogButton(other, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(other, "OkButton")->isEnabled());
     }
 
     void DoubleClickTurnsThePieceOver() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(Board({{22, 3, 1}}), 13, 3, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         const std::int16_t start = model->ActiveWeapon();
         QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, start));
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(model->ActiveWeapon() != start);
         QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, model->ActiveWeapon()));
         // A double click is not a drop.
-        QCOMPARE(random.Count, 0);
+        QCOMPARE(random.Draws(), 0);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
@@ -166,12 +167,12 @@ private slots:
     }
 
     void TitleBarCloseIsCancel() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         DragOnboardPiece(dialog, dialog.StackPicture(1)->geometry().center());
-        QVERIFY(DialogButton(dialog, "cmdOK")->isEnabled());
+        QVERIFY(DialogButton(dialog, "OkButton")->isEnabled());
         QVERIFY(dialog.close());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(model->Closed());
@@ -179,22 +180,22 @@ private slots:
     }
 
     void RunOnboardDialogIsModalAndReturnsTheHeight() {
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(TallStack(), 13, 5, random);
         QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
             if (!d) return;
             DragOnboardPiece(*d, d->StackPicture(4)->geometry().center());
-            QTest::mouseClick(DialogButton(*d, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "OkButton"), Qt::LeftButton);
         });
         QCOMPARE(RunOnboardDialog(nullptr, *model), 4);
 
         auto cancelled = Open(TallStack(), 13, 5, random);
         QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<frmOnboard*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
             if (!d) return;
             DragOnboardPiece(*d, d->StackPicture(4)->geometry().center());
-            QTest::mouseClick(DialogButton(*d, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(DialogButton(*d, "CancelButton"), Qt::LeftButton);
         });
         QCOMPARE(RunOnboardDialog(nullptr, *cancelled), 0);
     }
@@ -203,9 +204,9 @@ private slots:
         // Twelve pieces, alternating in pairs.
         const Position w = Board({{21, 5, 1}, {22, 5, 2}, {5, 5, 3}, {6, 5, 4}, {23, 5, 5}, {24, 5, 6}, {7, 5, 7},
                                   {8, 5, 8}, {17, 5, 9}, {18, 5, 10}, {9, 5, 11}, {10, 5, 12}});
-        ScriptedRandom random;
+        ScriptedRandom random = CommentDraws({});
         auto model = Open(w, 13, 5, random);
-        frmOnboard dialog(*model);
+        OnboardDialog dialog(*model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(model->StackHeight(), 12);

@@ -18,26 +18,9 @@
 #include "engine/Random.h"
 #include "tests/dialogs/DialogFixtures.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/dialogs/frmOnboard.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 namespace vortana::testing {
-
-// Hands out the draws it was given, then 0.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom(std::initializer_list<double> draws = {}) : draws_(draws) {}
-    double Draw() override {
-        ++Count;
-        if (draws_.empty()) return 0.0;
-        const double d = draws_.front();
-        draws_.pop_front();
-        return d;
-    }
-    int Count = 0;
-
-private:
-    std::deque<double> draws_;
-};
 
 // What a message box showed before the test answered it.
 struct SeenMessage {
@@ -69,15 +52,15 @@ inline void AnswerNextMessageBox(SeenMessage& seen, int attempts = 200) {
     });
 }
 
-// A button of a dialog by its object name ("cmdOK", "cmdInstr" ...).
+// A button of a dialog by its object name ("OkButton", "AdvanceButton" ...).
 inline QPushButton* DialogButton(const QWidget& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
 }
 
-// Presses on picOnboard, moves the pointer in a few steps to `target` (the
+// Presses on the onboarded piece, moves the pointer in a few steps to `target` (the
 // dialog's pixels) with the button held, and releases there. Returns where the
 // picture's centre was just before the release.
-inline QPoint DragOnboardPiece(vortana::ui::frmOnboard& dialog, QPoint target) {
+inline QPoint DragOnboardPiece(vortana::ui::OnboardDialog& dialog, QPoint target) {
     vortana::ui::PiecePicture* pic = dialog.OnboardPicture();
     const QPoint grip = pic->rect().center();
     QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grip);

@@ -82,38 +82,36 @@ QString FacePictureName(int slot) {
 
 QString HiddenPictureName(int slot) { return QStringLiteral("D%1").arg(slot); }
 
-QImage RenderBaseImage(BaseImage image, QSize pixels) {
-    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    const double W = pixels.width(), H = pixels.height();
-    if (W < 2 || H < 2) return out;
+namespace {
 
-    const DiscColours c = ColoursFor(IsWhite(image));
-    const MarkerColours mk = MarkerFor(MarkerOf(image), c);
+// A flat disc seen from slightly above: an elliptic top over a short
+// cylindrical side. Everything scales with the box.
+struct DiscShape {
+    double W, H, rx, ry, cx, cyTop, cyBottom, outlineWidth;
+    DiscShape(double w, double h) : W(w), H(h) {
+        const double m = std::max(0.75, W * 0.025);
+        rx = W / 2 - m;
+        const double thick = (H - 2 * m) * 0.26;
+        ry = (H - 2 * m - thick) / 2;
+        cx = W / 2;
+        cyTop = m + ry;
+        cyBottom = cyTop + thick;
+        outlineWidth = std::max(0.8, H / 40.0);
+    }
+    QRectF Top() const { return QRectF(cx - rx, cyTop - ry, 2 * rx, 2 * ry); }
+    QRectF Bottom() const { return QRectF(cx - rx, cyBottom - ry, 2 * rx, 2 * ry); }
+};
 
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // A flat disc seen from slightly above: an elliptic top over a short
-    // cylindrical side. Everything scales with the box.
-    const double m = std::max(0.75, W * 0.025);
-    const double rx = W / 2 - m;
-    const double thick = (H - 2 * m) * 0.26;
-    const double ry = (H - 2 * m - thick) / 2;
-    const double cx = W / 2;
-    const double cyTop = m + ry;
-    const double cyBottom = cyTop + thick;
-    const double outlineWidth = std::max(0.8, H / 40.0);
-
-    // Side: the lower half of the bottom ellipse joined to the top ellipse.
+// The side: the lower half of the bottom ellipse joined to the top ellipse.
+void PaintDiscSide(QPainter& p, const DiscShape& d, const DiscColours& c) {
     QPainterPath side;
-    side.moveTo(cx - rx, cyTop);
-    side.lineTo(cx - rx, cyBottom);
-    side.arcTo(QRectF(cx - rx, cyBottom - ry, 2 * rx, 2 * ry), 180, 180);
-    side.lineTo(cx + rx, cyTop);
-    side.arcTo(QRectF(cx - rx, cyTop - ry, 2 * rx, 2 * ry), 0, -180);
+    side.moveTo(d.cx - d.rx, d.cyTop);
+    side.lineTo(d.cx - d.rx, d.cyBottom);
+    side.arcTo(d.Bottom(), 180, 180);
+    side.lineTo(d.cx + d.rx, d.cyTop);
+    side.arcTo(d.Top(), 0, -180);
     side.closeSubpath();
-    QLinearGradient sideGrad(cx - rx, 0, cx + rx, 0);
+    QLinearGradient sideGrad(d.cx - d.rx, 0, d.cx + d.rx, 0);
     sideGrad.setColorAt(0.0, c.sideDark);
     sideGrad.setColorAt(0.32, c.sideLight);
     sideGrad.setColorAt(0.55, c.sideLight.lighter(106));
@@ -121,18 +119,18 @@ QImage RenderBaseImage(BaseImage image, QSize pixels) {
     p.setPen(Qt::NoPen);
     p.setBrush(sideGrad);
     p.drawPath(side);
+}
 
-    // Top face, lit from the upper left.
-    const QRectF top(cx - rx, cyTop - ry, 2 * rx, 2 * ry);
-    QRadialGradient topGrad(QPointF(cx - rx * 0.35, cyTop - ry * 0.6), rx * 1.25);
+// The top face, lit from the upper left, with its recess: a sunken ellipse
+// whose upper inner wall lies in shadow while its lower lip catches the light.
+void PaintDiscTop(QPainter& p, const DiscShape& d, const DiscColours& c, const MarkerColours& mk, bool white) {
+    QRadialGradient topGrad(QPointF(d.cx - d.rx * 0.35, d.cyTop - d.ry * 0.6), d.rx * 1.25);
     topGrad.setColorAt(0.0, c.topLight);
     topGrad.setColorAt(1.0, c.topDark);
     p.setBrush(topGrad);
-    p.drawEllipse(top);
+    p.drawEllipse(d.Top());
 
-    // The recess: a sunken ellipse in the middle of the top. Its upper inner
-    // wall lies in shadow, its lower lip catches the light.
-    const QRectF recess(cx - rx * 0.64, cyTop - ry * 0.64, rx * 1.28, ry * 1.28);
+    const QRectF recess(d.cx - d.rx * 0.64, d.cyTop - d.ry * 0.64, d.rx * 1.28, d.ry * 1.28);
     QLinearGradient recessGrad(0, recess.top(), 0, recess.bottom());
     recessGrad.setColorAt(0.0, mk.dark.darker(125));
     recessGrad.setColorAt(0.35, mk.dark);
@@ -140,29 +138,49 @@ QImage RenderBaseImage(BaseImage image, QSize pixels) {
     p.setBrush(recessGrad);
     p.drawEllipse(recess);
     p.setBrush(Qt::NoBrush);
-    QPen shade(QColor(0, 0, 0, IsWhite(image) ? 90 : 120), std::max(0.8, H / 28.0));
+    QPen shade(QColor(0, 0, 0, white ? 90 : 120), std::max(0.8, d.H / 28.0));
     p.setPen(shade);
     p.drawArc(recess.adjusted(0.5, 0.5, -0.5, -0.5), 20 * 16, 140 * 16);
-    QPen lip(QColor(255, 255, 255, IsWhite(image) ? 200 : 110), std::max(0.7, H / 34.0));
+    QPen lip(QColor(255, 255, 255, white ? 200 : 110), std::max(0.7, d.H / 34.0));
     p.setPen(lip);
     p.drawArc(recess.adjusted(-0.6, -0.6, 0.6, 0.6), 200 * 16, 140 * 16);
+}
 
-    // A bright rim on the top's edge and a dark outline round the whole disc,
-    // so that a disc stands out on white squares and on other discs alike.
-    p.setPen(QPen(c.rim, std::max(0.7, H / 36.0)));
+// A bright rim on the top's edge and a dark outline round the whole disc, so
+// that a disc stands out on white squares and on other discs alike.
+void PaintDiscOutline(QPainter& p, const DiscShape& d, const DiscColours& c) {
+    const QRectF top = d.Top();
+    p.setPen(QPen(c.rim, std::max(0.7, d.H / 36.0)));
     p.drawArc(top.adjusted(1, 1, -1, -1), 30 * 16, 120 * 16);
     QPainterPath outline;
-    outline.moveTo(cx - rx, cyTop);
+    outline.moveTo(d.cx - d.rx, d.cyTop);
     outline.arcTo(top, 180, -180);
-    outline.lineTo(cx + rx, cyBottom);
-    outline.arcTo(QRectF(cx - rx, cyBottom - ry, 2 * rx, 2 * ry), 0, -180);
+    outline.lineTo(d.cx + d.rx, d.cyBottom);
+    outline.arcTo(d.Bottom(), 0, -180);
     outline.closeSubpath();
-    p.setPen(QPen(c.outline, outlineWidth));
+    p.setPen(QPen(c.outline, d.outlineWidth));
     p.drawPath(outline);
-    QPen edge(c.outline, outlineWidth * 0.7);
+    QPen edge(c.outline, d.outlineWidth * 0.7);
     edge.setColor(QColor(c.outline.red(), c.outline.green(), c.outline.blue(), 150));
     p.setPen(edge);
     p.drawArc(top, 180 * 16, 180 * 16);
+}
+
+}  // namespace
+
+QImage RenderBaseImage(BaseImage image, QSize pixels) {
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (pixels.width() < 2 || pixels.height() < 2) return out;
+
+    const DiscColours c = ColoursFor(IsWhite(image));
+    const MarkerColours mk = MarkerFor(MarkerOf(image), c);
+    const DiscShape disc(pixels.width(), pixels.height());
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintDiscSide(p, disc, c);
+    PaintDiscTop(p, disc, c, mk, IsWhite(image));
+    PaintDiscOutline(p, disc, c);
     return out;
 }
 

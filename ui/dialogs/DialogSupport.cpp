@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogSupport.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -7,15 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/GameView.h"
+#include "support/ApplicationTitle.h"
+#include "ui/art/Artwork.h"
 #include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
 
-QSize OpeningSize(int designWidth, int designHeight, const QWidget* near) {
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near, double pixelsPerTwip) {
     QScreen* screen = near ? near->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
-    double s = 1.0 / TwipsPerPixel;
+    double s = pixelsPerTwip > 0 ? pixelsPerTwip : 1.0 / TwipsPerPixel;
     if (screen) {
         // Leave room for the title bar and the task bar.
         const QRect room = screen->availableGeometry().adjusted(0, 0, -16, -64);
@@ -24,6 +26,17 @@ QSize OpeningSize(int designWidth, int designHeight, const QWidget* near) {
         }
     }
     return QSize(int(std::lround(designWidth * s)), int(std::lround(designHeight * s)));
+}
+
+void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& title) {
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(title);
+    dialog.setModal(true);
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, colour::Window);
+    dialog.setPalette(pal);
+    dialog.setAutoFillBackground(true);
 }
 
 QString DisplayText(const std::string& text) {

@@ -8,14 +8,22 @@
 #include <string>
 
 #include "support/ErrorReport.h"
+#include "ui/art/TwipRect.h"
 
+class QDialog;
 class QWidget;
 
 namespace vortana::ui {
 
-// The size a dialog of this design opens at: one logical pixel per 15 twips,
-// smaller when that would not fit on the screen of `near` (or the primary screen).
-QSize OpeningSize(int designWidth, int designHeight, const QWidget* near);
+// The size a dialog of this design opens at: `pixelsPerTwip` logical pixels
+// per twip (one per 15 twips unless the opener gives its own scale), smaller
+// when that would not fit on the screen of `near` (or the primary screen).
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near,
+                  double pixelsPerTwip = 1.0 / TwipsPerPixel);
+
+// Makes `dialog` a modal window of the program named `objectName` with the
+// caption `title`, without a context-help button, on the main window's grey.
+void SetUpGameWindow(QDialog& dialog, const QString& objectName, const QString& title);
 
 // Program text to Qt: the program's line breaks are CR (or CR LF).
 QString DisplayText(const std::string& text);

@@ -74,7 +74,7 @@ void PiecePicture::SetLook(const PieceLook& look) {
 void PiecePicture::SetCaptured(bool shown) {
     if (shown && !captured_) {
         captured_ = new QLabel(QString::fromUtf8(MoveDialogText::Captured), this);
-        captured_->setObjectName(QStringLiteral("lbCaptured"));
+        captured_->setObjectName(QStringLiteral("CapturedMark"));
         captured_->setAlignment(Qt::AlignCenter);
         captured_->setTextFormat(Qt::PlainText);
         captured_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,6 @@
 #pragma once
-// A piece picture of the two move-definition dialogs (picM, picHeight,
-// picOnboard): the very disc the board shows for a piece of that colour whose
+// A piece picture of the two move-definition dialogs (the path pieces, the
+// stack pieces and the onboarded piece): the very disc the board shows for a piece of that colour whose
 // face is hidden, from the shared artwork, with the colour of its upper face
 // in a band along the top edge and the colour of the face underneath along
 // the bottom edge.
@@ -23,7 +23,7 @@ struct PieceLook {
     FaceBands Bands{};
     BandRect Upper{0.2, 0.0, 0.6, 0.25};
     BandRect Lower{0.2, 0.75, 0.6, 0.25};
-    bool Border = false;  // picOnboard is framed
+    bool Border = false;  // the onboarded piece is framed
     bool operator==(const PieceLook& o) const;
 };
 
@@ -39,7 +39,7 @@ public:
 
     void SetLook(const PieceLook& look);
     const PieceLook& Look() const { return look_; }
-    // The red "CAPTURED" label over the picture (frmMove only).
+    // The red "CAPTURED" label over the picture (MoveDialog only).
     void SetCaptured(bool shown);
     bool CapturedShown() const;
 

@@ -130,7 +130,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     }
 
     // Title image.
-    const QRectF logo = scale_.MapF(layout::imgVortLogo);
+    const QRectF logo = scale_.MapF(layout::Logo);
     if (logo.toAlignedRect().intersects(event->rect())) PaintLogo(p, logo);
 }
 

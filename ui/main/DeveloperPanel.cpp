@@ -6,52 +6,46 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "play/Game.h"
 
 namespace vortana::ui {
 
 bool DeveloperPanel::Wanted() { return qEnvironmentVariable("VORTANA_DEVELOPER") == QStringLiteral("1"); }
 
-DeveloperPanel::DeveloperPanel(QWidget* owner, Game& game, std::function<void(const std::function<void()>&)> trap)
-    : QWidget(owner, Qt::Tool) {
+DeveloperPanel::DeveloperPanel(QWidget* owner, std::function<void(Command)> run) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("DeveloperPanel"));
     setWindowTitle(QStringLiteral("Developer panel"));
     auto* grid = new QGridLayout(this);
 
-    struct ButtonDef {
-        Control control;
-        const char* caption;
-        std::function<void()> action;
-    };
-    const ButtonDef buttons[] = {
-        {Control::cmdStepPlus, "Step +", [&game] { game.OnStepPlus(); }},
-        {Control::cmdStepMinus, "Step -", [&game] { game.OnStepMinus(); }},
-        {Control::cmdDisplayPosition, "Display Position", [&game] { game.OnDisplayPosition(); }},
-        {Control::cmdPrintSub, "Print sub.", [&game] { game.OnPrintSub(); }},
-        {Control::cmdGenMoves, "Gen Moves", [&game] { game.OnGenMoves(); }},
-        {Control::Command2, "Compare games", [&game] { game.OnCompareGames(); }},
-        {Control::Command1, "Backup game", [&game] { game.OnBackupGame(); }},
-        {Control::cmdAutoMove, "Auto Move", [] {}},
+    const std::pair<Control, const char*> buttons[] = {
+        {Control::StepPlusButton, "Step +"},
+        {Control::StepMinusButton, "Step -"},
+        {Control::DisplayPositionButton, "Display Position"},
+        {Control::PrintSubscriptButton, "Print sub."},
+        {Control::GenMovesButton, "Gen Moves"},
+        {Control::CompareGamesButton, "Compare games"},
+        {Control::BackupGameButton, "Backup game"},
+        {Control::AutoMoveButton, "Auto Move"},
     };
     int row = 0;
-    for (const ButtonDef& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromUtf8(ControlName(b.control)));
-        connect(button, &QPushButton::clicked, this, [trap, action = b.action] { trap(action); });
+    for (const auto& [control, caption] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromUtf8(ControlName(control)));
+        if (const std::optional<Command> command = CommandOf(control))
+            connect(button, &QPushButton::clicked, this, [run, command] { run(*command); });
         grid->addWidget(button, row / 2, row % 2);
-        widgets_[b.control] = button;
+        widgets_[control] = button;
         ++row;
     }
     auto* clip = new QCheckBox(QStringLiteral("Clip Controls"), this);
-    clip->setObjectName(QStringLiteral("chkClip"));
+    clip->setObjectName(QString::fromUtf8(ControlName(Control::ClipControlsBox)));
     grid->addWidget(clip, row / 2, row % 2);
-    widgets_[Control::chkClip] = clip;
+    widgets_[Control::ClipControlsBox] = clip;
     row = (row / 2 + 1) * 2;
 
     const std::pair<Control, const char*> boxes[] = {
-        {Control::txtPieceNumber, "Piece Number"}, {Control::txtSubscript, "Array Subscript"},
-        {Control::txtSelected, "Selected Move"},   {Control::txtTotal, "Total"},
-        {Control::txtDivider, "Divider"},          {Control::txtNewMove, "Last row"},
+        {Control::PieceNumberBox, "Piece Number"}, {Control::SubscriptBox, "Array Subscript"},
+        {Control::SelectedRowBox, "Selected Move"},   {Control::TotalBox, "Total"},
+        {Control::DividerBox, "Divider"},          {Control::LastRowBox, "Last row"},
     };
     int line = row / 2;
     for (const auto& [control, caption] : boxes) {

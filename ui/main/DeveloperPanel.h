@@ -7,21 +7,16 @@
 #include <functional>
 #include <map>
 
+#include "play/Commands.h"
 #include "play/GameView.h"
-
-class QLineEdit;
-
-namespace vortana {
-class Game;
-}
 
 namespace vortana::ui {
 
 class DeveloperPanel : public QWidget {
     Q_OBJECT
 public:
-    // `trap` runs a handler body under the window's error report.
-    DeveloperPanel(QWidget* owner, Game& game, std::function<void(const std::function<void()>&)> trap);
+    // `run` carries out the command of a button.
+    DeveloperPanel(QWidget* owner, std::function<void(Command)> run);
 
     static bool Wanted();
     QWidget* Widget(Control c) const;

@@ -81,18 +81,18 @@ constexpr TwipRect HeldSlot(int i) {  // i = 1..6, enemy pieces the local player
 constexpr TwipRect LostSlot(int i) {  // i = 1..6, local pieces the opponent holds
     return {6360 + 1080 * (i - 1), 600, FaceWidth, FaceHeight};
 }
-constexpr TwipRect HPlbl(int i) { return {6360 + 1080 * (i - 1), 5280, 1095, 375}; }
-constexpr TwipRect CPlbl(int i) { return {6360 + 1080 * (i - 1), 240, 1095, 375}; }
+constexpr TwipRect HeldCaption(int i) { return {6360 + 1080 * (i - 1), 5280, 1095, 375}; }
+constexpr TwipRect LostCaption(int i) { return {6360 + 1080 * (i - 1), 240, 1095, 375}; }
 
-constexpr TwipRect lblCCaptures{6360, 0, 6375, 375};
+constexpr TwipRect LostPrisonersHeading{6360, 0, 6375, 375};
 // The design's 1545 x 195 boxes cut "More than 6 captured!" short at every
 // size; they are widened into the empty room to their right.
-constexpr TwipRect lblCExtraCaptures{8775, 1200, 2700, 225};
-constexpr TwipRect lblHExtraCaptures{8775, 6240, 2700, 225};
-constexpr TwipRect lblHTenders{6360, 4560, 2415, 615};
-constexpr TwipRect lblInfoBooth{11280, 2160, 1695, 2175};
-constexpr TwipRect Label10{12000, 3600, 285, 735};
-constexpr TwipRect lblPrompt{6240, 6600, 6735, 1695};
+constexpr TwipRect LostExtraCaptures{8775, 1200, 2700, 225};
+constexpr TwipRect HeldExtraCaptures{8775, 6240, 2700, 225};
+constexpr TwipRect TenderBox{6360, 4560, 2415, 615};
+constexpr TwipRect InfoBooth{11280, 2160, 1695, 2175};
+constexpr TwipRect BoothQuestionMark{12000, 3600, 285, 735};
+constexpr TwipRect PromptPane{6240, 6600, 6735, 1695};
 
 // Frame lines: an L round the reserve, tender box and held row, a box round
 // the lost row.
@@ -104,30 +104,30 @@ constexpr int FrameLostPixels = 1;
 
 // ---- Other controls -----------------------------------------------------------
 constexpr int LogoCentreX = SquareRect(14).Left;
-constexpr TwipRect imgVortLogo{LogoCentreX - 1500, 0, 3000, 675};
-constexpr TwipRect lblUltimate{LogoCentreX - 2887, 720, 5775, 375};
-constexpr TwipRect Label6{4560, 120, 375, 255};
-constexpr TwipRect cmdOrder{1560, 1080, 2775, 255};
-constexpr TwipRect txtComments{6240, 1560, 4935, 855};
-constexpr TwipRect cmdRefreshScreen{11280, 1560, 1695, 495};
-constexpr TwipRect cmdExch{9000, 4680, 1215, 375};
-constexpr TwipRect cmdExchCancel{10440, 4680, 1095, 375};
-constexpr TwipRect cmdExchRefuse{11760, 4680, 975, 375};
-constexpr TwipRect Command5{600, 6840, 615, 375};      // |<<
-constexpr TwipRect cmdBackward{1320, 6840, 1335, 375};
-constexpr TwipRect txtCurSub{2760, 6840, 735, 375};
-constexpr TwipRect cmdForward{3600, 6840, 1335, 375};
-constexpr TwipRect Command4{5040, 6840, 615, 375};     // >>|
+constexpr TwipRect Logo{LogoCentreX - 1500, 0, 3000, 675};
+constexpr TwipRect Slogan{LogoCentreX - 2887, 720, 5775, 375};
+constexpr TwipRect TrademarkMark{4560, 120, 375, 255};
+constexpr TwipRect OrderButton{1560, 1080, 2775, 255};
+constexpr TwipRect CommentsBox{6240, 1560, 4935, 855};
+constexpr TwipRect RefreshButton{11280, 1560, 1695, 495};
+constexpr TwipRect ExchangeButton{9000, 4680, 1215, 375};
+constexpr TwipRect ExchangeCancelButton{10440, 4680, 1095, 375};
+constexpr TwipRect ExchangeRefuseButton{11760, 4680, 975, 375};
+constexpr TwipRect FirstRowButton{600, 6840, 615, 375};      // |<<
+constexpr TwipRect BackwardButton{1320, 6840, 1335, 375};
+constexpr TwipRect ShownRowBox{2760, 6840, 735, 375};
+constexpr TwipRect ForwardButton{3600, 6840, 1335, 375};
+constexpr TwipRect LastRowButton{5040, 6840, 615, 375};     // >>|
 // The design gives the game's name 1710 twips and its type 825, which cannot
 // hold "Computer Opponent" nor a long name; both take the free width up to
 // the progress box instead.
-constexpr TwipRect lblGameName{600, 7560, 2880, 375};
-constexpr TwipRect lblGameType{600, 8040, 2880, 375};
-constexpr TwipRect pbSelectProgress{3600, 7560, 2055, 735};
-constexpr TwipRect cmdCompMove{3720, 7680, 1815, 495};
-constexpr TwipRect cmdResign{11880, 8400, 1095, 255};
-constexpr TwipRect lblWebAddress{120, 8400, 5895, 495};
-constexpr TwipRect Label7{6240, 8400, 4950, 195};
+constexpr TwipRect GameNameLabel{600, 7560, 2880, 375};
+constexpr TwipRect GameTypeLabel{600, 8040, 2880, 375};
+constexpr TwipRect ComputerProgress{3600, 7560, 2055, 735};
+constexpr TwipRect ComputerMoveButton{3720, 7680, 1815, 495};
+constexpr TwipRect ResignButton{11880, 8400, 1095, 255};
+constexpr TwipRect WebAddress{120, 8400, 5895, 495};
+constexpr TwipRect CopyrightLine{6240, 8400, 4950, 195};
 
 // Text sizes in twips (a 160-twip font is an 8-point font on the design screen).
 constexpr int FontNormal = 165;

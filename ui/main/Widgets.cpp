@@ -8,20 +8,20 @@
 
 namespace vortana::ui {
 
-PieceLabel::PieceLabel(int slot, QWidget* parent) : QWidget(parent), slot_(slot) {
-    setObjectName(QStringLiteral("pLabel(%1)").arg(slot));
+PieceHitTarget::PieceHitTarget(int slot, QWidget* parent) : QWidget(parent), slot_(slot) {
+    setObjectName(QStringLiteral("HitTarget(%1)").arg(slot));
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setCursor(Qt::OpenHandCursor);
 }
 
-void PieceLabel::mousePressEvent(QMouseEvent* event) {
+void PieceHitTarget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     lastPoint_ = event->position();
     if (OnPress) OnPress(slot_, event->position());
 }
 
-void PieceLabel::mouseMoveEvent(QMouseEvent* event) {
+void PieceHitTarget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     // Some platforms repeat the pointer's place without a movement; only a
     // real movement counts.
@@ -30,13 +30,13 @@ void PieceLabel::mouseMoveEvent(QMouseEvent* event) {
     if (OnDrag) OnDrag(slot_, event->position(), event->buttons() != Qt::NoButton);
 }
 
-void PieceLabel::mouseReleaseEvent(QMouseEvent* event) {
+void PieceHitTarget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     lastPoint_ = event->position();
     if (OnRelease) OnRelease(slot_, event->position());
 }
 
-void PieceLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+void PieceHitTarget::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     lastPoint_ = event->position();
     if (OnDoubleClick) OnDoubleClick(slot_);
@@ -48,7 +48,7 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("pbSelectProgress"));
+    setObjectName(QStringLiteral("ComputerProgress"));
 }
 
 void ProgressBox::SetProgress(int done, int total) {

@@ -8,13 +8,13 @@
 
 namespace vortana::ui {
 
-// pLabel(i): a transparent, captionless target lying over a piece sprite.
+// HitTarget(i): a transparent, captionless target lying over a piece sprite.
 // While a button is held, the target that took the press keeps receiving the
 // pointer, in its own coordinates.
-class PieceLabel : public QWidget {
+class PieceHitTarget : public QWidget {
     Q_OBJECT
 public:
-    PieceLabel(int slot, QWidget* parent);
+    PieceHitTarget(int slot, QWidget* parent);
     int Slot() const { return slot_; }
 
     // Set by the window: what to do with each gesture (point in the
@@ -47,7 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// pbSelectProgress: a grey box whose bar spFill grows from the left.
+// The progress of the computer's choice: a grey box whose bar grows from the left.
 class ProgressBox : public QWidget {
     Q_OBJECT
 public:

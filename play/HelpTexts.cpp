@@ -1,0 +1,39 @@
+#include "play/HelpTexts.h"
+
+#include "play/Version.h"
+
+namespace vortana {
+
+namespace {
+constexpr const char* Cr = "\r";
+}  // namespace
+
+std::string FlippingPiecesText() {
+    return std::string("Double-click pieces to flip them over.") + Cr + Cr +
+           "A piece can be flipped before it is moved." + Cr +
+           "Tip: it is almost always best to onboard Masks" + Cr +
+           "with their blank sides facing up.   Later you" + Cr +
+           "can flip them to surprise your opponent." + Cr + Cr +
+           "Only the four pieces across the top row" + Cr +
+           "can be flipped.";
+}
+
+std::string DevelopmentText() {
+    return std::string("The Vortana program is designed to allow you to") + Cr +
+           "plug in your own 'computer player' program.  For more" + Cr +
+           "information check out our web site or send an email." + Cr + Cr +
+           MakerWebAddress + Cr +
+           MakerContactAddress;
+}
+
+std::string AboutText() {
+    return std::string("Virtual Vortana") + Cr +
+           "Version " + ProgramVersion + Cr + Cr +
+           "Copyright \u00A9 The Virtual Vortana authors.  All rights reserved." + Cr + Cr +
+           "You may copy this program and give it away, unchanged and" + Cr +
+           "free of charge, as long as this notice goes with it.  It" + Cr +
+           "comes as it is, without any warranty." + Cr + Cr +
+           MakerWebAddress;
+}
+
+}  // namespace vortana

@@ -1,0 +1,91 @@
+#pragma once
+// What every flow of the play layer shares: the game state, the window's
+// port, the rules engine, the one source of chance, the computer, the table
+// of commands, and the small steps every flow takes (switching controls,
+// prompts and messages, phases, drawing a row, the saving menu items).
+// Game owns one context; each flow keeps a reference to it.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "ai/ComputerChooser.h"
+#include "engine/VortanaEngine.h"
+#include "play/Commands.h"
+#include "play/Drawing.h"
+#include "play/GameState.h"
+#include "play/GameView.h"
+#include "support/ErrorReport.h"
+
+namespace vortana {
+
+class PlayContext {
+public:
+    PlayContext(GameView& view, RandomSource& random, ComputerChooser& computer)
+        : View(view), Random(random), Computer(computer) {}
+    PlayContext(const PlayContext&) = delete;
+    PlayContext& operator=(const PlayContext&) = delete;
+
+    GameState State;
+    GameView& View;
+    VortanaEngine Engine;
+    RandomSource& Random;
+    ComputerChooser& Computer;
+    CommandTable Commands;
+
+    // ---- Controls ------------------------------------------------------------------
+    // Enables or disables a control and remembers it. A control whose command
+    // no flow carries yet stays disabled whatever is asked.
+    void Enable(Control c, bool enabled, int index = 0);
+    bool IsEnabled(Control c) const { return enabled_[static_cast<std::size_t>(c)]; }
+    // The commands open whenever the game takes input: Refresh Screen, the
+    // four row buttons, the order button, the info booth and the File, Edit
+    // and Help menu items.
+    void EnableGameCommands(bool on);
+    // Disables every control of a command that no flow carries.
+    void DisableCommandsWithoutFlow();
+    // The three saving menu items and CanSave, switched together.
+    void EnableSaving();
+    void DisableSaving();
+    // Enables the hit target of every piece that is a prisoner in WorkingPosition.
+    void EnablePrisonerTargets();
+    void EnableAllHitTargets();
+    // Hides the six captions of a prisoner row.
+    void HidePrisonerCaptions(Control captions);
+
+    // ---- Texts -------------------------------------------------------------------------
+    // PromptText becomes `text` and is shown.
+    void SetPrompt(const std::string& text);
+    // A message box with the application's title and an OK button.
+    void Message(const std::string& text);
+    // The comments box shows `text`, and the state keeps it.
+    void SetComments(const std::string& text);
+    void SetGameTypeLabel();
+    // The last history row becomes the shown row, in both row boxes.
+    void ShowRowNumbers();
+
+    // ---- The game ------------------------------------------------------------------------
+    // GamePhase becomes `phase`; PreviousPhase keeps the one it replaces.
+    void SetPhase(GamePhase phase);
+    // Paints row `row` of `table` (GameHistory, WorkingPosition or MoveList).
+    void DrawPosition(const PositionArray& table, int row);
+    // What the last DrawPosition painted.
+    const PositionDrawing& LastDrawing() const { return lastDrawing_; }
+
+    // ---- Failures ------------------------------------------------------------------------
+    // Shows the one error report and makes the window take input again.
+    void ReportError(int number, const std::string& description);
+    // Runs `body`; any failure is trapped and reported. Returns false after a failure.
+    template <class Body>
+    bool Guarded(Body&& body) {
+        return RunTrapped(std::forward<Body>(body),
+                          [this](const Failure& failure) { ReportError(failure.Number, failure.Description); });
+    }
+
+private:
+    std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};
+    PositionDrawing lastDrawing_;
+};
+
+}  // namespace vortana

@@ -1,0 +1,299 @@
+#include "play/flows/BoardDropFlow.h"
+
+#include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
+
+namespace vortana {
+
+namespace {
+
+const char* const NotPerimeter = "The opening sequence should be an Onboard to a Perimeter square.";
+const char* const WhiteNotPerimeter =
+    "The opening sequence for White is an Onboard to a Perimeter square not occupied by Black.";
+const char* const OnboardSecond =
+    "Now onboard your second piece to that same square to complete the opening 2-stack sequence.";
+const char* const SameSquare = "The second piece must be onboarded to the same square as the first one.";
+const char* const CannotMoveThere = "That piece can't move to that square.";
+
+bool AnyOn(const Position& position, int square, int first, int last) {
+    for (int p = first; p <= last; ++p)
+        if (position[p].Square == square) return true;
+    return false;
+}
+
+// Makes room at `height` on `square`: pieces first..last there at that height
+// or above go up one.
+void LiftFrom(Position& position, int square, int height, int first, int last, int except) {
+    for (int p = first; p <= last; ++p) {
+        PieceRecord& r = position[p];
+        if (p != except && r.Square == square && r.Height >= height) ++r.Height;
+    }
+}
+
+void Place(PieceRecord& r, int square, int height, int moveType) {
+    r.Square = static_cast<std::int16_t>(square);
+    r.Height = static_cast<std::int16_t>(height);
+    r.MoveType = static_cast<std::int16_t>(moveType);
+}
+
+}  // namespace
+
+BoardDropFlow::BoardDropFlow(PlayContext& context, ReviewFlow& review, TurnFlow& turn, ExchangeFlow& exchange)
+    : context_(context), state_(context.State), view_(context.View), review_(review), turn_(turn),
+      exchange_(exchange) {}
+
+void BoardDropFlow::Drop(int slot, int square) {
+    state_.Move.TargetSquare = square;
+    state_.Move.OnboardHeight = 1;
+    const int piece = state_.Move.ActivePiece;
+    if (piece < 1 || piece > PieceCount || square < 0 || square >= SquareCount) {
+        view_.PutBack(slot);
+        return;
+    }
+    const PieceRecord& active = state_.WorkingPosition[0][piece];
+    const int moveNumber = state_.Turn.MoveNumber;
+
+    bool changed = false;
+    if (moveNumber == 1 || moveNumber == 2) {
+        changed = OpeningDrop(slot, moveNumber == 1 ? Side::Black : Side::White);
+    } else if (moveNumber > 2 && active.InReserve()) {
+        changed = OnboardDrop(slot);
+    } else if (moveNumber > 2 && active.OnBoard()) {
+        changed = StackMoveDrop(slot);
+    } else {
+        view_.PutBack(slot);
+    }
+    if (!changed) return;
+    view_.LetEventsRun();
+    state_.Saving.GameSaved = false;
+}
+
+void BoardDropFlow::HalfMoveRecorded(GamePhase phase) {
+    state_.Turn.MoveNumber += 1;
+    context_.ShowRowNumbers();
+    context_.SetPhase(phase);
+    context_.EnableSaving();
+}
+
+int BoardDropFlow::AskOnboardHeight() {
+    const int piece = state_.Move.ActivePiece;
+    OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, piece, state_.Move.TargetSquare,
+                             context_.Random);
+    view_.RunOnboardDialog(model);
+    // A flip inside the dialog stays, whichever way it ended.
+    state_.WorkingPosition[0][piece].Weapon = model.ActiveWeapon();
+    // Only an OK gives a height; the preset of 1 is never a choice.
+    state_.Move.OnboardHeight = model.Closed() ? model.OnboardHeight() : 0;
+    return state_.Move.OnboardHeight;
+}
+
+// ---- Openings ------------------------------------------------------------------------------
+
+bool BoardDropFlow::OpeningDrop(int slot, Side side) {
+    if (state_.Turn.LocalSide != side || SideOfPiece(state_.Move.ActivePiece) != side) {
+        view_.PutBack(slot);
+        return false;
+    }
+    return state_.Move.FirstOpeningPiecePlaced ? SecondOpeningPiece(slot, side) : FirstOpeningPiece(slot, side);
+}
+
+bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
+    Position& working = state_.WorkingPosition[0];
+    const int piece = state_.Move.ActivePiece;
+    const int square = state_.Move.TargetSquare;
+    const bool black = side == Side::Black;
+    const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
+    if (refused || !working[piece].InReserve()) {
+        // Refused drops wait where they landed while the player reads why.
+        context_.Message(black ? NotPerimeter : WhiteNotPerimeter);
+        view_.PutBack(slot);
+        return false;
+    }
+    Place(working[piece], square, 1, MoveOpening);
+    if (black) {
+        ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    } else {
+        AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    }
+    context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+    context_.Message(OnboardSecond);
+    context_.SetPrompt(black ? "Onboard second piece of Black's opening 2-stack."
+                             : "Onboard the second piece of White's opening 2-stack.");
+    state_.Move.FirstOpeningPiecePlaced = true;
+    state_.Move.OpeningSquare = square;
+    context_.SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
+    context_.DisableSaving();
+    return true;
+}
+
+bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
+    Position& working = state_.WorkingPosition[0];
+    const int piece = state_.Move.ActivePiece;
+    const int square = state_.Move.TargetSquare;
+    const bool black = side == Side::Black;
+    // The first piece itself, dragged again, is no second piece: onboarding
+    // it "again" would leave a one-piece opening.
+    if (!working[piece].InReserve() || square != state_.Move.OpeningSquare) {
+        context_.Message(working[piece].InReserve() ? SameSquare : OnboardSecond);
+        view_.PutBack(slot);
+        return false;
+    }
+    if (black) {
+        context_.Engine.GenerateBlackOpenings(state_.WorkingPosition, state_.MoveList, square, context_.Random);
+    } else {
+        context_.Engine.GenerateWhiteOpenings(state_.WorkingPosition, state_.MoveList, square, context_.Random);
+    }
+    if (AskOnboardHeight() < 1) {
+        view_.PutBack(slot);
+        return false;
+    }
+    const int height = state_.Move.OnboardHeight;
+    state_.Move.FirstOpeningPiecePlaced = false;
+    Place(working[piece], square, height, MoveOpening);
+    LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
+
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+    HalfMoveRecorded(black ? GamePhase::BlackOpened : GamePhase::Playing);
+
+    const std::string computerPrompt =
+        black ? std::string("It is now the computer's turn to make ") +
+                    "its opening 2-stack.  Click the Computer Move button when " + "ready."
+              : std::string("It is now the computer's turn to make ") +
+                    "a move.  It will either onboard another piece or move " +
+                    "pieces that are already on the board.  Click Computer Move " + "when ready.";
+    const std::string emailPrompt = std::string("You have completed your opening 2-stack.  ") +
+                                    "You should now send your move to your opponent.  " +
+                                    "Save the game to a file (under the File menu) " +
+                                    "or copy it to the clip board (under the Edit menu).";
+    turn_.LocalHalfMoveDone(computerPrompt, emailPrompt);
+    return true;
+}
+
+// ---- Onboarding --------------------------------------------------------------------------------
+
+bool BoardDropFlow::OnboardDrop(int slot) {
+    const int piece = state_.Move.ActivePiece;
+    const int square = state_.Move.TargetSquare;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
+    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
+                                  VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
+    if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
+    if (state_.Move.OnboardHeight < 1) {
+        view_.PutBack(slot);
+        review_.RefreshScreen();
+        return false;
+    }
+    const int height = state_.Move.OnboardHeight;
+    Position& working = state_.WorkingPosition[0];
+    Place(working[piece], square, height, MoveOnboarded);
+    LiftFrom(working, square, height, 1, PieceCount, piece);
+
+    exchange_.DropUnfinishedTender();
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
+    state_.PendingPosition = EmptyPositionArray();
+    state_.Tender.TenderPosition = EmptyPositionArray();
+    HalfMoveRecorded(GamePhase::Playing);
+
+    const std::string where =
+        std::string("You onboarded to the yellow square at ") + "a height of " + std::to_string(height);
+    turn_.LocalHalfMoveDone(where + ".  It is now the computer's turn, " + "click Computer Move when ready.",
+                            where + ".  You can now send the game to " + state_.OpponentName() + ".");
+    return true;
+}
+
+// ---- Stack moves ---------------------------------------------------------------------------------
+
+bool BoardDropFlow::StackMoveDrop(int slot) {
+    const int piece = state_.Move.ActivePiece;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
+    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
+                                  VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
+    if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, state_.Move.TargetSquare,
+                                        25)) {
+        context_.Message(CannotMoveThere);
+        view_.PutBack(slot);
+        return false;
+    }
+    if (!DefineStackMove()) return false;
+
+    exchange_.DropUnfinishedTender();
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
+    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    const int last = state_.LastHistoryRow();
+    if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
+        state_.Turn.Type == GameType::Email)
+        state_.Shown.CapturesHidden = true;
+    context_.DrawPosition(state_.GameHistory, last);
+    state_.PendingPosition = EmptyPositionArray();
+    view_.LetEventsRun();
+    HalfMoveRecorded(GamePhase::Playing);
+
+    const std::string done = DescribeLocalMove();
+    turn_.LocalHalfMoveDone(done + "It is now the computer's turn, " + "click Computer Move when ready.",
+                            done + "You can now send the game to " + state_.OpponentName() + ".");
+    return true;
+}
+
+bool BoardDropFlow::DefineStackMove() {
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
+    const MoveDefinition definition =
+        ComputeMoveDefinition(state_.WorkingPosition[0], state_.Move.ActivePiece, state_.Move.TargetSquare);
+    state_.Move.Definition = definition;
+
+    // A tender being put together waits while the move is defined: a cancelled
+    // move must leave it as it was.
+    const PositionArray tenderInProgress = state_.PendingPosition;
+    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition[0] = InitialPendingPosition(state_.WorkingPosition[0], definition, state_.Sides());
+
+    MoveDialogModel model(context_.Engine, definition, state_.WorkingPosition[0], lastRow, state_.Sides());
+    view_.RunMoveDialog(model);
+    const bool accepted = model.Closed() && model.Accepted();
+    if (!accepted) {
+        state_.PendingPosition = tenderInProgress;
+        view_.ClearSurface();
+        view_.LetEventsRun();
+        context_.DrawPosition(state_.WorkingPosition, 0);
+        view_.LetEventsRun();
+        return false;
+    }
+    state_.PendingPosition[0] = model.PendingPosition();
+    return true;
+}
+
+std::string BoardDropFlow::DescribeLocalMove() const {
+    const int last = state_.LastHistoryRow();
+    const int piece = state_.Move.ActivePiece;
+    const Position& now = state_.GameHistory[static_cast<std::size_t>(last)];
+    const Position& before = state_.GameHistory[static_cast<std::size_t>(last - 1)];
+    std::string text = now[piece].Weapon == before[piece].Weapon
+                           ? "You moved your " + PieceName(piece) + " along the green squares.  "
+                           : "You flipped the " + PieceName(piece) + " and moved along the green squares.  ";
+    if (now[piece].MoveType != MoveCaptureTop) return text;
+
+    text += "Also, you captured ";
+    int count = 0;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (now[p].MoveType == MoveCaptured) ++count;
+    const char* hidden = "(Captures can be inspected after your opponent moves.)  ";
+    const bool hide = state_.Shown.CapturesHidden;
+    if (count == 1) {
+        text += "one piece on the red square: ";
+        if (hide) return text + hidden;
+        for (int p = 1; p <= PieceCount; ++p)
+            if (now[p].MoveType == MoveCaptured) text += PieceName(p);
+        return text + ".  ";
+    }
+    text += std::to_string(count) + " pieces on the red square:";
+    if (hide) return text + hidden;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (now[p].MoveType == MoveCaptured) text += " - " + PieceName(p);
+    return text + ".  ";
+}
+
+}  // namespace vortana

@@ -1,0 +1,49 @@
+#pragma once
+// A piece of the local player dropped on a board square during his turn: one
+// of the two placements of an opening 2-stack, an onboard from the reserve,
+// or a move of the stack the piece tops. The engine lists what is legal; the
+// move and onboarding dialogs let the player pick heights, drop-offs and
+// pick-ups among that.
+
+#include <string>
+
+#include "play/PlayContext.h"
+#include "play/flows/ExchangeFlow.h"
+#include "play/flows/ReviewFlow.h"
+#include "play/flows/TurnFlow.h"
+
+namespace vortana {
+
+class BoardDropFlow {
+public:
+    BoardDropFlow(PlayContext& context, ReviewFlow& review, TurnFlow& turn, ExchangeFlow& exchange);
+
+    // The active piece (its display slot `slot`) dropped on `square`.
+    void Drop(int slot, int square);
+
+private:
+    // Each returns whether the half-move (or half of an opening) was made.
+    bool OpeningDrop(int slot, Side side);
+    bool FirstOpeningPiece(int slot, Side side);
+    bool SecondOpeningPiece(int slot, Side side);
+    bool OnboardDrop(int slot);
+    bool StackMoveDrop(int slot);
+    // The move dialog over the stack move being defined; the pending position
+    // when the player accepted a legal result.
+    bool DefineStackMove();
+    // The onboarding dialog over MoveList; returns the height chosen (0: abandoned).
+    int AskOnboardHeight();
+    // The half-move just recorded is shown and the turn passes.
+    void HalfMoveRecorded(GamePhase phase);
+    // "You moved your ..." for the stack move just recorded.
+    std::string DescribeLocalMove() const;
+
+    PlayContext& context_;
+    GameState& state_;
+    GameView& view_;
+    ReviewFlow& review_;
+    TurnFlow& turn_;
+    ExchangeFlow& exchange_;
+};
+
+}  // namespace vortana

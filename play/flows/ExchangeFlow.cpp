@@ -1,0 +1,320 @@
+#include "play/flows/ExchangeFlow.h"
+
+#include "exchange/Exchange.h"
+
+namespace vortana {
+
+namespace {
+
+bool AnyMoveType(const Position& position, int moveType) {
+    for (int p = 1; p <= PieceCount; ++p)
+        if (position[p].MoveType == moveType) return true;
+    return false;
+}
+
+bool CarriesTender(const Position& position) { return AnyMoveType(position, MoveTendered); }
+
+// "Red(5 points)" for each piece of `position` marked `moveType`, each preceded by `before` and followed by `after`.
+std::string PiecesWithPoints(const Position& position, int moveType, const char* before, const char* after) {
+    std::string text;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (position[p].MoveType == moveType)
+            text += before + PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points)" + after;
+    return text;
+}
+
+}  // namespace
+
+ExchangeFlow::ExchangeFlow(PlayContext& context) : context_(context), state_(context.State), view_(context.View) {}
+
+void ExchangeFlow::ShowPrisonerCaption(Control captions, int piece) {
+    const PositionDrawing& drawing = context_.LastDrawing();
+    const std::vector<int>& row = captions == Control::HeldPrisonerCaption ? drawing.HeldList : drawing.LostList;
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        if (row[j] != piece) continue;
+        const int slot = static_cast<int>(j) + 1;
+        view_.SetCaption(captions, PrisonerCaption(piece), slot);
+        view_.SetVisible(captions, true, slot);
+        return;
+    }
+}
+
+// ---- Tendering ----------------------------------------------------------------------------
+
+void ExchangeFlow::AddToTender(int slot) {
+    const int piece = state_.Move.ActivePiece;
+    if (!CarriesTender(state_.PendingPosition[0]))
+        LoadWorkingPosition(state_.WorkingPosition, 0, state_.PendingPosition, state_.Sides());
+    state_.PendingPosition[0][piece].MoveType = MoveTendered;
+    view_.SetHitTargetEnabled(slot, false);
+    view_.PutBack(slot);
+    ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
+    view_.SetCaption(Control::ExchangeButton, "Tender");
+    context_.Enable(Control::ExchangeButton, true);
+    view_.SetCaption(Control::ExchangeCancelButton, "Cancel");
+    context_.Enable(Control::ExchangeCancelButton, true);
+    context_.SetPrompt(std::string("You are tendering prisoners for exchange.  ") +
+                       "Click the _Tender_ button when you are ready for your " +
+                       "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
+    context_.DisableSaving();
+    state_.Saving.GameSaved = false;
+}
+
+void ExchangeFlow::Exchange() {
+    if (state_.Tender.Answering) {
+        if (IsAcceptedAnswer(TenderAnswers(), state_.PendingPosition[0])) {
+            CompleteAnswer();
+        } else {
+            RefuseLowAnswer();
+        }
+        return;
+    }
+    // Nothing put into the tender box: nothing to tender.
+    if (!CarriesTender(state_.PendingPosition[0])) return;
+    if (state_.Turn.Type == GameType::Email) {
+        SendTender();
+    } else {
+        TenderToComputer();
+    }
+}
+
+void ExchangeFlow::SendTender() {
+    context_.SetPhase(GamePhase::TenderPending);
+    state_.Turn.MovesLocked = true;
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ResignButton, false);
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
+    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.ShowRowNumbers();
+    context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
+    state_.PendingPosition = EmptyPositionArray();
+    context_.SetPrompt(std::string("You have tendered prisoners for exchange.  ") +
+                       "You should now send the game to your opponent.  He will respond " +
+                       "to or refuse the exchange.  After he responds to the exchange " + "it will be his turn.");
+    context_.Message(std::string("You have tendered prisoners for exchange.  ") + "\r" +
+                     "Send the game to your opponent.");
+    context_.EnableSaving();
+    state_.Saving.GameSaved = false;
+}
+
+void ExchangeFlow::TenderToComputer() {
+    context_.EnableAllHitTargets();
+    PositionArray answers;
+    context_.Engine.ListTenderResponses(state_.PendingPosition, 0, answers);
+    int chosen = 0;
+    if (ChooseTenderAnswer(answers, chosen) == 0 || chosen < 1 || chosen > LastRow(answers))
+        throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
+    state_.Tender.ChosenAnswer = chosen;
+    const Position& answer = answers[static_cast<std::size_t>(chosen)];
+    context_.SetPrompt("The computer's response to your exchange was:  " +
+                       PiecesWithPoints(answer, MoveAnswerReturned, "", ", ") +
+                       " -- Total Value = " + std::to_string(AnswerPoints(answer)) + "." +
+                       "  It is now the computer's turn.  Click Computer Move when ready.");
+
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    LoadWorkingPosition(answers, chosen, state_.WorkingPosition, state_.Sides());
+    AppendHistoryRow(answers, chosen, state_.GameHistory, state_.Sides());
+    context_.ShowRowNumbers();
+    context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
+    state_.PendingPosition = EmptyPositionArray();
+    state_.Turn.MoveNumber += 1;
+    context_.SetPhase(GamePhase::Playing);
+    context_.Enable(Control::ComputerMoveButton, true);
+    context_.Enable(Control::ResignButton, false);
+    context_.EnableSaving();
+}
+
+void ExchangeFlow::CancelOrReset() {
+    if (state_.Tender.Answering) {
+        // Reset: the answer starts over from the tender.
+        context_.EnablePrisonerTargets();
+        context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+        context_.Enable(Control::ExchangeButton, false);
+        context_.Enable(Control::ExchangeCancelButton, false);
+        state_.PendingPosition = EmptyPositionArray();
+        view_.ClearSurface();
+        if (state_.Turn.Type == GameType::Computer) {
+            context_.DrawPosition(state_.Tender.TenderPosition, 0);
+        } else {
+            context_.DrawPosition(state_.WorkingPosition, 0);
+        }
+        return;
+    }
+    state_.PendingPosition = EmptyPositionArray();
+    context_.EnablePrisonerTargets();
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    view_.ClearSurface();
+    context_.DrawPosition(state_.WorkingPosition, 0);
+    context_.SetPrompt("You canceled the exchange, it is your move.");
+    context_.EnableSaving();
+}
+
+void ExchangeFlow::DropUnfinishedTender() {
+    if (state_.Tender.Answering) return;
+    if (!context_.IsEnabled(Control::ExchangeButton) && !CarriesTender(state_.PendingPosition[0])) return;
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.EnablePrisonerTargets();
+}
+
+// ---- Answering ------------------------------------------------------------------------------
+
+int ExchangeFlow::OpenTenderForAnswer() {
+    const int last = state_.LastHistoryRow();
+    if (last < 1) return 0;
+    LoadWorkingPosition(state_.GameHistory, last, state_.Tender.TenderPosition, state_.Sides());
+    const Position& tender = state_.Tender.TenderPosition[0];
+    const int firstLocal = FirstPieceOf(state_.Turn.LocalSide);
+    for (int p = firstLocal; p < firstLocal + 12; ++p) {
+        if (tender[p].MoveType != MoveTendered) continue;
+        state_.Tender.Answering = true;
+        ShowPrisonerCaption(Control::LostPrisonerCaption, p);
+    }
+    view_.SetCaption(Control::ExchangeButton, "Exchange");
+    context_.Enable(Control::ExchangeButton, false);
+    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    context_.Enable(Control::ExchangeCancelButton, false);
+    state_.PendingPosition = EmptyPositionArray();
+    state_.Tender.Total = TenderPoints(tender);
+    TenderAnswers();
+    context_.Enable(Control::ExchangeRefuseButton,
+                    CanRefuseTender(state_.Tender.Total, context_.Engine.LowestAnswer()));
+    return state_.Tender.Total;
+}
+
+PositionArray ExchangeFlow::TenderAnswers() {
+    PositionArray answers;
+    context_.Engine.ListTenderResponses(state_.Tender.TenderPosition, 0, answers);
+    return answers;
+}
+
+void ExchangeFlow::AddToAnswer(int slot) {
+    const int piece = state_.Move.ActivePiece;
+    if (!AnyMoveType(state_.PendingPosition[0], MoveAnswerReturned)) {
+        LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+        state_.PendingPosition[0] = StartAnswer(state_.PendingPosition[0]);
+    }
+    GiveBackInAnswer(state_.PendingPosition[0], piece);
+    view_.SetHitTargetEnabled(slot, false);
+    view_.PutBack(slot);
+    ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
+    context_.Enable(Control::ExchangeButton, true);
+    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    context_.Enable(Control::ExchangeCancelButton, true);
+    context_.DisableSaving();
+    state_.Saving.GameSaved = false;
+}
+
+void ExchangeFlow::RefuseLowAnswer() {
+    context_.Message(AnswerTooLowMessage(state_.PendingPosition[0]));
+    context_.EnablePrisonerTargets();
+    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+    view_.ClearSurface();
+    context_.DrawPosition(state_.PendingPosition, 0);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ResignButton, true);
+    state_.Saving.GameSaved = false;
+    context_.EnableSaving();
+}
+
+void ExchangeFlow::CompleteAnswer() {
+    Position& pending = state_.PendingPosition[0];
+    std::string prompt = "The exchange is now complete.  You responded with: " +
+                         PiecesWithPoints(pending, MoveAnswerReturned, " ", "") + ", for a grand total of " +
+                         std::to_string(AnswerPoints(pending)) + " points.  ";
+    if (state_.Turn.Type == GameType::Email) {
+        prompt += std::string("You can send the game to your opponent now or ") +
+                  "wait till you make your next move and then send the game.  If " +
+                  "you do that then the game will include both your response to his " +
+                  "prisoner tender and your next move.";
+        context_.Message(std::string("The Prisoner Exchange is now complete.  You should send the") + "\r" +
+                         "game to your opponent now.  The Exchange consumed his move so" + "\r" +
+                         "it is next your turn to make a move.  When your next move is" + "\r" +
+                         "complete send the game to your opponent again.");
+    } else {
+        prompt += "It is now your turn.";
+    }
+    context_.SetPrompt(prompt);
+
+    context_.Enable(Control::ResignButton, true);
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
+    context_.EnableAllHitTargets();
+    context_.SetPhase(GamePhase::ExchangeDone);
+    state_.Tender.Answering = false;
+    state_.Turn.SideToMove = state_.Turn.LocalSide;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (pending[p].MoveType == MoveTenderReturned || pending[p].MoveType == MoveAnswerReturned)
+            pending[p].Revealed = 0;
+    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
+    // The answer takes the place of the tender it answers; should the tender
+    // not stand last any more, the answer must not overwrite a half-move.
+    const int last = state_.LastHistoryRow();
+    if (last >= 1 && CarriesTender(state_.GameHistory[static_cast<std::size_t>(last)])) {
+        ReplaceLastHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    } else {
+        AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    }
+    context_.ShowRowNumbers();
+    context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
+    state_.PendingPosition = EmptyPositionArray();
+    state_.Turn.MoveNumber += 1;
+    context_.EnableSaving();
+    state_.Saving.GameSaved = false;
+}
+
+// ---- Refusing ----------------------------------------------------------------------------------
+
+void ExchangeFlow::Refuse() {
+    // Only a tender worth less than every possible answer may be refused.
+    if (!context_.IsEnabled(Control::ExchangeRefuseButton)) return;
+    const int last = state_.LastHistoryRow();
+    if (last > 1 && CarriesTender(state_.GameHistory[static_cast<std::size_t>(last)])) state_.GameHistory.pop_back();
+    LoadWorkingPosition(state_.GameHistory, state_.LastHistoryRow(), state_.WorkingPosition, state_.Sides());
+
+    context_.SetPhase(GamePhase::TenderRefused);
+    if (state_.Turn.Type == GameType::Email) {
+        state_.Turn.MovesLocked = true;
+        context_.SetPrompt(std::string("You have chosen to Refuse your opponent's offer of ") +
+                           "prisoners for exchange.  You should now send the game to your opponent.");
+        context_.Message(std::string("You have chosen to Refuse your opponent's offer of prisoners") + "\r" +
+                         "for exchange.  You should now send the game to your opponent.");
+    } else {
+        state_.Turn.MovesLocked = false;
+        context_.SetPrompt(std::string("You chose to Refuse the computer's offer for exchanging ") +
+                           "prisoners.  The computer will now select another move.  Click " +
+                           "Computer Move when ready.");
+        context_.Enable(Control::ComputerMoveButton, true);
+        view_.SetFocus(Control::ComputerMoveButton);
+    }
+    context_.Enable(Control::ResignButton, false);
+    state_.Turn.MoveNumber = state_.LastHistoryRow() + 1;
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
+    context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.EnablePrisonerTargets();
+    state_.PendingPosition = EmptyPositionArray();
+    view_.ClearSurface();
+    state_.Shown.Row = state_.LastHistoryRow();
+    view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
+    context_.DrawPosition(state_.WorkingPosition, 0);
+    state_.Saving.GameSaved = false;
+    context_.EnableSaving();
+}
+
+}  // namespace vortana

@@ -1,0 +1,9 @@
+#include "play/flows/FilesFlow.h"
+
+namespace vortana {
+
+FilesFlow::FilesFlow(PlayContext& context) : context_(context) {}
+
+void FilesFlow::Exit() { context_.View.CloseWindow(); }
+
+}  // namespace vortana

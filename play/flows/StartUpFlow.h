@@ -1,0 +1,37 @@
+#pragma once
+// Start-up: the start values when the window is built, and at its first
+// activation the default game or the record file named on the command line.
+
+#include <string>
+
+#include "play/PlayContext.h"
+#include "play/flows/NewGameFlow.h"
+#include "play/flows/ReceivedGameFlow.h"
+
+namespace vortana {
+
+class StartUpFlow {
+public:
+    StartUpFlow(PlayContext& context, NewGameFlow& newGame, ReceivedGameFlow& receivedGame);
+
+    // Start values; a non-empty command line is kept for the first activation.
+    void Load(const std::string& commandLine);
+    // Sets up the default game or the named file, once; later activations do nothing.
+    void Activate();
+
+private:
+    void ResetGameValues();
+    void SetUpDefaultGame();
+    void OpenNamedFile();
+    // Reads the named file and opens the record in it; false when it held none.
+    bool OpenFileRecord(const std::string& fullName);
+
+    PlayContext& context_;
+    GameState& state_;
+    GameView& view_;
+    NewGameFlow& newGame_;
+    ReceivedGameFlow& receivedGame_;
+    std::string commandLine_;
+};
+
+}  // namespace vortana

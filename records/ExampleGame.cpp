@@ -1,0 +1,80 @@
+#include "records/ExampleGame.h"
+
+namespace vortana {
+
+// Black opens on A3 with a Red Mask (blank side up) on a Mute, White answers
+// on D2; after onboardings, drop-offs, a pin, captures standing and moving,
+// a protection scheme and White's bluff with a blank Red Mask, Black
+// completes a six-stack on D3 with the fifteenth half-move. Passwords are
+// empty: a review never asks for them.
+std::string_view ExampleGameRecord() {
+    static constexpr std::string_view text =
+        "beginvortgm,Example Game 1\r\n"
+        "Wvortpl,White Player,cxcqv\r\n"
+        "Bvortpl,Black Player,qkobf\r\n"
+        "jtsfvgtqazmdnaxhgtjuheonapbolvuhxivscboepc\r\n"
+        "akjwlxkhrqdseroyxkylyvferfsfcmlymzmjtsftgt\r\n"
+        "rbaidobyihplvixrowpxpmwvdxjwtdckfqdakjrmxk\r\n"
+        "isrztfspzygamzohfqgogdnmunankutbuhurbaibob\r\n"
+        "nxwjzkxuedqhreblkxnylisretfspzylbmzwgfsitg\r\n"
+        "vpnzpwolvuhwivjebnckczjivjwjgqpcqdqnxwjxkx\r\n"
+        "vfemhsfcmltpzmbvsatgtqazhbnaxhgojuheonvqbo\r\n"
+        "mwvdxjwtdckeqdsljukxkhrqyreroyxfylyvfemfsf\r\n"
+        "rbandobyihulvifpobrcpmwvixjwtdcpfqdakjwmxk\r\n"
+        "ztrdtfspzylamznifrgtgdnmznankutguhurbanbob\r\n"
+        "zjiqlwjgqpxtdqfzwexkxuedlfreblksnylisrzufs\r\n"
+        "kbzhbbaxhgoiuhwpnyobolvucvivscbjcpczjiqjwj\r\n"
+        "vferhsfcmlypzmjtsfvgtqazmbnaxhgtjuheonaqbo\r\n"
+        "gyvhxywtdcpeqdxljvkmkhrqdreroyxkylyvferfsf\r\n"
+        "dnmupankutbxhujdaibobyihpjvifpowrcpmwvdyjw\r\n"
+        "ofdofreblksmylatrcsfspzygzmzwgfngtgdnmunan\r\n"
+        "zjivlwjgqpctdqnxwjzkxuedqfreblkxnylisreufs\r\n"
+        "kczlbnaxhgtiuhbpnzobolvuhvivscbocpczjivjwj\r\n"
+        "hrqyteroyxfblyniemfsfcmltnzmbvsdvutqazhcna\r\n"
+        "sjhsjvifpowqcpexvgwjwtdckdqdakjrkxkhrqyrer\r\n"
+        "dnmzpankutgxhurbandobyihujvifpobrcpmwviyjw\r\n"
+        "ofdpfieblkxmylftrdsfspzylzmzwgfsgtgdnmznan\r\n"
+        "lvucxivscbjfpcrmiqjwjgqpxrdqfzwhzkxuedlgre\r\n"
+        "cmfunpnjtsaugtibzkanaxhgohuheonvobolvucviv\r\n"
+        "hrqdteroyxkblyvferhsfcmlynzmjtsfvgtqazmcna\r\n"
+        "yiprjljfpobqcpjxvhwjwtdcpdqdakjwkxkhrqdrer\r\n"
+        "pzygbmzwgfnjtgxomuprokutbvhukdaiddbyihpkvi\r\n"
+        "gqjyrdrnxweykxnfdoegeblkslylisrzsfspzygzmz\r\n"
+        "lvuhxivscbofpczjivlwjgqpcrdqjywizyxuedqgre\r\n"
+        "cmtvnznjtsfugtnbzlanaxhgthuheonaobolvuhviv\r\n"
+        "tdckfqdakjrnxkbsqytesoyxfzlyohemhsfcmltozm\r\n"
+        "kuncvhvrbaicobrjhsivifpowpcpmwvdwjwtdckdqd\r\n"
+        "pzylbmzwgfsjtgdnmzpankutgvhuncamdobyihukvi\r\n"
+        "gqxzrdrnxwjykxrfdpereblkxlylisresfspzylzmz\r\n"
+        "qkgoiiheonvrbofwucxiwscbjdpcslitlwjgqpxsdq\r\n"
+        "oyrgzlzvfemgsfvnlwmzmjtsatgtqazhanaxhgohuh\r\n"
+        "tdcpfqdakjwnxkhrqdteroyxkzlyrgeqhsfunlxonm\r\n"
+        "kubdvhvrbancobvjhtivifpobpcpmwviwjwtdcpdqd\r\n"
+        "uoksmylisrzvfsjaygbmawgfnhtgwpmxpankutbwhu\r\n"
+        "scvkdpdzjiqkwjzrpaqdqnxwexkxuedlereblkslyl\r\n"
+        "xhgtjuheonarbolvuhxivscbodpcvkiulwjyrpbsdq\r\n"
+        "oyfhzlzvfergsfznlxmzmjtsftgtqazmanaxhgthuh\r\n"
+        "atowrrqmwvdzjwoecnffeakjrlxkcuqbttroyxfaly\r\n"
+        "wgzohthdnmuoanfwteuwurbaibobyihpivifpowpcp\r\n"
+        "blkxnylisrevfseaykzazwgfshtgzomypancvtfwhu\r\n"
+        "scjldpdzjivkwjdrpbqdqnxwjxkxuedqereblkxlyl\r\n"
+        "exsavguqazhdnasigrjuieonvpbogyufxivscbjepc\r\n"
+        "akdslxlhrqyserjaxiylyvfemfsfcmltmzmjtsatgt\r\n"
+        "fpobrcpmwvizjwiecodqdakjwlxkdsqctergzxjaly\r\n"
+        "wgnphthdnmzoanhvtfuhurbanbobyihuivifpobpcp\r\n"
+        "icwezkyuedlhrewnkvnymisrztfskdyjbmzwgfnitg\r\n"
+        "eohwpbplvucwivnfbmcpcukitjkjgqpxqdqnxwexkx\r\n"
+        "dusevutqazmdnamigshuheonapbohwugxivkdbnepc\r\n"
+        "akrtlxlhrqdserlzxjylyvferfsfcmlymzmjtsftgt\r\n"
+        "mgaidocyihplviarozrcqmwvdxjwohcnfqdakjrmxk\r\n"
+        "islatftpzygamzrjfqgtgyomxnankutbuhurbaibob\r\n"
+        "hywizkxuedqhreqmkwlylisretfslaykbpzohfritg\r\n"
+        "eovxplplvuhwivpdbncpczjivjwjgqpcqdqnxwjxkx\r\n"
+        "qkephsgcmltpzmevsdvguqazhbnaslgrjuheonvqbo\r\n"
+        "mwpexjxtdckeqdvnjukxkcsqbrerjexfyzyvfemfsf\r\n"
+        "endvortgm\r\n"
+        "This space for your comments.endvortcomments\r\n";
+    return text;
+}
+
+}  // namespace vortana

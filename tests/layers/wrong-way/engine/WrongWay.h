@@ -1,0 +1,3 @@
+// The rules engine reaching up into the computer player.
+#include "ai/ComputerPlayer.h"
+#include "engine/Position.h"

@@ -1,0 +1,3 @@
+// A toolkit-free layer using the toolkit.
+#include <QString>
+#include <string>

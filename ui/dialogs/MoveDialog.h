@@ -1,0 +1,105 @@
+#pragma once
+// MoveDialog, "Vortana Move Options": the player walks the moving stack along its
+// path, leaves pieces behind and picks his own up, then OK matches the
+// arrangement against the legal results. The walking and matching belong to
+// MoveDialogModel; this dialog paints the model and forwards every gesture.
+
+#include <QDialog>
+#include <array>
+
+#include "engine/Position.h"
+#include "play/dialogs/MoveDialogModel.h"
+#include "ui/art/TwipScale.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vortana::ui {
+
+class PiecePicture;
+
+namespace MoveDialogFrame {
+// Places of our own choosing around the designed controls (twips).
+constexpr int HeadingLeft = 240;
+constexpr int HeadingTop = 120;
+constexpr int HeadingWidth = 6960;
+constexpr int HeadingHeight = 360;
+constexpr int ButtonLeft = 7560;
+constexpr int ButtonWidth = 1455;
+constexpr int ButtonHeight = 495;
+// The logo in the proportions of the main window's, and its "TM" mark over
+// its top right corner, as the main window has it.
+constexpr int LogoTop = 2520;
+constexpr int LogoHeight = 330;
+constexpr int MarkLeft = ButtonLeft + ButtonWidth - 60;
+constexpr int MarkTop = LogoTop - 45;
+constexpr int MarkWidth = 375;
+constexpr int MarkHeight = 255;
+constexpr int MarkFontTwips = 150;
+constexpr int AdvanceTop = 4800;
+constexpr int AdvanceHeight = 435;
+constexpr int InstructionTop = 5340;
+constexpr int InstructionWidth = 7095;
+constexpr int InstructionHeight = 630;
+// Heights whose pictures fit between the heading and the bars.
+constexpr int RowsUngrown = 8;
+}  // namespace MoveDialogFrame
+
+// The highest slot any picture can reach while the stack is walked: the
+// stacks on the path, with everything that could arrive on them.
+int HighestReachableSlot(const MoveDefinition& definition);
+
+class MoveDialog : public QDialog {
+    Q_OBJECT
+public:
+    MoveDialog(MoveDialogModel& model, QWidget* parent = nullptr);
+
+    MoveDialogModel& Model() { return model_; }
+    // Twips added above the columns so that every slot fits (0 for low stacks).
+    int Grow() const { return grow_; }
+    int DesignHeight() const { return MoveDialogLayout::ClientHeight + grow_; }
+    const TwipScale& Scale() const { return scale_; }
+    // Picture of piece 1..24.
+    PiecePicture* Picture(int piece) const;
+    // Where a piece picture, a bar or a map square stands now (logical pixels).
+    QRect SlotRect(int step, int height) const;
+    QRectF BarRect(int step) const;
+    QRectF MapRect(int square) const;
+    QRectF DropBarRect() const;
+
+public slots:
+    // Closing through the title bar (or Escape) counts as Cancel.
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnPictureClicked(int piece);
+    void OnAdvance();
+    void OnOk();
+    void OnCancel();
+    void OnReset();
+    // Everything on screen from the model.
+    void Refresh();
+    void Relayout();
+
+    MoveDialogModel& model_;
+    int grow_ = 0;
+    TwipScale scale_;
+    std::array<PiecePicture*, PieceCount + 1> pictures_{};
+    QLabel* heading_ = nullptr;
+    QLabel* instruction_ = nullptr;
+    QLabel* mark_ = nullptr;         // "TM"
+    QPushButton* advance_ = nullptr; // the Advance button
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* reset_ = nullptr;
+};
+
+// Shows the dialog modally over `parent`; returns whether the player accepted
+// a legal result. The model then holds PendingPosition.
+bool RunMoveDialog(QWidget* parent, MoveDialogModel& model);
+
+}  // namespace vortana::ui

@@ -1,0 +1,224 @@
+#include "ui/dialogs/OnboardDialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/dialogs/PiecePicture.h"
+
+namespace vortana::ui {
+
+namespace L = OnboardDialogLayout;
+namespace F = OnboardDialogFrame;
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("OnboardDialog"));
+    setWindowTitle(QString::fromUtf8(OnboardDialogText::Title));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    instruction_ = new QLabel(QString::fromUtf8(OnboardDialogText::Instruction), this);
+    instruction_->setObjectName(QStringLiteral("Instruction"));
+    instruction_->setTextFormat(Qt::PlainText);
+    instruction_->setWordWrap(true);
+    instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("Message"));
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ok_ = new QPushButton(QString::fromUtf8(OnboardDialogText::Ok), this);
+    ok_->setObjectName(QStringLiteral("OkButton"));
+    cancel_ = new QPushButton(QString::fromUtf8(OnboardDialogText::Cancel), this);
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* b : {ok_, cancel_}) b->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+    for (int h = 1; h <= MaxHeight; ++h) {
+        auto* pic = new PiecePicture(this);
+        pic->setObjectName(QStringLiteral("StackPiece%1").arg(h));
+        pic->hide();
+        stack_[At(h)] = pic;
+    }
+    onboard_ = new PiecePicture(this);
+    onboard_->setObjectName(QStringLiteral("OnboardPiece"));
+    onboard_->setCursor(Qt::OpenHandCursor);
+    connect(onboard_, &PiecePicture::pressed, this, [this](QPoint g) { OnPress(g); });
+    connect(onboard_, &PiecePicture::dragged, this, [this](QPoint g) { OnDrag(g); });
+    connect(onboard_, &PiecePicture::released, this, [this](QPoint g) { OnRelease(g); });
+    connect(onboard_, &PiecePicture::doubleClicked, this, [this] { OnFlip(); });
+
+    const QSize size = OpeningSize(L::ClientWidth, model_.ClientHeight(), parent);
+    resize(size);
+    setMinimumSize(size / 2);
+    scale_ = TwipScale::Fit(size, L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
+    Relayout();
+    Refresh();
+}
+
+PiecePicture* OnboardDialog::StackPicture(int height) const {
+    return height >= 1 && height <= MaxHeight ? stack_[At(height)] : nullptr;
+}
+
+QRectF OnboardDialog::MapRect(int square) const {
+    const MapSquareRect r = MapSquareAt(square, L::MapLeft, L::MapTop);
+    return scale_.MapF(r.Left, r.Top, r.Size, r.Size);
+}
+
+QRectF OnboardDialog::BoardLevelRect() const {
+    return scale_.MapF(L::BoardLevelLeft, model_.BoardLevelTop(), L::BoardLevelWidth, L::BoardLevelHeight);
+}
+
+QPoint OnboardDialog::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoint(); }
+
+void OnboardDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    scale_ = TwipScale::Fit(size(), L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
+    Relayout();
+    Refresh();
+}
+
+void OnboardDialog::Relayout() {
+    const QFont text = scale_.FontPoints(9);
+    instruction_->setFont(text);
+    instruction_->setGeometry(scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth,
+                                         F::InstructionHeight));
+    message_->setFont(scale_.FontPoints(13.5, true, true));
+    ok_->setFont(text);
+    cancel_->setFont(text);
+    ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
+    cancel_->setGeometry(scale_.Map(F::ButtonLeft, L::CancelTop, F::ButtonWidth, F::ButtonHeight));
+}
+
+void OnboardDialog::Refresh() {
+    const BandRect upper = L::UpperBand;
+    const BandRect lower = L::LowerBand;
+    for (int h = 1; h <= MaxHeight; ++h) {
+        PiecePicture* pic = stack_[At(h)];
+        const vortana::StackPicture& sp = model_.Picture(h);
+        if (h > model_.StackHeight() || sp.Piece == 0) {
+            pic->hide();
+            continue;
+        }
+        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), sp.Bands, upper, lower, false});
+        pic->setGeometry(scale_.Map(L::ColumnLeft, model_.PictureTop(h), L::PictureWidth, L::PictureHeight));
+        pic->show();
+    }
+    onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), model_.OnboardBands(), upper, lower, true});
+    if (!dragging_) {
+        onboard_->setGeometry(
+            scale_.Map(model_.OnboardLeft(), model_.OnboardTop(), L::PictureWidth, L::PictureHeight));
+    }
+    onboard_->raise();
+
+    const QString text = QString::fromStdString(model_.Message());
+    message_->setText(text);
+    const QRect box = scale_.Map(L::MessageLeft, L::MessageTop, L::MessageWidth, F::MessageRoom);
+    // The message grows downwards with its text; the messages fit above the onboarded piece's home.
+    const int needed = text.isEmpty() ? 0 : message_->heightForWidth(box.width());
+    message_->setGeometry(box.left(), box.top(), box.width(), std::max(needed, 1));
+    message_->setVisible(!text.isEmpty());
+    ok_->setEnabled(model_.OkEnabled());
+    update();
+}
+
+void OnboardDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double line = std::max(1.0, scale_.Length(15));
+    // Board level under the stack.
+    p.setPen(QPen(QColor(0, 0, 0), line));
+    p.setBrush(ToQColor(model_.BoardLevelColour()));
+    p.drawRect(BoardLevelRect());
+    // The mini-map; higher rows first so that lower ones lie on top.
+    for (int square = SquareCount - 1; square >= 0; --square) {
+        p.setBrush(ToQColor(model_.MapColour(square)));
+        p.drawRect(MapRect(square));
+    }
+}
+
+void OnboardDialog::OnPress(QPoint global) {
+    RunHandler(this, [&] {
+        dragging_ = true;
+        dragFrom_ = onboard_->geometry();
+        pressGlobal_ = global;
+        onboard_->raise();
+        onboard_->setCursor(Qt::ClosedHandCursor);
+    });
+}
+
+void OnboardDialog::OnDrag(QPoint global) {
+    RunHandler(this, [&] {
+        if (!dragging_) return;
+        onboard_->move(dragFrom_.topLeft() + (global - pressGlobal_));
+    });
+}
+
+void OnboardDialog::OnRelease(QPoint global) {
+    if (!dragging_) return;
+    dragging_ = false;
+    onboard_->setCursor(Qt::OpenHandCursor);
+    RunHandler(this, [&] { Drop(mapFromGlobal(global)); });
+    // The piece goes wherever the model now has it: its new slot, home, or back where it was.
+    Refresh();
+}
+
+void OnboardDialog::Drop(QPoint at) {
+    // Let go over its own place: nothing was dropped anywhere.
+    if (dragFrom_.contains(at)) return;
+    for (int h = 1; h <= model_.StackHeight(); ++h) {
+        const PiecePicture* pic = stack_[At(h)];
+        if (!pic->isHidden() && pic->geometry().contains(at)) {
+            model_.DropOnPiece(h);
+            return;
+        }
+    }
+    // Labels and buttons take no drop; what is left is the dialog's background.
+    for (const QWidget* w : std::initializer_list<const QWidget*>{instruction_, message_, ok_, cancel_}) {
+        if (!w->isHidden() && w->geometry().contains(at)) return;
+    }
+    if (!rect().contains(at)) return;
+    const QPointF twips = scale_.ToTwips(QPointF(at) + QPointF(0.5, 0.5));
+    model_.DropOnBackground(int(std::floor(twips.x())), int(std::floor(twips.y())));
+}
+
+void OnboardDialog::OnFlip() {
+    RunHandler(this, [&] { model_.Flip(); });
+    Refresh();
+}
+
+void OnboardDialog::OnOk() {
+    RunHandler(this, [&] { model_.Ok(); });
+    if (model_.Closed()) {
+        accept();
+    } else {
+        Refresh();
+    }
+}
+
+void OnboardDialog::OnCancel() {
+    RunHandler(this, [&] { model_.Cancel(); });
+    QDialog::reject();
+}
+
+void OnboardDialog::reject() {
+    RunHandler(this, [&] { CancelIfOpen(model_); });
+    QDialog::reject();
+}
+
+int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model) {
+    // The caller's preset height is never taken as a choice: a dialog closed
+    // any other way than by OK gives 0.
+    return RunModal<OnboardDialog>(parent, model).OnboardHeight();
+}
+
+}  // namespace vortana::ui

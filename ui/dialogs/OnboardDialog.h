@@ -1,0 +1,88 @@
+#pragma once
+// OnboardDialog, "Onboard to stack.": the player drags the piece he is bringing
+// in onto a piece of the target stack (to slide it in there) or above the
+// stack (to put it on top), and may turn it over by double-clicking it. Each
+// drop is judged by OnboardDialogModel; this dialog paints the model, moves
+// the piece with the pointer and forwards the drop.
+
+#include <QDialog>
+#include <array>
+
+#include "engine/Position.h"
+#include "play/dialogs/OnboardDialogModel.h"
+#include "ui/art/TwipScale.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vortana::ui {
+
+class PiecePicture;
+
+namespace OnboardDialogFrame {
+// Places of our own choosing around the designed controls (twips).
+constexpr int ButtonLeft = 3960;
+constexpr int ButtonWidth = 1575;
+constexpr int ButtonHeight = 495;
+constexpr int InstructionLeft = 2280;
+constexpr int InstructionTop = 3780;
+constexpr int InstructionWidth = 3300;
+constexpr int InstructionHeight = 720;
+constexpr int MessageRoom = 1260;  // from the message's top down to the onboarded piece's home
+}  // namespace OnboardDialogFrame
+
+class OnboardDialog : public QDialog {
+    Q_OBJECT
+public:
+    OnboardDialog(OnboardDialogModel& model, QWidget* parent = nullptr);
+
+    OnboardDialogModel& Model() { return model_; }
+    const TwipScale& Scale() const { return scale_; }
+    // Picture of the stack at height 1..24, and the piece being onboarded.
+    PiecePicture* StackPicture(int height) const;
+    PiecePicture* OnboardPicture() const { return onboard_; }
+    QRectF MapRect(int square) const;
+    QRectF BoardLevelRect() const;
+    // Logical pixels of a design point.
+    QPoint ToPixels(int x, int y) const;
+
+public slots:
+    // Closing through the title bar (or Escape) counts as Cancel.
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnPress(QPoint global);
+    void OnDrag(QPoint global);
+    void OnRelease(QPoint global);
+    void OnFlip();
+    void OnOk();
+    void OnCancel();
+    // Judges a drop at `at` (the dialog's logical pixels).
+    void Drop(QPoint at);
+    void Refresh();
+    void Relayout();
+
+    OnboardDialogModel& model_;
+    TwipScale scale_;
+    std::array<PiecePicture*, MaxHeight + 1> stack_{};
+    PiecePicture* onboard_ = nullptr;
+    QLabel* instruction_ = nullptr;
+    QLabel* message_ = nullptr;      // empty, a comment or a refusal
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+
+    // The drag in progress: where the picture stood and where the press was.
+    bool dragging_ = false;
+    QRect dragFrom_;
+    QPoint pressGlobal_;
+};
+
+// Shows the dialog modally over `parent`; returns OnboardHeight (0 when the
+// onboard was abandoned). A flip stays in the model's WorkingPosition.
+int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model);
+
+}  // namespace vortana::ui
