@@ -15,7 +15,6 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/mime/packages/${APP_ID}.xml
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man6/vortana.6.gz
     share/man/man1/vortana-cli.1.gz
     share/doc/vortana/copyright

@@ -40,6 +40,7 @@ const std::array<CommandEntry, CommandCount>& Entries() {
         {"EmailGamesHelp", {Control::EmailGamesItem}},
         {"DevelopmentNote", {Control::DevelopmentItem}},
         {"About", {Control::AboutItem}},
+        {"ShowLegalMoves", {Control::ShowLegalMovesItem}},
         {"GenerateMoves", {Control::GenMovesButton}},
         {"BackupGame", {Control::BackupGameButton}},
         {"CompareGames", {Control::CompareGamesButton}},

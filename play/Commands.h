@@ -46,6 +46,7 @@ enum class Command {
     EmailGamesHelp,
     DevelopmentNote,
     About,
+    ShowLegalMoves,  // switches the tints of a dragged piece's legal squares on or off
     // Developer panel
     GenerateMoves,
     BackupGame,

@@ -147,6 +147,15 @@ void PlaceStacks(const Position& position, PositionDrawing& drawing) {
     }
 }
 
+void TakePlayedFaces(const Position& played, Position& position) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        const PieceRecord& mine = played[p];
+        PieceRecord& shown = position[p];
+        if (mine.Square == shown.Square && mine.Height == shown.Height && mine.Prisoner == shown.Prisoner)
+            shown.Weapon = mine.Weapon;
+    }
+}
+
 }  // namespace
 
 std::string PrisonerCaption(int piece) {
@@ -160,7 +169,8 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
     if (row < 0 || row > LastRow(table)) return drawing;
 
     ColourSquares(table, row, drawing);
-    const Position& position = table[static_cast<std::size_t>(row)];
+    Position position = table[static_cast<std::size_t>(row)];
+    if (context.PlayedFaces != nullptr) TakePlayedFaces(*context.PlayedFaces, position);
     PlaceReserveAndLostPrisoners(position, drawing);
     // In an e-mail game the prisoners just taken would give away their hidden
     // faces by the order they were captured in; show the held row by face.

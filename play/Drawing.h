@@ -61,6 +61,11 @@ struct DrawingContext {
     // Step 9 of the drawing: the Exchange button is enabled, or a tender waits
     // (GamePhase 5) while the last history row is shown.
     bool KeepPrisonerCaptions = false;
+    // The position the local player will play from (the working position):
+    // a piece that stands where the row has it is drawn with the face it has
+    // there, so that a piece turned over but not yet played shows the face it
+    // will be played with. Null draws the row as it is.
+    const Position* PlayedFaces = nullptr;
 };
 
 // The piece a display slot shows (1..24); 0 for anything but 1..32.

@@ -14,6 +14,7 @@ PlayFlows::PlayFlows(PlayContext& context)
       ReceivedGame(context, Review),
       StartUp(context, NewGame, ReceivedGame),
       Files(context),
+      ExampleGame(context, Review, ReceivedGame),
       Developer(context) {}
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
@@ -44,6 +45,12 @@ void Game::RegisterCommands() {
     table.Register(Command::Exit, [&f] { f.Files.Exit(); });
 
     table.Register(Command::ShowInformation, [&f] { f.Help.ShowInformation(); });
+    table.Register(Command::OrderRealSet, [&f] { f.Help.OrderRealSet(); });
+    table.Register(Command::FlippingPieces, [&f] { f.Help.FlippingPieces(); });
+    table.Register(Command::DevelopmentNote, [&f] { f.Help.DevelopmentNote(); });
+    table.Register(Command::About, [&f] { f.Help.About(); });
+    table.Register(Command::ShowLegalMoves, [&f] { f.Help.ToggleLegalMoves(); });
+    table.Register(Command::ExampleGame, [&f] { f.ExampleGame.ExampleGame(); });
 
     table.Register(Command::GenerateMoves, [&f] { f.Developer.GenerateMoves(); });
     table.Register(Command::BackupGame, [&f] { f.Developer.BackupGame(); });
@@ -55,7 +62,10 @@ void Game::RegisterCommands() {
 }
 
 void Game::Load(const std::string& commandLine) {
-    Guarded([&] { flows_.StartUp.Load(commandLine); });
+    Guarded([&] {
+        flows_.StartUp.Load(commandLine);
+        flows_.Help.LoadSettings();
+    });
 }
 
 void Game::Activate() {

@@ -16,6 +16,7 @@
 #include "play/flows/BoardDropFlow.h"
 #include "play/flows/ComputerMoveFlow.h"
 #include "play/flows/DeveloperFlow.h"
+#include "play/flows/ExampleGameFlow.h"
 #include "play/flows/ExchangeFlow.h"
 #include "play/flows/FilesFlow.h"
 #include "play/flows/HelpFlow.h"
@@ -45,6 +46,7 @@ struct PlayFlows {
     ReceivedGameFlow ReceivedGame;
     StartUpFlow StartUp;
     FilesFlow Files;
+    ExampleGameFlow ExampleGame;
     DeveloperFlow Developer;
 };
 

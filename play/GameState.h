@@ -52,6 +52,7 @@ struct ShownState {
     std::string PromptText;
     bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
     bool InfoForPiece = false;    // the information window opens on the active piece
+    bool LegalMovesShown = false; // a dragged piece's legal squares are tinted (Show Legal Moves)
 };
 
 // The game as a record that can be written.
@@ -104,6 +105,12 @@ struct GameState {
         return Turn.LocalSide == Side::Black ? Identity.WhiteName : Identity.BlackName;
     }
     bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == Turn.LocalSide; }
+    // The local player may put a half-move together on the board now: his
+    // turn in a game still running, the latest row shown, nothing to answer.
+    bool LocalPlayerMayMove() const {
+        return Turn.Type != GameType::Review && !Shown.ReviewView && !Turn.MovesLocked &&
+               Turn.SideToMove == Turn.LocalSide && !Tender.Answering;
+    }
 };
 
 }  // namespace vortana

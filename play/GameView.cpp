@@ -37,6 +37,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Control::ControlCount
     "EmailGamesItem",
     "DevelopmentItem",
     "AboutItem",
+    "ShowLegalMovesItem",
     "PromptPane",
     "GameNameLabel",
     "GameTypeLabel",

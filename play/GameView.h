@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Position.h"
+#include "engine/Reach.h"
 #include "support/ApplicationTitle.h"
 
 namespace vortana {
@@ -21,6 +23,24 @@ class OnboardDialogModel;
 
 enum class MessageKind { OK, YesNo, OKCancel, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
+
+// What the information window opens on: the general page, or the page of a
+// piece dropped on the info booth with what the window needs of the game.
+struct InfoPage {
+    int Piece = 0;  // 1..24: that piece's page; 0: the general page
+    GamePhase Phase = GamePhase::NewGame;  // before Black's opening is complete every piece is described off the board
+    Side LocalSide = Side::Black;
+    Position ShownRow = InitialPosition();  // the row on the board (at most the last row)
+    Position LastRow = InitialPosition();   // the game's last row
+
+    bool ForPiece() const { return Piece >= 1 && Piece <= PieceCount; }
+    bool operator==(const InfoPage&) const = default;
+};
+
+// Choices the player makes once and the program keeps between runs.
+enum class Setting {
+    ShowLegalMoves,  // tint the squares a dragged piece can reach
+};
 
 // Every control of the main window the play layer switches or reads.
 // The prisoner captions come in numbered sets and take the index 1..6.
@@ -57,6 +77,7 @@ enum class Control {
     EmailGamesItem,         // "&How to play &Email games"
     DevelopmentItem,        // "&Vortana Development"
     AboutItem,              // "&About Vortana"
+    ShowLegalMovesItem,     // "Show &Legal Moves" (a check item)
 
     // Labels, boxes and gauges
     PromptPane,             // the prompt pane
@@ -107,6 +128,8 @@ public:
 
     // ---- Controls --------------------------------------------------------------
     virtual void SetEnabled(Control c, bool enabled, int index = 0) = 0;
+    // The check mark of a check item.
+    virtual void SetChecked(Control, bool) {}
     // Caption of a button or label, the text of a text box.
     virtual void SetCaption(Control c, const std::string& text, int index = 0) = 0;
     virtual void SetVisible(Control c, bool visible, int index = 0) = 0;
@@ -136,10 +159,14 @@ public:
     // Completes a turn-over on screen: `oldSlot`'s label and sprite are parked,
     // `newSlot`'s are put where the pressed piece stood. Both may be equal.
     virtual void ShowTurnedOver(int oldSlot, int newSlot) = 0;
+    // While a piece is dragged: tints the squares it can legally move to and
+    // capture on (ReachMark::Move and ReachMark::Capture; other marks are not
+    // tinted). A map without such marks takes every tint away.
+    virtual void ShowLegalSquares(const ReachMap&) {}
 
     // ---- Other windows ---------------------------------------------------------
-    // The information window, modal; piece 1..24 opens its page, 0 the general page.
-    virtual void ShowInfoWindow(int piece) = 0;
+    // The information window, modal.
+    virtual void ShowInfoWindow(const InfoPage& page) = 0;
     // The order-form window, modal.
     virtual void ShowOrderWindow() {}
     // Closes the main window, which ends the program.
@@ -166,6 +193,11 @@ public:
     virtual std::string ClipboardText() = 0;
     // Replaces the clipboard's content with plain text.
     virtual void SetClipboardText(const std::string& text) = 0;
+
+    // ---- Settings kept between runs ---------------------------------------------------
+    // What the player chose last time; nothing when he never chose.
+    virtual std::optional<bool> StoredSetting(Setting) { return std::nullopt; }
+    virtual void StoreSetting(Setting, bool) {}
 
     // ---- Feedback ----------------------------------------------------------------
     // Progress of the computer's choice: `done` of `total` candidates examined;

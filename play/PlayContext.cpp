@@ -113,10 +113,18 @@ void PlayContext::DrawPosition(const PositionArray& table, int row) {
     context.KeepPrisonerCaptions =
         IsEnabled(Control::ExchangeButton) ||
         (State.Turn.Phase == GamePhase::TenderPending && State.Shown.Row >= State.LastHistoryRow());
+    if (&table == &State.GameHistory && row == State.LastHistoryRow() && State.Turn.Type != GameType::Review &&
+        !State.Turn.MovesLocked)
+        context.PlayedFaces = &State.WorkingPosition[0];
     lastDrawing_ = ComputeDrawing(table, row, context);
     View.DrawPosition(lastDrawing_);
     View.LetEventsRun();
     State.Shown.InputReady = true;
+}
+
+void PlayContext::RecordHalfMove(const PositionArray& source, int row) {
+    AppendHistoryRow(source, row, State.GameHistory, State.Sides());
+    LoadWorkingPosition(State.GameHistory, State.LastHistoryRow(), State.WorkingPosition, State.Sides());
 }
 
 void PlayContext::ReportError(int number, const std::string& description) {

@@ -69,7 +69,14 @@ public:
     // GamePhase becomes `phase`; PreviousPhase keeps the one it replaces.
     void SetPhase(GamePhase phase);
     // Paints row `row` of `table` (GameHistory, WorkingPosition or MoveList).
+    // The latest history row of a game in play shows every piece with the
+    // face the working position gives it: a piece the player turned over is
+    // seen as he will play it, whatever redraws the board.
     void DrawPosition(const PositionArray& table, int row);
+    // Row `row` of `source` becomes the newest history row, and the working
+    // position is taken from it as the history keeps it: a piece turned over
+    // and not played shows its old face again once the half-move is made.
+    void RecordHalfMove(const PositionArray& source, int row);
     // What the last DrawPosition painted.
     const PositionDrawing& LastDrawing() const { return lastDrawing_; }
 

@@ -102,8 +102,7 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const bool black = side == Side::Black;
-    const bool refused = black ? !IsPerimeter(square) : !IsPerimeter(square) || AnyOn(working, square, 13, 24);
-    if (refused || !working[piece].InReserve()) {
+    if (!OpeningSquareAllowed(side, square) || !working[piece].InReserve()) {
         // Refused drops wait where they landed while the player reads why.
         context_.Message(black ? NotPerimeter : WhiteNotPerimeter);
         view_.PutBack(slot);
@@ -126,6 +125,13 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
     return true;
 }
 
+bool BoardDropFlow::OpeningSquareAllowed(Side side, int square) const {
+    // White may not open on top of Black's 2-stack.
+    return IsPerimeter(square) &&
+           (side == Side::Black || !AnyOn(state_.WorkingPosition[0], square, FirstPieceOf(Side::Black),
+                                          LastPieceOf(Side::Black)));
+}
+
 bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
     Position& working = state_.WorkingPosition[0];
     const int piece = state_.Move.ActivePiece;
@@ -145,6 +151,8 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
     }
     if (AskOnboardHeight() < 1) {
         view_.PutBack(slot);
+        // A turn inside the dialog stays: the reserve shows it.
+        review_.RefreshScreen();
         return false;
     }
     const int height = state_.Move.OnboardHeight;
@@ -171,6 +179,52 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
     return true;
 }
 
+// ---- Legal squares of a drag ---------------------------------------------------------------------
+
+ReachMap BoardDropFlow::LegalSquares(int piece) {
+    ReachMap squares{};
+    if (piece < 1 || piece > PieceCount || !state_.IsLocalPiece(piece)) return squares;
+    const PieceRecord& active = state_.WorkingPosition[0][piece];
+    const int moveNumber = state_.Turn.MoveNumber;
+
+    if (moveNumber == 1 || moveNumber == 2) {
+        const Side side = moveNumber == 1 ? Side::Black : Side::White;
+        if (state_.Turn.LocalSide != side || !active.InReserve()) return squares;
+        for (int k = 0; k < SquareCount; ++k) {
+            const bool allowed = state_.Move.FirstOpeningPiecePlaced ? k == state_.Move.OpeningSquare
+                                                                    : OpeningSquareAllowed(side, k);
+            if (allowed) squares[static_cast<std::size_t>(k)] = ReachMark::Move;
+        }
+        return squares;
+    }
+    const int last = state_.LastHistoryRow();
+    if (moveNumber < 3 || last < 1) return squares;
+    if (!active.OnBoard() && !active.InReserve()) return squares;
+    const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(last)];
+    PositionArray list = EmptyPositionArray();
+    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, list, piece, piece, VortanaEngine::IdentityFilter(),
+                                  GenerationMode::MovesOnly, lastRow);
+    for (int r = 1; r <= LastRow(list); ++r) {
+        const PieceRecord& result = list[static_cast<std::size_t>(r)][piece];
+        if (!result.OnBoard()) continue;
+        ReachMark& mark = squares[static_cast<std::size_t>(result.Square)];
+        if (active.InReserve()) {
+            // Onboarding: every square it can come in on, at any height, with either face.
+            if (result.MoveType == MoveOnboarded) mark = ReachMark::Move;
+        } else if (result.Weapon == active.Weapon) {
+            // A drop takes only results with the face the piece shows now (as
+            // StackMoveDrop's match does): turning it over first is the
+            // player's own step, and the tints follow it.
+            if (result.MoveType == MoveCaptureTop) {
+                mark = ReachMark::Capture;
+            } else if (mark != ReachMark::Capture) {
+                mark = ReachMark::Move;
+            }
+        }
+    }
+    return squares;
+}
+
 // ---- Onboarding --------------------------------------------------------------------------------
 
 bool BoardDropFlow::OnboardDrop(int slot) {
@@ -192,7 +246,7 @@ bool BoardDropFlow::OnboardDrop(int slot) {
 
     exchange_.DropUnfinishedTender();
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(state_.WorkingPosition, 0);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.TenderPosition = EmptyPositionArray();
@@ -222,8 +276,7 @@ bool BoardDropFlow::StackMoveDrop(int slot) {
 
     exchange_.DropUnfinishedTender();
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
-    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(state_.PendingPosition, 0);
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
         state_.Turn.Type == GameType::Email)
@@ -271,9 +324,16 @@ std::string BoardDropFlow::DescribeLocalMove() const {
     const int piece = state_.Move.ActivePiece;
     const Position& now = state_.GameHistory[static_cast<std::size_t>(last)];
     const Position& before = state_.GameHistory[static_cast<std::size_t>(last - 1)];
-    std::string text = now[piece].Weapon == before[piece].Weapon
-                           ? "You moved your " + PieceName(piece) + " along the green squares.  "
-                           : "You flipped the " + PieceName(piece) + " and moved along the green squares.  ";
+    const bool flipped = now[piece].Weapon != before[piece].Weapon;
+    std::string text;
+    if (now[piece].Square == before[piece].Square) {
+        // A capture standing on its own square: nothing moved, no square is green.
+        text = flipped ? "You flipped the " + PieceName(piece) + " and it stayed on its square.  "
+                       : "Your " + PieceName(piece) + " stayed on its square.  ";
+    } else {
+        text = flipped ? "You flipped the " + PieceName(piece) + " and moved along the green squares.  "
+                       : "You moved your " + PieceName(piece) + " along the green squares.  ";
+    }
     if (now[piece].MoveType != MoveCaptureTop) return text;
 
     text += "Also, you captured ";

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/Reach.h"
 #include "play/PlayContext.h"
 #include "play/flows/ExchangeFlow.h"
 #include "play/flows/ReviewFlow.h"
@@ -21,11 +22,21 @@ public:
     // The active piece (its display slot `slot`) dropped on `square`.
     void Drop(int slot, int square);
 
+    // Where a drop of the local player's `piece` would make a legal
+    // half-move now: for a piece on the board the squares its unit can move
+    // to (Move) or capture on (Capture, its own square for a capture
+    // standing) with the face it shows; for a reserve piece the squares it
+    // can be onboarded to, or in the openings placed on (Move). The caller
+    // makes sure it is the local player's turn to move.
+    ReachMap LegalSquares(int piece);
+
 private:
     // Each returns whether the half-move (or half of an opening) was made.
     bool OpeningDrop(int slot, Side side);
     bool FirstOpeningPiece(int slot, Side side);
     bool SecondOpeningPiece(int slot, Side side);
+    // Whether the first piece of `side`'s opening may go to `square`.
+    bool OpeningSquareAllowed(Side side, int square) const;
     bool OnboardDrop(int slot);
     bool StackMoveDrop(int slot);
     // The move dialog over the stack move being defined; the pending position

@@ -85,8 +85,7 @@ void ExchangeFlow::SendTender() {
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ResignButton, false);
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
-    AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(state_.PendingPosition, 0);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();
@@ -117,8 +116,7 @@ void ExchangeFlow::TenderToComputer() {
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
-    LoadWorkingPosition(answers, chosen, state_.WorkingPosition, state_.Sides());
-    AppendHistoryRow(answers, chosen, state_.GameHistory, state_.Sides());
+    context_.RecordHalfMove(answers, chosen);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();

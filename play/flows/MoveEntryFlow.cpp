@@ -43,6 +43,7 @@ MoveEntryFlow::MoveEntryFlow(PlayContext& context, ReviewFlow& review, HelpFlow&
 
 void MoveEntryFlow::Press(int slot) {
     if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
+    RemoveTints();  // a drag whose release never came
     drag_.DragImage = slot;
     drag_.MouseState = PressKind::Pressed;
     drag_.MouseMoved = false;
@@ -50,6 +51,7 @@ void MoveEntryFlow::Press(int slot) {
 
 void MoveEntryFlow::Drag(int slot, bool buttonHeld, const DropPlace& centre) {
     if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
+    if (buttonHeld && !drag_.MouseMoved && drag_.MouseState == PressKind::Pressed) TintLegalSquares(slot);
     if (buttonHeld && centre.OverBoard()) {
         drag_.DragSquare = centre.Square;
         if (drag_.DragSquare != drag_.OutlinedSquare) {
@@ -64,6 +66,7 @@ void MoveEntryFlow::Release(int slot, const DropPlace& centre) {
     if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
     drag_.OutlinedSquare = OffBoard;
     view_.OutlineSquare(OffBoard);
+    RemoveTints();
     if (drag_.MouseState == PressKind::Pressed && drag_.MouseMoved) DecideDrop(slot, centre);
     ClosingSteps(slot);
 }
@@ -71,6 +74,9 @@ void MoveEntryFlow::Release(int slot, const DropPlace& centre) {
 void MoveEntryFlow::DoubleClick(int slot) {
     if (!state_.Shown.InputReady || !ValidSlot(slot)) return;
     drag_.MouseState = PressKind::DoubleClicked;
+    // A piece is turned over to be played with its other face: only when a
+    // half-move may follow, so that the face shown is always the one played.
+    if (!state_.LocalPlayerMayMove()) return;
     const TurnOver turn = TurnOverOf(slot);
     if (turn.NewSlot == 0) return;
     state_.WorkingPosition[0][PieceOfSlot(slot)].Weapon = static_cast<std::int16_t>(turn.Weapon);
@@ -82,6 +88,24 @@ void MoveEntryFlow::ClosingSteps(int slot) {
     if (state_.Turn.Type == GameType::Email) context_.Enable(Control::ComputerMoveButton, false);
     if (state_.Turn.MoveNumber > 2) turn_.EndGame();
     if (drag_.MouseState == PressKind::DoubleClicked) view_.ShowTurnedOver(slot, drag_.DragImage);
+}
+
+void MoveEntryFlow::TintLegalSquares(int slot) {
+    if (!state_.Shown.LegalMovesShown) return;
+    const int piece = PieceOfSlot(slot);
+    // Only a piece the player may move now: the drops DecideDrop hands to the board.
+    const bool mayMove = !state_.Shown.ReviewView && !state_.Turn.MovesLocked && !state_.Tender.Answering &&
+                         state_.Turn.SideToMove == state_.Turn.LocalSide && state_.IsLocalPiece(piece) &&
+                         !state_.WorkingPosition[0][piece].IsPrisoner();
+    if (!mayMove) return;
+    view_.ShowLegalSquares(boardDrop_.LegalSquares(piece));
+    drag_.LegalSquaresTinted = true;
+}
+
+void MoveEntryFlow::RemoveTints() {
+    if (!drag_.LegalSquaresTinted) return;
+    drag_.LegalSquaresTinted = false;
+    view_.ShowLegalSquares(ReachMap{});
 }
 
 void MoveEntryFlow::BoothOrBack(int slot, const DropPlace& centre, const char* refusal) {

@@ -25,6 +25,7 @@ struct DragState {
     bool MouseMoved = false;  // any movement since the press
     int DragSquare = OffBoard;
     int OutlinedSquare = OffBoard;
+    bool LegalSquaresTinted = false;  // Show Legal Moves tinted the board for this drag
 };
 
 class MoveEntryFlow {
@@ -53,6 +54,10 @@ private:
     void BoothOrBack(int slot, const DropPlace& centre, const char* refusal);
     // After every release: the end of the game, and a turned piece shown.
     void ClosingSteps(int slot);
+    // With Show Legal Moves on, the squares the piece of `slot` can reach
+    // are tinted when the player may move it now.
+    void TintLegalSquares(int slot);
+    void RemoveTints();
 
     PlayContext& context_;
     GameState& state_;

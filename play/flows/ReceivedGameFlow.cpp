@@ -49,11 +49,14 @@ void ReceivedGameFlow::OpenReadGame() {
             state_.Turn.OpponentSide = Side::Black;
         }
     }
+    const bool review = state_.Turn.Type == GameType::Review;
     // Black makes the odd half-moves: after an odd last row White is to move.
     state_.Turn.SideToMove = (last % 2 == 1) ? Side::White : Side::Black;
+    if (review) SetUpReview();
     LoadWorkingPosition(state_.GameHistory, last, state_.WorkingPosition, state_.Sides());
     view_.ClearSurface();
-    state_.Shown.Row = last;
+    // The example game is stepped through from its first half-move.
+    state_.Shown.Row = review && state_.Identity.GameName == ExampleGameName ? 1 : last;
     state_.Turn.MoveNumber = last + 1;
     for (int i = 1; i <= 6; ++i) {
         view_.SetVisible(Control::HeldPrisonerCaption, false, i);
@@ -67,9 +70,28 @@ void ReceivedGameFlow::OpenReadGame() {
     view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
     context_.SetPrompt(review_.DescribeRow(last));
     review_.DrawReview();
+    if (review) {
+        context_.Message("This is a review of " + state_.Identity.GameName + " and \r" + "you are viewing it from " +
+                         (state_.Turn.LocalSide == Side::White ? "White's" : "Black's") + " perspective.");
+    }
     state_.Turn.PreviousPhase = state_.Turn.Phase;
     context_.SetGameTypeLabel();
     context_.EnableSaving();
+}
+
+void ReceivedGameFlow::SetUpReview() {
+    state_.Turn.Phase = GamePhase::GameOver;
+    state_.Turn.MovesLocked = true;
+    state_.Shown.ReviewView = true;
+    // Viewed from Black's side until the player is asked which side to view from.
+    state_.Turn.LocalSide = Side::Black;
+    state_.Turn.OpponentSide = Side::White;
+    state_.Turn.SideToMove = Side::Black;
+    // A finished game takes no exchange: whatever the previous game had under way goes.
+    state_.Tender.Answering = false;
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
 }
 
 }  // namespace vortana

@@ -20,6 +20,10 @@ public:
     void OpenReadGame();
 
 private:
+    // A finished game (a review, the example game): nobody moves, and it is
+    // seen from one side.
+    void SetUpReview();
+
     PlayContext& context_;
     GameState& state_;
     GameView& view_;

@@ -31,6 +31,23 @@ std::string CapturedNames(const Position& position, const char* separator) {
     return names;
 }
 
+// Two sentences joined: after a full stop come two spaces, as in every
+// other prompt.
+std::string JoinSentences(const std::string& first, const std::string& second) {
+    if (!first.empty() && first.back() == '.') return first + "  " + second;
+    return first + second;
+}
+
+// How many pieces changed square in the half-move of `row`.
+int MovedPieces(const PositionArray& history, int row) {
+    if (!RowExists(history, row)) return 0;
+    const Position& position = history[static_cast<std::size_t>(row)];
+    int moved = 0;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (position[p].MoveType == MoveMoved) ++moved;
+    return moved;
+}
+
 bool IsStackHalfMove(RowKindCode kind) {
     return kind == RowKindCode::Onboard || kind == RowKindCode::Move || kind == RowKindCode::Capture;
 }
@@ -129,7 +146,7 @@ void ReviewFlow::DrawLabel() {
     }
     const std::string description = DescribeRow(row);
     view_.ShowPrompt(description);
-    if (afterUndo_) context_.SetPrompt(description + "It's your move.  ");
+    if (afterUndo_) context_.SetPrompt(JoinSentences(description, "It's your move.  "));
     if (!IsStackHalfMove(kind)) return;
     if (endsGame) {
         LastText(description);
@@ -170,7 +187,9 @@ std::string ReviewFlow::DescribeMove(int row) const {
         return std::string("  ") + MoverName(row) + " flipped the " + PieceName(turned) + " and then moved " +
                "as shown by the green colored squares.";
     }
-    return std::string("  ") + MoverName(row) + " moved a stack " + "as shown by the green colored squares.";
+    // One piece on its own is no stack.
+    const char* unit = MovedPieces(state_.GameHistory, row) == 1 ? " moved a piece " : " moved a stack ";
+    return std::string("  ") + MoverName(row) + unit + "as shown by the green colored squares.";
 }
 
 std::string ReviewFlow::DescribeCapture(int row) const {
@@ -220,7 +239,7 @@ void ReviewFlow::LastText(std::string text) {
     const GameOutcome result = RowExists(state_.GameHistory, state_.Shown.Row)
                                    ? GameResult(state_.GameHistory, state_.Shown.Row)
                                    : GameOutcome::None;
-    text += "THIS WAS THE LAST MOVE IN THE GAME.";
+    text = JoinSentences(text, "THIS WAS THE LAST MOVE IN THE GAME.");
     switch (result) {
         case GameOutcome::WhiteByCapture: text += "  White won by capturing six pieces."; break;
         case GameOutcome::WhiteBySixStack: text += "  White won by assembling a stack of six pieces."; break;

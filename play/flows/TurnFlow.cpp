@@ -42,7 +42,7 @@ bool TurnFlow::EndGame() {
     state_.Turn.Type = GameType::Review;
     context_.SetPhase(GamePhase::GameOver);
     state_.Turn.MovesLocked = true;
-    context_.Enable(Control::ComputerMoveButton, false);
+    DisarmTurnControls();
     view_.SetCaption(Control::GameTypeLabel, "Review Game.");
     review_.DrawReview();
     context_.Message(WinAnnouncement(result));
@@ -61,7 +61,7 @@ void TurnFlow::Resign() {
         review_.RefreshScreen();
         return;
     }
-    context_.Enable(Control::ResignButton, false);
+    DisarmTurnControls();
     state_.Turn.MovesLocked = true;
     if (state_.Turn.Type == GameType::Computer) {
         context_.SetPhase(GamePhase::GameOver);
@@ -81,6 +81,17 @@ void TurnFlow::Resign() {
     // The resignation exists only in memory until it is saved or sent:
     // leaving or starting anew must ask about it.
     state_.Saving.GameSaved = false;
+}
+
+void TurnFlow::DisarmTurnControls() {
+    for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
+                      Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        context_.Enable(c, false);
+    state_.Tender.Answering = false;
+    state_.PendingPosition = EmptyPositionArray();
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
+    context_.EnablePrisonerTargets();
 }
 
 std::string TurnFlow::UndoRefusal() const {

@@ -27,6 +27,11 @@ public:
     bool EndGame();
 
 private:
+    // Nothing is left to move, tender or answer once the game is over (or
+    // waits only for the opponent to confirm a resignation): no button of the
+    // turn stays enabled with a handler that would do nothing, and a tender
+    // being put together or answered goes with the game.
+    void DisarmTurnControls();
     // Takes the last history row back and gives the turn to `sideToMove`.
     void Undo(Side sideToMove, GamePhase phase);
     // The refusal of Do Move Over in the state the game is in; empty when the half-move may be taken back.

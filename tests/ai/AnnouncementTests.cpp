@@ -64,7 +64,14 @@ TEST(ComputerAnnouncement, StackMovePlainAndFlipped) {
     before.Place(13, 0, 1);
     Board plain;
     plain.Place(13, 1, 1).Mark(13, MoveMoved);
-    EXPECT_EQ(Announce(before, plain), "The computer moved a stack as shown by the green colored squares.");
+    EXPECT_EQ(Announce(before, plain), "The computer moved a piece as shown by the green colored squares.");
+    // Two pieces travelling together are a stack.
+    Board tall = before;
+    tall.Place(17, 0, 2);
+    Board stack;
+    stack.Place(13, 1, 1).Place(17, 1, 2).Mark(13, MoveMoved).Mark(17, MoveMoved);
+    EXPECT_EQ(Announce(tall, stack),
+              "The computer moved a stack as shown by the green colored squares.");
     Board flipped;
     flipped.Place(13, 5, 1, FaceBlue).Mark(13, MoveMoved).Reveal(13);
     EXPECT_EQ(Announce(before, flipped),

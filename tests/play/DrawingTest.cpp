@@ -42,6 +42,27 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
     }
 }
 
+TEST(Drawing, PiecesWhereThePlayedPositionHasThemShowItsFaces) {
+    Position row = Start();
+    Place(row, 15, 5, 1, FaceBlank);  // Black Red Mask on the board
+    Place(row, 13, 6, 1, FaceRed);    // the Black Ace, elsewhere in the played position
+    Position played = row;
+    played[14].Weapon = FaceBlank;    // the Twister turned in the reserve
+    played[15].Weapon = FaceRed;      // the Red Mask turned on its square
+    Place(played, 13, 7, 1, FaceBlue);  // not where the row has it: its face is not taken
+    TwoRows rows(row, row);
+    DrawingContext context;
+    context.PlayedFaces = &played;
+    const PositionDrawing d = rows.Draw(context);
+    EXPECT_EQ(d.Pieces[14].Image, DisplaySlot(14, FaceBlank));
+    EXPECT_EQ(d.Pieces[15].Image, DisplaySlot(15, FaceRed));
+    EXPECT_EQ(d.Pieces[15].Square, 5);
+    EXPECT_EQ(d.Pieces[13].Image, DisplaySlot(13, FaceRed));
+    EXPECT_EQ(d.Pieces[13].Square, 6);
+    // Without a played position the row is drawn as it stands.
+    EXPECT_EQ(rows.Draw().Pieces[15].Image, DisplaySlot(15, FaceBlank));
+}
+
 TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
     Position p = Start();
     // Square 5: three Black pieces; square 6: Black on White; square 7: White on Black.

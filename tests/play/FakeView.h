@@ -38,7 +38,12 @@ public:
     std::vector<int> Outlines;
     std::vector<std::pair<int, int>> TurnedOver;
     std::map<int, bool> HitTargets;
-    std::vector<int> InfoWindows;
+    std::vector<int> InfoWindows;  // the piece of each information window opened (0: the general page)
+    std::vector<InfoPage> InfoPages;
+    int OrderWindows = 0;
+    std::map<Control, bool> Checked;
+    std::vector<ReachMap> LegalSquares;  // every tinting of the board, in order
+    std::map<Setting, bool> Settings;    // what the program keeps between runs
     std::vector<bool> WindowEnabled;
     // What the player does in MoveDialog / OnboardDialog; unset closes the dialog by its title bar.
     std::function<void(MoveDialogModel&)> OnMoveDialog;
@@ -77,7 +82,19 @@ public:
     void PutBack(int slot) override { PutBacks.push_back(slot); }
     void OutlineSquare(int square) override { Outlines.push_back(square); }
     void ShowTurnedOver(int oldSlot, int newSlot) override { TurnedOver.emplace_back(oldSlot, newSlot); }
-    void ShowInfoWindow(int piece) override { InfoWindows.push_back(piece); }
+    void ShowInfoWindow(const InfoPage& page) override {
+        InfoWindows.push_back(page.Piece);
+        InfoPages.push_back(page);
+    }
+    void ShowOrderWindow() override { ++OrderWindows; }
+    void SetChecked(Control c, bool checked) override { Checked[c] = checked; }
+    void ShowLegalSquares(const ReachMap& squares) override { LegalSquares.push_back(squares); }
+    std::optional<bool> StoredSetting(Setting setting) override {
+        auto it = Settings.find(setting);
+        if (it == Settings.end()) return std::nullopt;
+        return it->second;
+    }
+    void StoreSetting(Setting setting, bool value) override { Settings[setting] = value; }
     void CloseWindow() override { Closed = true; }
     std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
     std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
@@ -122,6 +139,9 @@ public:
         Outlines.clear();
         TurnedOver.clear();
         InfoWindows.clear();
+        InfoPages.clear();
+        OrderWindows = 0;
+        LegalSquares.clear();
         Progress.clear();
         MoveDialogs = 0;
         OnboardDialogs = 0;

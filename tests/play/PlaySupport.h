@@ -19,6 +19,25 @@
 
 namespace vortana::testing {
 
+// Starts `game` as the window does: Load, then the first activation.
+inline void Start(Game& game, const std::string& commandLine = std::string()) {
+    game.Load(commandLine);
+    game.Activate();
+}
+
+// A started default game over a scripted window whose log is empty.
+class StartedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Start(game);
+        view.ClearLog();
+    }
+    GameState& S() { return game.State(); }
+
+    FakeView view;
+    Game game{view};
+};
+
 inline DropPlace Square(int square) { return DropPlace{square, false, false}; }
 inline DropPlace TenderBox() { return DropPlace{OffBoard, false, true}; }
 inline DropPlace NoPlace() { return DropPlace{}; }

@@ -115,7 +115,7 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
         {2, "White's opening 2-stack."},
         {3, "Black onboarded a twister topped piece to the yellow square at a height of 1."},
         {4, "White onboarded a blank topped piece to the yellow square at a height of 1."},
-        {5, "  Black moved a stack as shown by the green colored squares."},
+        {5, "  Black moved a piece as shown by the green colored squares."},
         {6, "  White flipped the Red Mask and then moved as shown by the green colored squares."},
         {7, "Your turn, computer."},
     };
@@ -124,6 +124,15 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
         game.Flows().Review.DrawReview();
         EXPECT_EQ(view.LastPrompt(), c.prompt) << c.row;
     }
+}
+
+TEST_F(Review, OnePieceIsNoStack) {
+    EXPECT_EQ(game.Flows().Review.DescribeMove(5), "  Black moved a piece as shown by the green colored squares.");
+    // The Ace travels along on top of the Twister.
+    Position& row = S().GameHistory[5];
+    Place(row, 17, 2, 2);
+    Mark(row, 17, MoveMoved);
+    EXPECT_EQ(game.Flows().Review.DescribeMove(5), "  Black moved a stack as shown by the green colored squares.");
 }
 
 TEST_F(Review, CaptureDescriptions) {
@@ -181,7 +190,7 @@ TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
     S().Shown.Row = 7;
     game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
-              "  Black captured 2 pieces on the red square: - Red - Mute.THIS WAS THE LAST MOVE IN THE GAME."
+              "  Black captured 2 pieces on the red square: - Red - Mute.  THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
     EXPECT_TRUE(S().Shown.ReviewView);
 }
@@ -204,7 +213,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
     EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
-    const std::string ending = "THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
+    const std::string ending = "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
     EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
     EXPECT_FALSE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
@@ -213,7 +222,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
 TEST_F(Review, UndoPromptAsksForTheNextMove) {
     S().Shown.Row = 2;
     game.Flows().Review.DrawAfterUndo();
-    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.  It's your move.  ");
     EXPECT_EQ(view.LastPrompt(), S().Shown.PromptText);
 }
 

@@ -261,11 +261,26 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     EXPECT_EQ(row[11].MoveType, MoveCaptured);
     EXPECT_EQ(row[11].Prisoner, 11);
     EXPECT_EQ(S().Shown.PromptText,
-              "You flipped the Red Mask and moved along the green squares.  Also, you captured one piece on the red "
+              "You flipped the Red Mask and it stayed on its square.  Also, you captured one piece on the red "
               "square: Mute.  It is now the computer's turn, click Computer Move when ready.");
     EXPECT_EQ(S().Turn.MoveNumber, 6);
     EXPECT_EQ(S().WorkingPosition[0][11].Prisoner, 11);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+}
+
+TEST_F(TurnFlow, AStandingCaptureSaysThePieceStayed) {
+    // The Red Mask already shows red: it captures the Mute beneath without a
+    // turn and without moving, so no square turns green.
+    PositionArray history = MaskOnMute();
+    for (int row = 3; row <= 4; ++row) history[static_cast<std::size_t>(row)][15].Weapon = FaceRed;
+    Arrange(game, history);
+    view.OnMoveDialog = [](MoveDialogModel& m) { EXPECT_TRUE(m.Ok().Accepted); };
+    DragPiece(game, 15, Square(5));
+    ASSERT_EQ(S().GameHistory[5][15].MoveType, MoveCaptureTop);
+    EXPECT_EQ(S().Shown.PromptText,
+              "Your Red Mask stayed on its square.  Also, you captured one piece on the red square: Mute.  It is now "
+              "the computer's turn, click Computer Move when ready.");
+    for (SquareColour colour : view.Drawings.back().Squares) EXPECT_NE(colour, SquareColour::Green);
 }
 
 // Records messages and put-backs in the order they happen.
@@ -386,7 +401,7 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
     EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
-    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.It's your move.  ");
+    EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.  It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
 
     view.ClearLog();

@@ -90,4 +90,15 @@ inline void LoadDemoGame(Game& game) {
                    "click Computer Move when ready.");
 }
 
+// The demo game one half-move earlier, Black (at the screen) to move: his Ace
+// tops a three-stack on square 2, a blank Red Mask tops square 0, a Blue
+// stands alone on square 12; his Twister and a Mute wait in reserve.
+inline void LoadDemoGameBlackToMove(Game& game) {
+    PositionArray history = EmptyPositionArray();
+    for (int row = 1; row <= 12; ++row) history.push_back(DemoRow(false));
+    for (int row = 1; row < LastRow(history); ++row)
+        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
+    PutHistory(game, std::move(history));
+}
+
 }  // namespace vortana::ui::test

@@ -8,17 +8,37 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "ui/main/BoardSurface.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Widgets.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/info/OrderForm.h"
 
 namespace vortana::ui::test {
 
+// The widget tests keep what they store between runs (Show Legal Moves) in a
+// folder of their own, removed when the program ends: never in the player's
+// settings.
+struct SettingsKeptAway {
+    QTemporaryDir Folder;
+    SettingsKeptAway() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
+    }
+};
+inline SettingsKeptAway settingsKeptAway;
+
 // Answers every message box that opens while it lives with OK (or the
-// button named in `answer`), and records title and text of each.
+// button named in `answer`), and records title and text of each. An
+// information window or order form that opens is closed (once `InspectInfo`,
+// when set, has seen the information window and returned true), and its
+// title recorded.
 class MessageCatcher : public QObject {
 public:
     explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
@@ -28,11 +48,22 @@ public:
 
     QStringList Texts;
     QStringList Titles;
+    QStringList Windows;
+    std::function<bool(InfoWindow&)> InspectInfo;
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        auto* info = qobject_cast<InfoWindow*>(modal);
+        if (info && InspectInfo && !InspectInfo(*info)) return;
+        if (info || qobject_cast<OrderForm*>(modal)) {
+            Windows << modal->windowTitle();
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) return;
         Texts << box->text();
         Titles << box->windowTitle();
         QAbstractButton* button = box->button(answer_);
@@ -105,6 +136,17 @@ inline void ClickControl(MainWindow& window, Control c) {
     auto* button = qobject_cast<QPushButton*>(window.ControlWidget(c));
     QVERIFY2(button, ControlName(c));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The buttons of the turn (Computer Move, Resign and the three exchange
+// buttons) that look enabled: none may once the game is over.
+inline QStringList ArmedTurnControls(const MainWindow& window) {
+    QStringList armed;
+    for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
+                      Control::ExchangeCancelButton, Control::ExchangeRefuseButton}) {
+        if (window.ControlWidget(c)->isEnabled()) armed << QString::fromUtf8(ControlName(c));
+    }
+    return armed;
 }
 
 // Click, then double click, on HitTarget(slot): how a player turns a piece over.

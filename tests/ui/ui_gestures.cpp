@@ -217,6 +217,56 @@ private slots:
         QVERIFY(!window->HitTarget(29)->isVisible());
     }
 
+    void aTurnedPieceIsSeenAndPlayedWithItsNewFace() {
+        MessageCatcher catcher;
+        // The Twister (slot 18) turned in the reserve shows its blank face (slot 30) ...
+        const Places twister = PlacesOf(18);
+        DoubleClickPiece(*window, 18);
+        ClickControl(*window, Control::RefreshButton);
+        QCOMPARE(PlacesOf(30), twister);
+        QVERIFY(window->FaceSprites()(30).OnScreen());
+        QVERIFY(!window->FaceSprites()(18).OnScreen());
+        // ... and goes onto the board blank side up.
+        Gesture(*window, 30).DragTo(SquarePoint(*window, 0)).Release();
+        QCOMPARE(window->State().GameHistory[1][14].Square, 0);
+        QCOMPARE(window->State().GameHistory[1][14].Weapon, FaceBlank);
+        QVERIFY(window->FaceSprites()(30).OnScreen());
+        QVERIFY(!window->FaceSprites()(18).OnScreen());
+    }
+
+    void aPieceTurnedInTheOnboardDialogStaysTurnedAfterCancel() {
+        MessageCatcher catcher;
+        Gesture(*window, 25).DragTo(SquarePoint(*window, 1)).Release();  // a Mute opens on square 1
+        const Places mask = PlacesOf(19);                                 // the Red Mask, red side up
+        bool cancel = true;
+        QTimer dialogHand;
+        connect(&dialogHand, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            if (cancel) {
+                QTest::mouseDClick(dialog->OnboardPicture(), Qt::LeftButton);
+                QTest::mouseClick(DialogButton(*dialog, "CancelButton"), Qt::LeftButton);
+            } else {
+                DragOnboardPiece(*dialog, dialog->StackPicture(1)->geometry().center());
+                QTest::mouseClick(DialogButton(*dialog, "OkButton"), Qt::LeftButton);
+            }
+        });
+        dialogHand.start(5);
+        Gesture(*window, 19).DragTo(SquarePoint(*window, 1)).Release();
+        // Back in the reserve, blank side up (slot 31), as it will be played.
+        QCOMPARE(PlacesOf(31), mask);
+        QVERIFY(window->FaceSprites()(31).OnScreen());
+        QVERIFY(!window->FaceSprites()(19).OnScreen());
+        ClickControl(*window, Control::RefreshButton);
+        QCOMPARE(PlacesOf(31), mask);
+
+        cancel = false;
+        Gesture(*window, 31).DragTo(SquarePoint(*window, 1)).Release();
+        dialogHand.stop();
+        QCOMPARE(window->State().GameHistory[1][15].Height, 1);
+        QCOMPARE(window->State().GameHistory[1][15].Weapon, FaceBlank);
+    }
+
     void doubleClickOnAMuteChangesNothing() {
         const Places mute = PlacesOf(25);
         const Position working = window->State().WorkingPosition[0];
@@ -303,6 +353,7 @@ private slots:
         const TwipRect booth = layout::InfoBooth;
         Gesture(*window, 20).DragTo(SurfacePoint(*window, booth.Left + 800, booth.Top + 800)).Release();
         QVERIFY(catcher.Texts.isEmpty());
+        QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
         QCOMPARE(window->State().Shown.InfoForPiece, 1);
         QCOMPARE(window->State().Move.ActivePiece, 16);  // the Black Blue Mask
         QCOMPARE(PlacesOf(20), before);

@@ -1,21 +1,30 @@
-// Pictures of the main window: the default game at start and a middle-game
-// position. `ui_screenshots --out DIR [--width W]` saves default-game.png and
-// middle-game.png into DIR (docs/ keeps them for the README); without
-// arguments it draws both into a scratch folder and checks that they hold
-// what they should.
+// Pictures of the main window: the default game at start, a middle-game
+// position, the onboarding dialog open over it, the board with Show Legal
+// Moves while the Ace is dragged, and the example game at Black's winning
+// half-move. `ui_screenshots --out DIR [--width W]` saves default-game.png,
+// middle-game.png, onboard-over-window.png, legal-moves.png and
+// example-game.png into DIR (docs/ keeps them for the README); on a screen of
+// twice the pixel density (QT_SCALE_FACTOR=2) it saves only the dialog's
+// picture, as onboard-over-window-2x.png. Without arguments it draws them
+// into a scratch folder and checks that they hold what they should.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 
 #include "DemoPosition.h"
 #include "ScreenshotOptions.h"
 #include "UiTestSupport.h"
+#include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -51,6 +60,66 @@ bool Check(const QImage& start, const QImage& middle, const MainWindow& window) 
     return true;
 }
 
+// The main window with `dialog` drawn where it stands over it, framed.
+QImage OverWindow(MainWindow& window, QWidget& dialog) {
+    QImage shot = Shoot(window);
+    const QImage over = dialog.grab().toImage();
+    const QPoint at = dialog.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+    QPainter p(&shot);
+    p.drawImage(at, over);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(at, dialog.size()).adjusted(-1, -1, 0, 0));
+    return shot;
+}
+
+// The onboarding dialog's discs are as large as the board's.
+bool CheckDialogScale(const MainWindow& window, const OnboardDialog& dialog) {
+    const double shown = DiscArea(QRectF(dialog.OnboardPicture()->rect())).width();
+    return std::abs(shown - window.Scale().Length(layout::FaceWidth)) <= 1.5;
+}
+
+// The Ace held over a square it can move to; `tinted` counts the tinted squares meanwhile.
+QImage ShootLegalMoves(MainWindow& window, int& tinted) {
+    test::LoadDemoGameBlackToMove(window.GameFlow());
+    window.GameFlow().Context().SetPrompt("It is your turn.  With Show Legal Moves on, the squares the piece you drag "
+                                          "can reach are tinted: blue where it can move, crimson where it captures.");
+    if (!window.State().Shown.LegalMovesShown) window.MenuAction(Control::ShowLegalMovesItem)->trigger();
+    const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
+    test::Gesture drag(window, ace);
+    drag.DragTo(test::SquarePoint(window, 7));
+    const QImage shot = Shoot(window);
+    tinted = 0;
+    for (int k = 0; k < SquareCount; ++k) tinted += window.Surface()->LegalMark(k) != ReachMark::None;
+    drag.DragTo(QPoint(2, 2)).Release();
+    return shot;
+}
+
+// The picture shows tinted squares; once the Ace is let go the tints are gone.
+bool CheckLegalMoves(const QImage& shot, int tintedDuringDrag, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no legal-moves picture");
+    if (tintedDuringDrag == 0) return Fail("nothing tinted during the drag");
+    for (int k = 0; k < SquareCount; ++k)
+        if (window.Surface()->LegalMark(k) != ReachMark::None) return Fail("tints left after the drag");
+    return true;
+}
+
+// Help > Example Game, stepped forward to the fifteenth half-move.
+QImage ShootExampleAtTheWin(MainWindow& window) {
+    test::MessageCatcher catcher;
+    window.GameFlow().State().Saving.GameSaved = true;
+    window.MenuAction(Control::ExampleGameItem)->trigger();
+    while (window.State().Shown.Row < LastRow(window.State().GameHistory)) window.RunCommand(Command::Forward);
+    return Shoot(window);
+}
+
+bool CheckExample(const QImage& shot, const MainWindow& window) {
+    if (shot.isNull()) return Fail("no example-game picture");
+    if (window.State().Shown.Row != 15) return Fail("the example game is not at its fifteenth half-move");
+    if (!window.PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,9 +139,42 @@ int main(int argc, char* argv[]) {
     test::LoadDemoGame(window.GameFlow());
     const QImage middle = Shoot(window);
 
-    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png"))
+    // Black, to move, drags his reserve Mute onto his own stack of four: the
+    // onboarding dialog opens over the board.
+    window.GameFlow().State().Turn.SideToMove = Side::Black;
+    QImage dialogShot;
+    bool sameScale = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OnboardDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (QTest::qWaitForWindowExposed(dialog)) dialogShot = OverWindow(window, *dialog);
+        sameScale = CheckDialogScale(window, *dialog);
+        dialog->reject();
+    });
+    test::Gesture(window, 28).DragTo(test::SquarePoint(window, 6)).Release();
+    if (dialogShot.isNull()) return Fail("no onboarding dialog"), 1;
+    if (!sameScale) return Fail("the dialog's discs are not the board's size"), 1;
+    if (window.devicePixelRatioF() > 1.5) {
+        if (!dialogShot.save(dir + "/onboard-over-window-2x.png")) return Fail("cannot save"), 1;
+        std::printf("saved onboard-over-window-2x.png in %s (%dx%d)\n", qPrintable(dir), dialogShot.width(),
+                    dialogShot.height());
+        return Check(start, middle, window) ? 0 : 1;
+    }
+
+    // Black to move, the Ace on its three-stack held over a square it can move to.
+    int tinted = 0;
+    const QImage legal = ShootLegalMoves(window, tinted);
+
+    const QImage example = ShootExampleAtTheWin(window);
+
+    if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
+        !dialogShot.save(dir + "/onboard-over-window.png") || !legal.save(dir + "/legal-moves.png") ||
+        !example.save(dir + "/example-game.png"))
         return Fail("cannot save"), 1;
-    std::printf("saved %s/default-game.png and %s/middle-game.png (%dx%d)\n", qPrintable(dir), qPrintable(dir),
-                start.width(), start.height());
-    return Check(start, middle, window) ? 0 : 1;
+    std::printf("saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png and "
+                "example-game.png in %s (%dx%d)\n",
+                qPrintable(dir), start.width(), start.height());
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window)
+               ? 0
+               : 1;
 }

@@ -388,6 +388,7 @@ private slots:
         }
         if (IsWin(result)) {
             QCOMPARE(s.Turn.Phase, GamePhase::GameOver);
+            QCOMPARE(ArmedTurnControls(window), QStringList());
             QCOMPARE(catcher.Texts.last(), ExpectedMessages[CodeNumber(result)]);
         }
         // Every kind of half-move was entered by hand.

@@ -22,6 +22,8 @@
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
 #include "engine/Errors.h"
+#include "engine/Random.h"
+#include "tests/support/ScriptedComputer.h"
 #include "ui/main/BoardSurface.h"
 
 using namespace vortana;
@@ -33,7 +35,7 @@ namespace {
 // A window whose information window fails, to see the error report.
 class FailingInfoWindow : public MainWindow {
 public:
-    void ShowInfoWindow(int) override { throw VortanaError(1003, "The information window is out of order"); }
+    void ShowInfoWindow(const InfoPage&) override { throw VortanaError(1003, "The information window is out of order"); }
 };
 
 QString TextOf(QWidget* w) {
@@ -98,6 +100,16 @@ private:
             }
     }
 
+    // A window whose computer plays the first candidate `wanted` accepts.
+    void OpenWithComputer(std::function<bool(const Position&)> wanted) {
+        window = std::make_unique<MainWindow>([&wanted](GameView& view) {
+            auto computer = std::make_unique<vortana::testing::ScriptedComputer>();
+            computer->Wanted = std::move(wanted);
+            return std::make_unique<Game>(view, std::make_unique<SeededRandom>(5), std::move(computer));
+        });
+        ShowAndActivate(*window);
+    }
+
 private slots:
     void init() {
         window = std::make_unique<MainWindow>();
@@ -144,6 +156,43 @@ private slots:
             QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
     }
 
+    void theComputersWinLeavesNoTurnControlArmed() {
+        OpenWithComputer([](const Position& row) { return IsWin(GameResult(row)); });
+        // White has five on square 3 and onboards the sixth.
+        Position row = InitialPosition();
+        vortana::testing::Stack(row, 0, {21, 22});
+        vortana::testing::Stack(row, 3, {9, 10, 11, 12, 5});
+        vortana::testing::Place(row, 23, 10, 1);
+        PositionArray history = EmptyPositionArray();
+        for (int r = 1; r <= 3; ++r) history.push_back(row);
+        history.back()[23].MoveType = MoveOnboarded;
+        PutHistory(window->GameFlow(), history);
+        MessageCatcher catcher;
+        ClickControl(*window, Control::ComputerMoveButton);
+        QCOMPARE(catcher.Texts, QStringList{"White Won by Six-Stack!!!!!!!!!!!!!!"});
+        QCOMPARE(ArmedTurnControls(*window), QStringList());
+    }
+
+    void resigningWithATenderUnderWayLeavesNoTurnControlArmed() {
+        OpenWithComputer([](const Position& row) {
+            for (int p = 1; p <= PieceCount; ++p)
+                if (row[p].MoveType == MoveTendered) return false;
+            return !IsWin(GameResult(row));
+        });
+        LoadDemoGame(window->GameFlow());
+        MessageCatcher yes(QMessageBox::Yes);
+        ClickControl(*window, Control::ComputerMoveButton);
+        QVERIFY(window->ControlWidget(Control::ResignButton)->isEnabled());
+        // Black puts the White Blue he holds into the tender box, then resigns.
+        Gesture(*window, 8).DragTo(TenderBoxPoint(*window)).Release();
+        QCOMPARE(ArmedTurnControls(*window), (QStringList{"ResignButton", "ExchangeButton", "ExchangeCancelButton"}));
+        const PositionArray history = window->State().GameHistory;
+        ClickControl(*window, Control::ResignButton);
+        QCOMPARE(window->State().Turn.Phase, GamePhase::GameOver);
+        QCOMPARE(ArmedTurnControls(*window), QStringList());
+        QVERIFY(window->State().GameHistory == history);
+    }
+
     void everyEnabledMenuItemAndButtonReachesAFlow_data() {
         QTest::addColumn<bool>("midGame");
         QTest::newRow("start") << false;
@@ -187,7 +236,11 @@ private slots:
             QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
             clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
         }
-        // Exit last: it closes the window.
+        // The example game next to last (it replaces the game the other
+        // controls act on), Exit last (it closes the window).
+        std::stable_partition(clickables.begin(), clickables.end(), [](const Clickable& c) {
+            return c.control != Control::ExitItem && c.control != Control::ExampleGameItem;
+        });
         std::stable_partition(clickables.begin(), clickables.end(),
                               [](const Clickable& c) { return c.control != Control::ExitItem; });
         QVERIFY(clickables.size() > 15);
@@ -273,7 +326,7 @@ private slots:
     void layoutFitsAtEverySize_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("design") << QSize(880, 620);
-        QTest::newRow("small") << QSize(700, 500);
+        QTest::newRow("smallest") << QSize(1, 1);  // the window stops at its minimum
         QTest::newRow("large") << QSize(1320, 930);
         QTest::newRow("wide") << QSize(1600, 700);
     }
@@ -283,7 +336,7 @@ private slots:
         QCoreApplication::processEvents();
         LoadDemoGame(window->GameFlow());
         CheckNoOverlap();
-        if (size.width() >= 880) CheckNothingClipped();
+        CheckNothingClipped();
         // The whole design is inside the window.
         const QRect all = window->Scale().Map(TwipRect{0, 0, layout::DesignWidth, layout::DesignHeight});
         QVERIFY(window->Surface()->rect().adjusted(-1, -1, 1, 1).contains(all));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "play/dialogs/MoveDialogModel.h"
@@ -84,14 +85,21 @@ private slots:
         QVERIFY(!drop.isEmpty());
         QCOMPARE(PixelAt(shot, drop.center(), dpr), ToQColor(DialogColour::PathGreen));
         QVERIFY(drop.right() <= dialog.Picture(21)->geometry().left() + 1);
-        // The pieces are the board's own discs: a Mute, Black or White, is the
-        // blank disc of its colour, pixel for pixel.
+        // The pieces are the board's own discs, as wide as the board draws
+        // them: a Mute, Black or White, is the blank disc of its colour, pixel
+        // for pixel, in the middle of its picture.
         for (const auto& [piece, image] : {std::pair{21, BaseImage::Bm}, std::pair{9, BaseImage::Wm}}) {
-            const QImage drawn = dialog.Picture(piece)->grab().toImage();
-            const QImage disc = RenderBaseImage(image, drawn.size());
+            PiecePicture* picture = dialog.Picture(piece);
+            const QImage drawn = picture->grab().toImage();
+            const qreal pdr = drawn.devicePixelRatio();
+            const QRectF area = DiscArea(QRectF(picture->rect()));
+            QCOMPARE(area.width(), std::round(picture->width() * 1095.0 / 1455.0));
+            QVERIFY(std::abs(area.center().x() - picture->width() / 2.0) <= 1);
+            const QPoint corner = (area.topLeft() * pdr).toPoint();
+            const QImage disc = RenderBaseImage(image, (area.size() * pdr).toSize());
             for (const QPointF at : {QPointF(0.5, 0.5), QPointF(0.25, 0.55), QPointF(0.7, 0.8)}) {
-                const QPoint px(int(at.x() * drawn.width()), int(at.y() * drawn.height()));
-                QCOMPARE(drawn.pixelColor(px), disc.pixelColor(px));
+                const QPoint px(int(at.x() * disc.width()), int(at.y() * disc.height()));
+                QCOMPARE(drawn.pixelColor(corner + px), disc.pixelColor(px));
             }
         }
         Save(dialog, "move-dialog.png");

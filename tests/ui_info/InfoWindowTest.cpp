@@ -16,6 +16,7 @@
 #include "records/ExampleGame.h"
 #include "records/GameRecord.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
+#include "tests/ui_info/ExpectedReachMap.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
@@ -46,30 +47,6 @@ bool WaitForStill(InfoWindow& w) {
 const GameRecord& ExampleGame() {
     static const GameRecord record = ReadGameRecord(ExampleGameRecord(), GameType::Computer, GamePhase::NewGame);
     return record;
-}
-
-// The map a dropped piece should get, worked out from move generation here.
-std::array<Rgb, SquareCount> ExpectedMap(const Position& row, int piece) {
-    VortanaEngine engine;
-    PositionArray source = EmptyPositionArray();
-    source[0] = row;
-    PositionArray list;
-    engine.GenerateMoves(source, 0, list, piece, piece, GenerationMode::MovesOnly, row);
-    std::array<Rgb, SquareCount> map;
-    map.fill(MapColour::Empty);
-    for (int r = 1; r <= LastRow(list); ++r) {
-        const PieceRecord& at = list[std::size_t(r)][piece];
-        if (at.MoveType == MoveCaptureTop) map[std::size_t(at.Square)] = MapColour::Capture;
-    }
-    for (int r = 1; r <= LastRow(list); ++r) {
-        const PieceRecord& at = list[std::size_t(r)][piece];
-        if (at.MoveType == MoveMoved && !(map[std::size_t(at.Square)] == MapColour::Capture)) {
-            map[std::size_t(at.Square)] = MapColour::Move;
-        }
-    }
-    Rgb& start = map[std::size_t(row[piece].Square)];
-    if (!(start == MapColour::Capture)) start = MapColour::Start;
-    return map;
 }
 
 }  // namespace
@@ -217,7 +194,7 @@ private slots:
             const Position& row = ExampleGame().History[std::size_t(c.row)];
             auto w = Open(InfoRequest::ForPiece(c.piece, GamePhase::GameOver, c.side, row, row));
             QVERIFY(WaitForStill(*w));
-            const auto expected = ExpectedMap(row, c.piece);
+            const auto expected = ExpectedReachMap(row, row, c.piece);
             int red = 0, green = 0;
             for (int s = 0; s < SquareCount; ++s) {
                 QVERIFY2(w->MapColour(s) == expected[std::size_t(s)],

@@ -1,15 +1,33 @@
 #include "ui/art/ApplicationIcon.h"
 
-#include <QDirIterator>
+#include <QPainter>
+#include <QPixmap>
+
+#include "ui/art/Artwork.h"
 
 namespace vortana::ui {
 
+QImage ApplicationIconImage(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Three discs in the board's proportions, each level 40 % of a disc higher,
+    // as a stack stands on the board: Black, White, and Black with its red face up.
+    const double width = side * 0.94;
+    const double height = width * 590.0 / DiscWidthTwips;
+    const double step = height * 0.4;
+    const double left = (side - width) / 2;
+    const double top = (side - height - 2 * step) / 2;
+    const BaseImage layers[] = {BaseImage::Bm, BaseImage::Wm, BaseImage::Br};
+    for (int level = 0; level < 3; ++level)
+        PaintDisc(p, layers[level], QRectF(left, top + (2 - level) * step, width, height));
+    return image;
+}
+
 QIcon ApplicationIcon() {
-    // One picture per size, all rendered at build time from the same drawing.
     QIcon icon;
-    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) icon.addFile(files.next());
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(side)));
     return icon;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// The program's icon (a stack of three pieces) in every size it is rendered
-// in, for the application and its windows.
+// The program's icon: a small stack of three pieces drawn with the game's own
+// disc artwork, in the sizes desktops ask for, for the application and its
+// windows.
 
 #include <QIcon>
+#include <QImage>
 
 namespace vortana::ui {
 
 QIcon ApplicationIcon();
+// One size of it: `side` x `side` pixels, transparent around the stack.
+QImage ApplicationIconImage(int side);
 
 }  // namespace vortana::ui

@@ -25,6 +25,10 @@ BaseImage HiddenBase(int slot);
 QString FacePictureName(int slot);
 QString HiddenPictureName(int slot);
 
+// How wide the board draws a piece, in twips of the design. The dialogs draw
+// their discs as wide, so that a piece is the same size wherever it is shown.
+inline constexpr int DiscWidthTwips = 1095;
+
 // One disc filling `pixels` (device pixels), transparent outside the disc.
 QImage RenderBaseImage(BaseImage image, QSize pixels);
 // The same, cached, for a place of `logical` size on a device of ratio `dpr`.
@@ -56,6 +60,9 @@ inline const QColor InfoBooth{0, 192, 0};
 inline const QColor PrisonerCaption{250, 150, 150};
 inline const QColor ProgressFill{192, 0, 0};
 inline const QColor RowBox{224, 224, 224};
+// Show Legal Moves: where a dragged piece can move, and where it can capture.
+inline const QColor LegalMove{0, 90, 255};
+inline const QColor LegalCapture{210, 0, 60};
 }  // namespace colour
 
 }  // namespace vortana::ui

@@ -14,6 +14,11 @@
 
 namespace vortana::ui {
 
+// The design's own scale: one logical pixel per 15 twips. A dialog opens at
+// the scale of the window it is opened from, and at this one only when it
+// has none.
+inline constexpr double DesignPixelsPerTwip = 1.0 / TwipsPerPixel;
+
 class TwipScale {
 public:
     // Where the design sits in an area of another shape.
@@ -54,7 +59,7 @@ public:
     bool operator==(const TwipScale& o) const { return scale_ == o.scale_ && origin_ == o.origin_; }
 
 private:
-    double scale_ = 1.0 / TwipsPerPixel;
+    double scale_ = DesignPixelsPerTwip;
     QPointF origin_{0, 0};
 };
 

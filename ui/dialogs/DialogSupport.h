@@ -6,9 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "support/ErrorReport.h"
-#include "ui/art/TwipRect.h"
+#include "ui/art/TwipScale.h"
 
 class QDialog;
 class QWidget;
@@ -16,10 +17,10 @@ class QWidget;
 namespace vortana::ui {
 
 // The size a dialog of this design opens at: `pixelsPerTwip` logical pixels
-// per twip (one per 15 twips unless the opener gives its own scale), smaller
-// when that would not fit on the screen of `near` (or the primary screen).
+// per twip, smaller when that would not fit on the screen of `near` (or the
+// primary screen).
 QSize OpeningSize(int designWidth, int designHeight, const QWidget* near,
-                  double pixelsPerTwip = 1.0 / TwipsPerPixel);
+                  double pixelsPerTwip = DesignPixelsPerTwip);
 
 // Makes `dialog` a modal window of the program named `objectName` with the
 // caption `title`, without a context-help button, on the main window's grey.
@@ -48,11 +49,11 @@ void CancelIfOpen(Model& model) {
     if (!model.Closed()) model.CloseByTitleBar();
 }
 
-// Shows `Dialog` over `model`, modally, and returns the model once the dialog
-// has gone, closed one way or the other.
-template <class Dialog, class Model>
-Model& RunModal(QWidget* parent, Model& model) {
-    Dialog dialog(model, parent);
+// Shows `Dialog` over `model` (built with `more` after its parent), modally,
+// and returns the model once the dialog has gone, closed one way or the other.
+template <class Dialog, class Model, class... More>
+Model& RunModal(QWidget* parent, Model& model, More&&... more) {
+    Dialog dialog(model, parent, std::forward<More>(more)...);
     dialog.exec();
     CancelIfOpen(model);
     return model;

@@ -30,7 +30,8 @@ int HighestReachableSlot(const MoveDefinition& d) {
     return std::clamp(highest, 0, MaxHeight);
 }
 
-MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent, double pixelsPerTwip)
+    : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("MoveDialog"));
     setWindowTitle(QString::fromUtf8(MoveDialogText::Title));
     setModal(true);
@@ -72,7 +73,7 @@ MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent) : QDialog(parent
         pictures_[At(p)] = pic;
     }
 
-    const QSize size = OpeningSize(L::ClientWidth, DesignHeight(), parent);
+    const QSize size = OpeningSize(L::ClientWidth, DesignHeight(), parent, pixelsPerTwip);
     resize(size);
     setMinimumSize(size / 2);
     scale_ = TwipScale::Fit(size, L::ClientWidth, DesignHeight(), TwipScale::Anchor::Centre);
@@ -222,8 +223,8 @@ void MoveDialog::reject() {
     QDialog::reject();
 }
 
-bool RunMoveDialog(QWidget* parent, MoveDialogModel& model) {
-    return RunModal<MoveDialog>(parent, model).Accepted();
+bool RunMoveDialog(QWidget* parent, MoveDialogModel& model, double pixelsPerTwip) {
+    return RunModal<MoveDialog>(parent, model, pixelsPerTwip).Accepted();
 }
 
 }  // namespace vortana::ui

@@ -52,7 +52,8 @@ int HighestReachableSlot(const MoveDefinition& definition);
 class MoveDialog : public QDialog {
     Q_OBJECT
 public:
-    MoveDialog(MoveDialogModel& model, QWidget* parent = nullptr);
+    // `pixelsPerTwip`: the opening scale, that of the window it is opened from.
+    MoveDialog(MoveDialogModel& model, QWidget* parent = nullptr, double pixelsPerTwip = DesignPixelsPerTwip);
 
     MoveDialogModel& Model() { return model_; }
     // Twips added above the columns so that every slot fits (0 for low stacks).
@@ -100,6 +101,7 @@ private:
 
 // Shows the dialog modally over `parent`; returns whether the player accepted
 // a legal result. The model then holds PendingPosition.
-bool RunMoveDialog(QWidget* parent, MoveDialogModel& model);
+// `pixelsPerTwip` is the opening scale, that of `parent`.
+bool RunMoveDialog(QWidget* parent, MoveDialogModel& model, double pixelsPerTwip = DesignPixelsPerTwip);
 
 }  // namespace vortana::ui

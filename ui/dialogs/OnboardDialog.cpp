@@ -18,7 +18,8 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent, double pixelsPerTwip)
+    : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("OnboardDialog"));
     setWindowTitle(QString::fromUtf8(OnboardDialogText::Title));
     setModal(true);
@@ -57,7 +58,7 @@ OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent) : QDial
     connect(onboard_, &PiecePicture::released, this, [this](QPoint g) { OnRelease(g); });
     connect(onboard_, &PiecePicture::doubleClicked, this, [this] { OnFlip(); });
 
-    const QSize size = OpeningSize(L::ClientWidth, model_.ClientHeight(), parent);
+    const QSize size = OpeningSize(L::ClientWidth, model_.ClientHeight(), parent, pixelsPerTwip);
     resize(size);
     setMinimumSize(size / 2);
     scale_ = TwipScale::Fit(size, L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
@@ -92,7 +93,6 @@ void OnboardDialog::Relayout() {
     instruction_->setFont(text);
     instruction_->setGeometry(scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth,
                                          F::InstructionHeight));
-    message_->setFont(scale_.FontPoints(13.5, true, true));
     ok_->setFont(text);
     cancel_->setFont(text);
     ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
@@ -123,8 +123,17 @@ void OnboardDialog::Refresh() {
     const QString text = QString::fromStdString(model_.Message());
     message_->setText(text);
     const QRect box = scale_.Map(L::MessageLeft, L::MessageTop, L::MessageWidth, F::MessageRoom);
-    // The message grows downwards with its text; the messages fit above the onboarded piece's home.
-    const int needed = text.isEmpty() ? 0 : message_->heightForWidth(box.width());
+    // The message grows downwards with its text and stays above the onboarded
+    // piece's home: where the font's rendering needs one more line than the
+    // room holds (a screen of other pixel density), the type is set smaller.
+    QFont font = scale_.FontPoints(13.5, true, true);
+    message_->setFont(font);
+    int needed = text.isEmpty() ? 0 : message_->heightForWidth(box.width());
+    while (needed > box.height() && font.pixelSize() > 6) {
+        font.setPixelSize(font.pixelSize() - 1);
+        message_->setFont(font);
+        needed = message_->heightForWidth(box.width());
+    }
     message_->setGeometry(box.left(), box.top(), box.width(), std::max(needed, 1));
     message_->setVisible(!text.isEmpty());
     ok_->setEnabled(model_.OkEnabled());
@@ -215,10 +224,10 @@ void OnboardDialog::reject() {
     QDialog::reject();
 }
 
-int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model) {
+int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model, double pixelsPerTwip) {
     // The caller's preset height is never taken as a choice: a dialog closed
     // any other way than by OK gives 0.
-    return RunModal<OnboardDialog>(parent, model).OnboardHeight();
+    return RunModal<OnboardDialog>(parent, model, pixelsPerTwip).OnboardHeight();
 }
 
 }  // namespace vortana::ui

@@ -34,7 +34,8 @@ constexpr int MessageRoom = 1260;  // from the message's top down to the onboard
 class OnboardDialog : public QDialog {
     Q_OBJECT
 public:
-    OnboardDialog(OnboardDialogModel& model, QWidget* parent = nullptr);
+    // `pixelsPerTwip`: the opening scale, that of the window it is opened from.
+    OnboardDialog(OnboardDialogModel& model, QWidget* parent = nullptr, double pixelsPerTwip = DesignPixelsPerTwip);
 
     OnboardDialogModel& Model() { return model_; }
     const TwipScale& Scale() const { return scale_; }
@@ -83,6 +84,7 @@ private:
 
 // Shows the dialog modally over `parent`; returns OnboardHeight (0 when the
 // onboard was abandoned). A flip stays in the model's WorkingPosition.
-int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model);
+// `pixelsPerTwip` is the opening scale, that of `parent`.
+int RunOnboardDialog(QWidget* parent, OnboardDialogModel& model, double pixelsPerTwip = DesignPixelsPerTwip);
 
 }  // namespace vortana::ui

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "play/dialogs/MoveDialogModel.h"
+#include "play/dialogs/OnboardDialogModel.h"
 #include "ui/art/Artwork.h"
 
 namespace vortana::ui {
@@ -19,6 +21,13 @@ bool SameBand(const BandRect& a, const BandRect& b) {
 bool PieceLook::operator==(const PieceLook& o) const {
     return WhitePiece == o.WhitePiece && Bands == o.Bands && Border == o.Border && SameBand(Upper, o.Upper) &&
            SameBand(Lower, o.Lower);
+}
+
+QRectF DiscArea(const QRectF& box) {
+    static_assert(MoveDialogLayout::PictureWidth == OnboardDialogLayout::PictureWidth);
+    // Whole logical pixels, so that the disc is the very picture the board's cache holds.
+    const double width = std::round(box.width() * DiscWidthTwips / MoveDialogLayout::PictureWidth);
+    return QRectF(box.left() + std::round((box.width() - width) / 2), box.top(), width, box.height());
 }
 
 QRectF BandArea(const QRectF& box, const BandRect& band) {
@@ -39,7 +48,7 @@ void PaintPiecePicture(QPainter& p, const QRectF& box, const PieceLook& look) {
     }
 
     // The piece itself, exactly as the board draws it.
-    PaintDisc(p, BlankDisc(look.WhitePiece), box);
+    PaintDisc(p, BlankDisc(look.WhitePiece), DiscArea(box));
 
     // Face bands: flat colour with a darker edge, as the recessed face seen from the side.
     auto band = [&](const std::optional<Rgb>& colour, const BandRect& where) {

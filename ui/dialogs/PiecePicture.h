@@ -29,6 +29,9 @@ struct PieceLook {
 
 // Paints one picture filling `box` (logical pixels).
 void PaintPiecePicture(QPainter& painter, const QRectF& box, const PieceLook& look);
+// Where the disc lies inside a picture `box`: as wide as the board draws a
+// piece at the same scale, centred, as high as the picture.
+QRectF DiscArea(const QRectF& box);
 // Where a band of the picture lies inside `box`.
 QRectF BandArea(const QRectF& box, const BandRect& band);
 

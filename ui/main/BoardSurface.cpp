@@ -3,10 +3,36 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "ui/art/Artwork.h"
 
 namespace vortana::ui {
+
+namespace {
+
+// A square the dragged piece can reach: a wash of colour over whatever the
+// square shows and a ring inside its edge; blue where it can move, crimson
+// where it can capture.
+void PaintLegalTint(QPainter& p, const QRectF& square, ReachMark mark) {
+    if (mark != ReachMark::Move && mark != ReachMark::Capture) return;
+    const QColor ring = mark == ReachMark::Capture ? colour::LegalCapture : colour::LegalMove;
+    QColor wash = ring;
+    wash.setAlpha(70);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wash);
+    p.drawRect(square);
+    const double width = std::max(2.0, square.width() * 0.05);
+    const double inset = width * 1.5;
+    p.setPen(QPen(ring, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(square.adjusted(inset, inset, -inset, -inset), width * 2, width * 2);
+    p.restore();
+}
+
+}  // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BoardSurface"));
@@ -26,6 +52,16 @@ void BoardSurface::SetSquareColour(int square, const QColor& colour) {
     squares_[std::size_t(square)] = colour;
     // The outline of neighbours overlaps by a few pixels; repaint a margin.
     update(scale_.Map(layout::SquareRect(square)).adjusted(-3, -3, 3, 3));
+}
+
+void BoardSurface::SetLegalSquares(const ReachMap& squares) {
+    for (int k = 0; k < SquareCount; ++k) {
+        ReachMark mark = squares[std::size_t(k)];
+        if (mark != ReachMark::Move && mark != ReachMark::Capture) mark = ReachMark::None;
+        if (legal_[std::size_t(k)] == mark) continue;
+        legal_[std::size_t(k)] = mark;
+        update(scale_.Map(layout::SquareRect(k)).adjusted(-3, -3, 3, 3));
+    }
 }
 
 // Lines 0..19 are horizontal: line 4*j + c lies on grid row j (0 bottom) over
@@ -97,6 +133,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         const double h = outlineWidth / 2;
         p.drawRect(r.adjusted(h, h, -h, -h));
+        PaintLegalTint(p, r, legal_[std::size_t(k)]);
     }
 
     // The outline of the square under a dragged piece.

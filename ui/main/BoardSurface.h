@@ -1,12 +1,14 @@
 #pragma once
 // The window's drawing surface: grey ground, the board's frame and squares,
-// the outline of the square under a dragged piece, the decorative frame lines
-// and the title image. Every control of the main window is a child of it.
+// the outline of the square under a dragged piece, the tints of the squares
+// it can legally reach (Show Legal Moves), the decorative frame lines and the
+// title image. Every control of the main window is a child of it.
 
 #include <QColor>
 #include <QWidget>
 #include <array>
 
+#include "engine/Reach.h"
 #include "ui/main/Layout.h"
 #include "ui/art/TwipScale.h"
 
@@ -33,6 +35,11 @@ public:
     // are repainted.
     void SetOutline(int square);
     int Outline() const { return outline_; }
+    // Tints over the squares a dragged piece can reach: one for a move, one
+    // for a capture; other marks leave a square untinted.
+    void SetLegalSquares(const ReachMap& squares);
+    // The tint square 0..15 shows: ReachMark::Move, ReachMark::Capture or ReachMark::None.
+    ReachMark LegalMark(int square) const { return legal_[std::size_t(square)]; }
     // Whether edge line 0..39 is showing (0..19 horizontal, 20..39 vertical).
     bool EdgeShown(int line) const;
     // The four edge lines of a square: bottom, top, left, right.
@@ -47,6 +54,7 @@ private:
 
     TwipScale scale_;
     std::array<QColor, 16> squares_;
+    ReachMap legal_{};
     int outline_ = 16;
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/art/Artwork.h"
 #include "ui/art/TwipRect.h"
 
 namespace vortana::ui {
@@ -54,7 +55,7 @@ constexpr int HighlightPixels = 3;
 constexpr int SquareOutlinePixels = 1;
 
 // ---- Pieces -----------------------------------------------------------------
-constexpr int FaceBoxWidth = 1095;
+constexpr int FaceBoxWidth = DiscWidthTwips;
 constexpr int FaceBoxHeight = 615;
 // Face pictures are shrunk to 96 % of their height at start-up.
 constexpr int FaceWidth = FaceBoxWidth;
@@ -128,6 +129,11 @@ constexpr TwipRect ComputerMoveButton{3720, 7680, 1815, 495};
 constexpr TwipRect ResignButton{11880, 8400, 1095, 255};
 constexpr TwipRect WebAddress{120, 8400, 5895, 495};
 constexpr TwipRect CopyrightLine{6240, 8400, 4950, 195};
+
+// The smallest scale the window may be made: its smallest text (FontSmall)
+// is then 9 pixels high, the least that still reads comfortably; below that
+// the window refuses to shrink.
+constexpr double MinimumPixelsPerTwip = 0.06;
 
 // Text sizes in twips (a 160-twip font is an 8-point font on the design screen).
 constexpr int FontNormal = 165;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,8 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/info/OrderForm.h"
 
 namespace vortana::ui {
 
@@ -94,6 +97,7 @@ MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QW
     if (!game_) throw std::invalid_argument("MainWindow needs a play flow to drive");
 
     BuildControls();
+    surface_->setMinimumSize(MinimumSurface());
     BuildMenus();
     BuildSprites();
     if (DeveloperPanel::Wanted()) {
@@ -110,11 +114,17 @@ MainWindow::~MainWindow() = default;
 QSize MainWindow::NaturalSize(QSize available) {
     const double designW = double(layout::DesignWidth) / layout::TwipsPerPixel;
     const double designH = double(layout::DesignHeight) / layout::TwipsPerPixel;
+    const double smallest = layout::MinimumPixelsPerTwip * layout::TwipsPerPixel;
     double f = 1.0;
     if (available.width() > 0 && available.height() > 0)
         f = std::clamp(std::min(available.width() * 0.8 / designW, available.height() * 0.85 / (designH + 40)),
-                       0.5, 1.6);
+                       smallest, 1.6);
     return QSize(int(std::lround(designW * f)), int(std::lround(designH * f)));
+}
+
+QSize MainWindow::MinimumSurface() {
+    return QSize(int(std::ceil(layout::DesignWidth * layout::MinimumPixelsPerTwip)),
+                 int(std::ceil(layout::DesignHeight * layout::MinimumPixelsPerTwip)));
 }
 
 void MainWindow::Register(Control c, QWidget* widget, int index) {
@@ -337,6 +347,13 @@ void MainWindow::BuildMenus() {
              {Control::PasteGameItem, "Paste Game from Clipboard"},
              {Control::RefreshScreenItem, "Refresh Screen"}},
             1);
+    addMenu("&View", {{Control::ShowLegalMovesItem, "Show &Legal Moves"}}, -1);
+    // The check mark shows what the game holds, also when the click came while
+    // the game took no input.
+    QAction* legalMoves = MenuAction(Control::ShowLegalMovesItem);
+    legalMoves->setCheckable(true);
+    connect(legalMoves, &QAction::triggered, this,
+            [this, legalMoves] { legalMoves->setChecked(game_->State().Shown.LegalMovesShown); });
     addMenu("&Help",
             {{Control::InfoItem, "&Info"},
              {Control::FlippingPiecesItem, "&Flipping Pieces"},
@@ -615,6 +632,8 @@ void MainWindow::PutBack(int slot) {
 
 void MainWindow::OutlineSquare(int square) { surface_->SetOutline(square); }
 
+void MainWindow::ShowLegalSquares(const ReachMap& squares) { surface_->SetLegalSquares(squares); }
+
 void MainWindow::ShowTurnedOver(int oldSlot, int newSlot) {
     if (oldSlot < 1 || oldSlot > 32 || newSlot < 1 || newSlot > 32) return;
     ParkImage(oldSlot);
@@ -721,6 +740,13 @@ void MainWindow::SetEnabled(Control c, bool enabled, int index) {
     if (QWidget* w = ControlWidget(c, index)) w->setEnabled(enabled);
 }
 
+void MainWindow::SetChecked(Control c, bool checked) {
+    if (QAction* a = MenuAction(c)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
 void MainWindow::SetCaption(Control c, const std::string& text, int index) {
     const QString t = DisplayText(text);
     if (QAction* a = MenuAction(c)) {
@@ -784,19 +810,27 @@ void MainWindow::ShowPrompt(const std::string& text) {
 
 // ---- GameView: other windows, files, feedback ----------------------------------------------------
 
-void MainWindow::ShowInfoWindow(int) {
-    // The information window arrives with the rules and tutorial window.
+void MainWindow::ShowInfoWindow(const InfoPage& page) {
+    const InfoRequest request =
+        page.ForPiece()
+            ? InfoRequest::ForPiece(page.Piece, page.Phase, page.LocalSide, page.ShownRow, page.LastRow)
+            : InfoRequest::General();
+    RunInfoWindow(this, request, scale_.PixelsPerTwip());
 }
 
-void MainWindow::ShowOrderWindow() {
-    // The order form arrives with the product texts.
-}
+void MainWindow::ShowOrderWindow() { RunOrderForm(this, scale_.PixelsPerTwip()); }
 
 void MainWindow::CloseWindow() { close(); }
 
-void MainWindow::RunMoveDialog(MoveDialogModel& model) { vortana::ui::RunMoveDialog(this, model); }
+// The dialogs open at the window's own scale: their pieces and texts are as
+// large as the board's, whatever the window's size or the screen's density.
+void MainWindow::RunMoveDialog(MoveDialogModel& model) {
+    vortana::ui::RunMoveDialog(this, model, scale_.PixelsPerTwip());
+}
 
-void MainWindow::RunOnboardDialog(OnboardDialogModel& model) { vortana::ui::RunOnboardDialog(this, model); }
+void MainWindow::RunOnboardDialog(OnboardDialogModel& model) {
+    vortana::ui::RunOnboardDialog(this, model, scale_.PixelsPerTwip());
+}
 
 std::optional<std::string> MainWindow::ChooseSaveFile(const std::string& suggestedPath) {
     QFileDialog dialog(this, QString(), DisplayText(suggestedPath),
@@ -824,6 +858,27 @@ void MainWindow::SetClipboardText(const std::string& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
     clip->setText(QString::fromStdString(text));
+}
+
+namespace {
+QString SettingKey(Setting setting) {
+    switch (setting) {
+    case Setting::ShowLegalMoves: return QStringLiteral("View/ShowLegalMoves");
+    }
+    return QString();
+}
+}  // namespace
+
+std::optional<bool> MainWindow::StoredSetting(Setting setting) {
+    const QSettings settings;
+    const QVariant value = settings.value(SettingKey(setting));
+    if (!value.isValid() || !value.canConvert<bool>()) return std::nullopt;
+    return value.toBool();
+}
+
+void MainWindow::StoreSetting(Setting setting, bool value) {
+    QSettings settings;
+    settings.setValue(SettingKey(setting), value);
 }
 
 void MainWindow::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }

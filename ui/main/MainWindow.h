@@ -69,6 +69,8 @@ public:
 
     // A size that shows the design comfortably on `available` (logical pixels).
     static QSize NaturalSize(QSize available);
+    // The smallest drawing surface (logical pixels) at which every text still reads.
+    static QSize MinimumSurface();
 
     // Runs the first activation now if it has not run yet (the window also
     // does so by itself once it is shown).
@@ -105,6 +107,7 @@ public:
     Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                        Answer defaultButton) override;
     void SetEnabled(Control c, bool enabled, int index = 0) override;
+    void SetChecked(Control c, bool checked) override;
     void SetCaption(Control c, const std::string& text, int index = 0) override;
     void SetVisible(Control c, bool visible, int index = 0) override;
     void SetFocus(Control c) override;
@@ -118,7 +121,8 @@ public:
     void PutBack(int slot) override;
     void OutlineSquare(int square) override;
     void ShowTurnedOver(int oldSlot, int newSlot) override;
-    void ShowInfoWindow(int piece) override;
+    void ShowLegalSquares(const ReachMap& squares) override;
+    void ShowInfoWindow(const InfoPage& page) override;
     void ShowOrderWindow() override;
     void CloseWindow() override;
     void RunMoveDialog(MoveDialogModel& model) override;
@@ -127,6 +131,8 @@ public:
     std::optional<std::string> ChooseOpenFile() override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    std::optional<bool> StoredSetting(Setting setting) override;
+    void StoreSetting(Setting setting, bool value) override;
     void ShowProgress(int done, int total) override;
     void LetEventsRun() override;
     void Beep() override;
