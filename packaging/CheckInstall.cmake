@@ -22,6 +22,7 @@ set(expected
 foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+list(APPEND expected share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(file ${expected})
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -35,6 +36,19 @@ foreach(line "Exec=vortana %f" "Icon=${APP_ID}" "MimeType=application/x-vortana-
     message(FATAL_ERROR "the desktop entry lacks '${line}'")
   endif()
 endforeach()
+
+# The scalable icon is drawn in shapes, not a picture wrapped in SVG.
+file(READ ${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg svg)
+foreach(part "<svg" "viewBox=\"0 0 256 256\"" "Gradient")
+  string(FIND "${svg}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the scalable icon lacks '${part}'")
+  endif()
+endforeach()
+string(FIND "${svg}" "<image" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the scalable icon holds a raster image")
+endif()
 
 # Each PNG is the size its folder names.
 foreach(size 16 256)
