@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     // Where the player's choices and the window's place are kept between runs (QSettings).
     app.setOrganizationName(QStringLiteral("Virtual Vortana"));
     app.setWindowIcon(vortana::ui::ApplicationIcon());
+    // Lets the desktop match the window to its menu entry and icon.
+    app.setDesktopFileName(QStringLiteral(VORTANA_APP_ID));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     // The whole command line names one record file, spaces and all.

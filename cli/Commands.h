@@ -3,6 +3,10 @@
 // through one function, so that a new group is a new file and one call in
 // main.cpp.
 
+#include <istream>
+#include <ostream>
+#include <string_view>
+
 namespace CLI {
 class App;
 }
@@ -30,5 +34,16 @@ void AddBenchCommand(CLI::App& app);
 void AddSelfplayCommand(CLI::App& app);
 // mail new, mail show, mail move (e-mail games through the program's own play flows)
 void AddMailCommands(CLI::App& app);
+
+// The work of the commands that read their input, on a text or stream of the
+// caller's choosing (the fuzz targets drive them the same way the tool does).
+// Each writes what the command prints and throws VortanaError for input it
+// refuses.
+void RunGenerate(std::string_view input, int first, int last, int mode, std::ostream& out);
+void RunResult(std::string_view input, std::ostream& out);
+void RunTenderResponses(std::string_view input, std::ostream& out);
+// record encode (JSON in, record text out) and record decode (the reverse).
+void RunRecordEncode(std::istream& json, std::ostream& out);
+void RunRecordDecode(std::string_view recordText, std::ostream& out);
 
 }  // namespace vortana::cli

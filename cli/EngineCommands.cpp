@@ -19,7 +19,9 @@ std::vector<Position> ReadPositions(int minPositions, int maxPositions) {
     return ParsePositions(ReadCapped(std::cin, "standard input"), minPositions, maxPositions);
 }
 
-void PrintCandidates(const PositionArray& list) { WritePositionRows(std::cout, list, 1, LastRow(list)); }
+void PrintCandidates(const PositionArray& list, std::ostream& out = std::cout) {
+    WritePositionRows(out, list, 1, LastRow(list));
+}
 
 void AddLinesCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("lines", "Print every line of travel: face square direction s0 s1 s2 s3 "
@@ -57,16 +59,8 @@ void AddGenerateCommand(CLI::App& app) {
         ->required()
         ->check(CLI::Range(0, 1));
     cmd->callback([options] {
-        const std::vector<Position> input = ReadPositions(1, 2);
-        PositionArray source = EmptyPositionArray();
-        source.push_back(input[0]);
-        const Position& lastHistoryRow = input.size() > 1 ? input[1] : input[0];
-        PositionArray list = EmptyPositionArray();
-        VortanaEngine engine;
-        const std::optional<GenerationMode> mode = GenerationModeFromNumber(options->Mode);
-        if (!mode) throw VortanaError(ErrorNumber::InvalidArgument, "--mode must be 0 or 1");
-        engine.GenerateMoves(source, 1, list, options->First, options->Last, *mode, lastHistoryRow);
-        PrintCandidates(list);
+        RunGenerate(ReadCapped(std::cin, "standard input"), options->First, options->Last, options->Mode,
+                    std::cout);
     });
 }
 
@@ -115,24 +109,14 @@ void AddResultCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("result",
                                    "Print the game result code of a position (stdin): 0 none, 1 White by "
                                    "capture, 2 White six-stack, 3 Black by capture, 4 Black six-stack");
-    cmd->callback([] {
-        std::cout << CodeNumber(GameResult(ReadPositions(1, 1)[0])) << '\n';
-    });
+    cmd->callback([] { RunResult(ReadCapped(std::cin, "standard input"), std::cout); });
 }
 
 void AddTenderResponsesCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("tender-responses",
                                    "List the legal answers to the tender held in a position (stdin): first "
                                    "line LowestAnswer, then the answer rows");
-    cmd->callback([] {
-        // Row 0 of a position array is never a position: the tender is row 1.
-        const PositionArray array{Position{}, ReadPositions(1, 1)[0]};
-        PositionArray answers = EmptyPositionArray();
-        VortanaEngine engine;
-        engine.ListTenderResponses(array, 1, answers);
-        std::cout << engine.LowestAnswer() << '\n';
-        PrintCandidates(answers);
-    });
+    cmd->callback([] { RunTenderResponses(ReadCapped(std::cin, "standard input"), std::cout); });
 }
 
 // More members than any prisoner list can hold are refused outright.
@@ -171,6 +155,33 @@ void AddCombosCommand(CLI::App& app) {
 }
 
 }  // namespace
+
+void RunGenerate(std::string_view input, int first, int last, int mode, std::ostream& out) {
+    const std::vector<Position> positions = ParsePositions(input, 1, 2);
+    PositionArray source = EmptyPositionArray();
+    source.push_back(positions[0]);
+    const Position& lastHistoryRow = positions.size() > 1 ? positions[1] : positions[0];
+    PositionArray list = EmptyPositionArray();
+    VortanaEngine engine;
+    const std::optional<GenerationMode> generation = GenerationModeFromNumber(mode);
+    if (!generation) throw VortanaError(ErrorNumber::InvalidArgument, "--mode must be 0 or 1");
+    engine.GenerateMoves(source, 1, list, first, last, *generation, lastHistoryRow);
+    PrintCandidates(list, out);
+}
+
+void RunResult(std::string_view input, std::ostream& out) {
+    out << CodeNumber(GameResult(ParsePositions(input, 1, 1)[0])) << '\n';
+}
+
+void RunTenderResponses(std::string_view input, std::ostream& out) {
+    // Row 0 of a position array is never a position: the tender is row 1.
+    const PositionArray array{Position{}, ParsePositions(input, 1, 1)[0]};
+    PositionArray answers = EmptyPositionArray();
+    VortanaEngine engine;
+    engine.ListTenderResponses(array, 1, answers);
+    out << engine.LowestAnswer() << '\n';
+    PrintCandidates(answers, out);
+}
 
 void AddEngineCommands(CLI::App& app) {
     AddLinesCommand(app);

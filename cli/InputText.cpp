@@ -5,8 +5,32 @@
 #include <iostream>
 
 #include "engine/Errors.h"
+#include "records/Utf8.h"
 
 namespace vortana::cli {
+
+std::string PrintableText(std::string_view text) {
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto escape = [](std::string& out, const char* prefix, unsigned value) {
+        out += prefix;
+        out += digits[(value >> 4) & 0xFu];
+        out += digits[value & 0xFu];
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const utf8::Character c = utf8::CharacterAt(text, pos);
+        if (!c.Valid || c.CodePoint < 0x20 || c.CodePoint == 0x7F) {
+            escape(out, "\\x", static_cast<unsigned>(c.CodePoint));
+        } else if (c.CodePoint >= 0x80 && c.CodePoint < 0xA0) {
+            escape(out, "\\u00", static_cast<unsigned>(c.CodePoint));
+        } else {
+            out.append(text.substr(pos, c.Length));
+        }
+        pos += c.Length;
+    }
+    return out;
+}
 
 void ThrowTooLarge(const std::string& what, std::size_t limit) {
     throw VortanaError(ErrorNumber::LimitExceeded,

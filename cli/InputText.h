@@ -6,6 +6,7 @@
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vortana::cli {
@@ -15,6 +16,12 @@ namespace vortana::cli {
 constexpr std::size_t MaxInputBytes = 8u * 1024u * 1024u;
 // JSON spells a history out at about three times the size of its record.
 constexpr std::size_t MaxJsonBytes = 16u * 1024u * 1024u;
+
+// `text` with every byte a terminal could take as a command written out as an
+// escape instead: C0 and C1 control characters and DEL as \xNN or \u00NN,
+// bytes that are not UTF-8 as \xNN. Everything a message quotes from the
+// input passes through here before it is printed.
+std::string PrintableText(std::string_view text);
 
 // Reads the whole stream; throws VortanaError when it holds more than `limit`
 // bytes or cannot be read. `what` names the input in messages.

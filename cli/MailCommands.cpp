@@ -258,8 +258,7 @@ std::string RecordLines(const std::string& text) {
 
 CLI::Option* AddSquare(CLI::App* cmd, int& square, const char* what) {
     return cmd->add_option("--square", square, what)->check(CLI::Range(0, 15))->check([](const std::string& text) {
-        const int square = std::stoi(text);
-        return IsPerimeter(square) ? std::string() : "not a perimeter square (0 1 2 3 4 7 8 11 12 13 14 15)";
+        return IsPerimeter(std::stoi(text)) ? std::string() : "not a perimeter square (0 1 2 3 4 7 8 11 12 13 14 15)";
     });
 }
 

@@ -25,10 +25,12 @@ using FieldLimits = std::array<FieldRange, FieldsPerPiece>;
 extern const std::array<const char*, FieldsPerPiece> FieldNames;
 
 // What a position handed to the engine may hold: every value the engine can
-// index with safely. Army is a view code the engine never indexes with.
-constexpr FieldLimits PositionLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 20}, {0, 3}, {0, 23}, {0, 1}}};
+// index with safely. Army is a view code the engine never indexes with; it
+// takes every value a record letter can carry (0..25), so that whatever
+// `record decode` prints is accepted back.
+constexpr FieldLimits PositionLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 25}, {0, 3}, {0, 23}, {0, 1}}};
 // What a game record may hold once read: MoveType 1..13 only.
-constexpr FieldLimits RecordLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 20}, {0, 3}, {1, 13}, {0, 1}}};
+constexpr FieldLimits RecordLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 25}, {0, 3}, {1, 13}, {0, 1}}};
 
 // Field `field` (0..6) of a piece record.
 std::int16_t& FieldOf(PieceRecord& record, int field);

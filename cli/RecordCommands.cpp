@@ -51,15 +51,11 @@ void AddRecordGroup(CLI::App& app) {
         "blackPassword (stored forms), gameType, gamePhase, comments, history (rows 1..n, each 24 arrays of "
         "7 integers)");
     decode->add_option("file", *decodePath, "the record file, or - for stdin")->required();
-    decode->callback([decodePath] { WriteRecordJson(std::cout, ReadRecordFile(*decodePath)); });
+    decode->callback([decodePath] { RunRecordDecode(ReadFileOrStdin(*decodePath, MaxRecordBytes), std::cout); });
 
     auto* encode = group->add_subcommand(
         "encode", "Read a record as JSON on stdin (the form decode prints) and print the record text");
-    encode->callback([] {
-        const GameRecord record = ParseRecordJson(std::cin);
-        const std::string text = WriteGameRecord(record);
-        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-    });
+    encode->callback([] { RunRecordEncode(std::cin, std::cout); });
 }
 
 void AddCheckCommand(CLI::App& app) {
@@ -95,6 +91,15 @@ void AddExampleCommand(CLI::App& app) {
 }
 
 }  // namespace
+
+void RunRecordEncode(std::istream& json, std::ostream& out) {
+    const std::string text = WriteGameRecord(ParseRecordJson(json));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void RunRecordDecode(std::string_view recordText, std::ostream& out) {
+    WriteRecordJson(out, ReadGameRecord(recordText, GameType::Computer, GamePhase::NewGame));
+}
 
 void AddRecordCommands(CLI::App& app) {
     AddScrambleCommand(app, "scramble", true);

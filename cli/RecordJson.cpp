@@ -311,6 +311,15 @@ GameRecord ParseRecordJson(std::istream& in) {
     checkNames("gameName", record.GameName, false);
     checkNames("whiteName", record.WhiteName, true);
     checkNames("blackName", record.BlackName, true);
+    // A stored password is scrambled: lowercase letters only, which is all a
+    // record gives back.
+    const auto checkStored = [](const char* key, const std::string& value) {
+        if (value.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+            Fail(std::string(key) + " must be a stored (scrambled) form: letters a to z only");
+        }
+    };
+    checkStored("whitePassword", record.WhitePassword);
+    checkStored("blackPassword", record.BlackPassword);
     if (ContainsIgnoringCase(record.Comments, "endvortcomments")) {
         Fail("comments must not contain \"endvortcomments\", which ends the comment block");
     }

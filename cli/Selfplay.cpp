@@ -16,6 +16,7 @@
 #include "ai/SelfPlay.h"
 #include "engine/VortanaEngine.h"
 #include "cli/Commands.h"
+#include "cli/InputText.h"
 #include "records/GameRecord.h"
 
 namespace vortana::cli {
@@ -83,7 +84,7 @@ void RunSelfplay(const SelfplayOptions& options) {
             std::cout.flush();
             const std::string file = WriteFailedGame(game);
             std::cerr << "vortana-cli: game " << k << " (seed " << seed << ") failed: " << game.Failure
-                      << "; the game is in " << file << '\n';
+                      << "; the game is in " << PrintableText(file) << '\n';
             throw CommandStatus{FailureStatus};
         }
         std::cout << "game " << k << ": result "

@@ -6,9 +6,22 @@
 
 #include <iostream>
 #include <new>
+#include <string_view>
 
 #include "cli/Commands.h"
+#include "cli/InputText.h"
 #include "engine/Errors.h"
+
+namespace {
+
+// Messages may quote the input; nothing of it reaches the terminal raw.
+int Refuse(std::string_view message, int status) {
+    std::cout.flush();
+    std::cerr << "vortana-cli: " << vortana::cli::PrintableText(message) << '\n';
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vortana::cli;
@@ -16,7 +29,9 @@ int main(int argc, char** argv) {
     app.footer(
         "A position on stdin or stdout is 168 integers separated by white space: pieces 1..24 in order, each "
         "with its seven fields Square Height Prisoner Army Weapon MoveType Revealed. Output rows are one "
-        "position per line. Run 'vortana-cli COMMAND --help' for the options of a command.");
+        "position per line. Run 'vortana-cli COMMAND --help' for the options of a command.\n\n"
+        "Exit status: 0 done; 1 the command ran and reports a failure (check: a breach or an illegal half-move; "
+        "selfplay: a failed game); 2 a usage error or input that was refused.");
     app.require_subcommand(1);
     AddEngineCommands(app);
     AddRecordCommands(app);
@@ -27,27 +42,23 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help ends well; any other parse failure is a usage error, whatever
+        // the parser's own code for it.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+        Refuse(e.what(), InputErrorStatus);
+        std::cerr << "Run 'vortana-cli --help' for the commands and their options.\n";
+        return InputErrorStatus;
     } catch (const CommandStatus& status) {
         std::cout.flush();
         return status.Status;
     } catch (const vortana::VortanaError& e) {
-        std::cout.flush();
-        std::cerr << "vortana-cli: " << e.what() << " (error " << e.Number() << ")\n";
-        return InputErrorStatus;
+        return Refuse(std::string(e.what()) + " (error " + std::to_string(e.Number()) + ")", InputErrorStatus);
     } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        std::cerr << "vortana-cli: out of memory\n";
-        return InputErrorStatus;
+        return Refuse("out of memory", InputErrorStatus);
     } catch (const std::exception& e) {
-        std::cout.flush();
-        std::cerr << "vortana-cli: " << e.what() << '\n';
-        return InputErrorStatus;
+        return Refuse(e.what(), InputErrorStatus);
     }
     std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "vortana-cli: cannot write the output\n";
-        return InputErrorStatus;
-    }
+    if (!std::cout) return Refuse("cannot write the output", InputErrorStatus);
     return 0;
 }

@@ -1,26 +1,28 @@
-// libFuzzer target for the record reader. Any bytes must either read into a
-// sound record or end in a VortanaError; a record that reads must also
-// survive being written and read again unchanged.
+// The record reader on any bytes. Whatever it reads is a sound record: one the
+// writer writes and the reader reads back unchanged, or one the writer
+// refuses for a reason it documents (records of older writers).
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "records/GameRecord.h"
+#include "fuzz/FuzzChecks.h"
 
 namespace {
 
-bool SameRecord(const vortana::GameRecord& a, const vortana::GameRecord& b) {
-    return a.GameName == b.GameName && a.WhiteName == b.WhiteName && a.BlackName == b.BlackName &&
-           a.WhitePassword == b.WhitePassword && a.BlackPassword == b.BlackPassword && a.Type == b.Type &&
-           a.Phase == b.Phase && a.Comments == b.Comments && a.History == b.History;
+using namespace vortana;
+
+// What a record read from elsewhere may hold that the writer refuses.
+bool WriterRefuses(const GameRecord& record) {
+    const bool noRoomForType = record.GameName != ExampleGameName && fuzz::UnchangedInLastRow(record) < 5;
+    const bool uncalibrated =
+        UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
+    return noRoomForType || uncalibrated;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace vortana;
     // The first byte picks the game type and phase the reader is told are current.
     if (size == 0) return 0;
     const GameType currentType = *GameTypeFromNumber(data[0] % 3);
@@ -30,21 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameRecord record;
     try {
         record = ReadGameRecord(text, currentType, currentPhase);
-    } catch (const VortanaError&) {
+    } catch (const VortanaError& e) {
+        fuzz::Expect(e.Number() == ErrorNumber::DamagedRecord || e.Number() == ErrorNumber::RecordNotDetected ||
+                         e.Number() == ErrorNumber::LimitExceeded,
+                     "the reader fails with an unexpected error");
         return 0;
     }
+    fuzz::Expect(LastRow(record.History) >= 1, "a record read without a position");
 
-    // Written with the Weapon offset, only a first row whose White Blue shows
-    // blue calibrates back; that is always so in a real game.
-    if (UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != 1) return 0;
     std::string again;
     try {
         again = WriteGameRecord(record);
     } catch (const VortanaError& e) {
         if (e.Number() == ErrorNumber::LimitExceeded) return 0;
-        std::abort();  // a record that was read must be writable
+        fuzz::Expect(WriterRefuses(record), std::string("the writer refuses a sound record: ") + e.what());
+        return 0;
     }
+    fuzz::Expect(!WriterRefuses(record), "the writer wrote a record it cannot read back");
     const GameRecord reread = ReadGameRecord(again, record.Type, record.Phase);
-    if (!SameRecord(record, reread)) std::abort();
+    fuzz::Expect(fuzz::SameRecord(record, reread), "a record read, written and read again changed");
     return 0;
 }

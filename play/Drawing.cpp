@@ -164,7 +164,7 @@ std::string PrisonerCaption(int piece) {
 
 PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
     PositionDrawing drawing;
-    drawing.Squares.fill(SquareColour::White);
+    drawing.Squares.fill(SquareColour::Plain);
     drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
     if (row < 0 || row > LastRow(table)) return drawing;
 

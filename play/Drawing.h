@@ -32,13 +32,14 @@ struct PieceDrawing {
     bool Visible() const { return Place != PiecePlace::Parked; }
 };
 
-enum class SquareColour { White, Yellow, Green, LightGreen, Red, PaleRed };
+// Plain is the board's own white, a square no half-move marked.
+enum class SquareColour { Plain, Yellow, Green, LightGreen, Red, PaleRed };
 
 inline constexpr const char* MoreThanSixCaptured = "More than 6 captured!";
 
 struct PositionDrawing {
     std::array<PieceDrawing, PieceCount + 1> Pieces{};  // 1..24; slot 0 unused
-    std::array<SquareColour, SquareCount> Squares{};    // every square White by default
+    std::array<SquareColour, SquareCount> Squares{};    // every square Plain by default
     // Pieces in the order they fill the held and lost prisoner slots (at most 6 each).
     std::vector<int> HeldList;
     std::vector<int> LostList;

@@ -22,6 +22,10 @@ constexpr int FieldCount = 7;
 constexpr int PiecesPerLine = 6;
 constexpr int LinesPerRow = 4;
 constexpr std::int16_t FirstHiddenCode = 14;
+// Which unchanged piece of the last row, counted from piece 1, carries the
+// game type and which the game phase.
+constexpr int TypeCarrier = 5;
+constexpr int PhaseCarrier = 7;
 
 [[noreturn]] void Damaged(const std::string& reason) {
     throw VortanaError(ErrorNumber::DamagedRecord, "The game record is damaged: " + reason);
@@ -144,7 +148,9 @@ void CheckFieldRanges(const PositionArray& history) {
 
 // The game type and phase ride in pieces of the last row that did not take
 // part in its half-move: the fifth carries the type, the seventh the phase.
-void WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
+// Returns how many pieces the half-move left unchanged, counting up to the
+// phase's carrier.
+int WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType > Unchanged) last[p].MoveType = Unchanged;
     }
@@ -152,15 +158,16 @@ void WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType != Unchanged) continue;
         ++untouched;
-        if (untouched == 5) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
-        if (untouched == 7) {
+        if (untouched == TypeCarrier) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
+        if (untouched == PhaseCarrier) {
             // The phases before a game is set up are never stored.
             if (phase >= GamePhase::NewGame) {
                 last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(phase));
             }
-            return;
+            break;
         }
     }
+    return untouched;
 }
 
 // On reading, the game type and phase are taken from the first two pieces of the last row whose
@@ -363,8 +370,24 @@ std::string WriteGameRecord(const GameRecord& record) {
                                                            std::to_string(MaxHistoryRows) + ".");
     }
 
-    WriteHiddenFields(history[static_cast<std::size_t>(rows)], record.Type, record.Phase);
-    if (UsesWeaponOffset(record.GameName, record.Type)) ShiftWeapons(history, 1);
+    const int unchanged = WriteHiddenFields(history[static_cast<std::size_t>(rows)], record.Type, record.Phase);
+    // Without the type in the record a reader falls back on a type of its
+    // own, and with it on its own idea of whether the Weapons were offset.
+    if (unchanged < TypeCarrier && record.GameName != ExampleGameName) {
+        CannotWrite("the last half-move leaves " + std::to_string(unchanged) +
+                    " pieces unchanged; the record carries its game type only when at least " +
+                    std::to_string(TypeCarrier) + " are.");
+    }
+    if (UsesWeaponOffset(record.GameName, record.Type)) {
+        // The reader measures the offset on this piece, which shows blue at
+        // the start of every real game.
+        const int calibration = history[1][7].Weapon;
+        if (calibration != FaceBlue) {
+            CannotWrite("the first position's White Blue (piece 7) has Weapon " + std::to_string(calibration) +
+                        ", not blue (1), which the reader measures the Weapons against.");
+        }
+        ShiftWeapons(history, 1);
+    }
 
     const std::string tag = NameTag(record.GameName);
     const std::string whiteField =

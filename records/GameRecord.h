@@ -46,8 +46,12 @@ bool ContainsRecordMarkers(std::string_view text);
 // (InvalidArgument) for a record that could not be read back as written: a
 // history without a position or holding a value no letter can carry, a
 // player name with a comma, a name with a line break, a game type that is
-// none of the known ones; (LimitExceeded) for more rows than MaxHistoryRows or a text larger
-// than MaxRecordBytes.
+// none of the known ones, a last row with fewer than five pieces unchanged
+// (no room for the game type) and, when Weapons are written plus one, a first
+// row whose White Blue (piece 7) does not show blue; (LimitExceeded) for more
+// rows than MaxHistoryRows or a text larger than MaxRecordBytes. A phase
+// before NewGame, or any phase in a last row with fewer than seven pieces
+// unchanged, is not carried; the reader keeps its own.
 std::string WriteGameRecord(const GameRecord& record);
 
 // Parses a record text into a fresh value. The game type and phase given are

@@ -312,17 +312,134 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
         {{"record", "encode"}, shortRow.dump()},
         {{"record", "encode"}, outOfRange.dump()},
         {{"record", "encode"}, missingKey.dump()},
+        // Usage errors: the parser's own codes never reach the caller.
         {{}, ""},
         {{"nonsense"}, ""},
+        {{"generate", "--first", "0", "--last", "24", "--mode", "0"}, start},
+        {{"generate", "--first", "1"}, start},
+        {{"lines", "--bogus"}, ""},
+        {{"record"}, ""},
+        {{"record", "decode"}, ""},
+        {{"scramble", "--game-name", "x"}, ""},
+        {{"selfplay", "--games", "many"}, ""},
     };
     for (const auto& c : cases) {
         const RunResult r = RunCli(c.args, c.input);
-        const std::string what = (c.args.empty() ? std::string("(no command)") : c.args[0]) + " on " +
-                                 c.input.substr(0, 40);
+        std::string what = "(no command)";
+        if (!c.args.empty()) {
+            what.clear();
+            for (const auto& a : c.args) what += a + ' ';
+        }
+        what += "on " + c.input.substr(0, 40);
         EXPECT_FALSE(r.Signaled) << what;
-        EXPECT_GT(r.Status, 0) << what;
-        EXPECT_FALSE(r.Err.empty()) << what;
+        EXPECT_EQ(r.Status, 2) << what;
+        EXPECT_EQ(r.Err.rfind("vortana-cli: ", 0), 0u) << what << ": " << r.Err;
     }
+}
+
+// Bytes a terminal would act on: C0 controls other than the line end, DEL,
+// C1 controls (UTF-8 C2 80..C2 9F) and the single-byte CSI 0x9B.
+bool HoldsTerminalControls(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F || c == 0x9B) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(CliContract, MessagesShowControlCharactersOfTheInputAsEscapes) {
+    const std::string clear = "\x1b[2J\x1b]0;owned\x07";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string shown;  // how the escape sequence's first byte must appear
+    } cases[] = {
+        {{"result"}, clear + " 1 2 3", "\\x1b"},
+        {{"generate", "--first", clear, "--last", "2", "--mode", "0"}, "", "\\x1b"},
+        {{"record", "decode", "/nonexistent/" + clear}, "", "\\x1b"},
+        {{"record", "encode"}, "{\"\\u001b[31m\": 1}", "\\x1b"},
+        {{"result"}, "\xC2\x9B" "31m 1", "\\u009b"},
+        {{"result"}, "\x9B" "31m \x7F", "\\x9b"},
+        {{"lines", "--bogus\x07option"}, "", "\\x07"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunCli(c.args, c.input);
+        EXPECT_EQ(r.Status, 2) << c.args[0];
+        EXPECT_FALSE(HoldsTerminalControls(r.Err)) << c.args[0] << ": " << r.Err;
+        EXPECT_NE(r.Err.find(c.shown), std::string::npos) << c.args[0] << ": " << r.Err;
+    }
+}
+
+// Whatever one command prints, the commands that read it take.
+TEST(CliContract, EveryCommandTakesWhatAnotherPrints) {
+    // Army is a view code; a record carries any letter there, 25 included.
+    std::vector<Position> rows = OpeningGame();
+    rows[1][5].Army = 23;
+    rows[1][6].Army = 25;
+    const RunResult encoded = RunCli({"record", "encode"}, SampleRecord(rows).dump());
+    ExpectSuccess(encoded);
+    const RunResult decoded = RunCli({"record", "decode", "-"}, encoded.Out);
+    ExpectSuccess(decoded);
+    const nlohmann::json json = nlohmann::json::parse(decoded.Out);
+    EXPECT_EQ(json["history"][1][4][3], 23);
+
+    const RunResult again = RunCli({"record", "encode"}, decoded.Out);
+    ExpectSuccess(again);
+    EXPECT_EQ(again.Out, encoded.Out);
+
+    std::string row;
+    for (const auto& piece : json["history"][1]) {
+        for (const auto& value : piece) row += std::to_string(value.get<int>()) + ' ';
+    }
+    ExpectSuccess(RunCli({"result"}, row));
+    ExpectSuccess(RunCli({"tender-responses"}, row));
+    const RunResult generated = RunCli({"generate", "--first", "1", "--last", "12", "--mode", "1"}, row + row);
+    ExpectSuccess(generated);
+    const auto candidates = Lines(generated.Out);
+    ASSERT_FALSE(candidates.empty());
+    ExpectSuccess(RunCli({"generate", "--first", "13", "--last", "24", "--mode", "1"}, candidates.back()));
+}
+
+// What record encode writes, record decode reads back: a record it could not
+// is refused, with status 2 and a reason.
+TEST(CliContract, EncodeRefusesRecordsItCouldNotReadBack) {
+    const struct {
+        const char* label;
+        void (*change)(nlohmann::json&);
+        const char* reason;
+    } cases[] = {
+        // The White Blue of the first row is what the reader measures the Weapons against.
+        {"first White Blue blank", [](nlohmann::json& r) { r["history"][0][6][4] = 0; }, "piece 7"},
+        {"first White Blue twister", [](nlohmann::json& r) { r["history"][0][6][4] = 3; }, "piece 7"},
+        // Twenty pieces moved in the last half-move leave no room for the game type.
+        {"no room for the game type",
+         [](nlohmann::json& r) {
+             for (int p = 0; p < 20; ++p) r["history"][1][p][5] = 2;
+         },
+         "game type"},
+        {"password not a stored form", [](nlohmann::json& r) { r["whitePassword"] = "Secret"; }, "whitePassword"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json record = SampleRecord(OpeningGame());
+        c.change(record);
+        const RunResult r = RunCli({"record", "encode"}, record.dump());
+        EXPECT_EQ(r.Status, 2) << c.label;
+        EXPECT_TRUE(r.Out.empty()) << c.label;
+        EXPECT_NE(r.Err.find(c.reason), std::string::npos) << c.label << ": " << r.Err;
+    }
+    // A review's Weapons are written as they are: any first face reads back.
+    nlohmann::json review = SampleRecord(OpeningGame());
+    review["gameType"] = 2;
+    review["history"][0][6][4] = 3;
+    const RunResult encoded = RunCli({"record", "encode"}, review.dump());
+    ExpectSuccess(encoded);
+    const RunResult decoded = RunCli({"record", "decode", "-"}, encoded.Out);
+    ExpectSuccess(decoded);
+    EXPECT_EQ(nlohmann::json::parse(decoded.Out), review);
 }
 
 // The node count of the fixed benchmark is the engine's signature: it stays

@@ -38,7 +38,7 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
                 EXPECT_FALSE(piece.Visible()) << p;
             }
         }
-        for (SquareColour c : d.Squares) EXPECT_EQ(c, SquareColour::White);
+        for (SquareColour c : d.Squares) EXPECT_EQ(c, SquareColour::Plain);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
     EXPECT_EQ(d.Squares[6], SquareColour::Red);
     EXPECT_EQ(d.Squares[2], SquareColour::LightGreen);
     EXPECT_EQ(d.Squares[3], SquareColour::Yellow);
-    EXPECT_EQ(d.Squares[0], SquareColour::White);
+    EXPECT_EQ(d.Squares[0], SquareColour::Plain);
 
     // A row that holds a tender is pale red all over, whatever else moved.
     Position tender = now;

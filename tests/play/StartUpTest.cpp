@@ -116,17 +116,17 @@ TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
     };
     for (const auto& [content, message] : cases) {
         SCOPED_TRACE(message);
-        FakeView view;
-        Game game{view};
-        game.Load(WriteFile("letter.txt", content));
-        game.Activate();
-        ASSERT_EQ(view.MessageTexts(), std::vector<std::string>{message});
-        EXPECT_EQ(view.Messages[0].Title, "Virtual Vortana");
-        EXPECT_EQ(game.State().Identity.GameName, "Default Game");
-        EXPECT_EQ(game.State().Turn.Phase, GamePhase::NewGame);
-        EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
-        EXPECT_TRUE(game.State().Saving.GameString.empty());
-        EXPECT_TRUE(game.State().Saving.SavePath.empty());
+        FakeView letterView;
+        Game letterGame{letterView};
+        letterGame.Load(WriteFile("letter.txt", content));
+        letterGame.Activate();
+        ASSERT_EQ(letterView.MessageTexts(), std::vector<std::string>{message});
+        EXPECT_EQ(letterView.Messages[0].Title, "Virtual Vortana");
+        EXPECT_EQ(letterGame.State().Identity.GameName, "Default Game");
+        EXPECT_EQ(letterGame.State().Turn.Phase, GamePhase::NewGame);
+        EXPECT_EQ(letterView.LastPrompt(), WelcomePrompt);
+        EXPECT_TRUE(letterGame.State().Saving.GameString.empty());
+        EXPECT_TRUE(letterGame.State().Saving.SavePath.empty());
     }
 }
 

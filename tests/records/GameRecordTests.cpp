@@ -20,6 +20,7 @@ using testing::ReadWith;
 using testing::SampleHistory;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
+using testing::TextWithoutCarriers;
 
 int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
     try {
@@ -187,14 +188,15 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
         {7, 9, 1, 9},   // exactly seven carriers: both
         {6, 3, 1, 7},   // five or six: type only, phase kept
         {5, 3, 1, 7},   // the five-carrier case
-        {4, 3, 0, 7},   // fewer than five: neither
+        {4, 3, 0, 7},   // fewer than five (older writers): neither
         {24, -1, 1, 7}, // a phase outside 0..9 is not stored
         {24, -2, 1, 7},
     };
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, c.phase, 2);
         record.History = SampleHistory(2, 99u, c.untouched);
-        const GameRecord read = ReadWith(WriteGameRecord(record), 0, 7);
+        const std::string text = c.untouched < 5 ? TextWithoutCarriers(record) : WriteGameRecord(record);
+        const GameRecord read = ReadWith(text, 0, 7);
         SCOPED_TRACE("untouched " + std::to_string(c.untouched) + " phase " + std::to_string(c.phase));
         EXPECT_EQ(CodeNumber(read.Type), c.expectType);
         EXPECT_EQ(CodeNumber(read.Phase), c.expectPhase);
@@ -241,8 +243,8 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
 }
 
 TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
-    // With four carriers the type is not in the record; the first row tells
-    // whether the Weapons were written plus one.
+    // With four carriers (records of older writers) the type is not in the
+    // record; the first row tells whether the Weapons were written plus one.
     for (int writtenType : {0, 2}) {
         for (int readerType : {0, 1, 2}) {
             GameRecord record = SampleRecord(writtenType, 3, 2);
@@ -250,7 +252,7 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
             for (Position& row : record.History) {
                 for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
             }
-            const GameRecord read = ReadWith(WriteGameRecord(record), readerType, 3);
+            const GameRecord read = ReadWith(TextWithoutCarriers(record), readerType, 3);
             SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
             EXPECT_EQ(CodeNumber(read.Type), readerType);
             if (writtenType == 2 || readerType != 2) {
@@ -613,6 +615,13 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"height beyond a letter", [](GameRecord& r) { r.History[1][2].Height = 26; }},
         {"negative square", [](GameRecord& r) { r.History[2][2].Square = -1; }},
         {"weapon pushed past z by the offset", [](GameRecord& r) { r.History[1][8].Weapon = 25; }},
+        {"first White Blue not blue", [](GameRecord& r) { r.History[1][7].Weapon = FaceBlank; }},
+        {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = FaceRed; }},
+        {"no room for the game type", [](GameRecord& r) { r.History = SampleHistory(3, 5u, 4); }},
+        {"no room for the type of a review", [](GameRecord& r) {
+             r.Type = GameType::Review;
+             r.History = SampleHistory(3, 5u, 0);
+         }},
     };
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, 4, 3);
@@ -623,6 +632,15 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         } catch (const VortanaError& e) {
             EXPECT_EQ(e.Number(), ErrorNumber::InvalidArgument) << c.label;
         }
+    }
+    // Written as they are, the Weapons of a review and of the example need
+    // no calibration, and the example's type is its name.
+    for (const std::string& name : {std::string("Review"), std::string(ExampleGameName)}) {
+        GameRecord review = SampleRecord(2, 9, 3);
+        review.GameName = name;
+        if (name == ExampleGameName) review.History = SampleHistory(3, 5u, 0);
+        review.History[1][7].Weapon = FaceRed;
+        ExpectSameRecord(review, ReadWith(WriteGameRecord(review), 0, 0));
     }
     // A comma in the game name is harmless: the name runs to the line end.
     GameRecord record = SampleRecord();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +86,25 @@ inline std::string JoinRecordLines(const std::vector<std::string>& lines, const 
     std::string out;
     for (const std::string& l : lines) out += l + eol;
     return out;
+}
+
+// The text of a record whose last row leaves too few pieces unchanged to
+// carry the game type, as records from before the writer refused them read:
+// the writer's own header and comments around the move lines encoded as they
+// stand (Weapons plus one where the writer would add it).
+inline std::string TextWithoutCarriers(const GameRecord& record) {
+    GameRecord writable = record;
+    for (int p = 1; p <= PieceCount; ++p) writable.History.back()[p].MoveType = Unchanged;
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(writable));
+    PositionArray history = record.History;
+    if (UsesWeaponOffset(record.GameName, record.Type)) {
+        for (std::size_t r = 1; r < history.size(); ++r) {
+            for (int p = 1; p <= PieceCount; ++p) ++history[r][p].Weapon;
+        }
+    }
+    const std::vector<std::string> moveLines = EncodeHistory(history, record.GameName);
+    std::copy(moveLines.begin(), moveLines.end(), lines.begin() + 3);
+    return JoinRecordLines(lines);
 }
 
 // Rows 1..n equal in every field.

@@ -7,11 +7,7 @@
 
 namespace vortana::ui {
 
-QImage ApplicationIconImage(int side) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void PaintApplicationIcon(QPainter& p, double side) {
     // Three discs in the board's proportions, each level 40 % of a disc higher,
     // as a stack stands on the board: Black, White, and Black with its red face up.
     const double width = side * 0.94;
@@ -21,7 +17,14 @@ QImage ApplicationIconImage(int side) {
     const double top = (side - height - 2 * step) / 2;
     const BaseImage layers[] = {BaseImage::Bm, BaseImage::Wm, BaseImage::Br};
     for (int level = 0; level < 3; ++level)
-        PaintDisc(p, layers[level], QRectF(left, top + (2 - level) * step, width, height));
+        PaintDiscShapes(p, layers[level], QRectF(left, top + (2 - level) * step, width, height));
+}
+
+QImage ApplicationIconImage(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    PaintApplicationIcon(p, side);
     return image;
 }
 

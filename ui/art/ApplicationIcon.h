@@ -6,10 +6,15 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace vortana::ui {
 
 QIcon ApplicationIcon();
 // One size of it: `side` x `side` pixels, transparent around the stack.
 QImage ApplicationIconImage(int side);
+// Paints it as shapes into a `side` x `side` square (the scalable icon is
+// recorded from this).
+void PaintApplicationIcon(QPainter& painter, double side);
 
 }  // namespace vortana::ui

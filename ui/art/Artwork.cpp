@@ -168,19 +168,25 @@ void PaintDiscOutline(QPainter& p, const DiscShape& d, const DiscColours& c) {
 
 }  // namespace
 
-QImage RenderBaseImage(BaseImage image, QSize pixels) {
-    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    if (pixels.width() < 2 || pixels.height() < 2) return out;
-
+void PaintDiscShapes(QPainter& p, BaseImage image, const QRectF& box) {
+    if (box.width() < 2 || box.height() < 2) return;
     const DiscColours c = ColoursFor(IsWhite(image));
     const MarkerColours mk = MarkerFor(MarkerOf(image), c);
-    const DiscShape disc(pixels.width(), pixels.height());
-    QPainter p(&out);
+    const DiscShape disc(box.width(), box.height());
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.topLeft());
     PaintDiscSide(p, disc, c);
     PaintDiscTop(p, disc, c, mk, IsWhite(image));
     PaintDiscOutline(p, disc, c);
+    p.restore();
+}
+
+QImage RenderBaseImage(BaseImage image, QSize pixels) {
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    PaintDiscShapes(p, image, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return out;
 }
 

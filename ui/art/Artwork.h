@@ -31,6 +31,9 @@ inline constexpr int DiscWidthTwips = 1095;
 
 // One disc filling `pixels` (device pixels), transparent outside the disc.
 QImage RenderBaseImage(BaseImage image, QSize pixels);
+// The same disc drawn as shapes straight onto `painter`, filling `box`: for
+// pictures that must stay shapes (the scalable icon) rather than pixels.
+void PaintDiscShapes(QPainter& painter, BaseImage image, const QRectF& box);
 // The same, cached, for a place of `logical` size on a device of ratio `dpr`.
 QPixmap BasePixmap(BaseImage image, QSizeF logical, qreal dpr);
 // Paints one disc filling `box` (logical pixels) at the painter device's pixel density.

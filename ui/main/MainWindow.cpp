@@ -53,7 +53,7 @@ int Key(Control c) { return static_cast<int>(c); }
 
 QColor SquareFill(SquareColour c) {
     switch (c) {
-    case SquareColour::White: return colour::SquareWhite;
+    case SquareColour::Plain: return colour::SquareWhite;
     case SquareColour::Yellow: return colour::SquareYellow;
     case SquareColour::Green: return colour::SquareGreen;
     case SquareColour::LightGreen: return colour::SquareLightGreen;
