@@ -111,6 +111,17 @@ TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheGameUnsaved) {
     EXPECT_FALSE(S().Saving.GameSaved);
 }
 
+TEST_F(Files, HalfAMoveIsNeverWritten) {
+    DragPiece(game, 21, Square(0));  // the first piece of Black's opening
+    ASSERT_FALSE(S().Saving.CanSave);
+    view.ClearLog();
+    view.SaveChoices.push_back(PathOf("half.vor"));
+    for (Command c : {Command::SaveGame, Command::SaveGameAs, Command::CopyGame}) game.Run(c);
+    EXPECT_TRUE(view.SaveSuggestions.empty());
+    EXPECT_TRUE(view.Clipboard.empty());
+    EXPECT_FALSE(fs::exists(PathOf("half.vor")));
+}
+
 TEST_F(Files, TheSaveDialogOffersAFileNameThatStaysInItsFolder) {
     const std::pair<std::string, std::string> cases[] = {
         {"Friday match", "Friday match.vor"},

@@ -113,6 +113,22 @@ TEST_F(NewGame, CancelAnywhereLeavesTheGameUntouched) {
     EXPECT_TRUE(S() == before);
 }
 
+TEST_F(NewGame, NothingOfAnExchangeUnderWayStays) {
+    S().Tender.Answering = true;
+    S().Tender.Total = 7;
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        game.Context().Enable(c, true);
+    view.OnNewGameDialog = [](NewGameDialogModel& m) { m.Ok(); };
+    game.Run(Command::StartNewGame);
+    EXPECT_EQ(S().Identity.GameName, "Human vs Computer");
+    EXPECT_EQ(S().Tender, TenderState{});
+    for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+        EXPECT_EQ(view.IsEnabled(c), false) << ControlName(c);
+    // The new game's first drop is an opening, not an answer.
+    DragPiece(game, 21, Square(0));
+    EXPECT_EQ(S().Turn.Phase, GamePhase::BlackFirstPiece);
+}
+
 TEST_F(NewGame, AHalfMadeOpeningIsThrownAwayOnlyWhenThePlayerSaysSo) {
     DragPiece(game, 21, Square(0));
     view.ClearLog();
