@@ -247,112 +247,122 @@ void OpenRecordFlow::ResumeOpening(Side side) {
 
 OpenRecordFlow::TurnPlan OpenRecordFlow::PlanTurn() {
     TurnPlan plan;
-    GameState& s = state_;
-    const bool computer = s.Turn.Type == GameType::Computer;
-    const bool localBlack = s.Turn.LocalSide == Side::Black;
-    auto set = [&plan](Control c, bool on) { plan.Controls.emplace_back(c, on); };
-    auto locked = [&s](bool on) { s.Turn.MovesLocked = on; };
-    if (s.Turn.Type != GameType::Computer) set(Control::ComputerMoveButton, false);
-
-    switch (s.Turn.Phase) {
-        case GamePhase::NewGame:
-            set(Control::ResignButton, false);
-            s.Turn.MoveNumber = 1;
-            if (localBlack) {
-                set(Control::ComputerMoveButton, false);
-                plan.Messages.push_back(std::string("This is a new game and Black always goes first.") + "\r" +
-                                        "Start by dragging a piece to a perimeter square.");
-                plan.Prompt = std::string("This is a new game and Black always goes first.  ") +
-                              "Start by dragging a piece to a perimeter square.";
-                locked(false);
-            } else {
-                plan.Messages.push_back("This is a new game and Black always goes first.");
-                plan.Prompt = "This is a new game and Black always goes first.";
-                locked(true);
-            }
-            break;
-        case GamePhase::BlackFirstPiece:
-            set(Control::ResignButton, false);
-            s.Turn.MoveNumber = 1;
-            if (localBlack) {
-                set(Control::ComputerMoveButton, false);
-                ResumeOpening(Side::Black);
-                plan.Messages.push_back("Drag the second piece for your opening 2-stack.");
-                plan.Prompt = "Onboard the second piece of your opening 2-stack.";
-                locked(false);
-            } else {
-                plan.Messages.push_back("This is a new game and Black always goes first.");
-                plan.Prompt = "Waiting for Black's second piece of his opening 2-stack.";
-                locked(true);
-            }
-            break;
-        case GamePhase::BlackOpened:
-            set(Control::ResignButton, false);
-            s.Turn.MoveNumber = 2;
-            if (localBlack && computer) {
-                set(Control::ComputerMoveButton, true);
-                plan.Prompt = "It is the computer's turn to place it's opening 2-stack.";
-                locked(true);
-            } else if (localBlack) {
-                locked(true);
-                const std::string text = "It is " + s.Identity.WhiteName + "'s turn to place his/her opening 2-stack.";
-                plan.Messages.push_back(text);
-                plan.Prompt = text;
-            } else if (computer) {
-                set(Control::ComputerMoveButton, false);
-                plan.Prompt = std::string("It is your turn to assemble an opening 2-stack.  ") +
-                              "Drag a piece to an outside square.";
-                locked(false);
-            } else {
-                locked(false);
-                plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName +
-                                        "." + "\r" + "It is your turn to assemble an opening 2-stack.");
-                plan.Prompt = std::string("Each player opens with a 2-stack on a perimeter ") +
-                              "square.  Start by dragging one piece to an outside square.";
-            }
-            break;
-        case GamePhase::WhiteFirstPiece:
-            set(Control::ResignButton, false);
-            set(Control::ComputerMoveButton, false);
-            s.Turn.MoveNumber = 2;
-            if (localBlack && computer) {
-                plan.Prompt = "This should be an impossible message to see!";
-            } else if (localBlack) {
-                locked(true);
-                plan.Messages.push_back("Error: Incomplete white opening 2-stack.");
-                plan.Prompt = "Your opponent, " + s.Identity.WhiteName + ", needs to send a complete opening move.";
-            } else {
-                ResumeOpening(Side::White);
-                plan.Prompt = "Onboard the second piece of your opening 2-stack.";
-                locked(false);
-            }
-            break;
+    if (state_.Turn.Type != GameType::Computer) plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+    switch (state_.Turn.Phase) {
+        case GamePhase::NewGame: PlanNewGame(plan); break;
+        case GamePhase::BlackFirstPiece: PlanBlackFirstPiece(plan); break;
+        case GamePhase::BlackOpened: PlanBlackOpened(plan); break;
+        case GamePhase::WhiteFirstPiece: PlanWhiteFirstPiece(plan); break;
         case GamePhase::Playing: PlanPlaying(plan); break;
         case GamePhase::TenderPending: PlanTender(plan); break;
         case GamePhase::TenderRefused: PlanRefusal(plan); break;
         case GamePhase::ExchangeDone: PlanExchangeDone(plan); break;
-        case GamePhase::ResignSent:
-            // Only an e-mail game sends a resignation to be confirmed.
-            if (s.Turn.Type != GameType::Email) break;
-            set(Control::ComputerMoveButton, false);
-            set(Control::ResignButton, false);
-            locked(true);
-            plan.Messages.push_back(std::string("You chose to resign from this game.  After ") + "\r" +
-                                    "your opponent confirms the resignation the " + "\r" +
-                                    "game will be open for review.");
-            plan.Prompt = std::string("You chose to resign from this game.  After ") +
-                          "your opponent confirms the resignation the " + "game will be open for review.";
-            break;
-        case GamePhase::GameOver:
-            set(Control::ComputerMoveButton, false);
-            set(Control::ResignButton, false);
-            plan.Messages.push_back("This is a review of " + s.Identity.GameName + " and " + "\r" +
-                                    "you are viewing it from " + PerspectiveOf(s.Turn.LocalSide) + " perspective.");
-            break;
+        case GamePhase::ResignSent: PlanResignSent(plan); break;
+        case GamePhase::GameOver: PlanReview(plan); break;
         case GamePhase::FileNamed:
         case GamePhase::NotSetUp: break;
     }
     return plan;
+}
+
+void OpenRecordFlow::PlanNewGame(TurnPlan& plan) {
+    GameState& s = state_;
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    s.Turn.MoveNumber = 1;
+    if (s.Turn.LocalSide == Side::Black) {
+        plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+        plan.Messages.push_back(std::string("This is a new game and Black always goes first.") + "\r" +
+                                "Start by dragging a piece to a perimeter square.");
+        plan.Prompt = std::string("This is a new game and Black always goes first.  ") +
+                      "Start by dragging a piece to a perimeter square.";
+        s.Turn.MovesLocked = false;
+    } else {
+        plan.Messages.push_back("This is a new game and Black always goes first.");
+        plan.Prompt = "This is a new game and Black always goes first.";
+        s.Turn.MovesLocked = true;
+    }
+}
+
+void OpenRecordFlow::PlanBlackFirstPiece(TurnPlan& plan) {
+    GameState& s = state_;
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    s.Turn.MoveNumber = 1;
+    if (s.Turn.LocalSide == Side::Black) {
+        plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+        ResumeOpening(Side::Black);
+        plan.Messages.push_back("Drag the second piece for your opening 2-stack.");
+        plan.Prompt = "Onboard the second piece of your opening 2-stack.";
+        s.Turn.MovesLocked = false;
+    } else {
+        plan.Messages.push_back("This is a new game and Black always goes first.");
+        plan.Prompt = "Waiting for Black's second piece of his opening 2-stack.";
+        s.Turn.MovesLocked = true;
+    }
+}
+
+void OpenRecordFlow::PlanBlackOpened(TurnPlan& plan) {
+    GameState& s = state_;
+    const bool computer = s.Turn.Type == GameType::Computer;
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    s.Turn.MoveNumber = 2;
+    if (s.Turn.LocalSide == Side::Black && computer) {
+        plan.Controls.emplace_back(Control::ComputerMoveButton, true);
+        plan.Prompt = "It is the computer's turn to place it's opening 2-stack.";
+        s.Turn.MovesLocked = true;
+    } else if (s.Turn.LocalSide == Side::Black) {
+        s.Turn.MovesLocked = true;
+        const std::string text = "It is " + s.Identity.WhiteName + "'s turn to place his/her opening 2-stack.";
+        plan.Messages.push_back(text);
+        plan.Prompt = text;
+    } else if (computer) {
+        plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+        plan.Prompt = std::string("It is your turn to assemble an opening 2-stack.  ") +
+                      "Drag a piece to an outside square.";
+        s.Turn.MovesLocked = false;
+    } else {
+        s.Turn.MovesLocked = false;
+        plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName + "." +
+                                "\r" + "It is your turn to assemble an opening 2-stack.");
+        plan.Prompt = std::string("Each player opens with a 2-stack on a perimeter ") +
+                      "square.  Start by dragging one piece to an outside square.";
+    }
+}
+
+void OpenRecordFlow::PlanWhiteFirstPiece(TurnPlan& plan) {
+    GameState& s = state_;
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+    s.Turn.MoveNumber = 2;
+    if (s.Turn.LocalSide == Side::Black && s.Turn.Type == GameType::Computer) {
+        plan.Prompt = "This should be an impossible message to see!";
+    } else if (s.Turn.LocalSide == Side::Black) {
+        s.Turn.MovesLocked = true;
+        plan.Messages.push_back("Error: Incomplete white opening 2-stack.");
+        plan.Prompt = "Your opponent, " + s.Identity.WhiteName + ", needs to send a complete opening move.";
+    } else {
+        ResumeOpening(Side::White);
+        plan.Prompt = "Onboard the second piece of your opening 2-stack.";
+        s.Turn.MovesLocked = false;
+    }
+}
+
+void OpenRecordFlow::PlanResignSent(TurnPlan& plan) {
+    // Only an e-mail game sends a resignation to be confirmed.
+    if (state_.Turn.Type != GameType::Email) return;
+    plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    state_.Turn.MovesLocked = true;
+    plan.Messages.push_back(std::string("You chose to resign from this game.  After ") + "\r" +
+                            "your opponent confirms the resignation the " + "\r" + "game will be open for review.");
+    plan.Prompt = std::string("You chose to resign from this game.  After ") +
+                  "your opponent confirms the resignation the " + "game will be open for review.";
+}
+
+void OpenRecordFlow::PlanReview(TurnPlan& plan) {
+    plan.Controls.emplace_back(Control::ComputerMoveButton, false);
+    plan.Controls.emplace_back(Control::ResignButton, false);
+    plan.Messages.push_back("This is a review of " + state_.Identity.GameName + " and " + "\r" +
+                            "you are viewing it from " + PerspectiveOf(state_.Turn.LocalSide) + " perspective.");
 }
 
 void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {

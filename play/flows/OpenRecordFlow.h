@@ -72,11 +72,18 @@ private:
     void Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
                 int recordsInText);
     void TakeRecord(GameRecord record, Side localSide, const std::string& text, const RecordSource& source);
+    // The buttons, messages and prompt of the turn set-up, one step per phase.
     TurnPlan PlanTurn();
+    void PlanNewGame(TurnPlan& plan);
+    void PlanBlackFirstPiece(TurnPlan& plan);
+    void PlanBlackOpened(TurnPlan& plan);
+    void PlanWhiteFirstPiece(TurnPlan& plan);
     void PlanPlaying(TurnPlan& plan);
     void PlanTender(TurnPlan& plan);
     void PlanRefusal(TurnPlan& plan);
     void PlanExchangeDone(TurnPlan& plan);
+    void PlanResignSent(TurnPlan& plan);
+    void PlanReview(TurnPlan& plan);
     // The opening piece of `side` standing alone in the last row: the second must go to its square.
     void ResumeOpening(Side side);
     // The window shows the game just taken.
