@@ -97,6 +97,12 @@ private slots:
         QVERIFY(!Child<QGroupBox>(dialog, "SideFrame")->isEnabled());
         auto* password = Child<QLineEdit>(dialog, "PasswordBox");
         QVERIFY(password->isEnabled());
+        // Tab walks the boxes from the top down.
+        name->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "YourNameBox"));
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), password);
 
         // A comma typed into the password box warns at once; the text stays.
         QTest::keyClicks(password, "ab");

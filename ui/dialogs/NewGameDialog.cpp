@@ -44,44 +44,11 @@ NewGameDialog::NewGameDialog(NewGameDialogModel& model, QWidget* parent) : QDial
     gameName_->setObjectName(QStringLiteral("GameNameBox"));
     nameLabel->setBuddy(gameName_);
 
-    QGroupBox* player = Frame(T::PlayerFrame, "PlayerFrame", this);
-    yourName_ = new QLineEdit(player);
-    yourName_->setObjectName(QStringLiteral("YourNameBox"));
-    password_ = new QLineEdit(player);
-    password_->setObjectName(QStringLiteral("PasswordBox"));
-    password_->setEchoMode(QLineEdit::Password);
-    auto* playerGrid = new QGridLayout(player);
-    playerGrid->addWidget(new QLabel(Text(T::YourNameLabel), player), 0, 0);
-    playerGrid->addWidget(yourName_, 0, 1);
-    playerGrid->addWidget(new QLabel(Text(T::PasswordLabel), player), 1, 0);
-    playerGrid->addWidget(password_, 1, 1);
-
-    QGroupBox* opponent = Frame(T::OpponentFrame, "OpponentFrame", this);
-    computer_ = Option(T::Computer, "ComputerOption", opponent);
-    email_ = Option(T::Email, "EmailOption", opponent);
-    auto* opponentColumn = new QVBoxLayout(opponent);
-    opponentColumn->addWidget(computer_);
-    opponentColumn->addWidget(email_);
-
-    // The computer plays at one level only: the other levels are shown, never chosen.
-    QGroupBox* level = Frame(T::LevelFrame, "LevelFrame", this);
-    auto* levelColumn = new QVBoxLayout(level);
-    QRadioButton* beginner = Option(T::Beginner, "BeginnerOption", level);
-    beginner->setChecked(true);
-    levelColumn->addWidget(beginner);
-    for (const auto& [caption, name] : {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
-        QRadioButton* other = Option(caption, name, level);
-        other->setEnabled(false);
-        levelColumn->addWidget(other);
-    }
-
-    sideFrame_ = Frame(T::SideFrame, "SideFrame", this);
-    black_ = Option(T::Black, "BlackOption", sideFrame_);
-    white_ = Option(T::White, "WhiteOption", sideFrame_);
-    auto* sideColumn = new QVBoxLayout(sideFrame_);
-    sideColumn->addWidget(black_);
-    sideColumn->addWidget(white_);
-
+    // Built in the order the Tab key walks them.
+    QGroupBox* player = BuildPlayerFrame();
+    QGroupBox* opponent = BuildOpponentFrame();
+    QGroupBox* level = BuildLevelFrame();
+    QGroupBox* side = BuildSideFrame();
     auto* ok = new QPushButton(Text(T::Ok), this);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setDefault(true);
@@ -98,7 +65,7 @@ NewGameDialog::NewGameDialog(NewGameDialogModel& model, QWidget* parent) : QDial
     auto* frames = new QHBoxLayout;
     frames->addWidget(opponent);
     frames->addWidget(level);
-    frames->addWidget(sideFrame_);
+    frames->addWidget(side);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -110,6 +77,64 @@ NewGameDialog::NewGameDialog(NewGameDialogModel& model, QWidget* parent) : QDial
     column->addLayout(frames);
     column->addLayout(buttons);
 
+    ConnectControls();
+    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Refresh();
+}
+
+QGroupBox* NewGameDialog::BuildPlayerFrame() {
+    QGroupBox* player = Frame(T::PlayerFrame, "PlayerFrame", this);
+    yourName_ = new QLineEdit(player);
+    yourName_->setObjectName(QStringLiteral("YourNameBox"));
+    password_ = new QLineEdit(player);
+    password_->setObjectName(QStringLiteral("PasswordBox"));
+    password_->setEchoMode(QLineEdit::Password);
+    auto* playerGrid = new QGridLayout(player);
+    playerGrid->addWidget(new QLabel(Text(T::YourNameLabel), player), 0, 0);
+    playerGrid->addWidget(yourName_, 0, 1);
+    playerGrid->addWidget(new QLabel(Text(T::PasswordLabel), player), 1, 0);
+    playerGrid->addWidget(password_, 1, 1);
+    return player;
+}
+
+QGroupBox* NewGameDialog::BuildOpponentFrame() {
+    QGroupBox* opponent = Frame(T::OpponentFrame, "OpponentFrame", this);
+    computer_ = Option(T::Computer, "ComputerOption", opponent);
+    email_ = Option(T::Email, "EmailOption", opponent);
+    auto* opponentColumn = new QVBoxLayout(opponent);
+    opponentColumn->addWidget(computer_);
+    opponentColumn->addWidget(email_);
+    return opponent;
+}
+
+// The computer plays at one level only: the other levels are shown, never chosen.
+QGroupBox* NewGameDialog::BuildLevelFrame() {
+    QGroupBox* level = Frame(T::LevelFrame, "LevelFrame", this);
+    auto* levelColumn = new QVBoxLayout(level);
+    QRadioButton* beginner = Option(T::Beginner, "BeginnerOption", level);
+    beginner->setChecked(true);
+    levelColumn->addWidget(beginner);
+    for (const auto& [caption, name] : {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
+        QRadioButton* other = Option(caption, name, level);
+        other->setEnabled(false);
+        levelColumn->addWidget(other);
+    }
+    return level;
+}
+
+QGroupBox* NewGameDialog::BuildSideFrame() {
+    sideFrame_ = Frame(T::SideFrame, "SideFrame", this);
+    black_ = Option(T::Black, "BlackOption", sideFrame_);
+    white_ = Option(T::White, "WhiteOption", sideFrame_);
+    auto* sideColumn = new QVBoxLayout(sideFrame_);
+    sideColumn->addWidget(black_);
+    sideColumn->addWidget(white_);
+    return sideFrame_;
+}
+
+// Each edit and click goes to the model; what it changes is shown at once.
+void NewGameDialog::ConnectControls() {
     connect(gameName_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(gameName_, t.toStdString()); });
     connect(yourName_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(yourName_, t.toStdString()); });
     connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(password_, t.toStdString()); });
@@ -127,9 +152,6 @@ NewGameDialog::NewGameDialog(NewGameDialogModel& model, QWidget* parent) : QDial
     });
     connect(black_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::Black); });
     connect(white_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::White); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    Refresh();
 }
 
 QLineEdit* NewGameDialog::BoxOf(NewGameField field) const {

@@ -30,6 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGroupBox* BuildPlayerFrame();
+    QGroupBox* BuildOpponentFrame();
+    QGroupBox* BuildLevelFrame();
+    QGroupBox* BuildSideFrame();
+    void ConnectControls();
     void Edited(QLineEdit* box, const std::string& text);
     void OnOk();
     // The boxes and options show the model; the focus goes where it says.

@@ -90,6 +90,14 @@ PlayerInfoDialog::PlayerInfoDialog(PlayerInfoDialogModel& model, QWidget* parent
     column->addLayout(buttons);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 
+    ConnectControls();
+    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Refresh();
+}
+
+// Enter and Tab in the name and password boxes go through eventFilter; edits and clicks to the model.
+void PlayerInfoDialog::ConnectControls() {
     white_->installEventFilter(this);
     password_->installEventFilter(this);
     connect(white_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.EditWhiteName(t.toStdString()); });
@@ -106,9 +114,6 @@ PlayerInfoDialog::PlayerInfoDialog(PlayerInfoDialogModel& model, QWidget* parent
         Refresh();
         ApplyFocus();
     });
-    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    Refresh();
 }
 
 void PlayerInfoDialog::Refresh() {

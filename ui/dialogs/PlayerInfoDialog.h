@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ConnectControls();
     void OnOk();
     void Refresh();
     void ApplyFocus();

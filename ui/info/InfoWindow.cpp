@@ -69,48 +69,8 @@ InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 
-    auto button = [this](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::TabFocus);
-        return b;
-    };
-    for (std::size_t i = 0; i < Topics.size(); ++i) {
-        const InfoTopic topic = Topics[i];
-        topics_[i] = button(QString::fromStdString(TopicCaption(topic)), QString::fromUtf8(TopicObjectName(topic)));
-        connect(topics_[i], &QPushButton::clicked, this, [this, topic] { OnTopic(topic); });
-    }
-    gamePiece_ = button(QStringLiteral("Game Piece"), QStringLiteral("GamePieceButton"));
-    connect(gamePiece_, &QPushButton::clicked, this, [this] { OnGamePiece(); });
-    realGameSet_ = button(QStringLiteral("Real Game Set"), QStringLiteral("RealGameSetButton"));
-    connect(realGameSet_, &QPushButton::clicked, this, [this] { OnRealGameSet(); });
-    close_ = button(QStringLiteral("Close"), QStringLiteral("CloseButton"));
-    connect(close_, &QPushButton::clicked, this, [this] { accept(); });
-
-    for (int n = 1; n <= NumberedAnimations; ++n) {
-        animations_[static_cast<std::size_t>(n)] =
-            button(QString::number(n), QStringLiteral("AnimationButton%1").arg(n));
-        animations_[static_cast<std::size_t>(n)]->setToolTip(QString::fromStdString(AnimationTitle(n)));
-        connect(animations_[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] { OnAnimation(n); });
-    }
-    for (std::size_t i = 0; i < Markers.size(); ++i) {
-        const Marker marker = Markers[i];
-        const MarkerLook look = LookOf(marker);
-        auto* square = button(QString(), QString::fromUtf8(look.ObjectName));
-        // A square of the marker's colour; greyed a little while it cannot be clicked.
-        square->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid black; }"
-                                             "QPushButton:pressed { border: 2px solid black; }"
-                                             "QPushButton:disabled { background: %1; border: 1px solid gray; }")
-                                  .arg(CssColour(look.Colour)));
-        square->setToolTip(QString::fromUtf8(look.Caption));
-        square->setCursor(Qt::PointingHandCursor);
-        connect(square, &QPushButton::clicked, this, [this, marker] { OnMarker(marker); });
-        markers_[i] = square;
-        auto* caption = new QLabel(QString::fromUtf8(look.Caption), this);
-        caption->setObjectName(QString::fromUtf8(look.ObjectName) + QStringLiteral("Caption"));
-        markerCaptions_[i] = caption;
-    }
+    CreateButtons();
+    CreateMarkerSquares();
 
     title_ = new QLabel(QStringLiteral("Information"), this);
     title_->setObjectName(QStringLiteral("InformationTitle"));
@@ -139,6 +99,57 @@ InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget
     scale_ = TwipScale::Fit(size, L::ClientWidth, L::ClientHeight, TwipScale::Anchor::Centre);
     Relayout();
     ShowState(true);
+}
+
+QPushButton* InfoWindow::NewButton(const QString& caption, const QString& name) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// The topic buttons, the numbered animations and the window's own buttons.
+void InfoWindow::CreateButtons() {
+    for (std::size_t i = 0; i < Topics.size(); ++i) {
+        const InfoTopic topic = Topics[i];
+        topics_[i] = NewButton(QString::fromStdString(TopicCaption(topic)), QString::fromUtf8(TopicObjectName(topic)));
+        connect(topics_[i], &QPushButton::clicked, this, [this, topic] { OnTopic(topic); });
+    }
+    gamePiece_ = NewButton(QStringLiteral("Game Piece"), QStringLiteral("GamePieceButton"));
+    connect(gamePiece_, &QPushButton::clicked, this, [this] { OnGamePiece(); });
+    realGameSet_ = NewButton(QStringLiteral("Real Game Set"), QStringLiteral("RealGameSetButton"));
+    connect(realGameSet_, &QPushButton::clicked, this, [this] { OnRealGameSet(); });
+    close_ = NewButton(QStringLiteral("Close"), QStringLiteral("CloseButton"));
+    connect(close_, &QPushButton::clicked, this, [this] { accept(); });
+
+    for (int n = 1; n <= NumberedAnimations; ++n) {
+        animations_[static_cast<std::size_t>(n)] =
+            NewButton(QString::number(n), QStringLiteral("AnimationButton%1").arg(n));
+        animations_[static_cast<std::size_t>(n)]->setToolTip(QString::fromStdString(AnimationTitle(n)));
+        connect(animations_[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] { OnAnimation(n); });
+    }
+}
+
+// The marker squares that start the marker animations, each with its caption.
+void InfoWindow::CreateMarkerSquares() {
+    for (std::size_t i = 0; i < Markers.size(); ++i) {
+        const Marker marker = Markers[i];
+        const MarkerLook look = LookOf(marker);
+        auto* square = NewButton(QString(), QString::fromUtf8(look.ObjectName));
+        // A square of the marker's colour; greyed a little while it cannot be clicked.
+        square->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid black; }"
+                                             "QPushButton:pressed { border: 2px solid black; }"
+                                             "QPushButton:disabled { background: %1; border: 1px solid gray; }")
+                                  .arg(CssColour(look.Colour)));
+        square->setToolTip(QString::fromUtf8(look.Caption));
+        square->setCursor(Qt::PointingHandCursor);
+        connect(square, &QPushButton::clicked, this, [this, marker] { OnMarker(marker); });
+        markers_[i] = square;
+        auto* caption = new QLabel(QString::fromUtf8(look.Caption), this);
+        caption->setObjectName(QString::fromUtf8(look.ObjectName) + QStringLiteral("Caption"));
+        markerCaptions_[i] = caption;
+    }
 }
 
 InfoWindow::~InfoWindow() { timer_.stop(); }

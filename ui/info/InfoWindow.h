@@ -106,6 +106,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPushButton* NewButton(const QString& caption, const QString& name);
+    void CreateButtons();
+    void CreateMarkerSquares();
     void Activate();
     void OnTopic(InfoTopic topic);
     void OnAnimation(int number);

@@ -80,34 +80,37 @@ void PaintStack(QPainter& p, QPointF foot, double width, const std::vector<BaseI
     }
 }
 
-}  // namespace
+// Fractions of the picture's box to points, so that the scene scales with the window.
+struct Scene {
+    QRectF Box;
+    double W, H;
+    explicit Scene(const QRectF& box) : Box(box), W(box.width()), H(box.height()) {}
+    QPointF At(double x, double y) const { return QPointF(Box.left() + x * W, Box.top() + y * H); }
+};
 
-void PaintGameSet(QPainter& p, const QRectF& box) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(box);
-    const double W = box.width(), H = box.height();
-    auto at = [&](double x, double y) { return QPointF(box.left() + x * W, box.top() + y * H); };
-
+void PaintRoom(QPainter& p, const Scene& s) {
+    const double H = s.H;
     // A wall and a wooden table.
-    QLinearGradient wall(at(0, 0), at(0, 0.55));
+    QLinearGradient wall(s.At(0, 0), s.At(0, 0.55));
     wall.setColorAt(0.0, QColor(250, 246, 236));
     wall.setColorAt(1.0, QColor(226, 214, 194));
-    p.fillRect(QRectF(at(0, 0), at(1, 0.55)), wall);
-    QLinearGradient table(at(0, 0.5), at(0, 1));
+    p.fillRect(QRectF(s.At(0, 0), s.At(1, 0.55)), wall);
+    QLinearGradient table(s.At(0, 0.5), s.At(0, 1));
     table.setColorAt(0.0, QColor(170, 116, 70));
     table.setColorAt(1.0, QColor(118, 72, 38));
-    p.fillRect(QRectF(at(0, 0.5), at(1, 1)), table);
+    p.fillRect(QRectF(s.At(0, 0.5), s.At(1, 1)), table);
     p.setPen(QPen(QColor(90, 52, 24, 60), std::max(1.0, H * 0.003)));
     for (int i = 0; i < 7; ++i) {
         const double y = 0.56 + i * 0.065;
-        QPainterPath grain(at(0, y));
-        grain.cubicTo(at(0.3, y + 0.012), at(0.6, y - 0.01), at(1, y + 0.006));
+        QPainterPath grain(s.At(0, y));
+        grain.cubicTo(s.At(0.3, y + 0.012), s.At(0.6, y - 0.01), s.At(1, y + 0.006));
         p.drawPath(grain);
     }
+}
 
-    // The box lid, standing behind the board.
-    const QRectF lid(at(0.1, 0.05), at(0.9, 0.47));
+void PaintLid(QPainter& p, const Scene& s) {
+    const double W = s.W, H = s.H;
+    const QRectF lid(s.At(0.1, 0.05), s.At(0.9, 0.47));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(lid.translated(W * 0.015, H * 0.012), W * 0.02, W * 0.02);
@@ -121,7 +124,7 @@ void PaintGameSet(QPainter& p, const QRectF& box) {
     p.setPen(QPen(QColor(236, 196, 92, 150), std::max(1.0, W * 0.003)));
     p.drawRoundedRect(lid.adjusted(W * 0.02, W * 0.02, -W * 0.02, -W * 0.02), W * 0.012, W * 0.012);
     // The title on a light panel, so that its red letters stand out.
-    const QRectF plate(at(0.17, 0.09), at(0.83, 0.22));
+    const QRectF plate(s.At(0.17, 0.09), s.At(0.83, 0.22));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 240, 214));
     p.drawRoundedRect(plate, W * 0.015, W * 0.015);
@@ -131,19 +134,23 @@ void PaintGameSet(QPainter& p, const QRectF& box) {
     slogan.setPixelSize(std::max(6, int(H * 0.03)));
     p.setFont(slogan);
     p.setPen(QColor(246, 216, 130));
-    p.drawText(QRectF(at(0.12, 0.24), at(0.88, 0.3)), Qt::AlignCenter, SloganText());
+    p.drawText(QRectF(s.At(0.12, 0.24), s.At(0.88, 0.3)), Qt::AlignCenter, SloganText());
+}
 
-    // The board in perspective: its far edge narrower than its near edge.
+// The board in perspective with stacks on it.
+void PaintBoard(QPainter& p, const Scene& s) {
+    const double W = s.W;
+    // Its far edge narrower than its near edge.
     const QPolygonF unit({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
-    const QPolygonF placed({at(0.2, 0.41), at(0.8, 0.41), at(0.97, 0.83), at(0.03, 0.83)});
+    const QPolygonF placed({s.At(0.2, 0.41), s.At(0.8, 0.41), s.At(0.97, 0.83), s.At(0.03, 0.83)});
     QTransform board;
     QTransform::quadToQuad(unit, placed, board);
     // Its edge and its shadow on the table.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
-    p.drawPolygon(QPolygonF({at(0.2, 0.425), at(0.8, 0.425), at(0.99, 0.87), at(0.01, 0.87)}));
+    p.drawPolygon(QPolygonF({s.At(0.2, 0.425), s.At(0.8, 0.425), s.At(0.99, 0.87), s.At(0.01, 0.87)}));
     p.setBrush(QColor(96, 0, 0));
-    p.drawPolygon(QPolygonF({at(0.03, 0.83), at(0.97, 0.83), at(0.97, 0.855), at(0.03, 0.855)}));
+    p.drawPolygon(QPolygonF({s.At(0.03, 0.83), s.At(0.97, 0.83), s.At(0.97, 0.855), s.At(0.03, 0.855)}));
     auto quad = [&](double l, double t, double r, double b) {
         return board.map(QPolygonF({QPointF(l, t), QPointF(r, t), QPointF(r, b), QPointF(l, b)}));
     };
@@ -176,18 +183,32 @@ void PaintGameSet(QPainter& p, const QRectF& box) {
         {3, 0, {B::Br}},
         {3, 2, {B::Wm, B::Bm, B::Wm, B::Wm, B::Wr}},
     };
-    for (const Stack& s : stacks) {
-        const double y = inner + (s.Row + 0.62) * cell;
-        const QPointF left = board.map(QPointF(inner + s.Column * cell, y));
-        const QPointF right = board.map(QPointF(inner + (s.Column + 1) * cell, y));
-        const QPointF foot = board.map(QPointF(inner + (s.Column + 0.5) * cell, y));
-        PaintStack(p, foot, (right.x() - left.x()) * 0.8, s.Discs);
+    for (const Stack& stack : stacks) {
+        const double y = inner + (stack.Row + 0.62) * cell;
+        const QPointF left = board.map(QPointF(inner + stack.Column * cell, y));
+        const QPointF right = board.map(QPointF(inner + (stack.Column + 1) * cell, y));
+        const QPointF foot = board.map(QPointF(inner + (stack.Column + 0.5) * cell, y));
+        PaintStack(p, foot, (right.x() - left.x()) * 0.8, stack.Discs);
     }
+}
 
+}  // namespace
+
+void PaintGameSet(QPainter& p, const QRectF& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(box);
+    const Scene scene(box);
+    const double W = scene.W;
+    PaintRoom(p, scene);
+    // The box lid, standing behind the board.
+    PaintLid(p, scene);
+    PaintBoard(p, scene);
     // A few pieces waiting on the table.
-    PaintStack(p, at(0.12, 0.95), W * 0.15, {B::Wr});
-    PaintStack(p, at(0.28, 0.97), W * 0.15, {B::Wm, B::Wb});
-    PaintStack(p, at(0.84, 0.96), W * 0.15, {B::Bm, B::Bt});
+    using B = BaseImage;
+    PaintStack(p, scene.At(0.12, 0.95), W * 0.15, {B::Wr});
+    PaintStack(p, scene.At(0.28, 0.97), W * 0.15, {B::Wm, B::Wb});
+    PaintStack(p, scene.At(0.84, 0.96), W * 0.15, {B::Bm, B::Bt});
     p.restore();
 }
 
