@@ -18,8 +18,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "DialogHands.h"
 #include "UiTestSupport.h"
@@ -52,8 +54,12 @@ public:
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == last_) return;
-        last_ = modal;
+        if (modal == nullptr || !modal->isVisible()) return;
+        // A dialog becomes the active modal window again when a message over
+        // it closes; it was answered when it first opened.
+        if (std::find(answered_.begin(), answered_.end(), modal) != answered_.end()) return;
+        std::erase_if(answered_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        answered_.emplace_back(modal);
         auto* box = qobject_cast<QMessageBox*>(modal);
         Seen << (box ? box->text() : modal->objectName());
         if (steps_.empty()) {
@@ -64,8 +70,11 @@ private:
         // The step runs outside this poll: what it opens in turn (a message
         // over the dialog) is polled for while it waits.
         QTimer::singleShot(0, this, [this, step = std::move(steps_.front()), acted = QPointer<QWidget>(modal)] {
-            if (!acted) return;
             const QString name = Seen.back();
+            if (!acted) {
+                Problems << "closed before its step: " + name;
+                return;
+            }
             step(acted, Problems);
             // A window the step left open would keep the test waiting.
             if (acted && acted->isVisible() && QApplication::activeModalWidget() == acted) {
@@ -77,7 +86,7 @@ private:
     }
 
     std::deque<Step> steps_;
-    QPointer<QWidget> last_;
+    std::vector<QPointer<QWidget>> answered_;
     QTimer timer_;
 };
 
