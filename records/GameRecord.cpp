@@ -12,11 +12,11 @@ namespace vortana {
 
 namespace {
 
-constexpr std::string_view BeginMarker = "beginvortgm";
-constexpr std::string_view EndMarker = "endvortgm";
+constexpr std::string_view BeginMarker = RecordBeginMarker;
+constexpr std::string_view EndMarker = RecordEndMarker;
 constexpr std::string_view WhiteMarker = "wvortpl";
 constexpr std::string_view BlackMarker = "bvortpl";
-constexpr std::string_view CommentsMarker = "endvortcomments";
+constexpr std::string_view CommentsMarker = RecordCommentsMarker;
 constexpr std::string_view LineBreak = "\r\n";
 constexpr int FieldCount = 7;
 constexpr int PiecesPerLine = 6;

@@ -39,6 +39,12 @@ constexpr std::size_t MaxRecordBytes = 8u * 1024u * 1024u;
 // The name that marks the built-in example game.
 inline constexpr std::string_view ExampleGameName = "Example Game 1";
 
+// A record opens with the game's begin marker, ends its moves block with the
+// end marker and its comments with the comments marker.
+inline constexpr std::string_view RecordBeginMarker = "beginvortgm";
+inline constexpr std::string_view RecordEndMarker = "endvortgm";
+inline constexpr std::string_view RecordCommentsMarker = "endvortcomments";
+
 // Both "beginvortgm" and "endvortgm", case-sensitive.
 bool ContainsRecordMarkers(std::string_view text);
 

@@ -6,19 +6,22 @@ namespace vortana {
 
 namespace {
 
-constexpr std::string_view BeginMarker = "beginvortgm";
-constexpr std::string_view EndMarker = "endvortgm";
-
-// Each record runs from its begin marker to the next one, or to the end of the text.
-std::vector<std::string_view> SplitAtBeginMarkers(std::string_view text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = text.find(BeginMarker); at != std::string_view::npos;
-         at = text.find(BeginMarker, at + BeginMarker.size()))
-        starts.push_back(at);
+// Each record runs from its begin marker to the next begin marker after its
+// comments: a record quoted in a player's comments stays part of them. The
+// moves block must end before the next begin marker, so that a record cut
+// short is not read on into the record after it.
+std::vector<std::string_view> SplitIntoRecords(std::string_view text) {
     std::vector<std::string_view> parts;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
-        parts.push_back(text.substr(starts[i], end - starts[i]));
+    std::size_t at = text.find(RecordBeginMarker);
+    while (at != std::string_view::npos) {
+        std::size_t next = text.find(RecordBeginMarker, at + RecordBeginMarker.size());
+        const std::size_t end = text.find(RecordEndMarker, at + RecordBeginMarker.size());
+        if (end != std::string_view::npos && end < next) {
+            const std::size_t comments = text.find(RecordCommentsMarker, end);
+            next = text.find(RecordBeginMarker, comments != std::string_view::npos ? comments : end);
+        }
+        parts.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        at = next;
     }
     return parts;
 }
@@ -35,10 +38,10 @@ RecordReading ReadNewestRecord(std::string_view text, GameType currentGameType, 
                                                            std::to_string(text.size()) + " bytes, more than " +
                                                            std::to_string(MaxRecordBytes) + ".");
     }
-    const std::vector<std::string_view> parts = SplitAtBeginMarkers(text);
+    const std::vector<std::string_view> parts = SplitIntoRecords(text);
     if (parts.empty()) throw RecordNotDetected();
     for (std::string_view part : parts)
-        if (part.find(EndMarker) == std::string_view::npos) throw RecordIncomplete();
+        if (part.find(RecordEndMarker) == std::string_view::npos) throw RecordIncomplete();
 
     RecordReading reading;
     reading.RecordsInText = 0;

@@ -57,6 +57,23 @@ TEST(RecordText, ASingleRecordReadsAsTheReaderReadsIt) {
     testing::ExpectSameRecord(ReadWith(text, 0, 0), reading.Record);
 }
 
+TEST(RecordText, ARecordInAPlayersCommentsStaysPartOfThem) {
+    GameRecord record = SampleRecord(1, 4, 8);
+    record.History.resize(7);
+    for (const std::string& comments : {std::string("The word beginvortgm alone"), "Here is last week's game:\r\n" + RecordText(4, "Last week")}) {
+        record.Comments = comments;
+        const std::string text = WriteGameRecord(record);
+        const RecordReading reading = ReadNewestRecord(text, GameType::Computer, GamePhase::NewGame);
+        EXPECT_EQ(reading.RecordsInText, 1) << comments;
+        testing::ExpectSameRecord(ReadWith(text, 0, 0), reading.Record);
+        // Quoted below a newer record of the same game, it is still one record of it.
+        const RecordReading reply =
+            ReadNewestRecord(RecordText(8) + Quoted(text), GameType::Computer, GamePhase::NewGame);
+        EXPECT_EQ(reply.RecordsInText, 2) << comments;
+        EXPECT_EQ(LastRow(reply.Record.History), 8) << comments;
+    }
+}
+
 TEST(RecordText, RecordsOfDifferentGamesAreRefused) {
     const std::string text = RecordText(6) + RecordText(7, "Another game");
     EXPECT_THROW(ReadNewestRecord(text, GameType::Computer, GamePhase::NewGame), RecordsOfSeveralGames);
@@ -68,6 +85,7 @@ TEST(RecordText, ARecordCutShortIsIncompleteNotMissing) {
     EXPECT_THROW(ReadNewestRecord(cut, GameType::Computer, GamePhase::NewGame), RecordIncomplete);
     // Even when a whole quoted record stands beside it: the cut one may be the newer.
     EXPECT_THROW(ReadNewestRecord(Quoted(whole) + cut, GameType::Computer, GamePhase::NewGame), RecordIncomplete);
+    EXPECT_THROW(ReadNewestRecord(cut + Quoted(whole), GameType::Computer, GamePhase::NewGame), RecordIncomplete);
     EXPECT_THROW(ReadNewestRecord("no game in here\r\n", GameType::Computer, GamePhase::NewGame), RecordNotDetected);
     EXPECT_THROW(ReadNewestRecord("", GameType::Computer, GamePhase::NewGame), RecordNotDetected);
 }
