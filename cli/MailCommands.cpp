@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "cli/InputText.h"
 #include "cli/PositionIO.h"
 #include "play/Game.h"
 #include "play/HalfMoveHand.h"
@@ -56,7 +57,14 @@ public:
         // A refusal repeated for each piece of a half-move is said once.
         said.erase(std::unique(said.begin(), said.end()), said.end());
         if (said.empty()) said.push_back(otherwise);
-        for (const std::string& text : said) std::cerr << "vortana-cli: " << PlainLines(text) << '\n';
+        // The window's messages quote names and paths from the input.
+        for (const std::string& text : said) {
+            std::istringstream lines(PlainLines(text));
+            std::string printable;
+            for (std::string line; std::getline(lines, line);)
+                printable += (printable.empty() ? "" : "\n") + PrintableText(line);
+            std::cerr << "vortana-cli: " << printable << '\n';
+        }
         throw CommandStatus{FailureStatus};
     }
 

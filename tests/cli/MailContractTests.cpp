@@ -180,6 +180,12 @@ TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
     }
     EXPECT_FALSE(std::ifstream(File("x.vor")).good());
     EXPECT_FALSE(std::ifstream(File("y.vor")).good());
+
+    // A message that quotes the input never sends its control characters to the terminal.
+    const RunResult quoted = RunCli({"mail", "show", File("missing\x1b[2J.vor"), "--password", "p"});
+    EXPECT_EQ(quoted.Status, 1);
+    EXPECT_NE(quoted.Err.find("could not be read"), std::string::npos) << quoted.Err;
+    EXPECT_EQ(quoted.Err.find('\x1b'), std::string::npos) << quoted.Err;
 }
 
 }  // namespace
