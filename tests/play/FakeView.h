@@ -69,7 +69,6 @@ public:
     std::optional<std::string> WriteFailure;
     std::vector<std::pair<int, int>> Progress;
     int Clears = 0;
-    int Parks = 0;
     int Beeps = 0;
     bool Closed = false;
     std::string Clipboard;
@@ -92,7 +91,6 @@ public:
     void DrawPosition(const PositionDrawing& drawing) override { Drawings.push_back(drawing); }
     void ClearSurface() override { ++Clears; }
     void ParkPieces() override {
-        ++Parks;
         for (int s = 1; s <= 32; ++s) HitTargets[s] = true;
     }
     void SetHitTargetEnabled(int slot, bool enabled) override { HitTargets[slot] = enabled; }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/VortanaEngine.h"
 #include "play/Game.h"
 #include "play/HalfMoveHand.h"
@@ -43,7 +45,8 @@ protected:
     }
 
     FakeView view;
-    Game game{view};
+    // Seeded, so that a computer's half-move in a failing test comes again.
+    Game game{view, std::make_unique<SeededRandom>(7)};
 };
 
 inline DropPlace Square(int square) { return DropPlace{square, false, false}; }

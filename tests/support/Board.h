@@ -81,10 +81,6 @@ struct Board {
         p[piece].Revealed = static_cast<std::int16_t>(revealed);
         return *this;
     }
-    Board& Face(int piece, int face) {
-        p[piece].Weapon = static_cast<std::int16_t>(face);
-        return *this;
-    }
     operator const Position&() const { return p; }
 };
 

@@ -22,7 +22,6 @@ public:
         afterScript_ = value;
         return *this;
     }
-    void Push(double value) { values_.push_back(value); }
 
     double Draw() override {
         ++draws_;
