@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "play/RecordFiles.h"
-#include "records/Scramble.h"
+#include "records/PlayerIdentities.h"
 
 namespace vortana {
 
@@ -53,10 +53,11 @@ void StartUpFlow::ResetGameValues() {
     state_.Shown.ReviewView = false;
     state_.Shown.InputReady = true;
     state_.Shown.PromptText.clear();
-    state_.Identity.WhiteName = DefaultWhiteName;
-    state_.Identity.BlackName = DefaultBlackName;
-    state_.Identity.WhitePassword = ScrambleText(state_.Identity.GameName, state_.Identity.GameName);
-    state_.Identity.BlackPassword = ScrambleText(HumanBlackPassword, state_.Identity.GameName);
+    const PlayerIdentities players = ComputerGameIdentities(DefaultGameName, DefaultBlackName, Side::Black);
+    state_.Identity.WhiteName = players.WhiteName;
+    state_.Identity.BlackName = players.BlackName;
+    state_.Identity.WhitePassword = players.WhitePassword;
+    state_.Identity.BlackPassword = players.BlackPassword;
     state_.Saving.GameString.clear();
     state_.Saving.SavePath.clear();
     state_.Saving.CanSave = false;
