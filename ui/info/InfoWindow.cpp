@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "engine/Reach.h"
-#include "engine/VortanaEngine.h"
 #include "play/GameState.h"
 #include "ui/art/Artwork.h"
 #include "ui/dialogs/DialogSupport.h"
@@ -75,6 +74,7 @@ InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget
     title_ = new QLabel(QStringLiteral("Information"), this);
     title_->setObjectName(QStringLiteral("InformationTitle"));
     title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title_->setStyleSheet(QStringLiteral("color: rgb(150,0,0);"));
     trademark_ = new QLabel(QStringLiteral("TM"), this);
     trademark_->setObjectName(QStringLiteral("TrademarkMark"));
     trademark_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -152,8 +152,6 @@ void InfoWindow::CreateMarkerSquares() {
     }
 }
 
-InfoWindow::~InfoWindow() { timer_.stop(); }
-
 QString InfoWindow::ManualText() const { return manual_->toPlainText(); }
 
 QPushButton* InfoWindow::TopicButton(InfoTopic topic) const {
@@ -206,8 +204,7 @@ void InfoWindow::ShowPiecePage() {
         Play(OffBoardAnimation(piece));
         return;
     }
-    VortanaEngine engine;
-    const ReachMap reach = ComputeReach(engine, request_.ShownRow, request_.LastHistoryRow, piece);
+    const ReachMap reach = ComputeReach(request_.ShownRow, request_.LastHistoryRow, piece);
     Play(OnBoardAnimation(request_.ShownRow, reach, piece, request_.LocalSide));
 }
 
@@ -295,7 +292,7 @@ void InfoWindow::SetBusy(bool busy) {
 
 void InfoWindow::ShowState(bool textChanged) {
     if (textChanged) {
-        QFont f = state_.Monospace ? scale_.Font(L::FontText) : scale_.Font(L::FontText);
+        QFont f = scale_.Font(L::FontText);
         if (state_.Monospace) {
             f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                            QStringLiteral("Courier New")});
@@ -353,7 +350,6 @@ void InfoWindow::Relayout() {
 
     QFont title = scale_.Font(L::FontTitle, true, true);
     title_->setFont(title);
-    title_->setStyleSheet(QStringLiteral("color: rgb(150,0,0);"));
     title_->setGeometry(scale_.Map(L::Title));
     trademark_->setFont(scale_.Font(150));
     trademark_->setGeometry(scale_.Map(L::TrademarkMark));

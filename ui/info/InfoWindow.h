@@ -69,7 +69,6 @@ public:
     // window opens at the design size times that factor (smaller when the
     // screen is smaller) and keeps its proportions when resized.
     InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget* parent = nullptr);
-    ~InfoWindow() override;
 
     // How fast animations run: 1 real time, 2 twice as fast, 0 as fast as
     // the event loop turns. Set before the window is shown to pace the first page.

@@ -27,12 +27,6 @@ void ApplyFrame(StageState& state, const StageFrame& frame) {
     if (frame.Monospace) state.Monospace = *frame.Monospace;
 }
 
-int Animation::TotalMs() const {
-    int total = 0;
-    for (const StageFrame& f : Frames) total += f.WaitMs;
-    return total;
-}
-
 Position StagePosition(const StageState& state) {
     Position p = InitialPosition();
     for (const StagePiece& s : state.Pieces) {

@@ -123,7 +123,6 @@ struct Animation {
     std::vector<RuleClaim> Claims;
     // The stage once every frame is applied to the state it started from.
     StageState End;
-    int TotalMs() const;
 };
 
 // The position the stage shows, as the engine sees it: column c is square c
