@@ -26,6 +26,7 @@ using vortana::testing::Board;
 using vortana::testing::BlackToMove;
 using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
+using vortana::testing::SaveDialogShot;
 using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
@@ -33,12 +34,6 @@ namespace {
 
 QColor PixelAt(const QImage& image, QPointF logical, qreal dpr) {
     return image.pixelColor((logical * dpr).toPoint());
-}
-
-void Save(const QWidget& dialog, const QString& name) {
-    const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
-    if (dir.isEmpty()) return;
-    QVERIFY(const_cast<QWidget&>(dialog).grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
 }
 
 }  // namespace
@@ -102,7 +97,7 @@ private slots:
                 QCOMPARE(drawn.pixelColor(corner + px), disc.pixelColor(px));
             }
         }
-        Save(dialog, "move-dialog.png");
+        SaveDialogShot(dialog, "move-dialog.png");
     }
 
     void OnboardDialogWithATallStack() {
@@ -136,7 +131,7 @@ private slots:
                  ToQColor(DialogColour::BlueMark));
         QCOMPARE(PixelAt(shot, dialog.MapRect(5).center(), dpr), ToQColor(DialogColour::OnboardYellow));
         QCOMPARE(PixelAt(shot, dialog.BoardLevelRect().center(), dpr), ToQColor(DialogColour::OnboardYellow));
-        Save(dialog, "onboard-dialog.png");
+        SaveDialogShot(dialog, "onboard-dialog.png");
     }
 
     void EveryOnboardMessageFitsAboveTheHomePlace() {
@@ -170,7 +165,6 @@ private slots:
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
         QCOMPARE(message->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));
         fits();
-        Save(dialog, "onboard-refusal.png");
     }
 };
 

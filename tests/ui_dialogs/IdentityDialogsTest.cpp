@@ -21,15 +21,10 @@ using namespace vortana::ui;
 using vortana::testing::AnswerNextMessageBox;
 using vortana::testing::DialogButton;
 using vortana::testing::LayoutProblems;
+using vortana::testing::SaveDialogShot;
 using vortana::testing::SeenMessage;
 
 namespace {
-
-void Save(QWidget& dialog, const QString& name) {
-    const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
-    if (dir.isEmpty()) return;
-    QVERIFY(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
-}
 
 template <class T>
 T* Child(QWidget& dialog, const char* name) {
@@ -113,7 +108,7 @@ private slots:
         QCOMPARE(seen.Text, QStringLiteral("Commas (,) are not allowed in passwords."));
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         QCOMPARE(model.Password(), std::string("ab,"));
-        Save(dialog, "new-game-dialog.png");
+        SaveDialogShot(dialog, "new-game-dialog.png");
 
         // OK refuses the comma and keeps the dialog open.
         SeenMessage refused;
@@ -202,7 +197,7 @@ private slots:
         QCOMPARE(dialog.focusWidget(), white);
         QCOMPARE(white->selectedText(), QStringLiteral("Undefined"));
         QTest::keyClicks(white, "Wendy");
-        Save(dialog, "player-info-dialog.png");
+        SaveDialogShot(dialog, "player-info-dialog.png");
         QTest::keyClick(white, Qt::Key_Return);  // on to the password, nothing else
         QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "PasswordBox"));
         QVERIFY(!model.Closed());

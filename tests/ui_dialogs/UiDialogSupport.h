@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +54,13 @@ inline void AnswerNextMessageBox(SeenMessage& seen, int attempts = 200) {
 }
 
 // A button of a dialog by its object name ("OkButton", "AdvanceButton" ...).
+// With VORTANA_DIALOG_SHOTS set to a folder, a picture of the dialog is saved there as `name`.
+inline void SaveDialogShot(QWidget& dialog, const QString& name) {
+    const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
+    if (dir.isEmpty()) return;
+    QVERIFY(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
+}
+
 inline QPushButton* DialogButton(const QWidget& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
 }
