@@ -61,8 +61,10 @@ public:
         for (const std::string& text : said) {
             std::istringstream lines(PlainLines(text));
             std::string printable;
-            for (std::string line; std::getline(lines, line);)
-                printable += (printable.empty() ? "" : "\n") + PrintableText(line);
+            for (std::string line; std::getline(lines, line);) {
+                if (!printable.empty()) printable += '\n';
+                printable += PrintableText(line);
+            }
             std::cerr << "vortana-cli: " << printable << '\n';
         }
         throw CommandStatus{FailureStatus};
