@@ -28,7 +28,8 @@ std::vector<BenchmarkPosition> ComputerBenchmarkPositions() {
         p.Chooser = side;
         positions.push_back(std::move(p));
     };
-    for (int g = 0; g < GameCount; ++g) PlaySelfPlayGame(player, FirstGameSeed + static_cast<std::uint64_t>(g), options);
+    for (int g = 0; g < GameCount; ++g)
+        PlaySelfPlayGame(player, FirstGameSeed + static_cast<std::uint64_t>(g), options);
     return positions;
 }
 

@@ -10,16 +10,16 @@
 namespace vortana {
 
 struct BenchmarkPosition {
-    PositionArray History;   // row 0 and the game's last row (all a choice reads of the history)
-    PositionArray Working;   // row 0
-    PositionArray MoveList;  // the candidates
+    PositionArray History;       // row 0 and the game's last row (all a choice reads of the history)
+    PositionArray Working;       // row 0
+    PositionArray MoveList;      // the candidates
     Side Chooser = Side::White;  // the side to choose for
 };
 
 struct ComputerBenchmarkResult {
     int Choices = 0;
-    std::uint64_t Nodes = 0;   // positions generated while choosing
-    double Milliseconds = 0;   // time spent in ChooseComputerMove only
+    std::uint64_t Nodes = 0;  // positions generated while choosing
+    double Milliseconds = 0;  // time spent in ChooseComputerMove only
 };
 
 // The fixed positions: every choice of a few seeded self-play games.

@@ -57,7 +57,7 @@ std::string ComputerAnnouncement(const PositionArray& history) {
         for (int p = 1; p <= PieceCount; ++p)
             if (row[p].MoveType == MoveMoved) ++moved;
         // One piece on its own is no stack.
-        text = q != 0      ? "The computer flipped the " + PieceName(q) + " and then moved "
+        text = q != 0       ? "The computer flipped the " + PieceName(q) + " and then moved "
                : moved == 1 ? "The computer moved a piece "
                             : "The computer moved a stack ";
         text += "as shown by the green colored squares.";

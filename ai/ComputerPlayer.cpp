@@ -94,8 +94,8 @@ void ComputerPlayer::SetPieceWorth(const Position& position) {
         int whiteRevealed, blackRevealed, hidden;
     };
     static constexpr Worth table[13] = {
-        {0, 0, 0},   {17, 13, 6}, {15, 12, 4}, {13, 11, 4}, {11, 10, 4}, {9, 9, 6}, {9, 9, 6},
-        {8, 8, 6},   {8, 8, 6},   {4, 4, 4},   {4, 4, 4},   {4, 4, 4},   {4, 4, 4},
+        {0, 0, 0}, {17, 13, 6}, {15, 12, 4}, {13, 11, 4}, {11, 10, 4}, {9, 9, 6}, {9, 9, 6},
+        {8, 8, 6}, {8, 8, 6},   {4, 4, 4},   {4, 4, 4},   {4, 4, 4},   {4, 4, 4},
     };
     pieceWorth_[0] = 0;
     for (int p = 1; p <= PieceCount; ++p) {
@@ -564,8 +564,8 @@ int ComputerPlayer::DeterministicWhiteOpeningFaults(const PositionArray& list, i
 }
 
 int ComputerPlayer::ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList,
-                                               const Position& lastHistoryRow, RandomSource& random,
-                                               int maxPasses, const ProgressCallback& progress) {
+                                               const Position& lastHistoryRow, RandomSource& random, int maxPasses,
+                                               const ProgressCallback& progress) {
     const int passes = std::max(maxPasses, 1);
     for (int pass = 1; pass <= passes; ++pass) {
         engine_.GenerateWhiteOpenings(source, moveList, 16, random);

@@ -34,10 +34,10 @@ namespace vortana {
 
 // Scores with a meaning of their own.
 namespace AiScore {
-constexpr int Rejected = -100;     // rejected, or no follow-up found
-constexpr int OpponentWins = -110; // the opponent can win at once
-constexpr int Ignored = -1000;     // an ignored reply, or an empty maximum
-constexpr int Substitute = 111;    // the stand-in reply when none is worth considering
+constexpr int Rejected = -100;      // rejected, or no follow-up found
+constexpr int OpponentWins = -110;  // the opponent can win at once
+constexpr int Ignored = -1000;      // an ignored reply, or an empty maximum
+constexpr int Substitute = 111;     // the stand-in reply when none is worth considering
 }  // namespace AiScore
 
 // Called after each candidate is examined (examined, total); (0, total) empties the bar.
@@ -45,10 +45,10 @@ using ProgressCallback = std::function<void(int examined, int total)>;
 
 // Everything ChooseComputerMove needs besides its candidate list.
 struct ChoiceContext {
-    const PositionArray* History = nullptr;   // GameHistory; its last row is the game's current position
-    const PositionArray* Working = nullptr;   // WorkingPosition (row 0), for the threat scan
-    RandomSource* Random = nullptr;           // nullptr: the clock, reseeded before each draw
-    ProgressCallback Progress;                // may be empty
+    const PositionArray* History = nullptr;  // GameHistory; its last row is the game's current position
+    const PositionArray* Working = nullptr;  // WorkingPosition (row 0), for the threat scan
+    RandomSource* Random = nullptr;          // nullptr: the clock, reseeded before each draw
+    ProgressCallback Progress;               // may be empty
 };
 
 // The largest value of scores[1..n] (-1000 when empty) and the smallest (1000 when empty).
@@ -68,8 +68,7 @@ public:
     int ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context);
 
     // Row of a list from GenerateBlackOpenings; 0 when no row is acceptable.
-    int ChooseBlackOpening(const PositionArray& moveList, RandomSource& random,
-                           const ProgressCallback& progress = {});
+    int ChooseBlackOpening(const PositionArray& moveList, RandomSource& random, const ProgressCallback& progress = {});
     // Row of a list from GenerateWhiteOpenings; 0 when no row is acceptable
     // (the caller generates again and asks again). `lastHistoryRow` is Black's opening.
     int ChooseWhiteOpening(const PositionArray& moveList, const Position& lastHistoryRow, RandomSource& random,
@@ -79,9 +78,8 @@ public:
     // pass succeeds, the best row of the last list by the same tests without
     // chance is taken. Returns a row of `moveList`, 0 only when the engine
     // produced no opening at all.
-    int ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList,
-                                   const Position& lastHistoryRow, RandomSource& random,
-                                   int maxPasses = DefaultWhiteOpeningPasses,
+    int ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList, const Position& lastHistoryRow,
+                                   RandomSource& random, int maxPasses = DefaultWhiteOpeningPasses,
                                    const ProgressCallback& progress = {});
     static constexpr int DefaultWhiteOpeningPasses = 50;
 
@@ -108,8 +106,7 @@ public:
     bool IsRefusableTender(const PositionArray& list, int row);
     static bool IsBadOpeningFace(const Position& row);
     static bool DeferOpeningSpecial(const Position& row, RandomSource& random);
-    bool IsRiskyWhiteOpening(const PositionArray& list, int row, const Position& lastHistoryRow,
-                             RandomSource& random);
+    bool IsRiskyWhiteOpening(const PositionArray& list, int row, const Position& lastHistoryRow, RandomSource& random);
 
     // First non-refusable tender row forcing back the most pieces; 0 for none.
     int ChooseForcingTender(const PositionArray& moveList);

@@ -10,9 +10,9 @@ ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide) {
     return ComputerTurnKind::Move;
 }
 
-ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber,
-                                const PositionArray& history, const PositionArray& working,
-                                PositionArray& moveList, RandomSource& random, const ProgressCallback& progress) {
+ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber, const PositionArray& history,
+                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                const ProgressCallback& progress) {
     ComputerTurn turn;
     VortanaEngine& engine = player.Engine();
     int row = 0;

@@ -27,9 +27,8 @@ ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide);
 
 // Chooses half-move `moveNumber` (1 Black's opening, 2 White's opening, later
 // an ordinary half-move) for `computerSide` into `moveList`.
-ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber,
-                                const PositionArray& history, const PositionArray& working,
-                                PositionArray& moveList, RandomSource& random,
+ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber, const PositionArray& history,
+                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress = {});
 
 // Records a chosen turn: an opening or a move goes into the history and the

@@ -22,12 +22,12 @@ struct SelfPlayOptions {
 struct SelfPlayGame {
     std::uint64_t Seed = 0;
     GameOutcome Result = GameOutcome::None;  // GameResult of the last row when Finished
-    bool Finished = false;      // someone won
-    bool NoMove = false;        // stopped because the side to move had no candidate
-    int HalfMoves = 0;          // last history row
-    PositionArray History;      // the whole game, row 0 included
+    bool Finished = false;                   // someone won
+    bool NoMove = false;                     // stopped because the side to move had no candidate
+    int HalfMoves = 0;                       // last history row
+    PositionArray History;                   // the whole game, row 0 included
     std::vector<double> ChooseMilliseconds;  // one entry per ChooseComputerMove
-    std::string Failure;        // empty when every check passed
+    std::string Failure;                     // empty when every check passed
 };
 
 // Plays one game with SeededRandom(seed).

@@ -29,7 +29,8 @@ void BM_ChooseComputerMoveAll(benchmark::State& state) {
         nodes += result.Nodes;
         benchmark::DoNotOptimize(result.Choices);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(positions.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(positions.size()));
     state.counters["choices"] = static_cast<double>(positions.size());
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }

@@ -38,10 +38,10 @@ Position Opening() {
 // Stacks of four and more, both armies interleaved, many reserves left.
 Position CrowdedMiddleGame() {
     Position p = InitialPosition();
-    Put(p, 5, {21, 9, 19, 17, 13});   // Black unit of three on a White Mute on a Black Mute
-    Put(p, 6, {22, 20});              // Black unit of two to pick up
+    Put(p, 5, {21, 9, 19, 17, 13});  // Black unit of three on a White Mute on a Black Mute
+    Put(p, 6, {22, 20});             // Black unit of two to pick up
     Put(p, 7, {10, 18});
-    Put(p, 10, {5, 7, 3, 1});         // White unit of four
+    Put(p, 10, {5, 7, 3, 1});  // White unit of four
     Put(p, 9, {11, 6});
     Put(p, 11, {23, 8, 4});
     Put(p, 0, {12, 14, 15});

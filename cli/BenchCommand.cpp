@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "cli/Commands.h"
 #include "ai/AiBenchmark.h"
+#include "cli/Commands.h"
 #include "engine/Benchmark.h"
 
 namespace vortana::cli {
@@ -19,8 +19,8 @@ void AddBenchCommand(CLI::App& app) {
     cmd->callback([] {
         const auto line = [](const char* label, unsigned long long nodes, double ms) {
             const auto nps = ms > 0 ? static_cast<long long>(static_cast<double>(nodes) * 1000.0 / ms) : 0LL;
-            std::cout << label << "nodes " << nodes << " time_ms " << static_cast<long long>(ms + 0.5) << " nps "
-                      << nps << '\n';
+            std::cout << label << "nodes " << nodes << " time_ms " << static_cast<long long>(ms + 0.5) << " nps " << nps
+                      << '\n';
         };
         const GenerationBenchResult generation = RunGenerationBenchmark();
         line("generation: ", static_cast<unsigned long long>(generation.Nodes), generation.Milliseconds);

@@ -24,8 +24,9 @@ void PrintCandidates(const PositionArray& list, std::ostream& out = std::cout) {
 }
 
 void AddLinesCommand(CLI::App& app) {
-    auto* cmd = app.add_subcommand("lines", "Print every line of travel: face square direction s0 s1 s2 s3 "
-                                            "(16 where there is no square), by face, square and direction");
+    auto* cmd = app.add_subcommand("lines",
+                                   "Print every line of travel: face square direction s0 s1 s2 s3 "
+                                   "(16 where there is no square), by face, square and direction");
     cmd->callback([] {
         const MoveLinesTable& lines = MoveLines();
         for (int face = 0; face <= 3; ++face) {
@@ -59,8 +60,7 @@ void AddGenerateCommand(CLI::App& app) {
         ->required()
         ->check(CLI::Range(0, 1));
     cmd->callback([options] {
-        RunGenerate(ReadCapped(std::cin, "standard input"), options->First, options->Last, options->Mode,
-                    std::cout);
+        RunGenerate(ReadCapped(std::cin, "standard input"), options->First, options->Last, options->Mode, std::cout);
     });
 }
 
@@ -81,8 +81,9 @@ void AddOpeningsCommand(CLI::App& app) {
                     "perimeter square 0 1 2 3 4 7 8 11 12 13 14 15, or 16 for a random one")
         ->required()
         ->check(CLI::Range(0, 16));
-    options->SeedOption = cmd->add_option("--seed", options->Seed,
-                    "seed for the random square of --square 16 (default: the clock, a new square every run)");
+    options->SeedOption =
+        cmd->add_option("--seed", options->Seed,
+                        "seed for the random square of --square 16 (default: the clock, a new square every run)");
     cmd->callback([options] {
         if (options->Square != 16 && !IsPerimeter(options->Square)) {
             throw VortanaError(ErrorNumber::InvalidArgument,

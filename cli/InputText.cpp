@@ -64,8 +64,7 @@ CappedStreamBuf::int_type CappedStreamBuf::underflow() {
         if (!traits_type::eq_int_type(source_->sgetc(), traits_type::eof())) ThrowTooLarge(what_, limit_);
         return traits_type::eof();
     }
-    const std::streamsize got =
-        source_->sgetn(buffer_, static_cast<std::streamsize>(std::min(left_, sizeof buffer_)));
+    const std::streamsize got = source_->sgetn(buffer_, static_cast<std::streamsize>(std::min(left_, sizeof buffer_)));
     if (got <= 0) return traits_type::eof();
     left_ -= static_cast<std::size_t>(got);
     setg(buffer_, buffer_, buffer_ + got);

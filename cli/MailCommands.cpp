@@ -159,7 +159,9 @@ public:
         out["gameName"] = s.Identity.GameName;
         out["whiteName"] = s.Identity.WhiteName;
         out["blackName"] = s.Identity.BlackName;
-        out["gameType"] = s.Turn.Type == GameType::Email ? "email" : s.Turn.Type == GameType::Review ? "review" : "computer";
+        out["gameType"] = s.Turn.Type == GameType::Email    ? "email"
+                          : s.Turn.Type == GameType::Review ? "review"
+                                                            : "computer";
         out["gamePhase"] = CodeNumber(s.Turn.Phase);
         out["halfMoves"] = s.LastHistoryRow();
         out["sideToMove"] = SideName(s.Turn.SideToMove);
@@ -192,7 +194,8 @@ private:
     // neither): the side a finished game is viewed from.
     static Side SideOf(const std::string& file, const std::string& password) {
         try {
-            const GameRecord record = ReadNewestRecord(ReadRecordFile(file), GameType::Computer, GamePhase::NewGame).Record;
+            const GameRecord record =
+                ReadNewestRecord(ReadRecordFile(file), GameType::Computer, GamePhase::NewGame).Record;
             if (ScrambleText(password, record.GameName) == record.WhitePassword) return Side::White;
         } catch (const VortanaError&) {
             // The open itself says what is wrong with the file.
@@ -247,9 +250,7 @@ private:
     VortanaEngine engine_;
 };
 
-void PrintJson(const json& value) {
-    std::cout << value.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-}
+void PrintJson(const json& value) { std::cout << value.dump(2, ' ', false, json::error_handler_t::replace) << '\n'; }
 
 void RefuseLineBreaks(const std::string& text, const char* option) {
     if (text.find_first_of("\r\n") != std::string::npos)
@@ -299,8 +300,8 @@ void RunNew(const NewOptions& o) {
 
     const PositionArray openings = table.Openings(Side::Black, InitialPosition(), o.Square);
     if (o.Opening < 1 || o.Opening > LastRow(openings)) {
-        throw VortanaError(ErrorNumber::InvalidArgument, "--opening " + std::to_string(o.Opening) +
-                                                             ": the list has " + std::to_string(LastRow(openings)) +
+        throw VortanaError(ErrorNumber::InvalidArgument, "--opening " + std::to_string(o.Opening) + ": the list has " +
+                                                             std::to_string(LastRow(openings)) +
                                                              " openings on square " + std::to_string(o.Square));
     }
     const Position& chosen = openings[std::size_t(o.Opening)];
@@ -313,8 +314,9 @@ void RunNew(const NewOptions& o) {
 
 void AddNew(CLI::App* mail) {
     auto o = std::make_shared<NewOptions>();
-    auto* cmd = mail->add_subcommand("new", "Start a new e-mail game as Black with an opening 2-stack and write its "
-                                            "record; prints the game as 'mail show' does");
+    auto* cmd = mail->add_subcommand("new",
+                                     "Start a new e-mail game as Black with an opening 2-stack and write its "
+                                     "record; prints the game as 'mail show' does");
     cmd->add_option("--game-name", o->GameName, "the name of the game")->required();
     cmd->add_option("--name", o->Name, "your name")->required();
     cmd->add_option("--password", o->Password, "your password for this game")->required();
@@ -336,11 +338,12 @@ struct ShowOptions {
 void AddShow(CLI::App* mail) {
     auto o = std::make_shared<ShowOptions>();
     auto* cmd = mail->add_subcommand(
-        "show", "Open a record as your side and print JSON: gameName, whiteName, blackName, gameType, gamePhase, "
-                "halfMoves, sideToMove, you, turn (yours, opponent or none), prompt, messages, position, "
-                "prisonersHeld, candidates (rows as 'generate' prints them, when it is your turn to move), tenders "
-                "(the tenders you may make, as piece numbers) and, when you answer a tender, tender (pieces, points, "
-                "canRefuse, answers)");
+        "show",
+        "Open a record as your side and print JSON: gameName, whiteName, blackName, gameType, gamePhase, "
+        "halfMoves, sideToMove, you, turn (yours, opponent or none), prompt, messages, position, "
+        "prisonersHeld, candidates (rows as 'generate' prints them, when it is your turn to move), tenders "
+        "(the tenders you may make, as piece numbers) and, when you answer a tender, tender (pieces, points, "
+        "canRefuse, answers)");
     cmd->add_option("file", o->File, "the record file")->required();
     cmd->add_option("--password", o->Password, "your password for this game")->required();
     cmd->add_option("--name", o->Name, "your name, when you join a new game as White");
@@ -381,8 +384,8 @@ void PlayRow(MailTable& table, const MoveOptions& o) {
         list = table.Candidates();
     }
     if (k < 1 || k > LastRow(list)) {
-        throw VortanaError(ErrorNumber::InvalidArgument, "--row " + std::to_string(k) + ": the list has " +
-                                                             std::to_string(LastRow(list)) + " rows");
+        throw VortanaError(ErrorNumber::InvalidArgument,
+                           "--row " + std::to_string(k) + ": the list has " + std::to_string(LastRow(list)) + " rows");
     }
     const Position chosen = list[std::size_t(k)];
     const std::size_t from = table.View().Messages.size();
@@ -439,13 +442,13 @@ void RunMove(const MoveOptions& o) {
 void AddMove(CLI::App* mail) {
     auto o = std::make_shared<MoveOptions>();
     auto* cmd = mail->add_subcommand(
-        "move", "Open a record as your side, make your half-move and write the new record; prints the game as "
-                "'mail show' does. Refused half-moves end with the window's message and status 1");
+        "move",
+        "Open a record as your side, make your half-move and write the new record; prints the game as "
+        "'mail show' does. Refused half-moves end with the window's message and status 1");
     cmd->add_option("file", o->File, "the record file")->required();
     cmd->add_option("--password", o->Password, "your password for this game")->required();
     cmd->add_option("--name", o->Name, "your name, when you join a new game as White");
-    cmd->add_option("--square", o->Square, "the perimeter square of your opening 2-stack")
-        ->check(CLI::Range(0, 15));
+    cmd->add_option("--square", o->Square, "the perimeter square of your opening 2-stack")->check(CLI::Range(0, 15));
     auto* group = cmd->add_option_group("half-move", "what you do (exactly one)");
     group->add_option("--row", o->Row,
                       "row K of your candidates (for an opening 2-stack: of 'vortana-cli openings --side S "

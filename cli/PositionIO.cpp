@@ -6,7 +6,7 @@
 
 namespace vortana::cli {
 
-const std::array<const char*, FieldsPerPiece> FieldNames{"Square", "Height",  "Prisoner", "Army",
+const std::array<const char*, FieldsPerPiece> FieldNames{"Square", "Height",   "Prisoner", "Army",
                                                          "Weapon", "MoveType", "Revealed"};
 
 std::int16_t& FieldOf(PieceRecord& record, int field) {
@@ -21,9 +21,7 @@ std::int16_t& FieldOf(PieceRecord& record, int field) {
     }
 }
 
-std::int16_t FieldOf(const PieceRecord& record, int field) {
-    return FieldOf(const_cast<PieceRecord&>(record), field);
-}
+std::int16_t FieldOf(const PieceRecord& record, int field) { return FieldOf(const_cast<PieceRecord&>(record), field); }
 
 void SetCheckedField(PieceRecord& record, int piece, int field, long long value, const FieldLimits& limits,
                      const std::string& where) {

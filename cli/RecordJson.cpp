@@ -106,10 +106,16 @@ private:
         }
         switch (c) {
         case '"': inText_ = true; [[fallthrough]];
-        case '{': case '}': case '[': case ']': case ':': case ',':
-        case ' ': case '\t': case '\n': case '\r':
-            run_ = 0;
-            return;
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case ':':
+        case ',':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r': run_ = 0; return;
         default:
             if (++run_ > MaxJsonWord) Fail("a value is longer than " + std::to_string(MaxJsonWord) + " characters");
         }
@@ -248,7 +254,8 @@ private:
             if (key_ == HistoryKey) Fail("\"history\" must be an array of rows, not " + kind);
             Fail("\"" + key_ + "\" must be " + (StringField(key_) ? "a string" : "an integer") + ", not " + kind);
         case 2: Fail(RowName() + " must be an array of 24 pieces, not " + kind);
-        case 3: Fail(RowName() + " piece " + std::to_string(piece_ + 1) + " must be an array of 7 integers, not " + kind);
+        case 3:
+            Fail(RowName() + " piece " + std::to_string(piece_ + 1) + " must be an array of 7 integers, not " + kind);
         default: Fail(PieceName() + " field " + std::to_string(field_ + 1) + " must be an integer, not " + kind);
         }
     }

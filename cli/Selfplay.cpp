@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ai/SelfPlay.h"
-#include "engine/VortanaEngine.h"
 #include "cli/Commands.h"
 #include "cli/InputText.h"
+#include "engine/VortanaEngine.h"
 #include "records/GameRecord.h"
 
 namespace vortana::cli {

@@ -64,12 +64,18 @@ std::vector<std::string> CompareHistories(const PositionArray& first, const Posi
         for (int j = 1; j <= PieceCount; ++j) {
             const PieceRecord& x = a[j];
             const PieceRecord& y = b[j];
-            if (x.Square != y.Square) messages.emplace_back("square error");
-            else if (x.Height != y.Height) messages.emplace_back("height error");
-            else if (x.Prisoner != y.Prisoner) messages.emplace_back("Prisoner error");
-            else if (x.Army != y.Army) messages.emplace_back("Army error");
-            else if (x.Weapon != y.Weapon) messages.emplace_back("Weapon error");
-            else if (x.MoveType != y.MoveType) messages.emplace_back("movetype error");
+            if (x.Square != y.Square)
+                messages.emplace_back("square error");
+            else if (x.Height != y.Height)
+                messages.emplace_back("height error");
+            else if (x.Prisoner != y.Prisoner)
+                messages.emplace_back("Prisoner error");
+            else if (x.Army != y.Army)
+                messages.emplace_back("Army error");
+            else if (x.Weapon != y.Weapon)
+                messages.emplace_back("Weapon error");
+            else if (x.MoveType != y.MoveType)
+                messages.emplace_back("movetype error");
         }
     }
     return messages;

@@ -32,7 +32,7 @@ enum class GamePhase {
     TenderPending,    // a prisoner tender waits for its answer
     TenderRefused,
     ExchangeDone,
-    ResignSent,       // the local player resigned an e-mail game
+    ResignSent,  // the local player resigned an e-mail game
     GameOver,
 };
 

@@ -56,6 +56,8 @@ GameOutcome GameResult(const Position& p) {
     return GameOutcome::None;
 }
 
-GameOutcome GameResult(const PositionArray& array, int row) { return GameResult(detail::RowAt(array, row, "GameResult")); }
+GameOutcome GameResult(const PositionArray& array, int row) {
+    return GameResult(detail::RowAt(array, row, "GameResult"));
+}
 
 }  // namespace vortana

@@ -34,8 +34,8 @@ int RandomPerimeterSquare(RandomSource& random) {
 struct VortanaEngine::Impl {
     VortanaEngine& e;
     PositionArray& list;
-    const int n;          // the piece whose results are listed
-    const Side own;       // its side
+    const int n;     // the piece whose results are listed
+    const Side own;  // its side
     const Side enemy;
 
     Impl(VortanaEngine& engine, PositionArray& target, int piece)
@@ -164,8 +164,8 @@ struct VortanaEngine::Impl {
     struct LineView {
         int Face = 0;
         int Square[4];
-        int Top[4];     // 2 empty, 1 own pieces on top, 0 enemy on top
-        int OwnRun[4];  // own pieces topping a step square
+        int Top[4];                  // 2 empty, 1 own pieces on top, 0 enemy on top
+        int OwnRun[4];               // own pieces topping a step square
         const Piece* Picks[4] = {};  // those pieces, top first
         Piece PickBuffer[4][PieceCount];
         int Reach = 0;  // last step the unit may stop on
@@ -450,7 +450,8 @@ void VortanaEngine::GenerateMoves(const PositionArray& source, int row, Position
             pass.Movement();
             pass.StandingCapture();
         }
-        if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners_.empty() && !blackPrisoners_.empty()) {
+        if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners_.empty() &&
+            !blackPrisoners_.empty()) {
             pass.Tenders();
         }
     }
@@ -510,10 +511,10 @@ void BuildOpenings(const Position& start, PositionArray& list, int square, int f
             for (int i = 0; i < topCount; ++i) {
                 for (int k = 0; k < bottomCount; ++k) {
                     Position& row = list.emplace_back(base);
-                    row[t] = PieceRecord{static_cast<std::int16_t>(square), 2, NotPrisoner, row[t].Army, topFaces[i],
-                                         MoveOpening, 0};
-                    row[b] = PieceRecord{static_cast<std::int16_t>(square), 1, NotPrisoner, row[b].Army,
-                                         bottomFaces[k], MoveOpening, 0};
+                    row[t] = PieceRecord{
+                        static_cast<std::int16_t>(square), 2, NotPrisoner, row[t].Army, topFaces[i], MoveOpening, 0};
+                    row[b] = PieceRecord{
+                        static_cast<std::int16_t>(square), 1, NotPrisoner, row[b].Army, bottomFaces[k], MoveOpening, 0};
                 }
             }
         }

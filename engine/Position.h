@@ -83,13 +83,13 @@ inline int FirstPieceOf(Side side) { return side == Side::White ? 1 : 13; }
 inline int LastPieceOf(Side side) { return side == Side::White ? 12 : 24; }
 
 // Piece tables.
-int PieceKind(int piece);                     // 1..12 (0 for a number outside 1..24)
-std::int16_t StartFace(int piece);            // face showing in the starting position
+int PieceKind(int piece);                              // 1..12 (0 for a number outside 1..24)
+std::int16_t StartFace(int piece);                     // face showing in the starting position
 std::int16_t OtherFace(int piece, std::int16_t face);  // the face on the other side (same face for one-faced pieces)
-bool CanTurnOver(int piece);                  // kinds 1..4
-const std::string& PieceName(int piece);      // "Ace", "Twister", ...
-int PieceValue(int piece);                    // 21, 15, 10, 8, 5, 4, 1
-std::string FaceName(int face);               // "blank", "blue", "red", "twister"; other codes ""
+bool CanTurnOver(int piece);                           // kinds 1..4
+const std::string& PieceName(int piece);               // "Ace", "Twister", ...
+int PieceValue(int piece);                             // 21, 15, 10, 8, 5, 4, 1
+std::string FaceName(int face);                        // "blank", "blue", "red", "twister"; other codes ""
 void SetPieceNames(std::array<std::string, PieceCount + 1>& table);
 void SetPieceValues(std::array<int, PieceCount + 1>& table);
 

@@ -26,8 +26,6 @@ long RoundHalfEven(double value) {
     return static_cast<long>(std::nearbyint(value));
 }
 
-int RoundIndex(int count, double draw) {
-    return static_cast<int>(RoundHalfEven(count * draw));
-}
+int RoundIndex(int count, double draw) { return static_cast<int>(RoundHalfEven(count * draw)); }
 
 }  // namespace vortana

@@ -62,7 +62,8 @@ std::optional<std::string> CheckOpening(const Position& before, const Position& 
         if (!before[p].InReserve()) return who + "'s opening uses a piece that was not in the reserve.";
         if (i == 0) square = r.Square;
         if (r.Square != square) return who + "'s opening pieces stand on two squares.";
-        if (!HasFace(p, r.Weapon)) return "the " + PieceName(p) + " of " + who + "'s opening shows a face it does not have.";
+        if (!HasFace(p, r.Weapon))
+            return "the " + PieceName(p) + " of " + who + "'s opening shows a face it does not have.";
         expected[p].Square = r.Square;
         expected[p].Height = r.Height;
         expected[p].Weapon = r.Weapon;
@@ -72,10 +73,9 @@ std::optional<std::string> CheckOpening(const Position& before, const Position& 
         if (!IsPerimeter(square)) return who + "'s opening stack is not on a square at the edge of the board.";
         for (int p = FirstPieceOf(Side::Black); p <= LastPieceOf(Side::Black) && side == Side::White; ++p)
             if (before[p].Square == square) return "White's opening stack stands on Black's.";
-        const bool heightsRight = placed.size() == 1
-                                      ? row[placed[0]].Height == 1
-                                      : (row[placed[0]].Height == 1 && row[placed[1]].Height == 2) ||
-                                            (row[placed[0]].Height == 2 && row[placed[1]].Height == 1);
+        const bool heightsRight = placed.size() == 1 ? row[placed[0]].Height == 1
+                                                     : (row[placed[0]].Height == 1 && row[placed[1]].Height == 2) ||
+                                                           (row[placed[0]].Height == 2 && row[placed[1]].Height == 1);
         if (!heightsRight) return who + "'s opening stack has pieces at the wrong heights.";
     }
     if (!SameHalfMove(expected, row)) return who + "'s opening changed pieces other than its own two.";
@@ -151,7 +151,8 @@ std::optional<IllegalHalfMove> FindIllegalHalfMove(const PositionArray& history,
             reached = IsTender(before, now, side);
         } else {
             LoadWorkingPosition(history, row - 1, working, ViewSides{side, side});
-            engine.GenerateMoves(working, 0, candidates, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly, before);
+            engine.GenerateMoves(working, 0, candidates, FirstPieceOf(side), LastPieceOf(side),
+                                 GenerationMode::MovesOnly, before);
             reached = AnySame(candidates, now);
         }
         if (!reached)

@@ -24,14 +24,13 @@ constexpr int M(int a, int b = 0, int c = 0, int d = 0, int e = 0) {
 constexpr int Combos1[] = {M(1)};
 constexpr int Combos2[] = {M(1), M(2), M(1, 2)};
 constexpr int Combos3[] = {M(1), M(1, 2), M(1, 3), M(1, 2, 3), M(2), M(2, 3), M(3)};
-constexpr int Combos4[] = {M(1),       M(1, 2), M(1, 3), M(1, 4),    M(1, 2, 3), M(1, 2, 4), M(1, 3, 4), M(1, 2, 3, 4),
-                           M(2),       M(2, 3), M(2, 4), M(2, 3, 4), M(3),       M(3, 4),    M(4)};
-constexpr int Combos5[] = {M(1),          M(1, 2),       M(1, 3),       M(1, 4),          M(1, 5),    M(1, 2, 3),
-                           M(1, 2, 4),    M(1, 2, 5),    M(1, 3, 4),    M(1, 3, 5),       M(1, 4, 5), M(1, 2, 3, 4),
-                           M(1, 2, 3, 5), M(1, 2, 4, 5), M(1, 3, 4, 5), M(1, 2, 3, 4, 5), M(2),       M(2, 3),
-                           M(2, 4),       M(2, 5),       M(2, 3, 4),    M(2, 3, 5),       M(2, 4, 5), M(2, 3, 4, 5),
-                           M(3),          M(3, 4),       M(3, 5),       M(3, 4, 5),       M(4),       M(4, 5),
-                           M(5)};
+constexpr int Combos4[] = {M(1), M(1, 2), M(1, 3), M(1, 4),    M(1, 2, 3), M(1, 2, 4), M(1, 3, 4), M(1, 2, 3, 4),
+                           M(2), M(2, 3), M(2, 4), M(2, 3, 4), M(3),       M(3, 4),    M(4)};
+constexpr int Combos5[] = {
+    M(1),       M(1, 2),    M(1, 3),    M(1, 4),       M(1, 5),       M(1, 2, 3),    M(1, 2, 4),    M(1, 2, 5),
+    M(1, 3, 4), M(1, 3, 5), M(1, 4, 5), M(1, 2, 3, 4), M(1, 2, 3, 5), M(1, 2, 4, 5), M(1, 3, 4, 5), M(1, 2, 3, 4, 5),
+    M(2),       M(2, 3),    M(2, 4),    M(2, 5),       M(2, 3, 4),    M(2, 3, 5),    M(2, 4, 5),    M(2, 3, 4, 5),
+    M(3),       M(3, 4),    M(3, 5),    M(3, 4, 5),    M(4),          M(4, 5),       M(5)};
 }  // namespace
 
 int TenderPoints(const Position& position) { return SumOver(position, MoveTendered); }
@@ -49,11 +48,26 @@ void VortanaEngine::ListTenderCombinations(const std::vector<PrisonerEntry>& pri
     const int* masks = nullptr;
     int count = 0;
     switch (prisoners.size()) {
-    case 1: masks = Combos1; count = std::size(Combos1); break;
-    case 2: masks = Combos2; count = std::size(Combos2); break;
-    case 3: masks = Combos3; count = std::size(Combos3); break;
-    case 4: masks = Combos4; count = std::size(Combos4); break;
-    case 5: masks = Combos5; count = std::size(Combos5); break;
+    case 1:
+        masks = Combos1;
+        count = std::size(Combos1);
+        break;
+    case 2:
+        masks = Combos2;
+        count = std::size(Combos2);
+        break;
+    case 3:
+        masks = Combos3;
+        count = std::size(Combos3);
+        break;
+    case 4:
+        masks = Combos4;
+        count = std::size(Combos4);
+        break;
+    case 5:
+        masks = Combos5;
+        count = std::size(Combos5);
+        break;
     default: return;
     }
     for (int i = 0; i < count; ++i) {
@@ -132,7 +146,8 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
     }
 
     Position base = tender;
-    for (int j = 1; j <= PieceCount; ++j) base[j].MoveType = base[j].MoveType == MoveTendered ? MoveTenderReturned : MoveUnchanged;
+    for (int j = 1; j <= PieceCount; ++j)
+        base[j].MoveType = base[j].MoveType == MoveTendered ? MoveTenderReturned : MoveUnchanged;
     bool any = false;
     for (int c = 1; c <= combos; ++c) {
         const int total = answerTotals_[static_cast<std::size_t>(c)];

@@ -102,13 +102,12 @@ public:
     void GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
 
     // Field values 17, 25, 25, 20, 4 and 13 leave the field unchanged.
-    void AppendCandidate(const PositionArray& source, int row, PositionArray& list, int piece, int square,
-                         int height, int prisoner, int army, int face, int movetype);
+    void AppendCandidate(const PositionArray& source, int row, PositionArray& list, int piece, int square, int height,
+                         int prisoner, int army, int face, int movetype);
 
     // On `list` (MoveList): height 1..24 exact place; 25 = that square showing
     // the Weapon the piece has in `working`.
-    static bool CandidateExists(const PositionArray& list, const Position& working, int piece, int square,
-                                int height);
+    static bool CandidateExists(const PositionArray& list, const Position& working, int piece, int square, int height);
 
     // Fills TenderCombos for 1..5 members; otherwise leaves only row 0.
     void ListTenderCombinations(const std::vector<PrisonerEntry>& prisoners);
@@ -139,14 +138,14 @@ private:
     std::vector<PrisonerEntry> blackPrisoners_;
 
     // Fixed-size working tables of one GenerateMoves call.
-    Position source_{};                           // the source row
-    Position base_{};                             // the source row with every MoveType 13
-    std::int16_t lastWeapon_[PieceCount + 1]{};   // faces in the last history row
-    std::int16_t stackTop_[SquareCount]{};        // height of the highest piece, 0 when empty
+    Position source_{};                              // the source row
+    Position base_{};                                // the source row with every MoveType 13
+    std::int16_t lastWeapon_[PieceCount + 1]{};      // faces in the last history row
+    std::int16_t stackTop_[SquareCount]{};           // height of the highest piece, 0 when empty
     std::int8_t column_[SquareCount][PieceCount]{};  // pieces of a square, bottom to top
     std::int8_t columnCount_[SquareCount]{};
-    std::int8_t topRun_[SquareCount]{};           // pieces of the top piece's army above the other army
-    std::int16_t highest_[2][SquareCount]{};      // highest height of each side's pieces
+    std::int8_t topRun_[SquareCount]{};       // pieces of the top piece's army above the other army
+    std::int16_t highest_[2][SquareCount]{};  // highest height of each side's pieces
 };
 
 }  // namespace vortana

@@ -109,8 +109,7 @@ inline void CheckEncodeDecode(const GameRecord& record) {
         cli::RunResult(lastRow, out);
         cli::RunTenderResponses(lastRow, out);
         cli::RunGenerate(lastRow + "\n" + lastRow, 1, 24, 1, out);
-    } catch (const VortanaError&) {
-    }
+    } catch (const VortanaError&) {}
 }
 
 }  // namespace vortana::fuzz

@@ -15,8 +15,7 @@ using namespace vortana;
 // What a record read from elsewhere may hold that the writer refuses.
 bool WriterRefuses(const GameRecord& record) {
     const bool noRoomForType = record.GameName != ExampleGameName && fuzz::UnchangedInLastRow(record) < 5;
-    const bool uncalibrated =
-        UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
+    const bool uncalibrated = UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
     return noRoomForType || uncalibrated;
 }
 

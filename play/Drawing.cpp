@@ -109,7 +109,8 @@ void PlaceHeldPrisoners(const Position& position, bool capturesHidden, PositionD
             d.Image = image;
             d.HitTarget = !capturesHidden;
         }
-        if (position[p].MoveType == MoveTendered) drawing.HeldCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
+        if (position[p].MoveType == MoveTendered)
+            drawing.HeldCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
     }
 }
 

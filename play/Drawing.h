@@ -22,10 +22,10 @@ enum class PiecePlace {
 
 struct PieceDrawing {
     PiecePlace Place = PiecePlace::Parked;
-    int Square = OffBoard;  // Board: 0..15
-    int Level = 0;          // Board: height in the stack
-    int Slot = 0;           // Reserve 1..12, prisoners 1..6
-    int Image = 0;          // display slot 1..32 of the face it shows (0: no such face)
+    int Square = OffBoard;    // Board: 0..15
+    int Level = 0;            // Board: height in the stack
+    int Slot = 0;             // Reserve 1..12, prisoners 1..6
+    int Image = 0;            // display slot 1..32 of the face it shows (0: no such face)
     bool HiddenFace = false;  // drawn with the plain picture D<Image> instead of its face
     bool HitTarget = false;   // HitTarget(Image) lies over it: it can be pressed and dragged
 

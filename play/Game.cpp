@@ -3,25 +3,16 @@
 namespace vortana {
 
 PlayFlows::PlayFlows(PlayContext& context)
-    : Review(context),
-      Help(context, Review),
-      Turn(context, Review),
-      Exchange(context),
-      BoardDrop(context, Review, Turn, Exchange),
-      MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
-      ComputerMove(context, Turn, Exchange),
-      OpenRecord(context, Review, Exchange),
-      Files(context, Review, OpenRecord),
-      NewGame(context, Review, Files),
-      StartUp(context, NewGame, OpenRecord),
-      ExampleGame(context, Review, OpenRecord),
+    : Review(context), Help(context, Review), Turn(context, Review), Exchange(context),
+      BoardDrop(context, Review, Turn, Exchange), MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
+      ComputerMove(context, Turn, Exchange), OpenRecord(context, Review, Exchange), Files(context, Review, OpenRecord),
+      NewGame(context, Review, Files), StartUp(context, NewGame, OpenRecord), ExampleGame(context, Review, OpenRecord),
       Developer(context) {}
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
     : random_(random ? std::move(random) : std::make_unique<ClockRandom>()),
       computer_(computer ? std::move(computer) : std::make_unique<ComputerPlayerChooser>()),
-      context_(view, *random_, *computer_),
-      flows_(context_) {
+      context_(view, *random_, *computer_), flows_(context_) {
     RegisterCommands();
 }
 

@@ -44,38 +44,38 @@ struct TurnState {
 
 // What the window shows.
 struct ShownState {
-    int Row = 0;                  // GameHistory row on the board
-    bool ReviewView = false;      // a past row, a finished game or the example game is shown
-    bool InputReady = true;       // false while a position is being drawn
+    int Row = 0;              // GameHistory row on the board
+    bool ReviewView = false;  // a past row, a finished game or the example game is shown
+    bool InputReady = true;   // false while a position is being drawn
     std::string PromptText;
-    bool CapturesHidden = false;  // held prisoners drawn but not draggable (an e-mail capture not yet sent)
-    bool InfoForPiece = false;    // the information window opens on the active piece
-    bool LegalMovesShown = false; // a dragged piece's legal squares are tinted (Show Legal Moves)
+    bool CapturesHidden = false;   // held prisoners drawn but not draggable (an e-mail capture not yet sent)
+    bool InfoForPiece = false;     // the information window opens on the active piece
+    bool LegalMovesShown = false;  // a dragged piece's legal squares are tinted (Show Legal Moves)
     bool operator==(const ShownState&) const = default;
 };
 
 // The game as a record that can be written.
 struct SavingState {
-    bool GameSaved = true;    // nothing changed since the last save, load or paste
-    std::string GameString;   // record text being built or read
+    bool GameSaved = true;   // nothing changed since the last save, load or paste
+    std::string GameString;  // record text being built or read
     std::string SavePath;
-    bool CanSave = false;     // the game may be written now (matches the saving menu items)
+    bool CanSave = false;                    // the game may be written now (matches the saving menu items)
     std::string Comments = DefaultComments;  // what the comments box holds
     bool operator==(const SavingState&) const = default;
 };
 
 // A prisoner tender being answered or put together.
 struct TenderState {
-    bool Answering = false;  // the local player answers the opponent's tender
+    bool Answering = false;                               // the local player answers the opponent's tender
     PositionArray TenderPosition = EmptyPositionArray();  // row 0: the tender being answered
-    int Total = 0;           // points of the tender being answered
-    int ChosenAnswer = 0;    // answer row the computer picked for the local player's tender
+    int Total = 0;                                        // points of the tender being answered
+    int ChosenAnswer = 0;  // answer row the computer picked for the local player's tender
     bool operator==(const TenderState&) const = default;
 };
 
 // The half-move the local player is putting together on the board.
 struct MoveInHand {
-    int ActivePiece = 0;   // the piece dropped or being defined, 1..24
+    int ActivePiece = 0;  // the piece dropped or being defined, 1..24
     int TargetSquare = 0;
     int OnboardHeight = 0;
     // The path of the stack move being defined.

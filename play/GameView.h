@@ -29,7 +29,7 @@ enum class Answer { OK, Cancel, Yes, No };
 // What the information window opens on: the general page, or the page of a
 // piece dropped on the info booth with what the window needs of the game.
 struct InfoPage {
-    int Piece = 0;  // 1..24: that piece's page; 0: the general page
+    int Piece = 0;                         // 1..24: that piece's page; 0: the general page
     GamePhase Phase = GamePhase::NewGame;  // before Black's opening is complete every piece is described off the board
     Side LocalSide = Side::Black;
     Position ShownRow = InitialPosition();  // the row on the board (at most the last row)
@@ -48,53 +48,53 @@ enum class Setting {
 // The prisoner captions come in numbered sets and take the index 1..6.
 enum class Control {
     // Buttons
-    ComputerMoveButton,     // "Computer Move"
-    ResignButton,           // "Resign"
-    ExchangeButton,         // "Exchange" / "Tender"
-    ExchangeCancelButton,   // "Cancel" / "Reset"
-    ExchangeRefuseButton,   // "Refuse"
-    RefreshButton,          // "Refresh Screen"
-    OrderButton,            // "How to Order a Real Set"
-    FirstRowButton,         // "|<<"   first row
-    BackwardButton,         // "Backward"
-    ForwardButton,          // "Forward"
-    LastRowButton,          // ">>|"   last row
+    ComputerMoveButton,    // "Computer Move"
+    ResignButton,          // "Resign"
+    ExchangeButton,        // "Exchange" / "Tender"
+    ExchangeCancelButton,  // "Cancel" / "Reset"
+    ExchangeRefuseButton,  // "Refuse"
+    RefreshButton,         // "Refresh Screen"
+    OrderButton,           // "How to Order a Real Set"
+    FirstRowButton,        // "|<<"   first row
+    BackwardButton,        // "Backward"
+    ForwardButton,         // "Forward"
+    LastRowButton,         // ">>|"   last row
 
     // File menu
-    StartNewGameItem,       // "S&tart New Game"
-    LoadGameItem,           // "&Load Game"
-    SaveGameItem,           // "&Save Game"
-    SaveGameAsItem,         // "Save Game &As"
-    ExitItem,               // "E&xit"
+    StartNewGameItem,  // "S&tart New Game"
+    LoadGameItem,      // "&Load Game"
+    SaveGameItem,      // "&Save Game"
+    SaveGameAsItem,    // "Save Game &As"
+    ExitItem,          // "E&xit"
     // Edit menu
-    DoMoveOverItem,         // "Do Move Over"
-    CopyGameItem,           // "Copy Game to Clipboard"
-    PasteGameItem,          // "Paste Game from Clipboard"
-    RefreshScreenItem,      // "Refresh Screen"
+    DoMoveOverItem,     // "Do Move Over"
+    CopyGameItem,       // "Copy Game to Clipboard"
+    PasteGameItem,      // "Paste Game from Clipboard"
+    RefreshScreenItem,  // "Refresh Screen"
     // Help menu
-    InfoItem,               // "&Info"
-    FlippingPiecesItem,     // "&Flipping Pieces"
-    ExampleGameItem,        // "E&xample Game"
-    OrderingItem,           // "&Ordering a Real Set"
-    EmailGamesItem,         // "&How to play &Email games"
-    DevelopmentItem,        // "&Vortana Development"
-    AboutItem,              // "&About Vortana"
-    ShowLegalMovesItem,     // "Show &Legal Moves" (a check item)
+    InfoItem,            // "&Info"
+    FlippingPiecesItem,  // "&Flipping Pieces"
+    ExampleGameItem,     // "E&xample Game"
+    OrderingItem,        // "&Ordering a Real Set"
+    EmailGamesItem,      // "&How to play &Email games"
+    DevelopmentItem,     // "&Vortana Development"
+    AboutItem,           // "&About Vortana"
+    ShowLegalMovesItem,  // "Show &Legal Moves" (a check item)
 
     // Labels, boxes and gauges
-    PromptPane,             // the prompt pane
+    PromptPane,  // the prompt pane
     GameNameLabel,
     GameTypeLabel,
-    InfoBooth,              // the green info booth
-    BoothQuestionMark,      // the "?" on the booth
-    HeldExtraCaptures,      // "More than 6 captured!" under the held prisoners
-    LostExtraCaptures,      // the same under the lost prisoners
-    HeldPrisonerCaption,    // caption of held-prisoner slot 1..6
-    LostPrisonerCaption,    // caption of lost-prisoner slot 1..6
-    CommentsBox,            // comments for the opponent
-    ShownRowBox,            // number of the row on the board
-    LastRowBox,             // diagnostic: last row number
-    ComputerProgress,       // progress of the computer's choice
+    InfoBooth,            // the green info booth
+    BoothQuestionMark,    // the "?" on the booth
+    HeldExtraCaptures,    // "More than 6 captured!" under the held prisoners
+    LostExtraCaptures,    // the same under the lost prisoners
+    HeldPrisonerCaption,  // caption of held-prisoner slot 1..6
+    LostPrisonerCaption,  // caption of lost-prisoner slot 1..6
+    CommentsBox,          // comments for the opponent
+    ShownRowBox,          // number of the row on the board
+    LastRowBox,           // diagnostic: last row number
+    ComputerProgress,     // progress of the computer's choice
 
     // Developer panel (outside the visible width; never reached by players)
     GenMovesButton,         // "Gen Moves"

@@ -33,9 +33,7 @@ bool WalkStackTo(MoveDialogModel& model, const Position& row) {
 HalfMoveHand::HalfMoveHand(Game& game, MoveDialogHook& moveDialog, OnboardDialogHook& onboardDialog)
     : game_(game), moveDialog_(moveDialog), onboardDialog_(onboardDialog) {}
 
-int HalfMoveHand::SlotOf(int piece) const {
-    return DisplaySlot(piece, game_.State().WorkingPosition[0][piece].Weapon);
-}
+int HalfMoveHand::SlotOf(int piece) const { return DisplaySlot(piece, game_.State().WorkingPosition[0][piece].Weapon); }
 
 void HalfMoveHand::Drag(int piece, const DropPlace& place) {
     const int slot = SlotOf(piece);
@@ -94,7 +92,8 @@ bool HalfMoveHand::EnterMove(const Position& chosen) {
         engine_.GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
                               GenerationMode::MovesOnly, s.GameHistory.back());
         bool found = false;
-        for (int r = 1; r <= LastRow(own) && !found; ++r) found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
+        for (int r = 1; r <= LastRow(own) && !found; ++r)
+            found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);
         if (!found) continue;
         FaceUp(p, chosen[p].Weapon);
         moveDialog_ = [&chosen](MoveDialogModel& m) { WalkStackTo(m, chosen); };

@@ -6,9 +6,9 @@ namespace {
 
 const char* GameTypeCaption(GameType type) {
     switch (type) {
-        case GameType::Computer: return "Computer Opponent";
-        case GameType::Email: return "Email Opponent";
-        case GameType::Review: return "Review Game.";
+    case GameType::Computer: return "Computer Opponent";
+    case GameType::Email: return "Email Opponent";
+    case GameType::Review: return "Review Game.";
     }
     return "";
 }
@@ -25,14 +25,12 @@ void PlayContext::Enable(Control c, bool enabled, int index) {
 
 void PlayContext::EnableGameCommands(bool on) {
     static constexpr Control controls[] = {
-        Control::RefreshButton,     Control::FirstRowButton,   Control::BackwardButton,
-        Control::ForwardButton,     Control::LastRowButton,    Control::OrderButton,
-        Control::InfoBooth,         Control::BoothQuestionMark, Control::StartNewGameItem,
-        Control::LoadGameItem,      Control::SaveGameItem,     Control::SaveGameAsItem,
-        Control::DoMoveOverItem,    Control::CopyGameItem,     Control::PasteGameItem,
-        Control::RefreshScreenItem, Control::InfoItem,         Control::ExampleGameItem,
-        Control::OrderingItem,      Control::EmailGamesItem,   Control::DevelopmentItem,
-        Control::AboutItem,
+        Control::RefreshButton,    Control::FirstRowButton,  Control::BackwardButton, Control::ForwardButton,
+        Control::LastRowButton,    Control::OrderButton,     Control::InfoBooth,      Control::BoothQuestionMark,
+        Control::StartNewGameItem, Control::LoadGameItem,    Control::SaveGameItem,   Control::SaveGameAsItem,
+        Control::DoMoveOverItem,   Control::CopyGameItem,    Control::PasteGameItem,  Control::RefreshScreenItem,
+        Control::InfoItem,         Control::ExampleGameItem, Control::OrderingItem,   Control::EmailGamesItem,
+        Control::DevelopmentItem,  Control::AboutItem,
     };
     for (Control c : controls) Enable(c, on);
 }
@@ -132,8 +130,7 @@ void PlayContext::ReportError(int number, const std::string& description) {
     try {
         View.ShowMessage(MessageKind::OK, ApplicationTitle, ComposeErrorReport(number, description), Answer::OK);
         View.LetEventsRun();
-    } catch (...) {
-    }
+    } catch (...) {}
     State.Shown.InputReady = true;
 }
 

@@ -50,8 +50,8 @@ std::int16_t& Field(PieceRecord& r, int f) {
 std::int16_t FieldValue(const PieceRecord& r, int f) { return Field(const_cast<PieceRecord&>(r), f); }
 
 const char* FieldName(int f) {
-    static constexpr std::array<const char*, 8> names{"", "Square", "Height", "Prisoner", "Army",
-                                                     "Weapon", "MoveType", "Revealed"};
+    static constexpr std::array<const char*, 8> names{"",     "Square", "Height",   "Prisoner",
+                                                      "Army", "Weapon", "MoveType", "Revealed"};
     return names[static_cast<std::size_t>(f)];
 }
 
@@ -127,8 +127,8 @@ void CheckFieldRanges(const PositionArray& history) {
     struct Range {
         int Low, High;
     };
-    static constexpr std::array<Range, 8> ranges{Range{0, 0}, {0, 16}, {0, MaxHeight}, {1, 25}, {0, 0},
-                                                 {0, 3}, {1, 13}, {0, 1}};
+    static constexpr std::array<Range, 8> ranges{Range{0, 0}, {0, 16}, {0, MaxHeight}, {1, 25},
+                                                 {0, 0},      {0, 3},  {1, 13},        {0, 1}};
     for (int r = 1; r <= LastRow(history); ++r) {
         const Position& row = history[static_cast<std::size_t>(r)];
         for (int p = 1; p <= PieceCount; ++p) {
@@ -137,8 +137,8 @@ void CheckFieldRanges(const PositionArray& history) {
                 const int v = FieldValue(row[p], f);
                 const Range range = ranges[static_cast<std::size_t>(f)];
                 if (v < range.Low || v > range.High) {
-                    Damaged("row " + std::to_string(r) + ", piece " + std::to_string(p) + " has " + FieldName(f) +
-                            " " + std::to_string(v) + ", outside " + std::to_string(range.Low) + " to " +
+                    Damaged("row " + std::to_string(r) + ", piece " + std::to_string(p) + " has " + FieldName(f) + " " +
+                            std::to_string(v) + ", outside " + std::to_string(range.Low) + " to " +
                             std::to_string(range.High) + ".");
                 }
             }
@@ -212,8 +212,7 @@ std::size_t ReadGameName(std::string_view text, std::string& name) {
 }
 
 [[noreturn]] void TooManyHalfMoves() {
-    throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " +
-                                                       std::to_string(MaxHistoryRows) +
+    throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " + std::to_string(MaxHistoryRows) +
                                                        " half-moves, more than the program holds.");
 }
 
@@ -270,8 +269,8 @@ PositionArray ReadHistory(const std::vector<std::string_view>& lines, const std:
     if (rows < 1) Damaged("it holds no moves.");
     const std::size_t moveLines = lines.size() - 1;
     if (static_cast<std::size_t>(rows) * LinesPerRow > moveLines) {
-        Damaged("the moves block holds " + std::to_string(moveLines) + " lines, too few for " +
-                std::to_string(rows) + " half-moves.");
+        Damaged("the moves block holds " + std::to_string(moveLines) + " lines, too few for " + std::to_string(rows) +
+                " half-moves.");
     }
     return DecodeHistory(lines, static_cast<int>(rows), gameName);
 }
@@ -366,8 +365,8 @@ std::string WriteGameRecord(const GameRecord& record) {
     if (rows < 1) CannotWrite("the game holds no position.");
     if (rows > MaxHistoryRows) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game is too long to be written: " + std::to_string(rows) +
-                                                           " half-moves, more than " +
-                                                           std::to_string(MaxHistoryRows) + ".");
+                                                           " half-moves, more than " + std::to_string(MaxHistoryRows) +
+                                                           ".");
     }
 
     const int unchanged = WriteHiddenFields(history[static_cast<std::size_t>(rows)], record.Type, record.Phase);
@@ -405,9 +404,8 @@ std::string WriteGameRecord(const GameRecord& record) {
     WriteLine(out, EndMarker);
     WriteLine(out, record.Comments, "endvortcomments");
     if (out.size() > MaxRecordBytes) {
-        throw VortanaError(ErrorNumber::LimitExceeded,
-                           "The game record would be too large: more than " + std::to_string(MaxRecordBytes) +
-                               " bytes.");
+        throw VortanaError(ErrorNumber::LimitExceeded, "The game record would be too large: more than " +
+                                                           std::to_string(MaxRecordBytes) + " bytes.");
     }
     return out;
 }
@@ -415,9 +413,8 @@ std::string WriteGameRecord(const GameRecord& record) {
 GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase) {
     if (!ContainsRecordMarkers(text)) throw RecordNotDetected();
     if (text.size() > MaxRecordBytes) {
-        throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +
-                                                           std::to_string(text.size()) + " bytes, more than " +
-                                                           std::to_string(MaxRecordBytes) + ".");
+        throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " + std::to_string(text.size()) +
+                                                           " bytes, more than " + std::to_string(MaxRecordBytes) + ".");
     }
     GameRecord record;
     const std::size_t nameEnd = ReadGameName(text, record.GameName);

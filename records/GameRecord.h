@@ -19,7 +19,7 @@ struct GameRecord {
     std::string WhitePassword, BlackPassword;    // stored (already scrambled) forms
     GameType Type = GameType::Computer;
     GamePhase Phase = GamePhase::NewGame;
-    std::string Comments;                        // UTF-8, may contain CR LF
+    std::string Comments;                          // UTF-8, may contain CR LF
     PositionArray History = EmptyPositionArray();  // rows 0..n; row 0 all zero
 };
 

@@ -25,8 +25,8 @@ PlayerIdentities EmailGameIdentities(std::string_view gameName, std::string_view
 PlayerIdentities ComputerGameIdentities(std::string_view gameName, std::string_view playerName, Side playerSide) {
     const std::string computerPassword = ScrambleText(gameName, gameName);
     if (playerSide == Side::White) {
-        return PlayerIdentities{std::string(playerName), ComputerPlayerName,
-                                ScrambleText(HumanWhitePassword, gameName), computerPassword};
+        return PlayerIdentities{std::string(playerName), ComputerPlayerName, ScrambleText(HumanWhitePassword, gameName),
+                                computerPassword};
     }
     return PlayerIdentities{ComputerPlayerName, std::string(playerName), computerPassword,
                             ScrambleText(HumanBlackPassword, gameName)};

@@ -34,9 +34,8 @@ bool SameGame(const GameRecord& a, const GameRecord& b) {
 
 RecordReading ReadNewestRecord(std::string_view text, GameType currentGameType, GamePhase currentGamePhase) {
     if (text.size() > MaxRecordBytes) {
-        throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " +
-                                                           std::to_string(text.size()) + " bytes, more than " +
-                                                           std::to_string(MaxRecordBytes) + ".");
+        throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " + std::to_string(text.size()) +
+                                                           " bytes, more than " + std::to_string(MaxRecordBytes) + ".");
     }
     const std::vector<std::string_view> parts = SplitIntoRecords(text);
     if (parts.empty()) throw RecordNotDetected();

@@ -10,7 +10,7 @@
 namespace vortana {
 
 namespace ErrorNumber {
-constexpr int RecordIncomplete = 1101;     // a begin marker without its end line
+constexpr int RecordIncomplete = 1101;       // a begin marker without its end line
 constexpr int RecordsOfSeveralGames = 1102;  // records of different games in one text
 }  // namespace ErrorNumber
 

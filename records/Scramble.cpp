@@ -53,10 +53,8 @@ int StrayByteCode(unsigned char b) {
     case 0x8D:
     case 0x8F:
     case 0x90:
-    case 0x9D:
-        return QuestionMark;  // unassigned in the code page
-    default:
-        return b;
+    case 0x9D: return QuestionMark;  // unassigned in the code page
+    default: return b;
     }
 }
 

@@ -19,9 +19,9 @@ constexpr Rgb BlueMark{0, 0, 255};
 constexpr Rgb RedMark{255, 0, 0};
 constexpr Rgb TwistMark{250, 180, 10};
 constexpr Rgb White{255, 255, 255};
-constexpr Rgb PathGreen{0, 255, 0};       // where the moving stack stands; the drop bar
-constexpr Rgb PathYellow{255, 255, 0};    // squares passed over or still ahead
-constexpr Rgb TargetRed{230, 0, 0};       // a target with enemy pieces; the "CAPTURED" label
+constexpr Rgb PathGreen{0, 255, 0};     // where the moving stack stands; the drop bar
+constexpr Rgb PathYellow{255, 255, 0};  // squares passed over or still ahead
+constexpr Rgb TargetRed{230, 0, 0};     // a target with enemy pieces; the "CAPTURED" label
 constexpr Rgb OnboardYellow{255, 255, 150};
 // Piece backgrounds.
 constexpr Rgb MoveWhitePiece{255, 255, 255};

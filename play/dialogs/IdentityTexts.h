@@ -14,7 +14,8 @@ inline constexpr const char* CommaInPassword = "Commas (,) are not allowed in pa
 // can check it before it guards the game. Only he sees it; it is never
 // written anywhere in the clear.
 inline std::string GamePasswordMessage(std::string_view typedPassword) {
-    return "This is your game password:  -" + std::string(typedPassword) + "-  You will need it later to open this game.";
+    return "This is your game password:  -" + std::string(typedPassword) +
+           "-  You will need it later to open this game.";
 }
 
 }  // namespace vortana::IdentityText

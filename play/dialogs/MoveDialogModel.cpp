@@ -131,15 +131,15 @@ void MoveDialogModel::SetStartState() {
     Paint(0, DialogColour::PathGreen);
     if (def_.PathSquare1 != OffBoard) Paint(1, DialogColour::PathYellow);
     if (def_.PathSquare2 != OffBoard) Paint(2, DialogColour::PathYellow);
-    Paint(def_.PathLength,
-          def_.EnemyTop[At(def_.PathLength)] < 1 ? DialogColour::PathYellow : DialogColour::TargetRed);
+    Paint(def_.PathLength, def_.EnemyTop[At(def_.PathLength)] < 1 ? DialogColour::PathYellow : DialogColour::TargetRed);
 }
 
 void MoveDialogModel::ShowCaptureMarks(bool compareWeapon) {
     if (def_.EnemyTop[At(def_.PathLength)] < 1) return;
     const PositionArray source(1, pending_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
+                          lastHistoryRow_);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
         for (int p = 1; p <= PieceCount; ++p) {
@@ -244,7 +244,8 @@ MoveOkOutcome MoveDialogModel::Ok() {
     if (closed_) return MoveOkOutcome{accepted_, ""};
     const PositionArray source(1, working_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly, lastHistoryRow_);
+    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
+                          lastHistoryRow_);
 
     const Side side = SideOfPiece(def_.ActivePiece);
     for (int r = 1; r <= LastRow(list); ++r) {

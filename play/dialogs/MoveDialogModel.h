@@ -36,8 +36,8 @@ constexpr int ClientWidth = 9360;
 constexpr int ClientHeight = 6090;
 constexpr int PictureWidth = 1455;
 constexpr int PictureHeight = 375;
-constexpr int SlotPitch = 480;            // one height higher
-constexpr int BarTop = 4440;              // the bars under the columns (and the drop bar's foot)
+constexpr int SlotPitch = 480;  // one height higher
+constexpr int BarTop = 4440;    // the bars under the columns (and the drop bar's foot)
 constexpr int BarWidth = 1695;
 constexpr int BarHeight = 255;
 constexpr int DropBarWidth = 135;
@@ -45,7 +45,7 @@ constexpr int AdvanceWidth = 1695;
 constexpr int OkTop = 240;
 constexpr int CancelTop = 840;
 constexpr int ResetTop = 1560;
-constexpr int MapLeft = 7560;             // top-left corner of map square 0
+constexpr int MapLeft = 7560;  // top-left corner of map square 0
 constexpr int MapTop = 4320;
 // Face bands: 20 % in, 60 % wide, a quarter of the picture high, on the top and bottom edges.
 constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.25};
@@ -60,11 +60,11 @@ constexpr int BarLeft(int step) { return 240 + 1800 * step; }
 
 // One picture of the path: a piece on it, or parked out of sight.
 struct MovePicture {
-    bool Placed = false;     // false: parked, not drawn
-    int Step = 0;            // column
-    int Height = 0;          // slot in the column
-    bool Enabled = false;    // reacts to a click
-    bool Captured = false;   // shows the "CAPTURED" label
+    bool Placed = false;    // false: parked, not drawn
+    int Step = 0;           // column
+    int Height = 0;         // slot in the column
+    bool Enabled = false;   // reacts to a click
+    bool Captured = false;  // shows the "CAPTURED" label
     Rgb Background{};
     FaceBands Bands{};
 };
@@ -133,9 +133,9 @@ public:
     bool Accepted() const { return accepted_; }
 
 private:
-    void Open();                          // pictures, colours and marks of step 0
+    void Open();  // pictures, colours and marks of step 0
     void PlacePathPieces();
-    void SetStartState();                 // cut height, drop bar, path colours
+    void SetStartState();  // cut height, drop bar, path colours
     void ShowCaptureMarks(bool compareWeapon);
     MovePicture& PictureOf(int piece);
     int PieceAt(int step, int height) const;

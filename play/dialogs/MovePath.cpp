@@ -50,8 +50,8 @@ void LayOutStacks(MoveDefinition& def, const Position& working) {
     std::array<int, 4> enemyPiece{};
     auto place = [&](int step, int piece) {
         const PieceRecord& r = working[piece];
-        if (r.Height < 1 || r.Height > MaxHeight) Refuse("piece " + std::to_string(piece) + " stands at height " +
-                                                        std::to_string(r.Height));
+        if (r.Height < 1 || r.Height > MaxHeight)
+            Refuse("piece " + std::to_string(piece) + " stands at height " + std::to_string(r.Height));
         def.PathStacks[At(step)][At(r.Height)] = MovePathCell{piece, r.Square, r.Weapon};
         if (r.Height > top[At(step)]) top[At(step)] = r.Height;
         if (SideOfPiece(piece) != mover && r.Height > enemyTop[At(step)]) {

@@ -48,12 +48,9 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }
 }  // namespace
 
-OnboardDialogModel::OnboardDialogModel(const Position& workingPosition, const PositionArray& moveList,
-                                       int activePiece, int targetSquare, RandomSource& random)
-    : working_(workingPosition),
-      moveList_(moveList),
-      activePiece_(activePiece),
-      targetSquare_(targetSquare),
+OnboardDialogModel::OnboardDialogModel(const Position& workingPosition, const PositionArray& moveList, int activePiece,
+                                       int targetSquare, RandomSource& random)
+    : working_(workingPosition), moveList_(moveList), activePiece_(activePiece), targetSquare_(targetSquare),
       random_(random) {
     if (activePiece < 1 || activePiece > PieceCount) Refuse("no piece " + std::to_string(activePiece));
     if (targetSquare < 0 || targetSquare >= SquareCount) Refuse("no square " + std::to_string(targetSquare));
@@ -118,9 +115,7 @@ int OnboardDialogModel::BoardLevelTop() const {
     return OnboardDialogLayout::DesignBoardLevelTop + ClientHeight() - OnboardDialogLayout::DesignClientHeight;
 }
 
-int OnboardDialogModel::SlotTop(int height) const {
-    return BoardLevelTop() - height * OnboardDialogLayout::SlotPitch;
-}
+int OnboardDialogModel::SlotTop(int height) const { return BoardLevelTop() - height * OnboardDialogLayout::SlotPitch; }
 
 int OnboardDialogModel::DrawComment() {
     int n = RoundIndex(12, random_.Draw());
@@ -129,8 +124,7 @@ int OnboardDialogModel::DrawComment() {
     return n;
 }
 
-OnboardDrop OnboardDialogModel::Judge(int height, const std::array<const char*, 13>& comments,
-                                      const char* refusal) {
+OnboardDrop OnboardDialogModel::Judge(int height, const std::array<const char*, 13>& comments, const char* refusal) {
     const char* comment = comments[At(DrawComment())];
     raisedFrom_ = 0;
     // Heights above 24 do not exist (and would ask the candidate test a different question).
@@ -157,8 +151,8 @@ OnboardDrop OnboardDialogModel::DropOnPiece(int height) {
 
 OnboardDrop OnboardDialogModel::DropOnBackground(int x, int y) {
     if (closed_) return OnboardDrop::Ignored;
-    const bool inColumn = x > OnboardDialogLayout::ColumnLeft &&
-                          x < OnboardDialogLayout::ColumnLeft + OnboardDialogLayout::PictureWidth;
+    const bool inColumn =
+        x > OnboardDialogLayout::ColumnLeft && x < OnboardDialogLayout::ColumnLeft + OnboardDialogLayout::PictureWidth;
     if (!inColumn || y >= SlotTop(stackHeight_)) return OnboardDrop::Ignored;
     return Judge(stackHeight_ + 1, OnboardDialogText::CommentsAboveStack, OnboardDialogText::CannotPin);
 }

@@ -39,16 +39,16 @@ constexpr int DesignBoardLevelTop = 4200;  // Shape1, the bar under the stack
 constexpr int BoardLevelLeft = 120;
 constexpr int BoardLevelWidth = 1935;
 constexpr int BoardLevelHeight = 135;
-constexpr int HomeLeft = 2880;             // the onboarded piece when the dialog opens
+constexpr int HomeLeft = 2880;  // the onboarded piece when the dialog opens
 constexpr int HomeTop = 3240;
-constexpr int MessageLeft = 2280;          // the message under the instruction
+constexpr int MessageLeft = 2280;  // the message under the instruction
 constexpr int MessageTop = 1920;
 constexpr int MessageWidth = 3015;
 constexpr int OkTop = 240;
 constexpr int CancelTop = 840;
-constexpr int MapLeft = 2280;              // top-left corner of map square 0
+constexpr int MapLeft = 2280;  // top-left corner of map square 0
 constexpr int MapTop = 1320;
-constexpr int TallestUngrown = 7;          // stacks above this make the dialog taller
+constexpr int TallestUngrown = 7;  // stacks above this make the dialog taller
 // Face bands: 20 % in, 60 % wide, a fifth of the picture high; the lower band
 // ends a tenth of the height above the bottom edge.
 constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.2};
@@ -57,7 +57,7 @@ constexpr BandRect LowerBand{0.2, 0.7, 0.6, 0.2};
 
 // A picture of the target stack.
 struct StackPicture {
-    int Piece = 0;           // 0: no piece at this height
+    int Piece = 0;  // 0: no piece at this height
     Rgb Background{};
     FaceBands Bands{};
 };

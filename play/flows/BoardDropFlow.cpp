@@ -39,8 +39,8 @@ void Place(PieceRecord& r, int square, int height, int moveType) {
 }  // namespace
 
 BoardDropFlow::BoardDropFlow(PlayContext& context, ReviewFlow& review, TurnFlow& turn, ExchangeFlow& exchange)
-    : context_(context), state_(context.State), view_(context.View), review_(review), turn_(turn),
-      exchange_(exchange) {}
+    : context_(context), state_(context.State), view_(context.View), review_(review), turn_(turn), exchange_(exchange) {
+}
 
 void BoardDropFlow::Drop(int slot, int square) {
     state_.Move.TargetSquare = square;
@@ -127,9 +127,8 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
 
 bool BoardDropFlow::OpeningSquareAllowed(Side side, int square) const {
     // White may not open on top of Black's 2-stack.
-    return IsPerimeter(square) &&
-           (side == Side::Black || !AnyOn(state_.WorkingPosition[0], square, FirstPieceOf(Side::Black),
-                                          LastPieceOf(Side::Black)));
+    return IsPerimeter(square) && (side == Side::Black || !AnyOn(state_.WorkingPosition[0], square,
+                                                                 FirstPieceOf(Side::Black), LastPieceOf(Side::Black)));
 }
 
 bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
@@ -191,8 +190,8 @@ ReachMap BoardDropFlow::LegalSquares(int piece) {
         const Side side = moveNumber == 1 ? Side::Black : Side::White;
         if (state_.Turn.LocalSide != side || !active.InReserve()) return squares;
         for (int k = 0; k < SquareCount; ++k) {
-            const bool allowed = state_.Move.FirstOpeningPiecePlaced ? k == state_.Move.OpeningSquare
-                                                                    : OpeningSquareAllowed(side, k);
+            const bool allowed =
+                state_.Move.FirstOpeningPiecePlaced ? k == state_.Move.OpeningSquare : OpeningSquareAllowed(side, k);
             if (allowed) squares[static_cast<std::size_t>(k)] = ReachMark::Move;
         }
         return squares;

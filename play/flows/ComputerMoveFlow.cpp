@@ -19,8 +19,7 @@ void ComputerMoveFlow::ComputerMove() {
             context.State.Shown.InputReady = true;
             try {
                 context.View.ShowProgress(0, 0);
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     } finish{context_};
     state_.Shown.InputReady = false;
@@ -41,11 +40,11 @@ void ComputerMoveFlow::ComputerMove() {
 
     const ComputerTurn turn = Choose();
     switch (turn.Kind) {
-        case ComputerTurnKind::NoMove: return RecordNoMove(wasEnabled);
-        case ComputerTurnKind::Tender: return RecordTender(turn);
-        case ComputerTurnKind::BlackOpening:
-        case ComputerTurnKind::WhiteOpening: RecordOpening(turn); break;
-        case ComputerTurnKind::Move: RecordMove(turn); break;
+    case ComputerTurnKind::NoMove: return RecordNoMove(wasEnabled);
+    case ComputerTurnKind::Tender: return RecordTender(turn);
+    case ComputerTurnKind::BlackOpening:
+    case ComputerTurnKind::WhiteOpening: RecordOpening(turn); break;
+    case ComputerTurnKind::Move: RecordMove(turn); break;
     }
     HandOver();
 }
@@ -55,9 +54,9 @@ ComputerTurn ComputerMoveFlow::Choose() {
         view_.ShowProgress(examined, total);
         view_.LetEventsRun();
     };
-    const ComputerTurn turn = context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber,
-                                                               state_.GameHistory, state_.WorkingPosition,
-                                                               state_.MoveList, context_.Random, progress);
+    const ComputerTurn turn =
+        context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
+                                         state_.WorkingPosition, state_.MoveList, context_.Random, progress);
     view_.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));
     view_.SetCaption(Control::DividerBox, std::to_string(turn.WhiteCandidateEnd));
     view_.SetCaption(Control::TotalBox, std::to_string(turn.Candidates));

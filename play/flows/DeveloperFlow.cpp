@@ -44,9 +44,7 @@ void DeveloperFlow::ShowMoveListRow(int row) {
     }
 }
 
-void DeveloperFlow::DisplayPosition() {
-    ShowMoveListRow(ParseNumber(view_.ControlText(Control::SubscriptBox)));
-}
+void DeveloperFlow::DisplayPosition() { ShowMoveListRow(ParseNumber(view_.ControlText(Control::SubscriptBox))); }
 
 void DeveloperFlow::StepPlus() {
     const int next = ParseNumber(view_.ControlText(Control::SubscriptBox)) + 1;

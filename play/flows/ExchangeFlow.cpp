@@ -107,10 +107,10 @@ void ExchangeFlow::TenderToComputer() {
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
     state_.Tender.ChosenAnswer = chosen;
     const Position& answer = answers[static_cast<std::size_t>(chosen)];
-    context_.SetPrompt("The computer's response to your exchange was:  " +
-                       PiecesWithPoints(answer, MoveAnswerReturned, "", ", ") +
-                       " -- Total Value = " + std::to_string(AnswerPoints(answer)) + "." +
-                       "  It is now the computer's turn.  Click Computer Move when ready.");
+    context_.SetPrompt(
+        "The computer's response to your exchange was:  " + PiecesWithPoints(answer, MoveAnswerReturned, "", ", ") +
+        " -- Total Value = " + std::to_string(AnswerPoints(answer)) + "." +
+        "  It is now the computer's turn.  Click Computer Move when ready.");
 
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
@@ -229,9 +229,9 @@ void ExchangeFlow::RefuseLowAnswer() {
 
 void ExchangeFlow::CompleteAnswer() {
     Position& pending = state_.PendingPosition[0];
-    std::string prompt = "The exchange is now complete.  You responded with: " +
-                         PiecesWithPoints(pending, MoveAnswerReturned, " ", "") + ", for a grand total of " +
-                         std::to_string(AnswerPoints(pending)) + " points.  ";
+    std::string prompt =
+        "The exchange is now complete.  You responded with: " + PiecesWithPoints(pending, MoveAnswerReturned, " ", "") +
+        ", for a grand total of " + std::to_string(AnswerPoints(pending)) + " points.  ";
     if (state_.Turn.Type == GameType::Email) {
         prompt += std::string("You can send the game to your opponent now or ") +
                   "wait till you make your next move and then send the game.  If " +

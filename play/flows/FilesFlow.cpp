@@ -82,8 +82,7 @@ void FilesFlow::Copy() {
         ~PasteBack() {
             try {
                 context.Enable(Control::PasteGameItem, true);
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     } pasteBack{context_};
     state_.Saving.GameString = WriteGameRecord(RecordOfGame(state_));
@@ -92,8 +91,8 @@ void FilesFlow::Copy() {
 
 // ---- Opening ---------------------------------------------------------------------------------------
 
-void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveTitle,
-                            const char* throwAwayQuestion, const char* throwAwayTitle) {
+void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveTitle, const char* throwAwayQuestion,
+                            const char* throwAwayTitle) {
     // Only a game that was opened counts as saved; a read that found nothing
     // leaves the flag as it was, so that Exit still asks about the old game.
     if (state_.Saving.GameSaved) {

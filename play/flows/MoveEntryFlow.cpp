@@ -14,23 +14,23 @@ struct TurnOver {
 // Slot clicked -> face it turns to and the slot of that face (0: cannot turn).
 TurnOver TurnOverOf(int slot) {
     switch (slot) {
-        case 1: return {FaceBlue, 13};
-        case 2: return {FaceBlank, 14};
-        case 3: return {FaceBlank, 15};
-        case 4: return {FaceBlank, 16};
-        case 13: return {FaceRed, 1};
-        case 14: return {FaceTwister, 2};
-        case 15: return {FaceRed, 3};
-        case 16: return {FaceBlue, 4};
-        case 17: return {FaceBlue, 29};
-        case 18: return {FaceBlank, 30};
-        case 19: return {FaceBlank, 31};
-        case 20: return {FaceBlank, 32};
-        case 29: return {FaceRed, 17};
-        case 30: return {FaceTwister, 18};
-        case 31: return {FaceRed, 19};
-        case 32: return {FaceBlue, 20};
-        default: return {0, 0};
+    case 1: return {FaceBlue, 13};
+    case 2: return {FaceBlank, 14};
+    case 3: return {FaceBlank, 15};
+    case 4: return {FaceBlank, 16};
+    case 13: return {FaceRed, 1};
+    case 14: return {FaceTwister, 2};
+    case 15: return {FaceRed, 3};
+    case 16: return {FaceBlue, 4};
+    case 17: return {FaceBlue, 29};
+    case 18: return {FaceBlank, 30};
+    case 19: return {FaceBlank, 31};
+    case 20: return {FaceBlank, 32};
+    case 29: return {FaceRed, 17};
+    case 30: return {FaceTwister, 18};
+    case 31: return {FaceRed, 19};
+    case 32: return {FaceBlue, 20};
+    default: return {0, 0};
     }
 }
 

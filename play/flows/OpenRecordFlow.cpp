@@ -30,8 +30,7 @@ public:
     ~WindowDisabled() {
         try {
             view_.SetWindowEnabled(true);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     WindowDisabled(const WindowDisabled&) = delete;
     WindowDisabled& operator=(const WindowDisabled&) = delete;
@@ -194,8 +193,8 @@ void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string
 void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::string& text,
                                 const RecordSource& source) {
     GameState& s = state_;
-    s.Identity = GameIdentity{record.GameName, record.WhiteName, record.BlackName, record.WhitePassword,
-                              record.BlackPassword};
+    s.Identity =
+        GameIdentity{record.GameName, record.WhiteName, record.BlackName, record.WhitePassword, record.BlackPassword};
     s.Turn.Type = record.Type;
     s.Turn.Phase = record.Phase;
     s.Turn.LocalSide = localSide;
@@ -249,18 +248,18 @@ OpenRecordFlow::TurnPlan OpenRecordFlow::PlanTurn() {
     TurnPlan plan;
     if (state_.Turn.Type != GameType::Computer) plan.Controls.emplace_back(Control::ComputerMoveButton, false);
     switch (state_.Turn.Phase) {
-        case GamePhase::NewGame: PlanNewGame(plan); break;
-        case GamePhase::BlackFirstPiece: PlanBlackFirstPiece(plan); break;
-        case GamePhase::BlackOpened: PlanBlackOpened(plan); break;
-        case GamePhase::WhiteFirstPiece: PlanWhiteFirstPiece(plan); break;
-        case GamePhase::Playing: PlanPlaying(plan); break;
-        case GamePhase::TenderPending: PlanTender(plan); break;
-        case GamePhase::TenderRefused: PlanRefusal(plan); break;
-        case GamePhase::ExchangeDone: PlanExchangeDone(plan); break;
-        case GamePhase::ResignSent: PlanResignSent(plan); break;
-        case GamePhase::GameOver: PlanReview(plan); break;
-        case GamePhase::FileNamed:
-        case GamePhase::NotSetUp: break;
+    case GamePhase::NewGame: PlanNewGame(plan); break;
+    case GamePhase::BlackFirstPiece: PlanBlackFirstPiece(plan); break;
+    case GamePhase::BlackOpened: PlanBlackOpened(plan); break;
+    case GamePhase::WhiteFirstPiece: PlanWhiteFirstPiece(plan); break;
+    case GamePhase::Playing: PlanPlaying(plan); break;
+    case GamePhase::TenderPending: PlanTender(plan); break;
+    case GamePhase::TenderRefused: PlanRefusal(plan); break;
+    case GamePhase::ExchangeDone: PlanExchangeDone(plan); break;
+    case GamePhase::ResignSent: PlanResignSent(plan); break;
+    case GamePhase::GameOver: PlanReview(plan); break;
+    case GamePhase::FileNamed:
+    case GamePhase::NotSetUp: break;
     }
     return plan;
 }
@@ -316,13 +315,13 @@ void OpenRecordFlow::PlanBlackOpened(TurnPlan& plan) {
         plan.Prompt = text;
     } else if (computer) {
         plan.Controls.emplace_back(Control::ComputerMoveButton, false);
-        plan.Prompt = std::string("It is your turn to assemble an opening 2-stack.  ") +
-                      "Drag a piece to an outside square.";
+        plan.Prompt =
+            std::string("It is your turn to assemble an opening 2-stack.  ") + "Drag a piece to an outside square.";
         s.Turn.MovesLocked = false;
     } else {
         s.Turn.MovesLocked = false;
-        plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName + "." +
-                                "\r" + "It is your turn to assemble an opening 2-stack.");
+        plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName + "." + "\r" +
+                                "It is your turn to assemble an opening 2-stack.");
         plan.Prompt = std::string("Each player opens with a 2-stack on a perimeter ") +
                       "square.  Start by dragging one piece to an outside square.";
     }
@@ -380,8 +379,8 @@ void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
         prompt = "Email game:  " + s.Identity.GameName + ".  " + s.OpponentName() +
                  " has completed his move.  Now it is your turn.";
         if (row > 1 && ClassifyRow(s.GameHistory, row - 1).Kind == RowKindCode::Exchange)
-            prompt += std::string("  (Your previous move was a Prisoner ") + "Exchange.  Click 'Backward' to see your " +
-                      "opponent's response.)";
+            prompt += std::string("  (Your previous move was a Prisoner ") +
+                      "Exchange.  Click 'Backward' to see your " + "opponent's response.)";
     } else if (computer) {
         prompt = std::string("It is the computer's turn to make a move.  ") + "Click Computer Move when ready.";
     } else {
@@ -390,10 +389,10 @@ void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
     }
     s.Turn.MovesLocked = !computer && !localToMove;
     switch (kind) {
-        case RowKindCode::Onboard: prompt += "  " + review_.DescribeRow(row); break;
-        case RowKindCode::Move: prompt += review_.DescribeMove(row); break;
-        case RowKindCode::Capture: prompt += review_.DescribeCapture(row); break;
-        default: break;
+    case RowKindCode::Onboard: prompt += "  " + review_.DescribeRow(row); break;
+    case RowKindCode::Move: prompt += review_.DescribeMove(row); break;
+    case RowKindCode::Capture: prompt += review_.DescribeCapture(row); break;
+    default: break;
     }
     plan.Prompt = prompt;
 }
@@ -419,8 +418,8 @@ void OpenRecordFlow::PlanTender(TurnPlan& plan) {
                       "Option 2: give an equal value;  Option 3: give next closest " +
                       "value below your opponents offer (can't do this if you have " + "an equal value.";
         plan.Messages.push_back(std::string("The opponent has tendered prisoners for exchange.   You must exchange") +
-                                "\r" + "if you have an equal or lesser point value in prisoners, but you don't" +
-                                "\r" + "have to give more point value unless you want to.  To exchange" + "\r" +
+                                "\r" + "if you have an equal or lesser point value in prisoners, but you don't" + "\r" +
+                                "have to give more point value unless you want to.  To exchange" + "\r" +
                                 "prisoners drag them to the Exchange box.  After you send" + "\r" +
                                 "your response it will be your turn to make a move.  Good luck.");
         return;
@@ -428,8 +427,8 @@ void OpenRecordFlow::PlanTender(TurnPlan& plan) {
     const bool computer = s.Turn.Type == GameType::Computer;
     plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
     plan.Controls.emplace_back(Control::ResignButton, false);
-    std::string prompt = std::string("You have tendered prisoners for exchange and are waiting") + " " +
-                         "for the opponent to respond.";
+    std::string prompt =
+        std::string("You have tendered prisoners for exchange and are waiting") + " " + "for the opponent to respond.";
     plan.Messages.push_back(std::string("You have tendered prisoners for exchange and are waiting") + "\r" +
                             "for the opponent to respond.");
     if (computer) {

@@ -23,7 +23,7 @@ enum class RecordOrigin {
     File,         // Load Game or a file dropped on the window
     CommandLine,  // the file named when the program started
     Clipboard,
-    BuiltIn,      // the example game
+    BuiltIn,  // the example game
 };
 
 struct RecordSource {

@@ -100,8 +100,8 @@ void ReviewFlow::DrawReview() {
         state_.Shown.Row = 0;
         return;
     }
-    state_.Shown.ReviewView = state_.Shown.Row < last || state_.Turn.Type == GameType::Review ||
-                              state_.Identity.GameName == ExampleGameName;
+    state_.Shown.ReviewView =
+        state_.Shown.Row < last || state_.Turn.Type == GameType::Review || state_.Identity.GameName == ExampleGameName;
     view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
 
     // The row is shown as the local player would see it on his own turn; the
@@ -161,22 +161,22 @@ std::string ReviewFlow::DescribeRow(int row) const {
     const RowKind kind = ClassifyRow(history, row);
     const int p = kind.Piece;
     switch (kind.Kind) {
-        case RowKindCode::Onboard: {
-            if (p < 1 || p > PieceCount) return std::string();
-            const PieceRecord& r = history[static_cast<std::size_t>(row)][p];
-            return std::string(p <= 12 ? "White onboarded a " : "Black onboarded a ") + FaceName(r.Weapon) +
-                   " topped piece to the yellow square" + " at a height of " + std::to_string(r.Height) + ".";
-        }
-        case RowKindCode::Move: return DescribeMove(row);
-        case RowKindCode::Capture: return DescribeCapture(row);
-        case RowKindCode::Tender:
-            return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
-        case RowKindCode::Exchange: return DescribeExchange(row);
-        case RowKindCode::Opening:
-            if (row == 1) return "Black's opening 2-stack.";
-            if (row == 2) return "White's opening 2-stack.";
-            return std::string();
-        case RowKindCode::Nothing: break;
+    case RowKindCode::Onboard: {
+        if (p < 1 || p > PieceCount) return std::string();
+        const PieceRecord& r = history[static_cast<std::size_t>(row)][p];
+        return std::string(p <= 12 ? "White onboarded a " : "Black onboarded a ") + FaceName(r.Weapon) +
+               " topped piece to the yellow square" + " at a height of " + std::to_string(r.Height) + ".";
+    }
+    case RowKindCode::Move: return DescribeMove(row);
+    case RowKindCode::Capture: return DescribeCapture(row);
+    case RowKindCode::Tender:
+        return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
+    case RowKindCode::Exchange: return DescribeExchange(row);
+    case RowKindCode::Opening:
+        if (row == 1) return "Black's opening 2-stack.";
+        if (row == 2) return "White's opening 2-stack.";
+        return std::string();
+    case RowKindCode::Nothing: break;
     }
     return std::string();
 }
@@ -194,9 +194,9 @@ std::string ReviewFlow::DescribeMove(int row) const {
 
 std::string ReviewFlow::DescribeCapture(int row) const {
     const int turned = FirstTurnedPiece(state_.GameHistory, row);
-    std::string text = turned != 0 ? std::string("  ") + MoverName(row) + " flipped the " + PieceName(turned) +
-                                         " and then captured "
-                                   : std::string("  ") + MoverName(row) + " captured ";
+    std::string text =
+        turned != 0 ? std::string("  ") + MoverName(row) + " flipped the " + PieceName(turned) + " and then captured "
+                    : std::string("  ") + MoverName(row) + " captured ";
     if (!RowExists(state_.GameHistory, row)) return text;
     const Position& position = state_.GameHistory[static_cast<std::size_t>(row)];
     int count = 0;
@@ -241,14 +241,14 @@ void ReviewFlow::LastText(std::string text) {
                                    : GameOutcome::None;
     text = JoinSentences(text, "THIS WAS THE LAST MOVE IN THE GAME.");
     switch (result) {
-        case GameOutcome::WhiteByCapture: text += "  White won by capturing six pieces."; break;
-        case GameOutcome::WhiteBySixStack: text += "  White won by assembling a stack of six pieces."; break;
-        case GameOutcome::BlackByCapture: text += "  Black won by capturing six pieces."; break;
-        case GameOutcome::BlackBySixStack: text += "  Black won by assembling a stack of six pieces."; break;
-        case GameOutcome::None:
-            text += state_.Shown.Row % 2 == 0 ? "  White won by Black's resignation."
-                                               : "  Black won by White's resignation.";
-            break;
+    case GameOutcome::WhiteByCapture: text += "  White won by capturing six pieces."; break;
+    case GameOutcome::WhiteBySixStack: text += "  White won by assembling a stack of six pieces."; break;
+    case GameOutcome::BlackByCapture: text += "  Black won by capturing six pieces."; break;
+    case GameOutcome::BlackBySixStack: text += "  Black won by assembling a stack of six pieces."; break;
+    case GameOutcome::None:
+        text +=
+            state_.Shown.Row % 2 == 0 ? "  White won by Black's resignation." : "  Black won by White's resignation.";
+        break;
     }
     context_.SetPrompt(text);
 }

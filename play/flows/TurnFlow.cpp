@@ -6,11 +6,11 @@ namespace {
 
 const char* WinAnnouncement(GameOutcome outcome) {
     switch (outcome) {
-        case GameOutcome::WhiteByCapture: return "White Won by Capturing Six!!!!!!!!!!";
-        case GameOutcome::WhiteBySixStack: return "White Won by Six-Stack!!!!!!!!!!!!!!";
-        case GameOutcome::BlackByCapture: return "Black Won by Capturing Six!!!!!!!!!!";
-        case GameOutcome::BlackBySixStack: return "Black Won by Six-Stack!!!!!!!!!!!!!!";
-        case GameOutcome::None: break;
+    case GameOutcome::WhiteByCapture: return "White Won by Capturing Six!!!!!!!!!!";
+    case GameOutcome::WhiteBySixStack: return "White Won by Six-Stack!!!!!!!!!!!!!!";
+    case GameOutcome::BlackByCapture: return "Black Won by Capturing Six!!!!!!!!!!";
+    case GameOutcome::BlackBySixStack: return "Black Won by Six-Stack!!!!!!!!!!!!!!";
+    case GameOutcome::None: break;
     }
     return "";
 }

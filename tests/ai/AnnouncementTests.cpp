@@ -23,7 +23,12 @@ TEST(ClassifyRow, KindAndMarkingPiece) {
     Board moved;
     moved.Place(17, 1, 1).Place(21, 1, 2).Mark(17, MoveMoved).Mark(21, MoveMoved);
     Board capture;
-    capture.Place(17, 1, 1).Mark(17, MoveMoved).Place(21, 1, 2).Mark(21, MoveCaptureTop).Capture(9).Mark(9, MoveCaptured);
+    capture.Place(17, 1, 1)
+        .Mark(17, MoveMoved)
+        .Place(21, 1, 2)
+        .Mark(21, MoveCaptureTop)
+        .Capture(9)
+        .Mark(9, MoveCaptured);
     Board tender;
     tender.Capture(9).Mark(9, MoveTendered);
     Board exchange;
@@ -31,9 +36,8 @@ TEST(ClassifyRow, KindAndMarkingPiece) {
     Board opening;
     opening.Place(17, 0, 1).Place(21, 0, 2).Mark(17, MoveOpening).Mark(21, MoveOpening);
     const Case cases[] = {
-        {onboard, RowKindCode::Onboard, 19}, {moved, RowKindCode::Move, 21},
-        {capture, RowKindCode::Capture, 21}, {tender, RowKindCode::Tender, 9},
-        {exchange, RowKindCode::Exchange, 9}, {opening, RowKindCode::Opening, 17},
+        {onboard, RowKindCode::Onboard, 19}, {moved, RowKindCode::Move, 21},       {capture, RowKindCode::Capture, 21},
+        {tender, RowKindCode::Tender, 9},    {exchange, RowKindCode::Exchange, 9}, {opening, RowKindCode::Opening, 17},
         {Board{}, RowKindCode::Nothing, 0},
     };
     for (const Case& c : cases) {
@@ -70,8 +74,7 @@ TEST(ComputerAnnouncement, StackMovePlainAndFlipped) {
     tall.Place(17, 0, 2);
     Board stack;
     stack.Place(13, 1, 1).Place(17, 1, 2).Mark(13, MoveMoved).Mark(17, MoveMoved);
-    EXPECT_EQ(Announce(tall, stack),
-              "The computer moved a stack as shown by the green colored squares.");
+    EXPECT_EQ(Announce(tall, stack), "The computer moved a stack as shown by the green colored squares.");
     Board flipped;
     flipped.Place(13, 5, 1, FaceBlue).Mark(13, MoveMoved).Reveal(13);
     EXPECT_EQ(Announce(before, flipped),

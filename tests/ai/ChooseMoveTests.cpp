@@ -185,8 +185,7 @@ TEST(ChooseComputerMove, ReportsProgressForEveryCandidateThenEmptiesTheBar) {
     const PositionArray working{now};
     ScriptedRandom random{0.9, 0.9, 0.7};
     std::vector<std::pair<int, int>> calls;
-    ChoiceContext context{&history, &working, &random,
-                          [&](int j, int n) { calls.emplace_back(j, n); }};
+    ChoiceContext context{&history, &working, &random, [&](int j, int n) { calls.emplace_back(j, n); }};
     ComputerPlayer player;
     player.ChooseComputerMove(candidates, Side::Black, context);
     const std::vector<std::pair<int, int>> expected{{1, 2}, {2, 2}, {0, 2}};

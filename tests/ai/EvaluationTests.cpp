@@ -26,9 +26,9 @@ TEST(EvaluatePosition, CountsHeightPrisonersRevealsAndEnemies) {
     ComputerPlayer player;
     Board b;
     b.Place(22, 3, 1).Place(23, 3, 2).Place(24, 3, 3).Place(17, 3, 4);  // own Red high up: +2
-    b.Capture(13);                                                       // own Ace lost: -26, revealed
-    b.Capture(4);                                                        // enemy Blue Mask held
-    b.Place(9, 5, 1);                                                    // enemy on the board: -1
+    b.Capture(13);                                                      // own Ace lost: -26, revealed
+    b.Capture(4);                                                       // enemy Blue Mask held
+    b.Place(9, 5, 1);                                                   // enemy on the board: -1
     // Worth taken from a row where the Blue Mask is known: 11.
     player.SetPieceWorth(b);
     // own on board 4 + 1 (height 4), kinds 12, unrevealed 11, Ace -26, Mask 11, enemy -1
@@ -81,9 +81,8 @@ TEST_P(IsolatedOnboard, KingStepNeighbourhood) {
 
 // Square 5: neighbours 0, 1, 2, 4, 6, 8, 9, 10; squares 3, 7, 11, 12..15 are two steps away.
 INSTANTIATE_TEST_SUITE_P(Squares, IsolatedOnboard,
-                         ::testing::Values(IsolationCase{0, false}, IsolationCase{10, false},
-                                           IsolationCase{6, false}, IsolationCase{3, true},
-                                           IsolationCase{15, true}, IsolationCase{13, true},
+                         ::testing::Values(IsolationCase{0, false}, IsolationCase{10, false}, IsolationCase{6, false},
+                                           IsolationCase{3, true}, IsolationCase{15, true}, IsolationCase{13, true},
                                            IsolationCase{16, true}));
 
 TEST(IsIsolatedOnboard, OnboardOntoAStackOrNoOnboardIsNotIsolated) {
@@ -239,10 +238,10 @@ TEST(ChooseForcingTender, FirstNonRefusableTenderForcingMost) {
     ComputerPlayer player;
     // White holds three Mutes: a Mute tender is matched by one Mute, a Blue
     // tender (4, no exact match, next lower 3) only by all three.
-    const PositionArray list = Rows({BlackTender({9}, {13}),               // refusable
-                                     BlackTender({10}, {21, 22, 23}),      // forces back 1
-                                     BlackTender({7}, {21, 22, 23}),       // forces back 3
-                                     BlackTender({8}, {21, 22, 23})});     // as many, but later
+    const PositionArray list = Rows({BlackTender({9}, {13}),            // refusable
+                                     BlackTender({10}, {21, 22, 23}),   // forces back 1
+                                     BlackTender({7}, {21, 22, 23}),    // forces back 3
+                                     BlackTender({8}, {21, 22, 23})});  // as many, but later
     EXPECT_EQ(player.ChooseForcingTender(list), 3);
 }
 

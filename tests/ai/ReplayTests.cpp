@@ -64,8 +64,7 @@ const Tampering Tamperings[] = {
          h[7][p].Square = static_cast<std::int16_t>((h[7][p].Square + 5) % SquareCount);
      },
      [](const PositionArray&) { return 7; }},
-    {"rows 8 and 9 swapped", [](PositionArray& h) { std::swap(h[8], h[9]); },
-     [](const PositionArray&) { return 8; }},
+    {"rows 8 and 9 swapped", [](PositionArray& h) { std::swap(h[8], h[9]); }, [](const PositionArray&) { return 8; }},
     {"row 6 left out", [](PositionArray& h) { h.erase(h.begin() + 6); }, [](const PositionArray&) { return 6; }},
     {"Black opens in the middle of the board",
      [](PositionArray& h) {

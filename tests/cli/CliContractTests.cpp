@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/Position.h"
-#include "tests/cli/CliRunner.h"
 #include "records/ExampleGame.h"
 #include "records/GameRecord.h"
+#include "tests/cli/CliRunner.h"
 
 namespace {
 
@@ -94,8 +94,7 @@ TEST(CliContract, LinesListsEveryLineOfTravelInOrder) {
 }
 
 TEST(CliContract, GenerateOnTheEmptyBoardOnboardsEveryBlackPiece) {
-    const RunResult r = RunCli({"generate", "--first", "13", "--last", "24", "--mode", "0"},
-                               Format(InitialPosition()));
+    const RunResult r = RunCli({"generate", "--first", "13", "--last", "24", "--mode", "0"}, Format(InitialPosition()));
     ExpectSuccess(r);
     const auto lines = Lines(r.Out);
     ASSERT_EQ(lines.size(), 256u);
@@ -122,10 +121,10 @@ TEST(CliContract, BlackOpeningsCoverEveryOrderedPairAndFace) {
     for (const auto& line : lines) ASSERT_EQ(Integers(line).size(), 168u);
 
     // A seeded random square gives the same list every time.
-    const RunResult a = RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"},
-                               Format(InitialPosition()));
-    const RunResult b = RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"},
-                               Format(InitialPosition()));
+    const RunResult a =
+        RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"}, Format(InitialPosition()));
+    const RunResult b =
+        RunCli({"openings", "--side", "black", "--square", "16", "--seed", "9"}, Format(InitialPosition()));
     ExpectSuccess(a);
     EXPECT_EQ(static_cast<int>(Lines(a.Out).size()), expected);
     EXPECT_EQ(a.Out, b.Out);
@@ -208,9 +207,9 @@ nlohmann::json RowJson(const Position& p) {
 }
 
 nlohmann::json SampleRecord(const std::vector<Position>& rows) {
-    nlohmann::json record{{"gameName", "Friday game"},  {"whiteName", "Ann"},      {"blackName", "Bob"},
-                          {"whitePassword", "qwerty"},   {"blackPassword", "asdf"}, {"gameType", 1},
-                          {"gamePhase", 4},              {"comments", "your move\r\nsee you"}};
+    nlohmann::json record{
+        {"gameName", "Friday game"}, {"whiteName", "Ann"}, {"blackName", "Bob"}, {"whitePassword", "qwerty"},
+        {"blackPassword", "asdf"},   {"gameType", 1},      {"gamePhase", 4},     {"comments", "your move\r\nsee you"}};
     record["history"] = nlohmann::json::array();
     for (const auto& p : rows) record["history"].push_back(RowJson(p));
     return record;
@@ -293,7 +292,7 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
     } cases[] = {
         {{"result"}, "this is not a position"},
         {{"result"}, start.substr(0, start.rfind(' '))},  // 167 integers
-        {{"result"}, start + "0"},                       // 169 integers
+        {{"result"}, start + "0"},                        // 169 integers
         {{"result"}, Format(offRange)},
         {{"result"}, "99999999999999999999999 " + start},
         {{"result"}, std::string(9u * 1024u * 1024u, ' ')},
@@ -362,8 +361,14 @@ TEST(CliContract, MessagesShowControlCharactersOfTheInputAsEscapes) {
         {{"generate", "--first", clear, "--last", "2", "--mode", "0"}, "", "\\x1b"},
         {{"record", "decode", "/nonexistent/" + clear}, "", "\\x1b"},
         {{"record", "encode"}, "{\"\\u001b[31m\": 1}", "\\x1b"},
-        {{"result"}, "\xC2\x9B" "31m 1", "\\u009b"},
-        {{"result"}, "\x9B" "31m \x7F", "\\x9b"},
+        {{"result"},
+         "\xC2\x9B"
+         "31m 1",
+         "\\u009b"},
+        {{"result"},
+         "\x9B"
+         "31m \x7F",
+         "\\x9b"},
         {{"lines", "--bogus\x07option"}, "", "\\x07"},
     };
     for (const auto& c : cases) {
@@ -458,7 +463,8 @@ TEST(CliContract, ExamplePrintsTheBuiltInRecordAsTheProgramReadsIt) {
     ExpectSuccess(r);
     EXPECT_EQ(r.Out, std::string(vortana::ExampleGameRecord()));
     EXPECT_EQ(r.Out.rfind("beginvortgm,Example Game 1\r\n", 0), 0u);
-    const vortana::GameRecord record = vortana::ReadGameRecord(r.Out, vortana::GameType::Computer, vortana::GamePhase::NewGame);
+    const vortana::GameRecord record =
+        vortana::ReadGameRecord(r.Out, vortana::GameType::Computer, vortana::GamePhase::NewGame);
     EXPECT_EQ(vortana::LastRow(record.History), vortana::ExampleGameRows);
     EXPECT_EQ(record.Type, vortana::GameType::Review);
 

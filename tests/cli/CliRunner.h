@@ -19,7 +19,7 @@ extern char** environ;
 namespace vortana::testing {
 
 struct RunResult {
-    int Status = -1;      // exit status when the tool exited
+    int Status = -1;  // exit status when the tool exited
     bool Signaled = false;
     std::string Out;
     std::string Err;

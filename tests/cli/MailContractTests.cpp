@@ -76,8 +76,8 @@ TEST_F(MailContract, TheToolPlaysAWholeGameAgainstItselfToAResult) {
         move.insert(move.end(), open.begin(), open.end());
         if (state["halfMoves"] == 1) {
             // White's opening: the first stack the openings command lists on square 3.
-            const RunResult openings = RunCli({"openings", "--side", "white", "--square", "3"},
-                                              state["position"].get<std::string>() + "\n");
+            const RunResult openings =
+                RunCli({"openings", "--side", "white", "--square", "3"}, state["position"].get<std::string>() + "\n");
             ASSERT_EQ(openings.Status, 0) << openings.Err;
             move.insert(move.end(), {"--square", "3", "--row", "1"});
             whiteJoined = true;
@@ -140,8 +140,8 @@ TEST_F(MailContract, TheToolPlaysAWholeGameAgainstItselfToAResult) {
 
 TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
     const std::string game = File("refusals.vor");
-    Run({"mail", "new", "--game-name", "Refusals", "--name", "Ann", "--password", "annpw", "--square", "0",
-         "--opening", "1", "--out", game});
+    Run({"mail", "new", "--game-name", "Refusals", "--name", "Ann", "--password", "annpw", "--square", "0", "--opening",
+         "1", "--out", game});
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -149,25 +149,33 @@ TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"a wrong password", {"mail", "show", game, "--password", "nope"}, 1,
+        {"a wrong password",
+         {"mail", "show", game, "--password", "nope"},
+         1,
          "The password you have entered is not correct for that player."},
-        {"a move on the other side's turn", {"mail", "move", game, "--password", "annpw", "--row", "1", "--out", File("x.vor")},
-         1, "Game is in Review mode."},
+        {"a move on the other side's turn",
+         {"mail", "move", game, "--password", "annpw", "--row", "1", "--out", File("x.vor")},
+         1,
+         "Game is in Review mode."},
         {"White's opening on Black's square",
          {"mail", "move", game, "--password", "bobpw", "--name", "Bob", "--square", "0", "--row", "1", "--out",
           File("x.vor")},
-         1, "The opening sequence for White is an Onboard to a Perimeter square not occupied by Black."},
+         1,
+         "The opening sequence for White is an Onboard to a Perimeter square not occupied by Black."},
         {"a refusal without a tender",
-         {"mail", "move", game, "--password", "annpw", "--refuse", "--out", File("x.vor")}, 1,
+         {"mail", "move", game, "--password", "annpw", "--refuse", "--out", File("x.vor")},
+         1,
          "There is no tender of your opponent's to refuse."},
         {"a comma in a name",
          {"mail", "new", "--game-name", "A", "--name", "Ann,B", "--password", "p", "--square", "0", "--opening", "1",
           "--out", File("y.vor")},
-         1, "Commas (,) are not allowed in player names."},
+         1,
+         "Commas (,) are not allowed in player names."},
         {"an opening that is not in the list",
          {"mail", "new", "--game-name", "A", "--name", "Ann", "--password", "p", "--square", "0", "--opening", "999",
           "--out", File("y.vor")},
-         2, "--opening 999"},
+         2,
+         "--opening 999"},
         {"a file that is not there", {"mail", "show", File("missing.vor"), "--password", "p"}, 1, "could not be read"},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 namespace vortana {
 namespace {
 
-using testing::Board;
 using testing::BlackToMove;
+using testing::Board;
 using testing::CandidatesOf;
 
 class MoveDialog : public ::testing::Test {
@@ -298,8 +298,8 @@ TEST_F(MoveDialog, CancelAndTitleBarCloseLeaveThePositionAsItWas) {
 }
 
 TEST_F(MoveDialog, OwnPiecesShowBothFacesTheTopEnemyItsUpperFace) {
-    MoveDialogModel& m = Open(
-        Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, FaceBlue}, {15, 0, 4, FaceBlank}, {17, 0, 5}}), 17, 1);
+    MoveDialogModel& m =
+        Open(Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, FaceBlue}, {15, 0, 4, FaceBlank}, {17, 0, 5}}), 17, 1);
     EXPECT_EQ(m.Picture(13).Bands, (FaceBands{DialogColour::BlueMark, DialogColour::RedMark}));
     EXPECT_EQ(m.Picture(15).Bands, (FaceBands{std::nullopt, DialogColour::RedMark}));
     EXPECT_EQ(m.Picture(17).Bands, (FaceBands{DialogColour::RedMark, DialogColour::RedMark}));

@@ -91,8 +91,7 @@ TEST(NewGameDialog, OkChecksInTheirOrder) {
          NewGameField::YourName},
         {"an e-mail game needs a password", "ab", "cd", "", true, "Email type game must have a password.",
          NewGameField::Password},
-        {"a computer game needs a name", "ab", "", "", false, "There must be a player name.",
-         NewGameField::YourName},
+        {"a computer game needs a name", "ab", "", "", false, "There must be a player name.", NewGameField::YourName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -106,14 +106,14 @@ TEST_F(Onboard, CommentsFollowTheDrawWithHalvesToEven) {
         const char* aboveStack;
     };
     const Case cases[] = {
-        {0.0, "Good move!", "Good move!"},                                 // 0 counts as 1
-        {0.02, "Good move!", "Good move!"},                                // 0.24 -> 0 -> 1
-        {0.125, "Excellent Choice!", "Excellent Choice!"},                 // 1.5 -> 2
-        {0.375, "Hey, you're catching on!", "Hey, you're catching on!"},   // 4.5 -> 4
-        {0.625, "Congratulations!", "Well done."},                         // 7.5 -> 8
-        {0.875, "Well done.", "Oh, good move!"},                           // 10.5 -> 10
-        {0.9, "Good show.", "Did you know these comments are random?"},    // 10.8 -> 11
-        {0.99, "That makes sense.", "Who knows."},                         // 11.88 -> 12
+        {0.0, "Good move!", "Good move!"},                                // 0 counts as 1
+        {0.02, "Good move!", "Good move!"},                               // 0.24 -> 0 -> 1
+        {0.125, "Excellent Choice!", "Excellent Choice!"},                // 1.5 -> 2
+        {0.375, "Hey, you're catching on!", "Hey, you're catching on!"},  // 4.5 -> 4
+        {0.625, "Congratulations!", "Well done."},                        // 7.5 -> 8
+        {0.875, "Well done.", "Oh, good move!"},                          // 10.5 -> 10
+        {0.9, "Good show.", "Did you know these comments are random?"},   // 10.8 -> 11
+        {0.99, "That makes sense.", "Who knows."},                        // 11.88 -> 12
     };
     for (const Case& c : cases) {
         ScriptedRandom draws = CommentDraws({c.draw, c.draw});
@@ -181,13 +181,13 @@ TEST_F(Onboard, FlipTurnsTwoFacedPiecesAndKeepsTheFaceAfterCancel) {
         std::int16_t second;
     };
     const Case cases[] = {
-        {13, FaceBlue, FaceRed},        // Ace starts red
-        {14, FaceBlank, FaceTwister},   // Twister
-        {15, FaceBlank, FaceRed},       // Red Mask
-        {16, FaceBlank, FaceBlue},      // Blue Mask
-        {17, FaceRed, FaceRed},         // Red
-        {19, FaceBlue, FaceBlue},       // Blue
-        {21, FaceBlank, FaceBlank},     // Mute
+        {13, FaceBlue, FaceRed},       // Ace starts red
+        {14, FaceBlank, FaceTwister},  // Twister
+        {15, FaceBlank, FaceRed},      // Red Mask
+        {16, FaceBlank, FaceBlue},     // Blue Mask
+        {17, FaceRed, FaceRed},        // Red
+        {19, FaceBlue, FaceBlue},      // Blue
+        {21, FaceBlank, FaceBlank},    // Mute
     };
     const Position w = Board({{22, 3, 1}});
     for (const Case& c : cases) {

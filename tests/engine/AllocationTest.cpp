@@ -36,12 +36,14 @@ TEST(Allocation, GenerationReusesItsStorage) {
     PositionArray list;
     PositionArray answers;
     for (int row = 1; row <= LastRow(sources); ++row)  // warm up: the list grows to its largest
-        engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders, sources[static_cast<std::size_t>(row)]);
+        engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders,
+                             sources[static_cast<std::size_t>(row)]);
     const long before = allocations.load();
     long rows = 0;
     for (int round = 0; round < 3; ++round)
         for (int row = 1; row <= LastRow(sources); ++row) {
-            engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders, sources[static_cast<std::size_t>(row)]);
+            engine.GenerateMoves(sources, row, list, 1, 24, GenerationMode::WithTenders,
+                                 sources[static_cast<std::size_t>(row)]);
             rows += LastRow(list);
         }
     EXPECT_EQ(allocations.load() - before, 0);

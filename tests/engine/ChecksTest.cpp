@@ -20,13 +20,40 @@ TEST(CheckHistory, EachTestAndItsMessage) {
     const std::vector<Case> cases = {
         {"Square 16 Height > 0 Error", [](Position& p) { p[3].Height = 1; }},
         {"Zero Height on board Error", [](Position& p) { p[3].Square = 4; }},
-        {"Gap in stack Error", [](Position& p) { Stack(p, 4, {3}); p[3].Height = 2; }},
-        {"Prisoner also on square.", [](Position& p) { Stack(p, 4, {3}); p[3].Prisoner = 3; }},
+        {"Gap in stack Error",
+         [](Position& p) {
+             Stack(p, 4, {3});
+             p[3].Height = 2;
+         }},
+        {"Prisoner also on square.",
+         [](Position& p) {
+             Stack(p, 4, {3});
+             p[3].Prisoner = 3;
+         }},
         {"Weapon > 3 error", [](Position& p) { p[3].Weapon = 4; }},
-        {"Tendered Prisoners from different armys.", [](Position& p) { p[3].MoveType = 5; p[15].MoveType = 5; }},
-        {"MoveType Incompatibility with Onboard.", [](Position& p) { Stack(p, 0, {3}); p[3].MoveType = 1; p[20].MoveType = 8; }},
-        {"MoveType 2 mixed with Onboard.", [](Position& p) { Stack(p, 0, {3, 4}); p[3].MoveType = 2; p[4].MoveType = 1; }},
-        {"MoveType 2 mixed with Prisoner Exchange.", [](Position& p) { Stack(p, 0, {3}); p[3].MoveType = 2; p[20].MoveType = 7; }},
+        {"Tendered Prisoners from different armys.",
+         [](Position& p) {
+             p[3].MoveType = 5;
+             p[15].MoveType = 5;
+         }},
+        {"MoveType Incompatibility with Onboard.",
+         [](Position& p) {
+             Stack(p, 0, {3});
+             p[3].MoveType = 1;
+             p[20].MoveType = 8;
+         }},
+        {"MoveType 2 mixed with Onboard.",
+         [](Position& p) {
+             Stack(p, 0, {3, 4});
+             p[3].MoveType = 2;
+             p[4].MoveType = 1;
+         }},
+        {"MoveType 2 mixed with Prisoner Exchange.",
+         [](Position& p) {
+             Stack(p, 0, {3});
+             p[3].MoveType = 2;
+             p[20].MoveType = 7;
+         }},
     };
     for (const Case& c : cases) {
         Position p = InitialPosition();
@@ -88,7 +115,7 @@ TEST(CompareHistories, MessagesInOrder) {
     a.push_back(InitialPosition());
     PositionArray b = a;
     EXPECT_TRUE(CompareHistories(a, b).empty());
-    b[1][1].Square = 3;   // square differs (and height): one message
+    b[1][1].Square = 3;  // square differs (and height): one message
     b[1][1].Height = 1;
     b[1][2].Height = 1;
     b[1][3].Prisoner = 3;
@@ -97,7 +124,7 @@ TEST(CompareHistories, MessagesInOrder) {
     b[1][6].MoveType = 2;
     b[1][7].Revealed = 1;  // not compared
     b[2][24].Weapon = 1;
-    const std::vector<std::string> expected = {"square error", "height error", "Prisoner error", "Army error",
+    const std::vector<std::string> expected = {"square error", "height error",   "Prisoner error", "Army error",
                                                "Weapon error", "movetype error", "Weapon error"};
     EXPECT_EQ(CompareHistories(a, b), expected);
 
@@ -116,15 +143,27 @@ TEST(CheckInvariants, CatchesWhatTheHistoryCheckLeaves) {
     const std::vector<std::function<void(Position&)>> breaches = {
         [](Position& p) { p[1].Square = 17; },
         [](Position& p) { p[1].Square = -1; },
-        [](Position& p) { p[1].Square = 0; p[1].Height = 25; },
-        [](Position& p) { Stack(p, 0, {1, 2}); p[2].Height = 1; },
-        [](Position& p) { Stack(p, 0, {1, 2}); p[2].Height = 3; },
+        [](Position& p) {
+            p[1].Square = 0;
+            p[1].Height = 25;
+        },
+        [](Position& p) {
+            Stack(p, 0, {1, 2});
+            p[2].Height = 1;
+        },
+        [](Position& p) {
+            Stack(p, 0, {1, 2});
+            p[2].Height = 3;
+        },
         [](Position& p) { p[9].Weapon = 2; },  // a Mute has no red face
         [](Position& p) { p[1].Weapon = 0; },  // the Ace has no blank face
         [](Position& p) { p[1].Prisoner = 0; },
         [](Position& p) { p[1].MoveType = 9; },
         [](Position& p) { p[1].Revealed = 2; },
-        [](Position& p) { Stack(p, 0, {1}); p[1].Prisoner = 1; },
+        [](Position& p) {
+            Stack(p, 0, {1});
+            p[1].Prisoner = 1;
+        },
     };
     for (std::size_t i = 0; i < breaches.size(); ++i) {
         Position p = InitialPosition();

@@ -14,10 +14,22 @@ TEST(GameResult, Cases) {
         void (*build)(Position&);
     };
     const Case cases[] = {
-        {"no winner", GameOutcome::None, [](Position& p) { Stack(p, 0, {13, 14, 15, 16, 17}); }},
-        {"Black six above a White piece", GameOutcome::BlackBySixStack, [](Position& p) { Stack(p, 0, {1, 13, 14, 15, 16, 17, 18}); }},
-        {"five, one White, one Black", GameOutcome::None, [](Position& p) { Stack(p, 0, {13, 14, 15, 16, 17, 1, 18}); }},
-        {"White six with a Black piece on top", GameOutcome::WhiteBySixStack, [](Position& p) { Stack(p, 7, {1, 2, 3, 4, 5, 6, 13}); }},
+        {"no winner", GameOutcome::None,
+         [](Position& p) {
+             Stack(p, 0, {13, 14, 15, 16, 17});
+         }},
+        {"Black six above a White piece", GameOutcome::BlackBySixStack,
+         [](Position& p) {
+             Stack(p, 0, {1, 13, 14, 15, 16, 17, 18});
+         }},
+        {"five, one White, one Black", GameOutcome::None,
+         [](Position& p) {
+             Stack(p, 0, {13, 14, 15, 16, 17, 1, 18});
+         }},
+        {"White six with a Black piece on top", GameOutcome::WhiteBySixStack,
+         [](Position& p) {
+             Stack(p, 7, {1, 2, 3, 4, 5, 6, 13});
+         }},
         {"six White prisoners and six Black", GameOutcome::BlackByCapture,
          [](Position& p) {
              for (int j : {1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18}) Capture(p, j);
@@ -36,11 +48,17 @@ TEST(GameResult, Cases) {
              for (int j : {13, 14, 15, 16, 17, 18}) Capture(p, j);
          }},
         {"Black run on a square with six White pieces in no run", GameOutcome::BlackBySixStack,
-         [](Position& p) { Stack(p, 5, {1, 2, 3, 13, 14, 15, 16, 17, 18, 4, 5, 6}); }},
+         [](Position& p) {
+             Stack(p, 5, {1, 2, 3, 13, 14, 15, 16, 17, 18, 4, 5, 6});
+         }},
         {"White run found first on a square with both runs", GameOutcome::WhiteBySixStack,
-         [](Position& p) { Stack(p, 5, {13, 14, 15, 16, 17, 18, 1, 2, 3, 4, 5, 6}); }},
+         [](Position& p) {
+             Stack(p, 5, {13, 14, 15, 16, 17, 18, 1, 2, 3, 4, 5, 6});
+         }},
         {"run in the middle of a mixed stack", GameOutcome::BlackBySixStack,
-         [](Position& p) { Stack(p, 12, {1, 2, 13, 14, 15, 16, 17, 18, 3}); }},
+         [](Position& p) {
+             Stack(p, 12, {1, 2, 13, 14, 15, 16, 17, 18, 3});
+         }},
         {"two squares, the second wins", GameOutcome::WhiteBySixStack,
          [](Position& p) {
              Stack(p, 0, {13, 14, 15, 16, 17, 1, 18});

@@ -8,13 +8,16 @@ using vortana::testing::Describe;
 using vortana::testing::Stack;
 
 namespace {
-std::vector<std::string> Generate(const Position& p, int first, int last, GenerationMode mode = GenerationMode::MovesOnly,
+std::vector<std::string> Generate(const Position& p, int first, int last,
+                                  GenerationMode mode = GenerationMode::MovesOnly,
                                   const std::array<int, 25>* filter = nullptr) {
     VortanaEngine e;
     PositionArray list;
     const PositionArray src = vortana::testing::Single(p);
-    if (filter) e.GenerateMoves(src, 1, list, first, last, *filter, mode, p);
-    else e.GenerateMoves(src, 1, list, first, last, mode, p);
+    if (filter)
+        e.GenerateMoves(src, 1, list, first, last, *filter, mode, p);
+    else
+        e.GenerateMoves(src, 1, list, first, last, mode, p);
     std::vector<std::string> rows;
     for (int r = 1; r <= LastRow(list); ++r) rows.push_back(Describe(list[static_cast<std::size_t>(r)]));
     return rows;

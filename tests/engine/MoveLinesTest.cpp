@@ -83,11 +83,13 @@ TEST(MoveLines, MatchesThePrintedTableInEveryCell) {
                     int expected = 16;
                     if (d <= static_cast<int>(lines.size())) {
                         const auto& squares = lines[static_cast<std::size_t>(d - 1)];
-                        if (k == 0) expected = s;
-                        else if (k <= static_cast<int>(squares.size())) expected = squares[static_cast<std::size_t>(k - 1)];
+                        if (k == 0)
+                            expected = s;
+                        else if (k <= static_cast<int>(squares.size()))
+                            expected = squares[static_cast<std::size_t>(k - 1)];
                     }
-                    EXPECT_EQ(t(k, d, f, s), expected) << "step " << k << " direction " << d << " face " << f
-                                                       << " square " << s;
+                    EXPECT_EQ(t(k, d, f, s), expected)
+                        << "step " << k << " direction " << d << " face " << f << " square " << s;
                 }
                 if (d <= static_cast<int>(lines.size())) ++checkedLines;
             }

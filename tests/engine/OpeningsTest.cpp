@@ -28,8 +28,8 @@ TEST(Openings, BlackRowsInOrder) {
     ASSERT_EQ(LastRow(list), 232);
     EXPECT_EQ(e.WhiteCandidateEnd(), 0);
     // Top Ace (red, then blue) on bottom Twister (twister, then blank), then on the Red Mask...
-    const int expected[6][4] = {{13, 2, 14, 3}, {13, 2, 14, 0}, {13, 1, 14, 3}, {13, 1, 14, 0}, {13, 2, 15, 2},
-                                {13, 2, 15, 0}};
+    const int expected[6][4] = {{13, 2, 14, 3}, {13, 2, 14, 0}, {13, 1, 14, 3},
+                                {13, 1, 14, 0}, {13, 2, 15, 2}, {13, 2, 15, 0}};
     for (int r = 1; r <= 6; ++r) {
         const Position& p = list[static_cast<std::size_t>(r)];
         const int t = expected[r - 1][0], b = expected[r - 1][2];
@@ -46,7 +46,9 @@ TEST(Openings, BlackRowsInOrder) {
     std::set<std::vector<int>> seen;
     for (int r = 1; r <= 232; ++r) {
         std::vector<int> key;
-        for (int j = 13; j <= 24; ++j) key.push_back(list[static_cast<std::size_t>(r)][j].Height * 10 + list[static_cast<std::size_t>(r)][j].Weapon);
+        for (int j = 13; j <= 24; ++j)
+            key.push_back(list[static_cast<std::size_t>(r)][j].Height * 10 +
+                          list[static_cast<std::size_t>(r)][j].Weapon);
         seen.insert(key);
     }
     EXPECT_EQ(seen.size(), 232u);
@@ -78,8 +80,8 @@ TEST(Openings, RandomSquareIndexing) {
         int square;
     };
     // index = 12 x draw rounded half to even; 0 counts as 1; entries of 0 1 2 3 7 11 15 14 13 12 8 4.
-    const Case cases[] = {{0.0, 0},     {0.04, 0},   {1.0 / 24, 0}, {0.125, 1}, {0.5, 11},
-                          {0.54, 11},   {0.99, 4},   {0.9, 8},      {0.2, 1},  {0.25, 2}};
+    const Case cases[] = {{0.0, 0},   {0.04, 0}, {1.0 / 24, 0}, {0.125, 1}, {0.5, 11},
+                          {0.54, 11}, {0.99, 4}, {0.9, 8},      {0.2, 1},   {0.25, 2}};
     for (const Case& c : cases) {
         VortanaEngine e;
         PositionArray list;

@@ -13,8 +13,8 @@ TEST(Pieces, TablesOfKindsFacesAndValues) {
     EXPECT_EQ(FaceName(0), "blank");
     EXPECT_EQ(FaceName(4), "");
     const int values[13] = {0, 21, 15, 10, 8, 5, 5, 4, 4, 1, 1, 1, 1};
-    const char* names[13] = {"", "Ace", "Twister", "Red Mask", "Blue Mask", "Red", "Red", "Blue", "Blue",
-                             "Mute", "Mute", "Mute", "Mute"};
+    const char* names[13] = {"",     "Ace",  "Twister", "Red Mask", "Blue Mask", "Red", "Red",
+                             "Blue", "Blue", "Mute",    "Mute",     "Mute",      "Mute"};
     const int start[13] = {0, 2, 3, 2, 1, 2, 2, 1, 1, 0, 0, 0, 0};
     const int other[13] = {0, 1, 0, 0, 0, 2, 2, 1, 1, 0, 0, 0, 0};
     std::array<int, 25> valueTable{};
@@ -55,8 +55,8 @@ TEST(Pieces, DisplaySlots) {
     EXPECT_EQ(DisplaySlot(24, 0), 28);
     EXPECT_EQ(DisplaySlot(13, 1), 29);
     EXPECT_EQ(DisplaySlot(16, 0), 32);
-    EXPECT_EQ(DisplaySlot(9, 2), 0);   // a Mute has no red face
-    EXPECT_EQ(DisplaySlot(1, 0), 0);   // the Ace has no blank face
+    EXPECT_EQ(DisplaySlot(9, 2), 0);  // a Mute has no red face
+    EXPECT_EQ(DisplaySlot(1, 0), 0);  // the Ace has no blank face
 }
 
 TEST(Pieces, StartingPosition) {

@@ -16,7 +16,8 @@ namespace {
 // The map as one letter per square 0..15: . none, S start, M move, C capture.
 std::string Letters(const ReachMap& map) {
     std::string out;
-    for (ReachMark m : map) out += m == ReachMark::None ? '.' : m == ReachMark::Start ? 'S' : m == ReachMark::Move ? 'M' : 'C';
+    for (ReachMark m : map)
+        out += m == ReachMark::None ? '.' : m == ReachMark::Start ? 'S' : m == ReachMark::Move ? 'M' : 'C';
     return out;
 }
 
@@ -145,16 +146,21 @@ TEST(Reach, AgreesWithGenerationThroughRandomGames) {
                     const ReachMark m = reach[static_cast<std::size_t>(s)];
                     const bool own = now[piece].Square == s;
                     ReachMark expected = ReachMark::None;
-                    if (takes[static_cast<std::size_t>(s)]) expected = ReachMark::Capture;
-                    else if (own) expected = ReachMark::Start;
-                    else if (moves[static_cast<std::size_t>(s)]) expected = ReachMark::Move;
-                    ASSERT_EQ(m, expected) << "piece " << piece << " square " << s << " in " << vortana::testing::Describe(now);
+                    if (takes[static_cast<std::size_t>(s)])
+                        expected = ReachMark::Capture;
+                    else if (own)
+                        expected = ReachMark::Start;
+                    else if (moves[static_cast<std::size_t>(s)])
+                        expected = ReachMark::Move;
+                    ASSERT_EQ(m, expected)
+                        << "piece " << piece << " square " << s << " in " << vortana::testing::Describe(now);
                     captures += m == ReachMark::Capture;
                 }
                 ++checked;
             }
             const Side side = LastRow(history) % 2 == 0 ? Side::White : Side::Black;
-            engine.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly, now);
+            engine.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side),
+                                 GenerationMode::MovesOnly, now);
             if (LastRow(list) == 0) break;
             AppendHistoryRow(list, 1 + static_cast<int>(rng() % static_cast<unsigned>(LastRow(list))), history,
                              ViewSides{});

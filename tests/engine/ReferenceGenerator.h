@@ -36,7 +36,8 @@ public:
                 Standing();
                 CapturePass(firstRowOfN);
             }
-            if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners.empty() && !blackPrisoners.empty()) {
+            if (mode == GenerationMode::WithTenders && (n == 12 || n == 24) && !whitePrisoners.empty() &&
+                !blackPrisoners.empty()) {
                 combos.ListTenderCombinations(n == 12 ? blackPrisoners : whitePrisoners);
                 for (std::size_t c = 1; c < combos.TenderCombos().size(); ++c) {
                     Position row = Candidate();

@@ -15,7 +15,8 @@ TEST(Robustness, TallStacksGiveAClearError) {
     PositionArray list;
     PositionArray src = vortana::testing::Single(p);
     try {
-        e.GenerateMoves(src, 1, list, 14, 14, GenerationMode::MovesOnly, p);  // onboarding above the Ace would be height 25
+        e.GenerateMoves(src, 1, list, 14, 14, GenerationMode::MovesOnly,
+                        p);  // onboarding above the Ace would be height 25
         FAIL();
     } catch (const VortanaError& err) {
         EXPECT_EQ(err.Number(), ErrorNumber::LimitExceeded);
@@ -45,9 +46,9 @@ TEST(Robustness, GarbageInRangeNeverBreaksBounds) {
     for (int i = 0; i < 3000; ++i) {
         Position p;
         for (int j = 1; j <= 24; ++j) {
-            p[j] = PieceRecord{static_cast<std::int16_t>(rng() % 17), static_cast<std::int16_t>(rng() % 25),
+            p[j] = PieceRecord{static_cast<std::int16_t>(rng() % 17),     static_cast<std::int16_t>(rng() % 25),
                                static_cast<std::int16_t>(1 + rng() % 25), static_cast<std::int16_t>(rng() % 13),
-                               static_cast<std::int16_t>(rng() % 4), static_cast<std::int16_t>(1 + rng() % 13),
+                               static_cast<std::int16_t>(rng() % 4),      static_cast<std::int16_t>(1 + rng() % 13),
                                static_cast<std::int16_t>(rng() % 2)};
             if (i % 2 && rng() % 3) p[j].Prisoner = 25;
         }

@@ -52,13 +52,15 @@ Sweep PlayAndCheck(unsigned seed, int halfMoves) {
             for (int j = 1; j <= 24; ++j) {
                 if (c[j].MoveType == MoveCaptured) ++out.captures;
                 if (c[j].MoveType == MoveTendered) ++out.tenders;
-                if (c[j].MoveType != MoveUnchanged && c[j].MoveType != MoveCaptured && SideOfPiece(j) == side) mover = true;
+                if (c[j].MoveType != MoveUnchanged && c[j].MoveType != MoveCaptured && SideOfPiece(j) == side)
+                    mover = true;
             }
             if (mover) ++own;
         }
         out.rows += LastRow(list);
         // Play one of the side's own rows (not a tender).
-        e.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly, history.back());
+        e.GenerateMoves(history, LastRow(history), list, FirstPieceOf(side), LastPieceOf(side),
+                        GenerationMode::MovesOnly, history.back());
         if (LastRow(list) < 1) break;
         history.push_back(list[1 + rng() % static_cast<std::size_t>(LastRow(list))]);
         if (IsWin(GameResult(history.back()))) break;

@@ -140,12 +140,13 @@ TEST(Exchange, FivePointTenderAgainstRedBlueAndBlueMask) {
 
 TEST(Exchange, BlackTendersAndWhiteAnswers) {
     // The same rule the other way round: three Mutes are the next lower value.
-    const PositionArray tender = TenderRow({BlueMask}, {RedMask + Black_, Mute + Black_, Mute + 1 + Black_,
-                                                        Mute + 2 + Black_});
+    const PositionArray tender =
+        TenderRow({BlueMask}, {RedMask + Black_, Mute + Black_, Mute + 1 + Black_, Mute + 2 + Black_});
     const Answers a = ListAnswers(tender);
     EXPECT_EQ(a.lowest, 3);
     EXPECT_FALSE(CanRefuseTender(8, a.lowest));
-    EXPECT_TRUE(IsAcceptedAnswer(a.rows, AssembledAnswer(tender, {Mute + Black_, Mute + 1 + Black_, Mute + 2 + Black_})));
+    EXPECT_TRUE(
+        IsAcceptedAnswer(a.rows, AssembledAnswer(tender, {Mute + Black_, Mute + 1 + Black_, Mute + 2 + Black_})));
     EXPECT_FALSE(IsAcceptedAnswer(a.rows, AssembledAnswer(tender, {Mute + Black_, Mute + 1 + Black_})));
     int chosen = 0;
     EXPECT_EQ(ChooseTenderAnswer(a.rows, chosen), 1);
@@ -198,7 +199,9 @@ TEST(ChooseTenderAnswer, EveryRowNotPassedOverLowersFewest) {
         // Row 2 (one piece, 8 points) is dearer than row 1 and not taken, but
         // it still bars row 3, which has two pieces again.
         {"untaken row sets the bar",
-         {Position{}, AnswerRow({Red, Mute}), AnswerRow({BlueMask}), AnswerRow({Mute, Mute + 1})}, 2, 1},
+         {Position{}, AnswerRow({Red, Mute}), AnswerRow({BlueMask}), AnswerRow({Mute, Mute + 1})},
+         2,
+         1},
         {"fewer and cheaper wins", {Position{}, AnswerRow({Red, Mute}), AnswerRow({Blue})}, 1, 2},
         {"equal price is not taken", {Position{}, AnswerRow({Red}), AnswerRow({Red + 1})}, 1, 1},
         {"more pieces passed over", {Position{}, AnswerRow({Red}), AnswerRow({Mute, Mute + 1})}, 1, 1},

@@ -47,8 +47,8 @@ TEST(Drawing, PiecesWhereThePlayedPositionHasThemShowItsFaces) {
     Place(row, 15, 5, 1, FaceBlank);  // Black Red Mask on the board
     Place(row, 13, 6, 1, FaceRed);    // the Black Ace, elsewhere in the played position
     Position played = row;
-    played[14].Weapon = FaceBlank;    // the Twister turned in the reserve
-    played[15].Weapon = FaceRed;      // the Red Mask turned on its square
+    played[14].Weapon = FaceBlank;      // the Twister turned in the reserve
+    played[15].Weapon = FaceRed;        // the Red Mask turned on its square
     Place(played, 13, 7, 1, FaceBlue);  // not where the row has it: its face is not taken
     TwoRows rows(row, row);
     DrawingContext context;
@@ -80,9 +80,8 @@ TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
         bool hidden, hit;
     };
     const Expect table[] = {
-        {21, 5, 1, true, false}, {22, 5, 2, true, false}, {15, 5, 3, false, true},
-        {9, 6, 1, true, false},  {23, 6, 2, false, true},
-        {24, 7, 1, true, false}, {1, 7, 2, false, false},
+        {21, 5, 1, true, false}, {22, 5, 2, true, false}, {15, 5, 3, false, true}, {9, 6, 1, true, false},
+        {23, 6, 2, false, true}, {24, 7, 1, true, false}, {1, 7, 2, false, false},
     };
     for (const Expect& e : table) {
         const PieceDrawing& piece = d.Pieces[e.piece];
@@ -98,7 +97,7 @@ TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
 TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
     Position p = Start();
     Capture(p, 5);  // White Red held by Black (local)
-    Capture(p, 9);   // White Mute held and tendered
+    Capture(p, 9);  // White Mute held and tendered
     Mark(p, 9, MoveTendered);
     Capture(p, 13);  // Black Ace held by White, tendered back
     Mark(p, 13, MoveTendered);
@@ -131,8 +130,8 @@ TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
 
 TEST(Drawing, MoreThanSixCapturedIsSaidAndTheSeventhIsNotDrawn) {
     Position p = Start();
-    for (int piece = 5; piece <= 11; ++piece) Capture(p, piece);    // seven White pieces held
-    for (int piece = 17; piece <= 23; ++piece) Capture(p, piece);   // seven Black pieces lost
+    for (int piece = 5; piece <= 11; ++piece) Capture(p, piece);   // seven White pieces held
+    for (int piece = 17; piece <= 23; ++piece) Capture(p, piece);  // seven Black pieces lost
     const PositionDrawing d = TwoRows(p, p).Draw();
     EXPECT_EQ(d.HeldExtra, "More than 6 captured!");
     EXPECT_EQ(d.LostExtra, "More than 6 captured!");
@@ -154,7 +153,7 @@ TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
     Place(before, 21, 1, 1);
     Place(before, 17, 2, 1);
     Position now = before;
-    Place(now, 21, 5, 1);       // moved 1 -> 5
+    Place(now, 21, 5, 1);  // moved 1 -> 5
     Mark(now, 21, MoveMoved);
     Place(now, 17, 6, 2);  // captured on 6, came from 2
     Mark(now, 17, MoveCaptureTop);
@@ -200,7 +199,7 @@ TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     Position p = Start();
     Place(p, 21, 4, 1);
     Place(p, 22, 4, 3);  // gap at height 2
-    p[9].Weapon = 7;   // no such face
+    p[9].Weapon = 7;     // no such face
     Place(p, 9, 8, 1);
     p[5].Square = 40;  // no such square
     TwoRows rows(p, p);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "play/Game.h"
-#include "support/ErrorReport.h"
 #include "support/DebugLog.h"
+#include "support/ErrorReport.h"
 #include "tests/play/FakeView.h"
 
 namespace vortana {
@@ -76,7 +76,8 @@ TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
 
 TEST(BugAssertDeathTest, LogsTheLineAndStops) {
     const std::filesystem::path saved = std::filesystem::current_path();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vortana-bugassert-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vortana-bugassert-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     BugAssert(true, "never logged");

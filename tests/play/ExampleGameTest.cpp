@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "play/ExampleCommentary.h"
 #include "play/Game.h"
@@ -97,8 +97,8 @@ TEST_F(Example, StepsToBlacksWinAndBack) {
         ASSERT_TRUE(game.Run(Command::Forward));
         ExpectExampleAt(game, view, row);
     }
-    EXPECT_EQ(view.LastPrompt().rfind("BLACK WINS ON 15TH MOVE!!!  FACES DOWN WHITE'S BLUFF AT MOVE 12.  To finish ", 0),
-              0u);
+    EXPECT_EQ(
+        view.LastPrompt().rfind("BLACK WINS ON 15TH MOVE!!!  FACES DOWN WHITE'S BLUFF AT MOVE 12.  To finish ", 0), 0u);
     EXPECT_EQ(GameResult(S().GameHistory, ExampleGameRows), GameOutcome::BlackBySixStack);
     ASSERT_TRUE(game.Run(Command::Forward));  // there is nothing after the win
     ExpectExampleAt(game, view, ExampleGameRows);
@@ -127,7 +127,7 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
         const char* name;
         bool canSave;
         std::vector<Answer> answers;
-        bool saveSucceeds;        // what the Save Game As dialog does when asked
+        bool saveSucceeds;  // what the Save Game As dialog does when asked
         std::string question;
         bool opens;
         int saves;

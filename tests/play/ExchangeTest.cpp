@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "tests/support/ScriptedComputer.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/ScriptedComputer.h"
 
 namespace vortana {
 namespace {
@@ -70,8 +70,12 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     EXPECT_EQ(S().GameHistory[4][17].MoveType, MoveTendered);
     // The Red alone answers 5 exactly: the tender may not be refused.
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::TenderPending, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 4,
-                     .MovesLocked = false, .CanSave = false,
+                    {.Phase = GamePhase::TenderPending,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 4,
+                     .ShownRow = 4,
+                     .MovesLocked = false,
+                     .CanSave = false,
                      .Prompt = "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = "
                                "5.  If you have an equal or lessor point value you must exchange prisoners.  You can "
                                "always give a greater point value if you wish.  Drag pieces to your Tender box, click "
@@ -120,14 +124,18 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_EQ(row[4].Prisoner, NotPrisoner);
     EXPECT_EQ(row[4].Revealed, 0);
     EXPECT_EQ(row[5].Prisoner, 5);
-    EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::ExchangeDone, .SideToMove = Side::Black, .MoveNumber = 5, .ShownRow = 4,
-                     .MovesLocked = false, .CanSave = true,
-                     .Prompt = "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
-                               "total of 8 points.  It is now your turn.",
-                     .Enabled = {{Control::ResignButton, true},
-                                 {Control::ExchangeButton, false},
-                                 {Control::ExchangeCancelButton, false}}});
+    EXPECT_TURN_END(
+        game, view,
+        {.Phase = GamePhase::ExchangeDone,
+         .SideToMove = Side::Black,
+         .MoveNumber = 5,
+         .ShownRow = 4,
+         .MovesLocked = false,
+         .CanSave = true,
+         .Prompt = "The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
+                   "total of 8 points.  It is now your turn.",
+         .Enabled = {
+             {Control::ResignButton, true}, {Control::ExchangeButton, false}, {Control::ExchangeCancelButton, false}}});
     EXPECT_FALSE(S().Tender.Answering);
     EXPECT_FALSE(S().Saving.GameSaved);
     for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
@@ -222,8 +230,12 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
     game.Run(Command::RefuseExchange);
     EXPECT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::TenderRefused, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::TenderRefused,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 4,
+                     .ShownRow = 3,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "You chose to Refuse the computer's offer for exchanging prisoners.  The computer will "
                                "now select another move.  Click Computer Move when ready.",
                      .Enabled = {{Control::ComputerMoveButton, true},
@@ -254,14 +266,18 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[4].MoveType, MoveTenderReturned);
     EXPECT_EQ(row[17].MoveType, MoveAnswerReturned);
-    EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 6, .ShownRow = 5,
-                     .MovesLocked = false, .CanSave = true,
-                     .Prompt = "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It "
-                               "is now the computer's turn.  Click Computer Move when ready.",
-                     .Enabled = {{Control::ComputerMoveButton, true},
-                                 {Control::ResignButton, false},
-                                 {Control::ExchangeButton, false}}});
+    EXPECT_TURN_END(
+        game, view,
+        {.Phase = GamePhase::Playing,
+         .SideToMove = Side::White,
+         .MoveNumber = 6,
+         .ShownRow = 5,
+         .MovesLocked = false,
+         .CanSave = true,
+         .Prompt = "The computer's response to your exchange was:  Red(5 points),  -- Total Value = 5.  It "
+                   "is now the computer's turn.  Click Computer Move when ready.",
+         .Enabled = {
+             {Control::ComputerMoveButton, true}, {Control::ResignButton, false}, {Control::ExchangeButton, false}}});
     EXPECT_EQ(S().Tender.ChosenAnswer, 1);
     EXPECT_TRUE(view.HitTargets[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());

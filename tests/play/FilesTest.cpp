@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "play/HelpTexts.h"
 #include "play/RecordFiles.h"
@@ -93,8 +93,8 @@ TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheGameUnsaved) {
     view.WriteFailure = "No space left on device";
     view.SaveChoices.push_back(PathOf("full.vor"));
     game.Run(Command::SaveGameAs);
-    EXPECT_EQ(view.MessageTexts(),
-              std::vector<std::string>{"The game could not be saved to " + PathOf("full.vor") + ".\rNo space left on device"});
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The game could not be saved to " + PathOf("full.vor") +
+                                                            ".\rNo space left on device"});
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_TRUE(S().Saving.SavePath.empty());
 
@@ -106,8 +106,8 @@ TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheGameUnsaved) {
     view.ClearLog();
     view.WriteFailure = "Permission denied";
     game.Run(Command::SaveGame);
-    EXPECT_EQ(view.MessageTexts(),
-              std::vector<std::string>{"The game could not be saved to " + PathOf("saved.vor") + ".\rPermission denied"});
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The game could not be saved to " + PathOf("saved.vor") +
+                                                            ".\rPermission denied"});
     EXPECT_FALSE(S().Saving.GameSaved);
 }
 

@@ -176,9 +176,9 @@ struct Trace {
     bool operator==(const Trace&) const = default;
 };
 Trace TraceOf(Match& m) {
-    return {m.view.Messages.size(), m.view.Prompts.size(),     m.view.Drawings.size(),
-            m.view.InfoWindows.size(), m.S().GameHistory.size(), m.view.Clears,
-            m.view.Closed,          m.S().Turn.Phase,          m.view.Clipboard};
+    return {m.view.Messages.size(),   m.view.Prompts.size(), m.view.Drawings.size(), m.view.InfoWindows.size(),
+            m.S().GameHistory.size(), m.view.Clears,         m.view.Closed,          m.S().Turn.Phase,
+            m.view.Clipboard};
 }
 
 TEST(GameEndControls, NoTurnControlStaysArmed) {

@@ -217,8 +217,9 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
                         captures = captures || (at.Square == square && at.MoveType == MoveCaptureTop &&
                                                 at.Weapon == S().WorkingPosition[0][piece].Weapon);
                     }
-                    const ReachMark expected =
-                        !accepted ? ReachMark::None : captures ? ReachMark::Capture : ReachMark::Move;
+                    const ReachMark expected = !accepted  ? ReachMark::None
+                                               : captures ? ReachMark::Capture
+                                                          : ReachMark::Move;
                     EXPECT_EQ((*tints)[static_cast<std::size_t>(square)], expected);
                     // The move dialog was cancelled: nothing changed.
                     EXPECT_EQ(S().GameHistory, history);

@@ -106,7 +106,8 @@ private:
         PositionArray all = Candidates(GenerationMode::WithTenders);
         PositionArray tenders = EmptyPositionArray();
         for (int r = 1; r <= LastRow(all); ++r)
-            if (Marks(all[static_cast<std::size_t>(r)], MoveTendered)) tenders.push_back(all[static_cast<std::size_t>(r)]);
+            if (Marks(all[static_cast<std::size_t>(r)], MoveTendered))
+                tenders.push_back(all[static_cast<std::size_t>(r)]);
         return tenders;
     }
     void Append(const PositionArray& list, int row) {

@@ -61,16 +61,10 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
         {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, 17, OverSquare(5),
          "Sorry, it's not your turn."},
-        {"own prisoner",
-         [](GameState& s) {
-             s.WorkingPosition[0][13].Prisoner = 13;
-         },
-         17, InTenderBox(), "Sorry, you can't move the opponents prisoners."},
-        {"nothing to get back",
-         [](GameState& s) {
-             s.WorkingPosition[0][5].Prisoner = 5;
-         },
-         5, InTenderBox(), "Sorry, there are no opposing pieces to exchange."},
+        {"own prisoner", [](GameState& s) { s.WorkingPosition[0][13].Prisoner = 13; }, 17, InTenderBox(),
+         "Sorry, you can't move the opponents prisoners."},
+        {"nothing to get back", [](GameState& s) { s.WorkingPosition[0][5].Prisoner = 5; }, 5, InTenderBox(),
+         "Sorry, there are no opposing pieces to exchange."},
         {"held prisoner off the box",
          [](GameState& s) {
              s.WorkingPosition[0][5].Prisoner = 5;
@@ -78,8 +72,8 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
          },
          5, OverSquare(3), nullptr},
         {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
-        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, 21,
-         InTenderBox(), nullptr},
+        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, 21, InTenderBox(),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +189,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         int slot, piece, weapon, newSlot;
     };
     const Case cases[] = {
-        {1, 1, FaceBlue, 13},  {13, 1, FaceRed, 1},     {17, 13, FaceBlue, 29}, {2, 2, FaceBlank, 14},
+        {1, 1, FaceBlue, 13},      {13, 1, FaceRed, 1},   {17, 13, FaceBlue, 29}, {2, 2, FaceBlank, 14},
         {30, 14, FaceTwister, 18}, {31, 15, FaceRed, 19}, {32, 16, FaceBlue, 20}, {4, 4, FaceBlank, 16},
     };
     for (const Case& c : cases) {

@@ -32,22 +32,27 @@ TEST_F(NewGame, AnEmailGameWithItsCreatorBlack) {
     };
     game.Run(Command::StartNewGame);
     EXPECT_EQ(view.NewGameDialogs, 1);
-    EXPECT_EQ(S().Identity, (GameIdentity{"Tuesday game", "Undefined", "Ann", "Kfoum",
-                                          ScrambleText("Hidden1", "Tuesday game")}));
+    EXPECT_EQ(S().Identity,
+              (GameIdentity{"Tuesday game", "Undefined", "Ann", "Kfoum", ScrambleText("Hidden1", "Tuesday game")}));
     EXPECT_EQ(S().Turn.Type, GameType::Email);
     EXPECT_EQ(S().Turn.LocalSide, Side::Black);
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_EQ(view.Caption(Control::GameNameLabel), "Tuesday game");
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Email Opponent");
-    EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::NewGame, .SideToMove = Side::Black, .MoveNumber = 1, .ShownRow = 1,
-                     .MovesLocked = false, .CanSave = false,
-                     .Prompt = "It's your move!  Black always goes first and places two pieces in a stack on a "
-                               "perimeter square.  Start by dragging one of your pieces to any square around the "
-                               "outside of the board.  Since this is an email type game you will need to send your "
-                               "completed opening 2-stack move to your opponent.",
-                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false},
-                                 {Control::SaveGameItem, false}}});
+    EXPECT_TURN_END(
+        game, view,
+        {.Phase = GamePhase::NewGame,
+         .SideToMove = Side::Black,
+         .MoveNumber = 1,
+         .ShownRow = 1,
+         .MovesLocked = false,
+         .CanSave = false,
+         .Prompt = "It's your move!  Black always goes first and places two pieces in a stack on a "
+                   "perimeter square.  Start by dragging one of your pieces to any square around the "
+                   "outside of the board.  Since this is an email type game you will need to send your "
+                   "completed opening 2-stack move to your opponent.",
+         .Enabled = {
+             {Control::ComputerMoveButton, false}, {Control::ResignButton, false}, {Control::SaveGameItem, false}}});
 
     // After his opening the game waits to be sent.
     PlayBlackOpening();
@@ -73,8 +78,12 @@ TEST_F(NewGame, AComputerGameAsWhiteLetsTheComputerOpen) {
     EXPECT_EQ(S().Turn.LocalSide, Side::White);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::NewGame, .SideToMove = Side::Black, .MoveNumber = 1, .ShownRow = 1,
-                     .MovesLocked = false, .CanSave = false,
+                    {.Phase = GamePhase::NewGame,
+                     .SideToMove = Side::Black,
+                     .MoveNumber = 1,
+                     .ShownRow = 1,
+                     .MovesLocked = false,
+                     .CanSave = false,
                      .Prompt = "Since you are playing White, the computer gets to make the first move.  The computer "
                                "will open the game by placing two pieces in a stack on an outside square.  Click "
                                "Computer Move when ready.",
@@ -138,8 +147,9 @@ TEST_F(NewGame, AHalfMadeOpeningIsThrownAwayOnlyWhenThePlayerSaysSo) {
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::OKCancel);
     EXPECT_EQ(view.Messages[0].Title, "New Vortana Game");
-    EXPECT_EQ(view.Messages[0].Text, "The current game is in a state that cannot be saved.\r"
-                                     "Do you wish to throw this game away and start a new game?");
+    EXPECT_EQ(view.Messages[0].Text,
+              "The current game is in a state that cannot be saved.\r"
+              "Do you wish to throw this game away and start a new game?");
     EXPECT_TRUE(S() == before);
 
     view.Answers.push_back(Answer::OK);

@@ -26,9 +26,7 @@ protected:
         };
     }
     bool Open(const GameRecord& record) { return Open(WriteGameRecord(record)); }
-    bool Open(const std::string& text) {
-        return game.Flows().OpenRecord.Open(text, RecordSource::FromClipboard());
-    }
+    bool Open(const std::string& text) { return game.Flows().OpenRecord.Open(text, RecordSource::FromClipboard()); }
     // An e-mail game of `moves` half-moves after the openings, opened by Bert as Black.
     void OpenEmailGameAsBert(int moves) {
         LegalGame legal(3);
@@ -102,13 +100,17 @@ TEST_F(OpenRecord, EmailGameOpenedByThePlayerToMove) {
     std::string described = game.Flows().Review.DescribeRow(3);
     described.erase(0, described.find_first_not_of(' '));
     ASSERT_FALSE(described.empty());
-    EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
-                     .MovesLocked = false, .CanSave = true,
-                     .Prompt = std::string(EmailPrompt) + "Bert has completed his move.  Now it is your turn.  " +
-                               described,
-                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, true},
-                                 {Control::SaveGameItem, true}}});
+    EXPECT_TURN_END(
+        game, view,
+        {.Phase = GamePhase::Playing,
+         .SideToMove = Side::White,
+         .MoveNumber = 4,
+         .ShownRow = 3,
+         .MovesLocked = false,
+         .CanSave = true,
+         .Prompt = std::string(EmailPrompt) + "Bert has completed his move.  Now it is your turn.  " + described,
+         .Enabled = {
+             {Control::ComputerMoveButton, false}, {Control::ResignButton, true}, {Control::SaveGameItem, true}}});
     EXPECT_EQ(S().Identity.GameName, "Friday match");
     EXPECT_EQ(view.Caption(Control::GameNameLabel), "Friday match");
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Email Opponent");
@@ -163,8 +165,12 @@ TEST_F(OpenRecord, WhiteJoinsANewEmailGame) {
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"This is a new email game and your opponent is Bert.\r"
                                                             "It is your turn to assemble an opening 2-stack."});
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::BlackOpened,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 2,
+                     .ShownRow = 1,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "Each player opens with a 2-stack on a perimeter square.  Start by dragging one piece "
                                "to an outside square.",
                      .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false}}});
@@ -233,8 +239,8 @@ TEST_F(OpenRecord, AResignationTurnsTheWinnersGameIntoAReview) {
     EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_TRUE(S().Shown.ReviewView);
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
-    EXPECT_EQ(S().Shown.PromptText,
-              game.Flows().Review.DescribeRow(3) + "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by White's resignation.");
+    EXPECT_EQ(S().Shown.PromptText, game.Flows().Review.DescribeRow(3) +
+                                        "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by White's resignation.");
 
     // The resigner himself waits for the confirmation.
     view.ClearLog();
@@ -245,8 +251,12 @@ TEST_F(OpenRecord, AResignationTurnsTheWinnersGameIntoAReview) {
                                                             "game will be open for review."});
     EXPECT_EQ(S().Turn.Type, GameType::Email);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::ResignSent, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
-                     .MovesLocked = true, .CanSave = true,
+                    {.Phase = GamePhase::ResignSent,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 4,
+                     .ShownRow = 3,
+                     .MovesLocked = true,
+                     .CanSave = true,
                      .Prompt = "You chose to resign from this game.  After your opponent confirms the resignation "
                                "the game will be open for review.",
                      .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false}}});
@@ -303,10 +313,15 @@ TEST_F(OpenTender, TheTendererWaits) {
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"You have tendered prisoners for exchange and are waiting\r"
                                                             "for the opponent to respond."});
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::TenderPending, .SideToMove = Opponent(tenderer), .MoveNumber = legal.Last(),
-                     .ShownRow = legal.Last(), .MovesLocked = true, .CanSave = true,
+                    {.Phase = GamePhase::TenderPending,
+                     .SideToMove = Opponent(tenderer),
+                     .MoveNumber = legal.Last(),
+                     .ShownRow = legal.Last(),
+                     .MovesLocked = true,
+                     .CanSave = true,
                      .Prompt = "You have tendered prisoners for exchange and are waiting for the opponent to respond.",
-                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false},
+                     .Enabled = {{Control::ComputerMoveButton, false},
+                                 {Control::ResignButton, false},
                                  {Control::ExchangeRefuseButton, false}}});
     EXPECT_FALSE(S().Tender.Answering);
 }
@@ -330,14 +345,16 @@ TEST_F(OpenTender, TheOpponentAnswersOrRefuses) {
 TEST_F(OpenTender, AnExchangeCompletedSeenByBothSides) {
     ASSERT_TRUE(legal.Answer());
     OpenAs(tenderer, GamePhase::ExchangeDone);
-    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent has responded to your exchange.  Since the \r"
-                                                            "exchange occupied your turn, it is now the opponents turn."});
+    EXPECT_EQ(view.MessageTexts(),
+              std::vector<std::string>{"Your opponent has responded to your exchange.  Since the \r"
+                                       "exchange occupied your turn, it is now the opponents turn."});
     EXPECT_EQ(S().Shown.PromptText, "The Prisoner Exchange is now complete -  waiting for opponents next move.");
     EXPECT_TRUE(S().Turn.MovesLocked);
 
     OpenAs(Opponent(tenderer), GamePhase::ExchangeDone);
-    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"You previously responded to your opponents exchange and may \r"
-                                                            "have sent him the game.  In any case, it is now your move."});
+    EXPECT_EQ(view.MessageTexts(),
+              std::vector<std::string>{"You previously responded to your opponents exchange and may \r"
+                                       "have sent him the game.  In any case, it is now your move."});
     EXPECT_EQ(S().Shown.PromptText, "Prisoner Exchange complete, it is now your move.");
     EXPECT_FALSE(S().Turn.MovesLocked);
     EXPECT_EQ(S().Turn.SideToMove, S().Turn.LocalSide);
@@ -351,8 +368,12 @@ TEST_F(OpenTender, ARefusalGivesTheTendererHisTurnAgain) {
               std::vector<std::string>{"Your opponent refused your offer of prisoners for exchange.\r"
                                        "It is your turn to offer another amount or make another move."});
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::Playing, .SideToMove = tenderer, .MoveNumber = legal.Last() + 1,
-                     .ShownRow = legal.Last(), .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::Playing,
+                     .SideToMove = tenderer,
+                     .MoveNumber = legal.Last() + 1,
+                     .ShownRow = legal.Last(),
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "Prisoner Exchange offer refused.  It is your turn to offer another amount or make "
                                "another move.",
                      .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, true}}});

@@ -83,7 +83,6 @@ inline void ChooseHeight(OnboardDialogModel& model, int height) { ChooseOnboardH
 // Returns whether OK found a matching legal result.
 inline bool WalkTo(MoveDialogModel& model, const Position& row) { return WalkStackTo(model, row); }
 
-
 // A history of the two openings (Black Mutes 21, 22 on square 0, White Mutes
 // 9, 10 on square 3) followed by `rows` (MoveTypes as given).
 inline PositionArray HistoryEndingWith(const std::vector<Position>& rows) {
@@ -153,8 +152,8 @@ inline void PrintTo(const TurnEnd& t, std::ostream* out) {
 // The TurnEnd the game and the window show now, for the controls `expected` names.
 inline TurnEnd TurnEndOf(const Game& game, const FakeView& view, const TurnEnd& expected) {
     const GameState& s = game.State();
-    TurnEnd now{s.Turn.Phase,        s.Turn.SideToMove,   s.Turn.MoveNumber, s.Shown.Row,
-                s.Turn.MovesLocked, s.Saving.CanSave,    s.Shown.PromptText, {}};
+    TurnEnd now{s.Turn.Phase,       s.Turn.SideToMove, s.Turn.MoveNumber,  s.Shown.Row,
+                s.Turn.MovesLocked, s.Saving.CanSave,  s.Shown.PromptText, {}};
     for (const auto& [control, on] : expected.Enabled) {
         const std::optional<bool> state = view.IsEnabled(control);
         now.Enabled[control] = state.value_or(!on);  // never switched counts as not what was expected
@@ -162,9 +161,9 @@ inline TurnEnd TurnEndOf(const Game& game, const FakeView& view, const TurnEnd& 
     return now;
 }
 
-#define EXPECT_TURN_END(game, view, ...)                                 \
-    do {                                                                 \
-        const ::vortana::testing::TurnEnd expected_ = __VA_ARGS__;       \
+#define EXPECT_TURN_END(game, view, ...)                                            \
+    do {                                                                            \
+        const ::vortana::testing::TurnEnd expected_ = __VA_ARGS__;                  \
         EXPECT_EQ(::vortana::testing::TurnEndOf(game, view, expected_), expected_); \
     } while (false)
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/play/PlaySupport.h"
 #include "engine/Random.h"
+#include "tests/play/PlaySupport.h"
 
 namespace vortana {
 namespace {
@@ -28,9 +28,7 @@ protected:
     }
     GameState& S() { return game.State(); }
     // How the last drawing shows `piece`.
-    const PieceDrawing& Drawn(int piece) const {
-        return view.Drawings.back().Pieces[static_cast<std::size_t>(piece)];
-    }
+    const PieceDrawing& Drawn(int piece) const { return view.Drawings.back().Pieces[static_cast<std::size_t>(piece)]; }
 
     FakeView view;
     Game game{view, std::make_unique<SeededRandom>(7)};

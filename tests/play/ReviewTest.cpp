@@ -139,14 +139,17 @@ TEST_F(Review, CaptureDescriptions) {
     EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square: - Red - Mute.");
 
     S().Shown.CapturesHidden = true;
-    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
+    EXPECT_EQ(
+        game.Flows().Review.DescribeCapture(7),
+        "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
     S().Shown.CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
-    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black flipped the Red and then captured one piece on the red square: Red.");
+    EXPECT_EQ(game.Flows().Review.DescribeCapture(7),
+              "  Black flipped the Red and then captured one piece on the red square: Red.");
 }
 
 TEST_F(Review, ExchangeDescription) {
@@ -214,7 +217,8 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     EXPECT_TRUE(S().Turn.MovesLocked);
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     const std::string ending = "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
-    EXPECT_EQ(S().Shown.PromptText, "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
+    EXPECT_EQ(S().Shown.PromptText,
+              "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
     EXPECT_FALSE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
 }

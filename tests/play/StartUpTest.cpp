@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "play/Game.h"
 #include "play/RecordFiles.h"
@@ -25,8 +25,9 @@ class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDirectory_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("vortana-startup-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() / ("vortana-startup-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder_);
     }
     void TearDown() override {
@@ -210,7 +211,8 @@ TEST_F(StartUp, RecordFailingThePositionChecksIsRefusedThenDefaultGame) {
     const std::string path = WriteFile("gap.vor", WriteGameRecord(record));
     Start(path);
     ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - The game record is damaged: ", 0), 0u)
+    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - The game record is damaged: ", 0),
+              0u)
         << view.Messages[0].Text;
     ExpectDefaultGame();
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
@@ -256,11 +258,7 @@ TEST_F(StartUp, OversizedFileIsRefusedThenDefaultGame) {
 
 TEST(CommandLine, QuotesDropTheFirstAndLastCharacters) {
     const std::pair<std::string, std::string> cases[] = {
-        {"game.vor", "game.vor"},
-        {"\"my game.vor\"", "my game.vor"},
-        {"\"", ""},
-        {"a\"b", "\""},
-        {"", ""},
+        {"game.vor", "game.vor"}, {"\"my game.vor\"", "my game.vor"}, {"\"", ""}, {"a\"b", "\""}, {"", ""},
     };
     for (const auto& [line, name] : cases) EXPECT_EQ(CommandLineFileName(line), name) << line;
 }

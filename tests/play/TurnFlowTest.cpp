@@ -93,8 +93,12 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     EXPECT_EQ(row[21].MoveType, MoveOpening);
     EXPECT_EQ(row[17].Height, 2);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::BlackOpened,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 2,
+                     .ShownRow = 1,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "It is now the computer's turn to make its opening 2-stack.  Click the Computer Move "
                                "button when ready.",
                      .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
@@ -117,8 +121,12 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(LastRow(S().GameHistory), 1);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::BlackOpened, .SideToMove = Side::White, .MoveNumber = 2, .ShownRow = 1,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::BlackOpened,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 2,
+                     .ShownRow = 1,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "Now it's your turn to assemble your opening 2-stack.  Start by dragging a piece to an "
                                "outside square.",
                      .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, false}}});
@@ -152,8 +160,12 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_EQ(row[5].Height, 2);
     EXPECT_EQ(row[5].MoveType, MoveOpening);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::Playing, .SideToMove = Side::Black, .MoveNumber = 3, .ShownRow = 2,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::Playing,
+                     .SideToMove = Side::Black,
+                     .MoveNumber = 3,
+                     .ShownRow = 2,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "It is now the computer's turn to make a move.  It will either onboard another piece or "
                                "move pieces that are already on the board.  Click Computer Move when ready.",
                      .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
@@ -176,7 +188,6 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
-
 TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     PlayOpenings();
     ASSERT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
@@ -189,8 +200,12 @@ TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     EXPECT_EQ(row[23].Height, 1);
     EXPECT_EQ(row[23].MoveType, MoveOnboarded);
     EXPECT_TURN_END(game, view,
-                    {.Phase = GamePhase::Playing, .SideToMove = Side::White, .MoveNumber = 4, .ShownRow = 3,
-                     .MovesLocked = false, .CanSave = true,
+                    {.Phase = GamePhase::Playing,
+                     .SideToMove = Side::White,
+                     .MoveNumber = 4,
+                     .ShownRow = 3,
+                     .MovesLocked = false,
+                     .CanSave = true,
                      .Prompt = "You onboarded to the yellow square at a height of 1.  It is now the computer's turn, "
                                "click Computer Move when ready.",
                      .Enabled = {{Control::ComputerMoveButton, true}, {Control::ResignButton, false}}});
@@ -324,8 +339,7 @@ TEST(BoardDropRefusal, TheMessageComesBeforeThePieceReturns) {
     Arrange(g, MaskOnMute());
     ordered.Events.clear();
     DragPiece(g, 21, Square(10));
-    EXPECT_EQ(ordered.Events,
-              (std::vector<std::string>{"That piece can't move to that square.", "put back 25"}));
+    EXPECT_EQ(ordered.Events, (std::vector<std::string>{"That piece can't move to that square.", "put back 25"}));
 }
 
 TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
@@ -431,9 +445,12 @@ TEST_F(TurnFlow, DoMoveOverRefusals) {
         const char* message;
     };
     const Case cases[] = {
-        {"review", GameType::Review, Side::Black, GamePhase::Playing, 4, Side::White, "Moves in Review games can't be undone."},
-        {"email", GameType::Email, Side::Black, GamePhase::Playing, 4, Side::White, "To undo an email move reload or re-paste the game."},
-        {"own turn", GameType::Computer, Side::Black, GamePhase::Playing, 4, Side::Black, "Your opponent's move can't be undone."},
+        {"review", GameType::Review, Side::Black, GamePhase::Playing, 4, Side::White,
+         "Moves in Review games can't be undone."},
+        {"email", GameType::Email, Side::Black, GamePhase::Playing, 4, Side::White,
+         "To undo an email move reload or re-paste the game."},
+        {"own turn", GameType::Computer, Side::Black, GamePhase::Playing, 4, Side::Black,
+         "Your opponent's move can't be undone."},
         {"first piece", GameType::Computer, Side::Black, GamePhase::BlackFirstPiece, 1, Side::Black,
          "To undo Black's opening start a new game."},
         {"black opened, white", GameType::Computer, Side::White, GamePhase::BlackOpened, 1, Side::White,

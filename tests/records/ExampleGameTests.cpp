@@ -96,8 +96,10 @@ PositionArray Candidates(VortanaEngine& engine, const PositionArray& history, in
         source[0] = row == 0 ? InitialPosition() : history[1];
         // The opening square is the one the example game used.
         const int square = row == 0 ? 8 : 7;
-        if (row == 0) engine.GenerateBlackOpenings(source, list, square, random);
-        else engine.GenerateWhiteOpenings(source, list, square, random);
+        if (row == 0)
+            engine.GenerateBlackOpenings(source, list, square, random);
+        else
+            engine.GenerateWhiteOpenings(source, list, square, random);
         return list;
     }
     const Side side = SideOfRow(row + 1);
@@ -124,8 +126,10 @@ GameRecord ScriptedExampleGame() {
         }
         const int chosen = PickRow(list, want, k);
         if (chosen == 0) break;
-        if (k == 1) ReplaceLastHistoryRow(list, chosen, history, sides);
-        else AppendHistoryRow(list, chosen, history, sides);
+        if (k == 1)
+            ReplaceLastHistoryRow(list, chosen, history, sides);
+        else
+            AppendHistoryRow(list, chosen, history, sides);
     }
     GameRecord record;
     record.GameName = std::string(ExampleGameName);
@@ -204,7 +208,8 @@ TEST(ExampleGame, EveryRowIsAResultGenerationListsFromTheRowBefore) {
 
 TEST(ExampleGame, BlackWinsWithASixStackOnTheFifteenthHalfMoveAndNotBefore) {
     const GameRecord record = ReadBuiltIn();
-    for (int r = 1; r < ExampleGameRows; ++r) EXPECT_EQ(GameResult(record.History, r), GameOutcome::None) << "row " << r;
+    for (int r = 1; r < ExampleGameRows; ++r)
+        EXPECT_EQ(GameResult(record.History, r), GameOutcome::None) << "row " << r;
     EXPECT_EQ(GameResult(record.History, ExampleGameRows), GameOutcome::BlackBySixStack);
 }
 
@@ -218,8 +223,8 @@ TEST(ExampleGame, ASavedCopyReadsBackAsTheSameGame) {
     EXPECT_EQ(again.Comments, saved.Comments);
     ASSERT_EQ(again.History.size(), builtIn.History.size());
     for (int r = 1; r <= ExampleGameRows; ++r) {
-        EXPECT_TRUE(SameMoveFields(again.History[static_cast<std::size_t>(r)],
-                                   builtIn.History[static_cast<std::size_t>(r)]))
+        EXPECT_TRUE(
+            SameMoveFields(again.History[static_cast<std::size_t>(r)], builtIn.History[static_cast<std::size_t>(r)]))
             << "row " << r;
     }
 }

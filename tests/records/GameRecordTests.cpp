@@ -7,8 +7,8 @@
 
 #include "engine/VortanaEngine.h"
 #include "records/GameRecord.h"
-#include "tests/records/RecordSamples.h"
 #include "records/Scramble.h"
+#include "tests/records/RecordSamples.h"
 
 namespace vortana {
 namespace {
@@ -121,7 +121,8 @@ TEST(GameRecordLayout, FourLinesOfFortyTwoLettersPerRowAndCrLfEverywhere) {
         EXPECT_EQ(lines[2].rfind("Bvortpl,Bob,", 0), 0u);
         for (int i = 3; i < 3 + 4 * rows; ++i) {
             ASSERT_EQ(lines[static_cast<std::size_t>(i)].size(), 42u);
-            EXPECT_TRUE(std::all_of(lines[static_cast<std::size_t>(i)].begin(), lines[static_cast<std::size_t>(i)].end(),
+            EXPECT_TRUE(std::all_of(lines[static_cast<std::size_t>(i)].begin(),
+                                    lines[static_cast<std::size_t>(i)].end(),
                                     [](char c) { return c >= 'a' && c <= 'z'; }));
         }
         EXPECT_EQ(lines[static_cast<std::size_t>(3 + 4 * rows)], "endvortgm");
@@ -142,7 +143,7 @@ TEST(GameRecordLayout, PasswordFieldsWrapTheStoredFormsWithTheNameTag) {
 
 TEST(GameRecordLayout, FirstLetterFollowsTheMoveLineShift) {
     GameRecord record = SampleRecord(2, 0, 1);  // review: no Weapon offset
-    record.GameName = "ab";                    // code sum 195
+    record.GameName = "ab";                     // code sum 195
     record.History[1][1].Square = 16;
     const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     // 16 + (195 + 7 x 1 + 1) = 219 = 11 (mod 26) -> "l"
@@ -155,8 +156,11 @@ TEST(GameRecordLayout, WeaponOffsetOnlyOutsideReviewAndTheExample) {
         int type;
         int added;
     };
-    const std::vector<Case> cases = {{"Some game", 0, 1}, {"Some game", 1, 1}, {"Some game", 2, 0},
-                                     {std::string(ExampleGameName), 0, 0}, {"Example Game 1 ", 0, 1}};
+    const std::vector<Case> cases = {{"Some game", 0, 1},
+                                     {"Some game", 1, 1},
+                                     {"Some game", 2, 0},
+                                     {std::string(ExampleGameName), 0, 0},
+                                     {"Example Game 1 ", 0, 1}};
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(c.type, 1, 3);
         record.GameName = c.name;
@@ -184,12 +188,12 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
     };
     // Reader is told type 0 and phase 7 are current.
     const std::vector<Case> cases = {
-        {24, 3, 1, 3},  // both stored
-        {7, 9, 1, 9},   // exactly seven carriers: both
-        {6, 3, 1, 7},   // five or six: type only, phase kept
-        {5, 3, 1, 7},   // the five-carrier case
-        {4, 3, 0, 7},   // fewer than five (older writers): neither
-        {24, -1, 1, 7}, // a phase outside 0..9 is not stored
+        {24, 3, 1, 3},   // both stored
+        {7, 9, 1, 9},    // exactly seven carriers: both
+        {6, 3, 1, 7},    // five or six: type only, phase kept
+        {5, 3, 1, 7},    // the five-carrier case
+        {4, 3, 0, 7},    // fewer than five (older writers): neither
+        {24, -1, 1, 7},  // a phase outside 0..9 is not stored
         {24, -2, 1, 7},
     };
     for (const Case& c : cases) {
@@ -210,11 +214,9 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
         bool reads;
     };
     const Case cases[] = {
-        {14 + 1, 14 + 4, true},  // e-mail game, phase 4
-        {14 + 2, 14 + 9, true},
-        {14 + 3, 14 + 4, false}, // no game type 3
-        {25, 14 + 4, false},
-        {14 + 0, 14 + 10, false}, // no phase 10
+        {14 + 1, 14 + 4, true},                            // e-mail game, phase 4
+        {14 + 2, 14 + 9, true}, {14 + 3, 14 + 4, false},   // no game type 3
+        {25, 14 + 4, false},    {14 + 0, 14 + 10, false},  // no phase 10
         {14 + 0, 25, false},
     };
     for (const Case& c : cases) {
@@ -278,7 +280,8 @@ TEST(GameRecordReading, MailQuotesIndentationBlankLinesAndCapitalsReadTheSame) {
         {"indented", [](const std::string& l) { return "    " + l; }},
         {"tab", [](const std::string& l) { return "\t" + l; }},
         {"blank line before", [](const std::string& l) { return "\r\n" + l; }},
-        {"capitals", [](const std::string& l) {
+        {"capitals",
+         [](const std::string& l) {
              std::string u = l;
              for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
              return u;
@@ -381,7 +384,8 @@ TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
     EXPECT_EQ(read(history[1][4]), (std::vector<int>(7, unshifted(4, 0))));
     // Letters past the 42nd are ignored.
     const std::string longer = full + "zzzz";
-    EXPECT_EQ(DecodeHistory({longer, full, full, full}, 1, name)[1], DecodeHistory({full, full, full, full}, 1, name)[1]);
+    EXPECT_EQ(DecodeHistory({longer, full, full, full}, 1, name)[1],
+              DecodeHistory({full, full, full, full}, 1, name)[1]);
     EXPECT_THROW(DecodeHistory({full, full, full}, 1, name), VortanaError);
 }
 
@@ -433,22 +437,22 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
         int expect;  // rows read, or TooFew / NoMoves
     };
     const std::vector<Case> cases = {
-        {0, 4},         // 17 entries -> 4.25 -> 4
-        {1, 4},         // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
-        {2, TooFew},    // 19 entries -> 4.75 -> 5, needs 20 lines
-        {-1, TooFew},   // 16 entries -> 4, but the marker is not a move line
-        {-2, TooFew},   // 15 entries -> 3.75 -> 4
-        {-3, TooFew},   // 14 entries -> 3.5 -> 4 (even)
-        {-4, 3},        // 13 entries -> 3.25 -> 3
-        {-5, TooFew},   // 12 entries -> 3, needs 12 lines but has 11
-        {-6, TooFew},   // 11 entries -> 2.75 -> 3
-        {-8, 2},        // 9 entries -> 2.25 -> 2
-        {-9, TooFew},   // 8 entries -> 2, needs 8 lines but has 7
-        {-10, TooFew},  // 7 entries -> 1.75 -> 2
-        {-12, 1},       // 5 entries -> 1.25 -> 1
-        {-14, TooFew},  // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
-        {-15, NoMoves}, // 2 entries -> 0.5 -> 0
-        {-16, NoMoves}, // only the marker
+        {0, 4},          // 17 entries -> 4.25 -> 4
+        {1, 4},          // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
+        {2, TooFew},     // 19 entries -> 4.75 -> 5, needs 20 lines
+        {-1, TooFew},    // 16 entries -> 4, but the marker is not a move line
+        {-2, TooFew},    // 15 entries -> 3.75 -> 4
+        {-3, TooFew},    // 14 entries -> 3.5 -> 4 (even)
+        {-4, 3},         // 13 entries -> 3.25 -> 3
+        {-5, TooFew},    // 12 entries -> 3, needs 12 lines but has 11
+        {-6, TooFew},    // 11 entries -> 2.75 -> 3
+        {-8, 2},         // 9 entries -> 2.25 -> 2
+        {-9, TooFew},    // 8 entries -> 2, needs 8 lines but has 7
+        {-10, TooFew},   // 7 entries -> 1.75 -> 2
+        {-12, 1},        // 5 entries -> 1.25 -> 1
+        {-14, TooFew},   // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
+        {-15, NoMoves},  // 2 entries -> 0.5 -> 0
+        {-16, NoMoves},  // only the marker
     };
     for (const Case& c : cases) {
         std::vector<std::string> changed(lines.begin(), lines.begin() + static_cast<long>(marker));
@@ -478,7 +482,8 @@ TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
 }
 
 TEST(GameRecordRows, RecordWithoutMoveLinesIsDamaged) {
-    const std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\nendvortgm\r\nendvortcomments\r\n";
+    const std::string text =
+        "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\nendvortgm\r\nendvortcomments\r\n";
     EXPECT_EQ(ErrorNumberOf(text), ErrorNumber::DamagedRecord);
 }
 
@@ -490,9 +495,8 @@ TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
         int row, piece, field, value;
     };
     const std::vector<Case> cases = {
-        {"Square 17", 1, 3, 1, 17},    {"Height 25", 2, 13, 2, 25}, {"Prisoner 0", 1, 24, 3, 0},
-        {"Weapon 4", 2, 2, 5, 4},      {"MoveType 0", 1, 5, 6, 0},  {"MoveType 14", 1, 5, 6, 14},
-        {"Revealed 2", 2, 9, 7, 2},
+        {"Square 17", 1, 3, 1, 17}, {"Height 25", 2, 13, 2, 25},  {"Prisoner 0", 1, 24, 3, 0}, {"Weapon 4", 2, 2, 5, 4},
+        {"MoveType 0", 1, 5, 6, 0}, {"MoveType 14", 1, 5, 6, 14}, {"Revealed 2", 2, 9, 7, 2},
     };
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, 4, 3);
@@ -618,7 +622,8 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"first White Blue not blue", [](GameRecord& r) { r.History[1][7].Weapon = FaceBlank; }},
         {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = FaceRed; }},
         {"no room for the game type", [](GameRecord& r) { r.History = SampleHistory(3, 5u, 4); }},
-        {"no room for the type of a review", [](GameRecord& r) {
+        {"no room for the type of a review",
+         [](GameRecord& r) {
              r.Type = GameType::Review;
              r.History = SampleHistory(3, 5u, 0);
          }},

@@ -60,7 +60,8 @@ TEST(RecordText, ASingleRecordReadsAsTheReaderReadsIt) {
 TEST(RecordText, ARecordInAPlayersCommentsStaysPartOfThem) {
     GameRecord record = SampleRecord(1, 4, 8);
     record.History.resize(7);
-    for (const std::string& comments : {std::string("The word beginvortgm alone"), "Here is last week's game:\r\n" + RecordText(4, "Last week")}) {
+    for (const std::string& comments :
+         {std::string("The word beginvortgm alone"), "Here is last week's game:\r\n" + RecordText(4, "Last week")}) {
         record.Comments = comments;
         const std::string text = WriteGameRecord(record);
         const RecordReading reading = ReadNewestRecord(text, GameType::Computer, GamePhase::NewGame);

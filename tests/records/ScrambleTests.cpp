@@ -29,13 +29,13 @@ TEST(Scramble, NameSumUsesWindows1252Codes) {
     const std::vector<Case> cases = {
         {"", 0},
         {"ab", 97 + 98},
-        {"\xC3\xA9", 233},           // é
-        {"\xE2\x82\xAC", 128},       // € sits at 0x80 in the code page
-        {"\xC5\xB8", 159},           // Ÿ
-        {"\xE4\xB8\xAD", 63},        // a character the code page lacks counts as "?"
-        {"\xF0\x9F\x98\x80", 63},    // so does one outside the basic plane
-        {"\xC2\x81", 63},            // an unassigned slot of the code page
-        {"\xE9", 233},               // a stray byte is taken as a code-page byte
+        {"\xC3\xA9", 233},         // é
+        {"\xE2\x82\xAC", 128},     // € sits at 0x80 in the code page
+        {"\xC5\xB8", 159},         // Ÿ
+        {"\xE4\xB8\xAD", 63},      // a character the code page lacks counts as "?"
+        {"\xF0\x9F\x98\x80", 63},  // so does one outside the basic plane
+        {"\xC2\x81", 63},          // an unassigned slot of the code page
+        {"\xE9", 233},             // a stray byte is taken as a code-page byte
         {"caf\xE9", 99 + 97 + 102 + 233},
         {"\x81", 63},
     };
@@ -62,7 +62,7 @@ TEST(Scramble, ShiftAndUnshiftWrapAroundTheAlphabet) {
     std::string narrow = "Hello, World";
     ShiftLetters(1, narrow);
     EXPECT_EQ(wide, narrow);
-    EXPECT_EQ(narrow, "ifmmpaaxpsme");  // capitals lowered, "," and " " read as "z"
+    EXPECT_EQ(narrow, "ifmmpaaxpsme");           // capitals lowered, "," and " " read as "z"
     std::string accented = "\xC3\xA9t\xC3\xA9";  // été: three characters
     ShiftLetters(0, accented);
     EXPECT_EQ(accented, "ztz");
@@ -102,11 +102,11 @@ TEST(Scramble, NameTagCountsCharacters) {
         {"abc", "abc"},
         {"abcde", "abcde"},
         {"Email Player1 vs Player2", "Email"},
-        {"\xC3\x9C\x62\xC3\xA9r game", "\xC3\x9C\x62\xC3\xA9r "},       // Über game -> "Über "
+        {"\xC3\x9C\x62\xC3\xA9r game", "\xC3\x9C\x62\xC3\xA9r "},  // Über game -> "Über "
         {"\xE4\xB8\xAD\xE6\x96\x87\xE5\x90\x8D\xE5\xAD\x97\xE5\x95\x8A\xE5\x93\x88",
          "\xE4\xB8\xAD\xE6\x96\x87\xE5\x90\x8D\xE5\xAD\x97\xE5\x95\x8A"},  // six CJK characters -> five
-        {"ab\xE9\xE9\xE9zz", "ab\xE9\xE9\xE9"},                          // stray bytes count one each
-        {"ab\xE2\x82", "ab\xE2\x82"},                                     // a cut-off sequence
+        {"ab\xE9\xE9\xE9zz", "ab\xE9\xE9\xE9"},                            // stray bytes count one each
+        {"ab\xE2\x82", "ab\xE2\x82"},                                      // a cut-off sequence
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NameTag(c.name), c.tag) << c.name;

@@ -15,23 +15,23 @@ inline Position DemoRow(bool afterCapture) {
     Position p = InitialPosition();
     auto put = [&](int piece, int square, int height, int weapon) { testing::Place(p, piece, square, height, weapon); };
     auto prisoner = [&](int piece) { testing::Capture(p, piece); };
-    put(21, 0, 1, FaceBlank);    // Black Mute
-    put(15, 0, 2, FaceBlank);    // Black Red Mask, blank side up
-    put(9, 3, 1, FaceBlank);     // White Mute
-    put(7, 3, 2, FaceBlue);      // White Blue
-    put(5, 3, 3, FaceRed);       // White Red
-    put(10, 5, 1, FaceBlank);    // White Mute
-    put(17, 5, 2, FaceRed);      // Black Red
-    put(2, 5, 3, FaceTwister);   // White Twister on top
-    put(22, 6, 1, FaceBlank);    // Black Mute
-    put(16, 9, 1, FaceBlank);    // Black Blue Mask
-    put(4, 9, 2, FaceBlue);      // White Blue Mask on top
-    put(1, 10, 1, FaceBlue);     // White Ace, blue side up
-    put(20, 12, 1, FaceBlue);    // Black Blue
-    put(11, 14, 1, FaceBlank);   // White Mute
-    put(3, 14, 2, FaceRed);      // White Red Mask, red side up
-    prisoner(12);  // White Mute held by Black
-    prisoner(18);  // Black Red held by White
+    put(21, 0, 1, FaceBlank);   // Black Mute
+    put(15, 0, 2, FaceBlank);   // Black Red Mask, blank side up
+    put(9, 3, 1, FaceBlank);    // White Mute
+    put(7, 3, 2, FaceBlue);     // White Blue
+    put(5, 3, 3, FaceRed);      // White Red
+    put(10, 5, 1, FaceBlank);   // White Mute
+    put(17, 5, 2, FaceRed);     // Black Red
+    put(2, 5, 3, FaceTwister);  // White Twister on top
+    put(22, 6, 1, FaceBlank);   // Black Mute
+    put(16, 9, 1, FaceBlank);   // Black Blue Mask
+    put(4, 9, 2, FaceBlue);     // White Blue Mask on top
+    put(1, 10, 1, FaceBlue);    // White Ace, blue side up
+    put(20, 12, 1, FaceBlue);   // Black Blue
+    put(11, 14, 1, FaceBlank);  // White Mute
+    put(3, 14, 2, FaceRed);     // White Red Mask, red side up
+    prisoner(12);               // White Mute held by Black
+    prisoner(18);               // Black Red held by White
     if (!afterCapture) {
         put(8, 6, 2, FaceBlue);   // White Blue on Black's Mute
         put(19, 2, 1, FaceBlue);  // Black's unit: Blue, Mute, Ace
@@ -86,8 +86,8 @@ inline void LoadDemoGame(Game& game) {
         for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
     PutHistory(game, std::move(history));
     game.Context().SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
-                   "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
-                   "click Computer Move when ready.");
+                             "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
+                             "click Computer Move when ready.");
 }
 
 // The demo game one half-move earlier, Black (at the screen) to move: his Ace

@@ -5,24 +5,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QStringList>
-#include <QTest>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
 
-#include "ui/main/BoardSurface.h"
 #include "ui/dialogs/PlayerInfoDialog.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Widgets.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
+#include "ui/main/BoardSurface.h"
+#include "ui/main/Layout.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/Widgets.h"
 
 namespace vortana::ui::test {
 
@@ -115,9 +115,7 @@ inline void ShowAndActivate(MainWindow& window, QSize size = QSize(880, 620)) {
 }
 
 // The surface point (logical pixels) of a design place in twips.
-inline QPoint SurfacePoint(const MainWindow& window, double x, double y) {
-    return window.Scale().Map(x, y).toPoint();
-}
+inline QPoint SurfacePoint(const MainWindow& window, double x, double y) { return window.Scale().Map(x, y).toPoint(); }
 
 // One gesture on HitTarget(slot): the press at the target's centre, drags that
 // carry the sprite's centre to surface points, and the release.
@@ -142,7 +140,6 @@ private:
     QPoint at_;
     QPoint grabToCentre_;
 };
-
 
 // Centre of square k in twips.
 inline QPointF SquareCentre(int k) {

@@ -173,8 +173,8 @@ private slots:
     void emailGameThroughFilesAndTheClipboard() {
         QTemporaryDir dir;
         const QString created = dir.filePath("created.vor");
-        const QByteArray made = RunCli({"mail", "new", "--game-name", "Window match", "--name", "Ann",
-                                        "--password", "annpw", "--square", "0", "--opening", "2", "--out", created});
+        const QByteArray made = RunCli({"mail", "new", "--game-name", "Window match", "--name", "Ann", "--password",
+                                        "annpw", "--square", "0", "--opening", "2", "--out", created});
         QVERIFY(!made.isEmpty());
 
         // Bob loads Ann's record and joins as White.
@@ -201,7 +201,8 @@ private slots:
         QTRY_VERIFY(hand.Done());
         hand.Then([](QWidget* w, QStringList& problems) {
             auto* dialog = qobject_cast<OnboardDialog*>(w);
-            const QString problem = dialog ? ChooseHeight(*dialog, 2) : QStringLiteral("expected the onboarding dialog");
+            const QString problem =
+                dialog ? ChooseHeight(*dialog, 2) : QStringLiteral("expected the onboarding dialog");
             if (!problem.isEmpty()) problems << problem;
         });
         Gesture(bob, DisplaySlot(10, FaceBlank)).DragTo(SquarePoint(bob, 3)).Release();
@@ -224,7 +225,8 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), s.Saving.GameString);
 
         // The window's record, read by the tool as Ann: her turn.
-        const QJsonObject shown = QJsonDocument::fromJson(RunCli({"mail", "show", sent, "--password", "annpw"})).object();
+        const QJsonObject shown =
+            QJsonDocument::fromJson(RunCli({"mail", "show", sent, "--password", "annpw"})).object();
         QCOMPARE(shown["turn"].toString(), QStringLiteral("yours"));
         QCOMPARE(shown["whiteName"].toString(), QStringLiteral("Bob"));
         QCOMPARE(shown["halfMoves"].toInt(), 2);

@@ -237,7 +237,7 @@ private slots:
     void aPieceTurnedInTheOnboardDialogStaysTurnedAfterCancel() {
         MessageCatcher catcher;
         Gesture(*window, 25).DragTo(SquarePoint(*window, 1)).Release();  // a Mute opens on square 1
-        const Places mask = PlacesOf(19);                                 // the Red Mask, red side up
+        const Places mask = PlacesOf(19);                                // the Red Mask, red side up
         bool cancel = true;
         QTimer dialogHand;
         connect(&dialogHand, &QTimer::timeout, this, [&] {

@@ -128,14 +128,16 @@ private slots:
             Gesture(*window, slot).DragTo(BoothPoint(*window)).Release();
             QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
             QVERIFY(catcher.Texts.isEmpty());
-            QVERIFY(seen.Text.startsWith("You dragged " + QString::fromStdString(PieceName(piece)) + " to the info booth."));
+            QVERIFY(seen.Text.startsWith("You dragged " + QString::fromStdString(PieceName(piece)) +
+                                         " to the info booth."));
             const Position& row = s.GameHistory.back();
             const auto expected = ExpectedReachMap(row, row, piece);
             int reached = 0;
             for (int k = 0; k < SquareCount; ++k) {
                 QVERIFY2(seen.Map[std::size_t(k)] == expected[std::size_t(k)],
                          qPrintable(QStringLiteral("piece %1, square %2").arg(piece).arg(k)));
-                reached += seen.Map[std::size_t(k)] == MapColour::Move || seen.Map[std::size_t(k)] == MapColour::Capture;
+                reached +=
+                    seen.Map[std::size_t(k)] == MapColour::Move || seen.Map[std::size_t(k)] == MapColour::Capture;
             }
             QVERIFY2(reached > 0, qPrintable(QString::number(piece)));
             QVERIFY(seen.Map[std::size_t(row[piece].Square)] == MapColour::Start ||
@@ -165,8 +167,8 @@ private slots:
         MessageCatcher catcher;
         window->MenuAction(Control::OrderingItem)->trigger();
         ClickControl(*window, Control::OrderButton);
-        QCOMPARE(catcher.Windows, (QStringList{"How To Order a Real Vortana Game Set",
-                                               "How To Order a Real Vortana Game Set"}));
+        QCOMPARE(catcher.Windows,
+                 (QStringList{"How To Order a Real Vortana Game Set", "How To Order a Real Vortana Game Set"}));
         QVERIFY(catcher.Texts.isEmpty());
         QVERIFY(BoardDrawn());
     }
@@ -248,13 +250,14 @@ private slots:
                 captures += expected[std::size_t(k)] == ReachMark::Capture;
             }
             // A tinted square is painted in its tint over its colour.
-            const int tinted = int(std::find_if(expected.begin(), expected.end(),
-                                                [](ReachMark m) { return m != ReachMark::None; }) -
-                                   expected.begin());
+            const int tinted =
+                int(std::find_if(expected.begin(), expected.end(), [](ReachMark m) { return m != ReachMark::None; }) -
+                    expected.begin());
             const QImage shot = window->Surface()->grab().toImage();
             const TwipRect square = layout::SquareRect(tinted);
-            const QPoint inside = (SurfacePoint(*window, square.Left + square.Width * 0.5, square.Top + square.Height * 0.3) *
-                                   shot.devicePixelRatio());
+            const QPoint inside =
+                (SurfacePoint(*window, square.Left + square.Width * 0.5, square.Top + square.Height * 0.3) *
+                 shot.devicePixelRatio());
             QVERIFY(QColor(shot.pixel(inside)) != window->Surface()->SquareColour(tinted));
             // Let go beside the board: the piece goes back, the tints go away.
             drag.DragTo(QPoint(2, 2)).Release();

@@ -13,10 +13,10 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -82,8 +82,9 @@ bool CheckDialogScale(const MainWindow& window, const OnboardDialog& dialog) {
 // The Ace held over a square it can move to; `tinted` counts the tinted squares meanwhile.
 QImage ShootLegalMoves(MainWindow& window, int& tinted) {
     test::LoadDemoGameBlackToMove(window.GameFlow());
-    window.GameFlow().Context().SetPrompt("It is your turn.  With Show Legal Moves on, the squares the piece you drag "
-                                          "can reach are tinted: blue where it can move, crimson where it captures.");
+    window.GameFlow().Context().SetPrompt(
+        "It is your turn.  With Show Legal Moves on, the squares the piece you drag "
+        "can reach are tinted: blue where it can move, crimson where it captures.");
     if (!window.State().Shown.LegalMovesShown) window.MenuAction(Control::ShowLegalMovesItem)->trigger();
     const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
     test::Gesture drag(window, ace);
@@ -172,10 +173,10 @@ int main(int argc, char* argv[]) {
         !dialogShot.save(dir + "/onboard-over-window.png") || !legal.save(dir + "/legal-moves.png") ||
         !example.save(dir + "/example-game.png"))
         return Fail("cannot save"), 1;
-    std::printf("saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png and "
-                "example-game.png in %s (%dx%d)\n",
-                qPrintable(dir), start.width(), start.height());
-    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window)
-               ? 0
-               : 1;
+    std::printf(
+        "saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png and "
+        "example-game.png in %s (%dx%d)\n",
+        qPrintable(dir), start.width(), start.height());
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window) ? 0
+                                                                                                                   : 1;
 }

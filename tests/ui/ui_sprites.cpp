@@ -62,8 +62,8 @@ private slots:
             const char* marker;
         };
         const Case cases[] = {
-            {BaseImage::Wr, true, "red"},    {BaseImage::Wb, true, "blue"},  {BaseImage::Wt, true, "orange"},
-            {BaseImage::Wm, true, "none"},   {BaseImage::Br, false, "red"},  {BaseImage::Bb, false, "blue"},
+            {BaseImage::Wr, true, "red"},     {BaseImage::Wb, true, "blue"},  {BaseImage::Wt, true, "orange"},
+            {BaseImage::Wm, true, "none"},    {BaseImage::Br, false, "red"},  {BaseImage::Bb, false, "blue"},
             {BaseImage::Bt, false, "orange"}, {BaseImage::Bm, false, "none"},
         };
         for (const Case& c : cases) {
@@ -127,8 +127,8 @@ private slots:
         };
         const double row0 = 5280 + 600;  // middle of the bottom row
         const Case cases[] = {
-            {1000, row0, 0},  {1800, row0, 0},  {1810, row0, 0},  {1815, row0, 1},  {1816, row0, 1},
-            {480, row0, 16},  {481, row0, 0},   {5775, row0, 16}, {5774, row0, 3},  {1000, 6495, 16},
+            {1000, row0, 0},  {1800, row0, 0},  {1810, row0, 0},  {1815, row0, 1},   {1816, row0, 1},
+            {480, row0, 16},  {481, row0, 0},   {5775, row0, 16}, {5774, row0, 3},   {1000, 6495, 16},
             {1000, 1680, 16}, {1000, 1681, 12}, {100, 100, 16},   {13000, 4000, 16}, {1000, 5290, 0},
         };
         for (const Case& c : cases) QCOMPARE(SquareAt(c.x, c.y), c.square);
@@ -205,7 +205,9 @@ private slots:
         red.Draw();
         const QImage shot = host.grab().toImage();
         // Logical pixels to the picture's own (twice as many on a 2x screen).
-        auto at = [&](int x, int y) { return QColor(shot.pixel(QPointF(QPointF(x, y) * shot.devicePixelRatio()).toPoint())); };
+        auto at = [&](int x, int y) {
+            return QColor(shot.pixel(QPointF(QPointF(x, y) * shot.devicePixelRatio()).toPoint()));
+        };
         const QColor c = at(100 + 36, 100 + 15);
         QVERIFY(c.red() > c.green() + 60);
         QCOMPARE(at(100, 100), QColor(Qt::white));  // corner of the sprite box
@@ -247,8 +249,9 @@ private slots:
         // The middle of the square is not repainted, only its edges.
         QVERIFY(!spy.painted.contains(square.center()));
         const QImage shot = surface.grab().toImage();
-        const QPoint leftEdge = (surface.Scale().Map(layout::GridLineX(1), layout::SquareRect(5).Top + 600) *
-                                 shot.devicePixelRatio()).toPoint();
+        const QPoint leftEdge =
+            (surface.Scale().Map(layout::GridLineX(1), layout::SquareRect(5).Top + 600) * shot.devicePixelRatio())
+                .toPoint();
         QCOMPARE(QColor(shot.pixel(leftEdge)), QColor(128, 0, 128));
         surface.SetOutline(16);
         const QImage after = surface.grab().toImage();

@@ -18,9 +18,9 @@
 #include "ai/ComputerTurn.h"
 #include "engine/VortanaEngine.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
-#include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -197,8 +197,8 @@ private:
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
-                                           s.GameHistory.back());
+            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
+                                           GenerationMode::MovesOnly, s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
                 if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
         }
@@ -272,7 +272,8 @@ private:
     void FaceUp(int piece, int weapon) {
         if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
-        QVERIFY2(window_.HitTarget(slot)->isVisible(), qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
+        QVERIFY2(window_.HitTarget(slot)->isVisible(),
+                 qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
         QCOMPARE(int(window_.State().WorkingPosition[0][piece].Weapon), weapon);
     }
@@ -299,9 +300,10 @@ private:
     void Check(const Position& chosen) {
         ++Entered;
         const GameState& s = window_.State();
-        QVERIFY2(SameMoveFields(s.GameHistory.back(), chosen),
-                 qPrintable(QStringLiteral("the half-move entered at row %1 is not the one chosen")
-                                .arg(LastRow(s.GameHistory))));
+        QVERIFY2(
+            SameMoveFields(s.GameHistory.back(), chosen),
+            qPrintable(
+                QStringLiteral("the half-move entered at row %1 is not the one chosen").arg(LastRow(s.GameHistory))));
         QCOMPARE(s.Turn.SideToMove, s.Turn.OpponentSide);
     }
 
@@ -372,7 +374,8 @@ private slots:
         QVERIFY2(!fault.has_value(), fault ? fault->c_str() : "");
         for (int r = 1; r <= LastRow(s.GameHistory); ++r) {
             const auto broken = CheckInvariants(s.GameHistory[std::size_t(r)]);
-            QVERIFY2(!broken.has_value(), qPrintable(QStringLiteral("row %1: %2").arg(r).arg(broken ? broken->c_str() : "")));
+            QVERIFY2(!broken.has_value(),
+                     qPrintable(QStringLiteral("row %1: %2").arg(r).arg(broken ? broken->c_str() : "")));
         }
         if (IsWin(result)) {
             QCOMPARE(s.Turn.Phase, GamePhase::GameOver);
@@ -384,11 +387,12 @@ private slots:
         QVERIFY(hand.OnboardDialogs > 0);
         QVERIFY(local.Tendered > 0);
         QVERIFY(local.Answered > 0);
-        qInfo("Seed %llu: %d half-moves, result %d, %d rows; the local player entered %d (tendered %d, answered %d, "
-              "refused %d) through %d move and %d onboarding dialogs; %d messages; %lld ms",
-              static_cast<unsigned long long>(seed), halfMoves, CodeNumber(result), LastRow(s.GameHistory), local.Entered,
-              local.Tendered, local.Answered, local.Refused, hand.MoveDialogs, hand.OnboardDialogs,
-              int(catcher.Texts.size()), static_cast<long long>(clock.elapsed()));
+        qInfo(
+            "Seed %llu: %d half-moves, result %d, %d rows; the local player entered %d (tendered %d, answered %d, "
+            "refused %d) through %d move and %d onboarding dialogs; %d messages; %lld ms",
+            static_cast<unsigned long long>(seed), halfMoves, CodeNumber(result), LastRow(s.GameHistory), local.Entered,
+            local.Tendered, local.Answered, local.Refused, hand.MoveDialogs, hand.OnboardDialogs,
+            int(catcher.Texts.size()), static_cast<long long>(clock.elapsed()));
     }
 };
 

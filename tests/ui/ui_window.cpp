@@ -3,17 +3,17 @@
 // error report.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QCheckBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -35,7 +35,9 @@ namespace {
 // A window whose information window fails, to see the error report.
 class FailingInfoWindow : public MainWindow {
 public:
-    void ShowInfoWindow(const InfoPage&) override { throw VortanaError(1003, "The information window is out of order"); }
+    void ShowInfoWindow(const InfoPage&) override {
+        throw VortanaError(1003, "The information window is out of order");
+    }
 };
 
 QString TextOf(QWidget* w) {
@@ -72,10 +74,9 @@ private:
             int needed = 0;
             for (const QString& line : text.split('\n')) needed = std::max(needed, fm.horizontalAdvance(line));
             const int room = qobject_cast<QPushButton*>(w) ? w->width() - 4 : w->width();
-            QVERIFY2(needed <= room, qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
-                                                    .arg(w->objectName(), text)
-                                                    .arg(needed)
-                                                    .arg(room)));
+            QVERIFY2(
+                needed <= room,
+                qPrintable(QString("%1: \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(needed).arg(room)));
             QVERIFY2(fm.height() * text.count('\n') + fm.height() <= w->height() + 2,
                      qPrintable(w->objectName() + " is too low for its text"));
         }
@@ -150,9 +151,9 @@ private slots:
         for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
                           Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
             QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
-        for (Control c : {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton,
-                          Control::ForwardButton, Control::LastRowButton, Control::InfoBooth,
-                          Control::BoothQuestionMark})
+        for (Control c :
+             {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton, Control::ForwardButton,
+              Control::LastRowButton, Control::InfoBooth, Control::BoothQuestionMark})
             QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
     }
 
@@ -279,8 +280,8 @@ private slots:
 
     void developerControlsAreOutOfReach() {
         QVERIFY(window->findChild<QWidget*>("DeveloperPanel") == nullptr);
-        const char* developerCaptions[] = {"Gen Moves", "Backup game", "Compare games", "Step +", "Step -",
-                                           "Display Position", "Print sub.", "Auto Move", "Clip Controls"};
+        const char* developerCaptions[] = {"Gen Moves",        "Backup game", "Compare games", "Step +",       "Step -",
+                                           "Display Position", "Print sub.",  "Auto Move",     "Clip Controls"};
         for (QWidget* w : QApplication::allWidgets())
             for (const char* caption : developerCaptions) QVERIFY(TextOf(w) != QString::fromUtf8(caption));
         for (QAction* a : window->findChildren<QAction*>())
@@ -384,8 +385,7 @@ private slots:
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
         QVERIFY(failing->State().Shown.InputReady);
-        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::RefreshButton)),
-                          Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::RefreshButton)), Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);
         QVERIFY(failing->FaceSprites()(17).OnScreen());
     }

@@ -16,25 +16,23 @@
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/art/Artwork.h"
-#include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
-using vortana::testing::Board;
 using vortana::testing::BlackToMove;
+using vortana::testing::Board;
 using vortana::testing::CandidatesOf;
+using vortana::testing::CommentDraws;
 using vortana::testing::LayoutProblems;
 using vortana::testing::SaveDialogShot;
-using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
 
-QColor PixelAt(const QImage& image, QPointF logical, qreal dpr) {
-    return image.pixelColor((logical * dpr).toPoint());
-}
+QColor PixelAt(const QImage& image, QPointF logical, qreal dpr) { return image.pixelColor((logical * dpr).toPoint()); }
 
 }  // namespace
 
@@ -45,8 +43,8 @@ private slots:
     void MoveDialogDuringADropOff() {
         // A Black stack of four on a White Red moves three squares along the
         // bottom rank onto a White pair.
-        const Position w = Board({{5, 0, 1}, {21, 0, 2}, {16, 0, 3, FaceBlank}, {19, 0, 4}, {17, 0, 5},
-                                  {9, 3, 1}, {1, 3, 2, FaceRed}});
+        const Position w = Board(
+            {{5, 0, 1}, {21, 0, 2}, {16, 0, 3, FaceBlank}, {19, 0, 4}, {17, 0, 5}, {9, 3, 1}, {1, 3, 2, FaceRed}});
         VortanaEngine engine;
         QVERIFY(VortanaEngine::CandidateExists(CandidatesOf(engine, w, 17), w, 17, 3, 25));
         MoveDialogModel model(engine, ComputeMoveDefinition(w, 17, 3), w, w, BlackToMove);
@@ -102,8 +100,8 @@ private slots:
 
     void OnboardDialogWithATallStack() {
         // Square 5, bottom to top: Black, White, Black, Black, White, White, Black, Black.
-        const Position w = Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6},
-                                  {24, 5, 7}, {19, 5, 8}});
+        const Position w =
+            Board({{21, 5, 1}, {9, 5, 2}, {22, 5, 3}, {23, 5, 4}, {10, 5, 5}, {11, 5, 6}, {24, 5, 7}, {19, 5, 8}});
         VortanaEngine engine;
         ScriptedRandom random = CommentDraws({0.9});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 5, random);

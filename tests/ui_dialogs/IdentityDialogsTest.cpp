@@ -142,7 +142,8 @@ private slots:
         AnswerNextMessageBox(shown);
         QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QTRY_VERIFY(shown.Shown);
-        QCOMPARE(shown.Text, QStringLiteral("This is your game password:  -Secret-  You will need it later to open this game."));
+        QCOMPARE(shown.Text,
+                 QStringLiteral("This is your game password:  -Secret-  You will need it later to open this game."));
         QVERIFY(model.Accepted());
         QVERIFY(!dialog.isVisible());
     }

@@ -10,16 +10,16 @@
 #include "support/ErrorReport.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/DialogSupport.h"
-#include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using vortana::testing::AnswerNextMessageBox;
-using vortana::testing::Board;
-using vortana::testing::DialogButton;
 using vortana::testing::BlackToMove;
+using vortana::testing::Board;
 using vortana::testing::CandidatesOf;
+using vortana::testing::DialogButton;
 using vortana::testing::LayoutProblems;
 using vortana::testing::SeenMessage;
 
@@ -51,7 +51,8 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Vortana Move Options"));
-        QCOMPARE(dialog.findChild<QLabel*>("Heading")->text(), QStringLiteral("Define pieces to pick up and drop off."));
+        QCOMPARE(dialog.findChild<QLabel*>("Heading")->text(),
+                 QStringLiteral("Define pieces to pick up and drop off."));
         QCOMPARE(dialog.findChild<QLabel*>("Instruction")->text(),
                  QStringLiteral("Click Advance to advance pieces to the next square.  Click a piece to leave it "
                                 "behind - start from the bottom of the stack."));
@@ -202,8 +203,18 @@ private slots:
 
     void TallStacksGrowTheDialogSoEveryPieceCanBeClicked() {
         // Twelve pieces on square 0; the Black top four move two squares.
-        const Position w = Board({{5, 0, 1}, {6, 0, 2}, {7, 0, 3}, {8, 0, 4}, {21, 0, 5}, {22, 0, 6}, {9, 0, 7},
-                                  {10, 0, 8}, {23, 0, 9}, {24, 0, 10}, {19, 0, 11}, {17, 0, 12}});
+        const Position w = Board({{5, 0, 1},
+                                  {6, 0, 2},
+                                  {7, 0, 3},
+                                  {8, 0, 4},
+                                  {21, 0, 5},
+                                  {22, 0, 6},
+                                  {9, 0, 7},
+                                  {10, 0, 8},
+                                  {23, 0, 9},
+                                  {24, 0, 10},
+                                  {19, 0, 11},
+                                  {17, 0, 12}});
         auto model = Open(w, 17, 2);
         QVERIFY(model);
         QCOMPARE(HighestReachableSlot(model->Definition()), 11);

@@ -8,17 +8,17 @@
 
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
-#include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 using namespace vortana;
 using namespace vortana::ui;
 using vortana::testing::Board;
+using vortana::testing::CandidatesOf;
+using vortana::testing::CommentDraws;
 using vortana::testing::DialogButton;
 using vortana::testing::DragOnboardPiece;
-using vortana::testing::CandidatesOf;
 using vortana::testing::LayoutProblems;
-using vortana::testing::CommentDraws;
 using vortana::testing::ScriptedRandom;
 
 namespace {
@@ -202,8 +202,18 @@ private slots:
 
     void VeryTallStacksGrowTheDialog() {
         // Twelve pieces, alternating in pairs.
-        const Position w = Board({{21, 5, 1}, {22, 5, 2}, {5, 5, 3}, {6, 5, 4}, {23, 5, 5}, {24, 5, 6}, {7, 5, 7},
-                                  {8, 5, 8}, {17, 5, 9}, {18, 5, 10}, {9, 5, 11}, {10, 5, 12}});
+        const Position w = Board({{21, 5, 1},
+                                  {22, 5, 2},
+                                  {5, 5, 3},
+                                  {6, 5, 4},
+                                  {23, 5, 5},
+                                  {24, 5, 6},
+                                  {7, 5, 7},
+                                  {8, 5, 8},
+                                  {17, 5, 9},
+                                  {18, 5, 10},
+                                  {9, 5, 11},
+                                  {10, 5, 12}});
         ScriptedRandom random = CommentDraws({});
         auto model = Open(w, 13, 5, random);
         OnboardDialog dialog(*model);

@@ -18,8 +18,8 @@
 
 #include "engine/Random.h"
 #include "tests/dialogs/DialogFixtures.h"
-#include "ui/dialogs/PiecePicture.h"
 #include "ui/dialogs/OnboardDialog.h"
+#include "ui/dialogs/PiecePicture.h"
 
 namespace vortana::testing {
 
@@ -96,8 +96,8 @@ inline QStringList LayoutProblems(const QWidget& dialog) {
             problems << QStringLiteral("%1 lies outside the dialog").arg(w->objectName());
         }
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                                 : label->fontMetrics().height();
+            const int needed =
+                label->wordWrap() ? label->heightForWidth(label->width()) : label->fontMetrics().height();
             const int wide = label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text());
             if (needed > label->height() || wide > label->width()) {
                 problems << QStringLiteral("%1 clips its text").arg(label->objectName());

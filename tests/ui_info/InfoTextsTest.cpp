@@ -28,14 +28,15 @@ private slots:
                  std::string("This button displays either the squares on the board that can be reached by a piece "
                              "that has been put into play or a description of an off-board piece.\r\n\r\nTo see this "
                              "drag a piece to the green information box on the main form."));
-        QVERIFY(StartsWith(OnBoardText(13),
-                           "You dragged Ace to the info booth.  Green squares show where that piece can move and red "
-                           "squares  show where it can capture enemy pieces.  A gray square shows the starting square."));
+        QVERIFY(
+            StartsWith(OnBoardText(13),
+                       "You dragged Ace to the info booth.  Green squares show where that piece can move and red "
+                       "squares  show where it can capture enemy pieces.  A gray square shows the starting square."));
         QVERIFY(StartsWith(TopicText(InfoTopic::HowToStart), "How to Start the game."));
         const std::string object = TopicText(InfoTopic::Object);
-        for (const char* part : {"The Object of the Game", "There are two ways to win:",
-                                 "1.  Make a stack of your pieces six tall...", "\r\n\r\nor\r\n\r\n",
-                                 "2.  Capture six pieces."}) {
+        for (const char* part :
+             {"The Object of the Game", "There are two ways to win:", "1.  Make a stack of your pieces six tall...",
+              "\r\n\r\nor\r\n\r\n", "2.  Capture six pieces."}) {
             QVERIFY2(Contains(object, part), part);
         }
         QVERIFY(Contains(TopicText(InfoTopic::Onboarding),
@@ -54,7 +55,8 @@ private slots:
             bool weapon;
         };
         const Case cases[] = {
-            {Marker::Blue, "Diagonal Movement\r\n\r\nA piece with a blue marker travels diagonally on the board.", true},
+            {Marker::Blue, "Diagonal Movement\r\n\r\nA piece with a blue marker travels diagonally on the board.",
+             true},
             {Marker::Red, "Orthogonal Movement\r\n\r\nA piece with a red marker travels straight on the board.", true},
             {Marker::Twister, "Twister Movement\r\n\r\n", true},
             {Marker::Blank, "Both Ways Movement\r\n\r\n", false},
@@ -113,9 +115,9 @@ private slots:
     }
 
     void TopicsAreWrittenOutInFull() {
-        const InfoTopic topics[] = {InfoTopic::ReadFirst,  InfoTopic::HowToStart, InfoTopic::Object,
-                                    InfoTopic::Pieces,     InfoTopic::Movement,   InfoTopic::Onboarding,
-                                    InfoTopic::PrisonerExchange, InfoTopic::Strategy, InfoTopic::OfficialRules};
+        const InfoTopic topics[] = {InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
+                                    InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
+                                    InfoTopic::PrisonerExchange, InfoTopic::Strategy,   InfoTopic::OfficialRules};
         for (InfoTopic t : topics) {
             const std::string text = TopicText(t);
             QVERIFY2(text.size() > 500, TopicCaption(t).c_str());
@@ -126,10 +128,11 @@ private slots:
         }
         // The official rules cover every rule the program plays by.
         const std::string rules = TopicText(InfoTopic::OfficialRules);
-        for (const char* part : {"THE BOARD", "THE PIECES", "STACKS AND UNITS", "THE OPENING", "ONBOARDING",
-                                 "MOVING A UNIT", "DROP-OFFS AND PICK-UPS", "Blank-drop rule", "CAPTURING",
-                                 "Standing capture", "PRISONER EXCHANGE", "WINNING", "six-stack", "six enemy pieces",
-                                 "never more than three", "Ace 21, Twister 15, Red Mask 10, Blue Mask 8, Red 5, Blue 4, Mute 1"}) {
+        for (const char* part :
+             {"THE BOARD", "THE PIECES", "STACKS AND UNITS", "THE OPENING", "ONBOARDING", "MOVING A UNIT",
+              "DROP-OFFS AND PICK-UPS", "Blank-drop rule", "CAPTURING", "Standing capture", "PRISONER EXCHANGE",
+              "WINNING", "six-stack", "six enemy pieces", "never more than three",
+              "Ace 21, Twister 15, Red Mask 10, Blue Mask 8, Red 5, Blue 4, Mute 1"}) {
             QVERIFY2(Contains(rules, part), part);
         }
     }

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -75,9 +75,9 @@ private slots:
     void EveryTopicButtonFillsTheText() {
         auto w = Open(InfoRequest::General());
         QVERIFY(WaitForStill(*w));
-        const InfoTopic topics[] = {InfoTopic::ReadFirst,  InfoTopic::HowToStart, InfoTopic::Object,
-                                    InfoTopic::Pieces,     InfoTopic::Movement,   InfoTopic::Onboarding,
-                                    InfoTopic::PrisonerExchange, InfoTopic::Strategy, InfoTopic::OfficialRules};
+        const InfoTopic topics[] = {InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
+                                    InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
+                                    InfoTopic::PrisonerExchange, InfoTopic::Strategy,   InfoTopic::OfficialRules};
         for (InfoTopic topic : topics) {
             QPushButton* button = w->TopicButton(topic);
             QVERIFY(button);
@@ -189,7 +189,11 @@ private slots:
         // to choose from; the Red Mask as a blank 1-unit that may turn red;
         // White's Blue sitting on a Black Blue (a capture on its own square);
         // White's Red beside Black's Ace unit.
-        const Case cases[] = {{10, 13, Side::Black}, {6, 15, Side::Black}, {5, 7, Side::White}, {10, 6, Side::White}, {14, 1, Side::White}};
+        const Case cases[] = {{10, 13, Side::Black},
+                              {6, 15, Side::Black},
+                              {5, 7, Side::White},
+                              {10, 6, Side::White},
+                              {14, 1, Side::White}};
         for (const Case& c : cases) {
             const Position& row = ExampleGame().History[std::size_t(c.row)];
             auto w = Open(InfoRequest::ForPiece(c.piece, GamePhase::GameOver, c.side, row, row));
@@ -238,11 +242,14 @@ private slots:
             {16, 9, "The Black 'Blue Mask' was dragged to the info box.  Prisoner Exchange point value = 8"},
             {18, 9, "A Black 'Red' was dragged to the info box.  Prisoner Exchange point value = 5"},
             {7, 9, "A White 'Blue' was dragged to the info box.  Prisoner Exchange point value = 4"},  // a prisoner
-            {13, 1, "The Black 'Ace' was dragged to the info box.  Prisoner Exchange point value = 21"},  // on the board, phase 1
+            {13, 1,
+             "The Black 'Ace' was dragged to the info box.  Prisoner Exchange point value = 21"},  // on the board,
+                                                                                                   // phase 1
             {11, 0, "A White 'Mute' was dragged to the info box.  Prisoner Exchange point value = 1"},
         };
         for (const Case& c : cases) {
-            auto w = Open(InfoRequest::ForPiece(c.piece, *GamePhaseFromNumber(c.phase), SideOfPiece(c.piece), row, row));
+            auto w =
+                Open(InfoRequest::ForPiece(c.piece, *GamePhaseFromNumber(c.phase), SideOfPiece(c.piece), row, row));
             QVERIFY(WaitForStill(*w));
             QVERIFY2(w->ManualText().startsWith(QString::fromUtf8(c.opening)), qPrintable(w->ManualText()));
             // Every kind is on the stage in the piece's colour, its own kind picked out.

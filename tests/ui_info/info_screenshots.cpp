@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "records/ExampleGame.h"
-#include "tests/ui/ScreenshotOptions.h"
 #include "records/GameRecord.h"
+#include "tests/ui/ScreenshotOptions.h"
 #include "ui/art/Artwork.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
             const StagePiece& s = window.Stage().Pieces[std::size_t(slot)];
             if (!s.Shown || s.Tint != PieceTint::Captured) continue;
             const QRectF r = window.StageWidget()->PieceRect(slot);
-            const QColor c = Pixel(shot, window, *window.StageWidget(), QPointF(r.center().x(), r.top() + r.height() * 0.3));
+            const QColor c =
+                Pixel(shot, window, *window.StageWidget(), QPointF(r.center().x(), r.top() + r.height() * 0.3));
             if (!(c.red() > 150 && c.green() < 110 && c.blue() < 110)) ok = Fail("captured piece not red");
         }
     }
@@ -138,9 +139,9 @@ int main(int argc, char* argv[]) {
         if (!QTest::qWaitForWindowExposed(&window)) return Fail("window not shown"), 1;
         RunUntil([&] { return !window.Animating(); });
         Shoot(window).save(dir + "/page-welcome.png");
-        const InfoTopic topics[] = {InfoTopic::ReadFirst, InfoTopic::HowToStart, InfoTopic::Object, InfoTopic::Pieces,
-                                    InfoTopic::Movement, InfoTopic::Onboarding, InfoTopic::PrisonerExchange,
-                                    InfoTopic::Strategy, InfoTopic::OfficialRules};
+        const InfoTopic topics[] = {InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
+                                    InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
+                                    InfoTopic::PrisonerExchange, InfoTopic::Strategy,   InfoTopic::OfficialRules};
         for (InfoTopic t : topics) {
             window.TopicButton(t)->click();
             RunUntil([&] { return !window.Animating(); });
@@ -156,7 +157,9 @@ int main(int argc, char* argv[]) {
             RunUntil([&] { return !window.Animating(); });
             Shoot(window).save(dir + "/page-marker" + QString::number(int(m)) + ".png");
         }
-        InfoWindow off(InfoRequest::ForPiece(16, GamePhase::BlackFirstPiece, Side::Black, InitialPosition(), InitialPosition()), scale);
+        InfoWindow off(
+            InfoRequest::ForPiece(16, GamePhase::BlackFirstPiece, Side::Black, InitialPosition(), InitialPosition()),
+            scale);
         sized(off, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
         off.SetAnimationSpeed(0);
         off.show();

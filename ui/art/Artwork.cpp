@@ -20,8 +20,8 @@ constexpr std::array<Marker, 16> SlotMarker{MarkRed,  MarkOrange, MarkRed,  Mark
                                             MarkBlue, MarkBlue,   MarkNone, MarkNone, MarkNone, MarkNone,
                                             MarkBlue, MarkNone,   MarkNone, MarkNone};
 
-const std::array<const char*, 16> SlotName{"Acer",  "Twister3", "RedMaskr", "BlueMaskb", "Red1",     "Red2",
-                                           "Blue1", "Blue2",    "Mute1",    "Mute2",     "Mute3",    "Mute4",
+const std::array<const char*, 16> SlotName{"Acer",  "Twister3", "RedMaskr", "BlueMaskb", "Red1",  "Red2",
+                                           "Blue1", "Blue2",    "Mute1",    "Mute2",     "Mute3", "Mute4",
                                            "Aceb",  "Twisterm", "RedMaskm", "BlueMaskm"};
 
 BaseImage Compose(bool white, Marker m) {
@@ -36,10 +36,10 @@ struct DiscColours {
 
 DiscColours ColoursFor(bool white) {
     if (white)
-        return {QColor(250, 238, 212), QColor(222, 196, 146), QColor(214, 182, 126), QColor(150, 116, 64),
-                QColor(96, 70, 36), QColor(255, 248, 232)};
-    return {QColor(122, 134, 146), QColor(72, 82, 94), QColor(70, 79, 90), QColor(30, 35, 41), QColor(10, 12, 15),
-            QColor(150, 162, 174)};
+        return {QColor(250, 238, 212), QColor(222, 196, 146), QColor(214, 182, 126),
+                QColor(150, 116, 64),  QColor(96, 70, 36),    QColor(255, 248, 232)};
+    return {QColor(122, 134, 146), QColor(72, 82, 94), QColor(70, 79, 90),
+            QColor(30, 35, 41),    QColor(10, 12, 15), QColor(150, 162, 174)};
 }
 
 struct MarkerColours {
@@ -59,9 +59,12 @@ MarkerColours MarkerFor(Marker m, const DiscColours& disc) {
 bool IsWhite(BaseImage image) { return int(image) < 4; }
 Marker MarkerOf(BaseImage image) {
     switch (image) {
-    case BaseImage::Wr: case BaseImage::Br: return MarkRed;
-    case BaseImage::Wb: case BaseImage::Bb: return MarkBlue;
-    case BaseImage::Wt: case BaseImage::Bt: return MarkOrange;
+    case BaseImage::Wr:
+    case BaseImage::Br: return MarkRed;
+    case BaseImage::Wb:
+    case BaseImage::Bb: return MarkBlue;
+    case BaseImage::Wt:
+    case BaseImage::Bt: return MarkOrange;
     default: return MarkNone;
     }
 }
@@ -223,7 +226,8 @@ void PaintLogo(QPainter& p, const QRectF& box) {
         const double dh = ew * 0.52;
         const QSizeF sz(ew, dh);
         const BaseImage layers[3] = {BaseImage::Bm, BaseImage::Wb, BaseImage::Br};
-        for (int i = 0; i < 3; ++i) PaintDisc(p, layers[i], QRectF(QPointF(x, box.top() + h * 0.62 - i * dh * 0.55), sz));
+        for (int i = 0; i < 3; ++i)
+            PaintDisc(p, layers[i], QRectF(QPointF(x, box.top() + h * 0.62 - i * dh * 0.55), sz));
     };
     // The right emblem keeps clear of the "TM" mark beside the box.
     emblem(box.left() + h * 0.1);

@@ -20,8 +20,7 @@ namespace vortana::ui {
 // The size a dialog of this design opens at: `pixelsPerTwip` logical pixels
 // per twip, smaller when that would not fit on the screen of `near` (or the
 // primary screen).
-QSize OpeningSize(int designWidth, int designHeight, const QWidget* near,
-                  double pixelsPerTwip = DesignPixelsPerTwip);
+QSize OpeningSize(int designWidth, int designHeight, const QWidget* near, double pixelsPerTwip = DesignPixelsPerTwip);
 
 // Makes `dialog` a modal window of the program named `objectName` with the
 // caption `title`, without a context-help button, on the main window's grey

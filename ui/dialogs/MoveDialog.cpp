@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/art/Artwork.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/PiecePicture.h"
-#include "ui/art/Artwork.h"
 
 namespace vortana::ui {
 
@@ -30,8 +30,7 @@ int HighestReachableSlot(const MoveDefinition& d) {
     return std::clamp(highest, 0, MaxHeight);
 }
 
-MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent, double pixelsPerTwip)
-    : QDialog(parent), model_(model) {
+MoveDialog::MoveDialog(MoveDialogModel& model, QWidget* parent, double pixelsPerTwip) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("MoveDialog"));
     setWindowTitle(QString::fromUtf8(MoveDialogText::Title));
     setModal(true);
@@ -151,8 +150,8 @@ void MoveDialog::Refresh() {
         pic->SetCaptured(m.Captured);
         pic->show();
     }
-    advance_->setGeometry(scale_.Map(L::BarLeft(model_.AdvanceBarStep()), F::AdvanceTop + grow_, L::AdvanceWidth,
-                                     F::AdvanceHeight));
+    advance_->setGeometry(
+        scale_.Map(L::BarLeft(model_.AdvanceBarStep()), F::AdvanceTop + grow_, L::AdvanceWidth, F::AdvanceHeight));
     advance_->setEnabled(model_.AdvanceEnabled());
     update();
 }

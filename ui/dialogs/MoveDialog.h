@@ -92,8 +92,8 @@ private:
     std::array<PiecePicture*, PieceCount + 1> pictures_{};
     QLabel* heading_ = nullptr;
     QLabel* instruction_ = nullptr;
-    QLabel* mark_ = nullptr;         // "TM"
-    QPushButton* advance_ = nullptr; // the Advance button
+    QLabel* mark_ = nullptr;          // "TM"
+    QPushButton* advance_ = nullptr;  // the Advance button
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* reset_ = nullptr;

@@ -115,7 +115,8 @@ QGroupBox* NewGameDialog::BuildLevelFrame() {
     QRadioButton* beginner = Option(T::Beginner, "BeginnerOption", level);
     beginner->setChecked(true);
     levelColumn->addWidget(beginner);
-    for (const auto& [caption, name] : {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
+    for (const auto& [caption, name] :
+         {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
         QRadioButton* other = Option(caption, name, level);
         other->setEnabled(false);
         levelColumn->addWidget(other);
@@ -165,9 +166,12 @@ QLineEdit* NewGameDialog::BoxOf(NewGameField field) const {
 
 void NewGameDialog::Refresh() {
     const QSignalBlocker b1(gameName_), b2(yourName_), b3(password_), b4(computer_), b5(email_);
-    if (gameName_->text().toStdString() != model_.GameName()) gameName_->setText(QString::fromStdString(model_.GameName()));
-    if (yourName_->text().toStdString() != model_.YourName()) yourName_->setText(QString::fromStdString(model_.YourName()));
-    if (password_->text().toStdString() != model_.Password()) password_->setText(QString::fromStdString(model_.Password()));
+    if (gameName_->text().toStdString() != model_.GameName())
+        gameName_->setText(QString::fromStdString(model_.GameName()));
+    if (yourName_->text().toStdString() != model_.YourName())
+        yourName_->setText(QString::fromStdString(model_.YourName()));
+    if (password_->text().toStdString() != model_.Password())
+        password_->setText(QString::fromStdString(model_.Password()));
     password_->setEnabled(model_.PasswordEnabled());
     computer_->setChecked(model_.Opponent() == OpponentKind::Computer);
     email_->setChecked(model_.Opponent() == OpponentKind::Email);

@@ -91,8 +91,8 @@ void OnboardDialog::resizeEvent(QResizeEvent* event) {
 void OnboardDialog::Relayout() {
     const QFont text = scale_.FontPoints(9);
     instruction_->setFont(text);
-    instruction_->setGeometry(scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth,
-                                         F::InstructionHeight));
+    instruction_->setGeometry(
+        scale_.Map(F::InstructionLeft, F::InstructionTop, F::InstructionWidth, F::InstructionHeight));
     ok_->setFont(text);
     cancel_->setFont(text);
     ok_->setGeometry(scale_.Map(F::ButtonLeft, L::OkTop, F::ButtonWidth, F::ButtonHeight));
@@ -115,8 +115,7 @@ void OnboardDialog::Refresh() {
     }
     onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), model_.OnboardBands(), upper, lower, true});
     if (!dragging_) {
-        onboard_->setGeometry(
-            scale_.Map(model_.OnboardLeft(), model_.OnboardTop(), L::PictureWidth, L::PictureHeight));
+        onboard_->setGeometry(scale_.Map(model_.OnboardLeft(), model_.OnboardTop(), L::PictureWidth, L::PictureHeight));
     }
     onboard_->raise();
 

@@ -72,7 +72,7 @@ private:
     std::array<PiecePicture*, MaxHeight + 1> stack_{};
     PiecePicture* onboard_ = nullptr;
     QLabel* instruction_ = nullptr;
-    QLabel* message_ = nullptr;      // empty, a comment or a refusal
+    QLabel* message_ = nullptr;  // empty, a comment or a refusal
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 

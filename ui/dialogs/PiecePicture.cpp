@@ -31,8 +31,8 @@ QRectF DiscArea(const QRectF& box) {
 }
 
 QRectF BandArea(const QRectF& box, const BandRect& band) {
-    return QRectF(box.left() + box.width() * band.Left, box.top() + box.height() * band.Top,
-                  box.width() * band.Width, box.height() * band.Height);
+    return QRectF(box.left() + box.width() * band.Left, box.top() + box.height() * band.Top, box.width() * band.Width,
+                  box.height() * band.Height);
 }
 
 void PaintPiecePicture(QPainter& p, const QRectF& box, const PieceLook& look) {

@@ -416,8 +416,8 @@ Animation NumberedAnimation(int number) {
 }
 
 Animation MarkerAnimation(Marker marker) {
-    static const char* const titles[] = {"Blue marker: diagonal", "Red marker: straight", "Orange marker: the Twister's hop",
-                                         "Blank marker: both ways"};
+    static const char* const titles[] = {"Blue marker: diagonal", "Red marker: straight",
+                                         "Orange marker: the Twister's hop", "Blank marker: both ways"};
     ScriptBuilder b = Start(titles[static_cast<int>(marker)], MarkerText(marker));
     int top = WMute3;
     int face = FaceBlank;
@@ -465,12 +465,13 @@ Animation TopicAnimation(InfoTopic topic) {
 Animation GamePieceHintAnimation() { return Start("Drag a piece to the info booth", GamePieceHint()).Finish(); }
 
 Animation OffBoardAnimation(int piece) {
-    ScriptBuilder b = Start(std::string(IsWhitePiece(piece) ? "White's" : "Black's") + " pieces, kind by kind",
-                            OffBoardText(piece));
-    PlaceEveryKind(b, SideOfPiece(piece), PieceKind(piece) == 6   ? 5
-                                          : PieceKind(piece) == 8 ? 7
-                                          : PieceKind(piece) >= 9 ? 9
-                                                                  : PieceKind(piece),
+    ScriptBuilder b =
+        Start(std::string(IsWhitePiece(piece) ? "White's" : "Black's") + " pieces, kind by kind", OffBoardText(piece));
+    PlaceEveryKind(b, SideOfPiece(piece),
+                   PieceKind(piece) == 6   ? 5
+                   : PieceKind(piece) == 8 ? 7
+                   : PieceKind(piece) >= 9 ? 9
+                                           : PieceKind(piece),
                    true);
     return b.Finish();
 }

@@ -12,11 +12,11 @@ struct InfoRequest {
         Piece,    // a piece dropped on the info booth
     };
     Page Opens = Page::General;
-    int Piece = 0;                         // 1..24 with Page::Piece
-    GamePhase Phase = GamePhase::NewGame;  // before Black's opening is complete every piece is described off the board
-    Side LocalSide = Side::Black;          // whose pieces show both of their markers
-    Position ShownRow = InitialPosition();       // the row on the board (at most the last row)
-    Position LastHistoryRow = InitialPosition(); // the game's last row
+    int Piece = 0;                          // 1..24 with Page::Piece
+    GamePhase Phase = GamePhase::NewGame;   // before Black's opening is complete every piece is described off the board
+    Side LocalSide = Side::Black;           // whose pieces show both of their markers
+    Position ShownRow = InitialPosition();  // the row on the board (at most the last row)
+    Position LastHistoryRow = InitialPosition();  // the game's last row
 
     static InfoRequest General() { return {}; }
     static InfoRequest ForPiece(int piece, GamePhase phase, Side localSide, const Position& shownRow,

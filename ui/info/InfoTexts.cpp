@@ -77,15 +77,10 @@ std::string Pieces() {
     return std::string("The Pieces") + Para +
            "Each player has twelve pieces of seven kinds.  A piece is known by its two markers, one on "
            "each side:" +
-           Para +
-           "    Ace         red and blue" + NL +
-           "    Twister     orange and blank" + NL +
-           "    Red Mask    red and blank" + NL +
-           "    Blue Mask   blue and blank" + NL +
-           "    Red (2)     red on both sides" + NL +
-           "    Blue (2)    blue on both sides" + NL +
-           "    Mute (4)    blank on both sides" +
-           Para +
+           Para + "    Ace         red and blue" + NL + "    Twister     orange and blank" + NL +
+           "    Red Mask    red and blank" + NL + "    Blue Mask   blue and blank" + NL +
+           "    Red (2)     red on both sides" + NL + "    Blue (2)    blue on both sides" + NL +
+           "    Mute (4)    blank on both sides" + Para +
            "The marker on top is the piece's face, and the face of the top piece of a stack decides how "
            "the whole unit travels: red goes straight, blue goes diagonally, orange (the Twister) hops one "
            "square straight and one diagonally, and blank goes either way.  A red, blue or orange face is a "
@@ -103,20 +98,12 @@ std::string Movement() {
     return std::string("Movement and Capture") + Para +
            "The numbered buttons under the picture play short animations.  Each shows a row of four "
            "squares with white and black stacks:" +
-           Para +
-           "    1   Simple Movement" + NL +
-           "    2   Jumping" + NL +
-           "    3   Picking Up" + NL +
-           "    4   Dropping Off" + NL +
-           "    5   Dropping Off and Picking Up" + NL +
-           "    6   Dropping Blanks and Weapons" + NL +
-           "    7   Capturing" + NL +
+           Para + "    1   Simple Movement" + NL + "    2   Jumping" + NL + "    3   Picking Up" + NL +
+           "    4   Dropping Off" + NL + "    5   Dropping Off and Picking Up" + NL +
+           "    6   Dropping Blanks and Weapons" + NL + "    7   Capturing" + NL +
            "    8   Dropping off subtracts from capturing ability" + NL +
-           "    9   Picking up pieces adds to capturing ability" + NL +
-           "    10  Capturing ends a move" + NL +
-           "    11  Capturing straight down" + NL +
-           "    12  Capturing immediately ends the move" +
-           Para +
+           "    9   Picking up pieces adds to capturing ability" + NL + "    10  Capturing ends a move" + NL +
+           "    11  Capturing straight down" + NL + "    12  Capturing immediately ends the move" + Para +
            "In short: your unit on a square is your pieces above the highest enemy piece there.  It "
            "travels in one direction up to as many squares as it has pieces, three at most, jumping over "
            "whatever is in its way.  On the way it may drop pieces off its bottom and pick your pieces up.  "
@@ -131,10 +118,8 @@ std::string Onboarding() {
            Para +
            "Instead of moving, you may bring one piece from your reserve onto the board, with either side "
            "up.  It may go:" +
-           Para +
-           "    -  to the bottom of any square, empty or not (the stack is lifted onto it);" + NL +
-           "    -  directly on top of one of your own pieces;" + NL +
-           "    -  directly under one of your own pieces." +
+           Para + "    -  to the bottom of any square, empty or not (the stack is lifted onto it);" + NL +
+           "    -  directly on top of one of your own pieces;" + NL + "    -  directly under one of your own pieces." +
            Para +
            "It may never be put on top of an enemy piece, nor between two enemy pieces.  Onboarding never "
            "captures; a piece slipped under an enemy stack stays pinned until the enemy pieces above it move "
@@ -149,9 +134,7 @@ std::string PrisonerExchange() {
            "Captured pieces become prisoners of the player who took them.  Instead of moving, a player who "
            "holds prisoners may tender some of them for exchange, as long as his opponent holds some of his "
            "pieces too.  Every piece is worth points:" +
-           Para +
-           "    Ace 21    Twister 15    Red Mask 10    Blue Mask 8" + NL +
-           "    Red 5     Blue 4        Mute 1" +
+           Para + "    Ace 21    Twister 15    Red Mask 10    Blue Mask 8" + NL + "    Red 5     Blue 4        Mute 1" +
            Para +
            "The opponent must answer with prisoners of his own worth at least as many points.  If no "
            "combination of his prisoners is worth exactly the points tendered, he may instead answer with "
@@ -209,22 +192,16 @@ std::string Strategy() {
 // Paragraphs flow and wrap in the text box; only the table of pieces keeps
 // its columns, narrow enough for the box in a fixed-width face.
 std::string OfficialRules() {
-    return std::string("OFFICIAL RULES OF VORTANA") + NL + "(as this program plays them)" + Para +
-           "1. THE BOARD" + NL +
+    return std::string("OFFICIAL RULES OF VORTANA") + NL + "(as this program plays them)" + Para + "1. THE BOARD" + NL +
            "The board has 16 squares, four columns by four ranks.  The twelve squares around the edge are "
            "the perimeter squares." +
            Para + "2. THE PIECES" + NL +
            "Each player, White and Black, has twelve pieces.  Every piece has a marker on each side; the "
            "marker on top is the piece's face." +
-           Para +
-           "Kind       Markers       No  Pts" + NL +
-           "Ace        red/blue       1   21" + NL +
-           "Twister    orange/blank   1   15" + NL +
-           "Red Mask   red/blank      1   10" + NL +
-           "Blue Mask  blue/blank     1    8" + NL +
-           "Red        red/red        2    5" + NL +
-           "Blue       blue/blue      2    4" + NL +
-           "Mute       blank/blank    4    1" + Para +
+           Para + "Kind       Markers       No  Pts" + NL + "Ace        red/blue       1   21" + NL +
+           "Twister    orange/blank   1   15" + NL + "Red Mask   red/blank      1   10" + NL +
+           "Blue Mask  blue/blank     1    8" + NL + "Red        red/red        2    5" + NL +
+           "Blue       blue/blue      2    4" + NL + "Mute       blank/blank    4    1" + Para +
            "A red, blue or orange face is a weapon: it can capture.  A blank face never captures.  Pieces "
            "not yet on the board are the player's reserve." +
            Para + "3. STACKS AND UNITS" + NL +
@@ -238,8 +215,7 @@ std::string OfficialRules() {
            "square.  White then places two of his pieces the same way on another perimeter square; he may not "
            "place them on Black's.  After that the players take turns.  On his turn a player does exactly one "
            "of: onboard a piece, move a unit, or tender prisoners." +
-           Para + "5. ONBOARDING" + NL +
-           "A piece from the reserve is placed on the board with either side up:" + NL +
+           Para + "5. ONBOARDING" + NL + "A piece from the reserve is placed on the board with either side up:" + NL +
            "- at the bottom of any square, empty or not (the stack there is lifted onto it), or" + NL +
            "- directly above or directly below one of the player's own pieces." + NL +
            "It may never be placed on top of an enemy piece or between two enemy pieces.  Onboarding never "
@@ -259,8 +235,7 @@ std::string OfficialRules() {
            "taken stay where they are.  It jumps over every stack on its way without harming it.  A unit with "
            "a blank face may not stop on a square whose top piece is an enemy piece.  The pieces arriving are "
            "placed on top of the stack at the end of the move, in their order." +
-           Para + "7. DROP-OFFS AND PICK-UPS" + NL +
-           "At each square it passes over, the moving stack may either" + NL +
+           Para + "7. DROP-OFFS AND PICK-UPS" + NL + "At each square it passes over, the moving stack may either" + NL +
            "- drop off pieces from its bottom; they stay on top of that square's stack, or" + NL +
            "- pick up the player's own pieces from the top of his unit there; they join the moving stack at "
            "its bottom," +
@@ -282,9 +257,8 @@ std::string OfficialRules() {
            "Standing capture: instead of moving, a unit standing on enemy pieces may capture straight down, "
            "taking one enemy piece for each piece of the unit.  A Twister, Red Mask or Blue Mask on top may "
            "be turned over to do so; an Ace captures standing only with the face it shows." +
-           NL +
-           "Captured pieces become the captor's prisoners; their kind is then known to both players." +
-           Para + "9. PRISONER EXCHANGE" + NL +
+           NL + "Captured pieces become the captor's prisoners; their kind is then known to both players." + Para +
+           "9. PRISONER EXCHANGE" + NL +
            "Instead of moving, a player holding prisoners may tender one or more of them for exchange, "
            "provided his opponent holds at least one of his pieces.  Points: Ace 21, Twister 15, Red Mask 10, "
            "Blue Mask 8, Red 5, Blue 4, Mute 1.  The opponent answers with some of his own prisoners worth at "
@@ -317,11 +291,9 @@ std::string KindExplanation(int piece) {
         return "The Blue Mask is blue on one side and blank on the other.  Blank side up it passes for a Mute "
                "and cannot capture; turn it over before a move and it travels diagonally as a weapon.";
     case 5:
-    case 6:
-        return "A Red is red on both sides: always a weapon, travelling straight along ranks and columns.";
+    case 6: return "A Red is red on both sides: always a weapon, travelling straight along ranks and columns.";
     case 7:
-    case 8:
-        return "A Blue is blue on both sides: always a weapon, travelling diagonally.";
+    case 8: return "A Blue is blue on both sides: always a weapon, travelling diagonally.";
     default:
         return "A Mute is blank on both sides.  It travels straight or diagonally but never captures.  Mutes "
                "are cheap pieces for building stacks, and every blank top could be a Mute - or not.";
@@ -365,14 +337,14 @@ std::string TopicCaption(InfoTopic topic) {
 std::string WelcomeText() {
     return std::string("This is the information form for Vortana.") + NL + NL +
            "If you haven't done so already check out the 'Read First' button.  " +
-           "All of the buttons show valuable information and most of them display " + "short animations.  " +
-           NL + NL + "Have fun and good luck!";
+           "All of the buttons show valuable information and most of them display " + "short animations.  " + NL + NL +
+           "Have fun and good luck!";
 }
 
 std::string GamePieceHint() {
     return std::string("This button displays either the squares on the board that can ") +
-           "be reached by a piece that has been put into play or " + "a description of an off-board piece." + NL +
-           NL + "To see this drag a piece to the " + "green information box on the main form.";
+           "be reached by a piece that has been put into play or " + "a description of an off-board piece." + NL + NL +
+           "To see this drag a piece to the " + "green information box on the main form.";
 }
 
 std::string AnimationTitle(int number) {
@@ -397,58 +369,70 @@ std::string AnimationText(int number) {
     std::string body;
     switch (number) {
     case 1:
-        body = "A unit may travel up to as many squares as it has pieces, three at most, in one direction.  "
-               "This white 2-unit, topped by a red marker, moves two squares straight ahead.";
+        body =
+            "A unit may travel up to as many squares as it has pieces, three at most, in one direction.  "
+            "This white 2-unit, topped by a red marker, moves two squares straight ahead.";
         break;
     case 2:
-        body = "A unit jumps over every stack in its way, friend or enemy, and leaves it as it was.  This "
-               "3-unit travels three squares, over a black and a white stack.";
+        body =
+            "A unit jumps over every stack in its way, friend or enemy, and leaves it as it was.  This "
+            "3-unit travels three squares, over a black and a white stack.";
         break;
     case 3:
-        body = "Passing over your own stack, a unit may pick up pieces from its top; they join the moving "
-               "stack at its bottom.  This 2-unit picks up two pieces of the white 3-unit it passes.  The "
-               "trip does not get longer: a 2-unit still travels two squares.";
+        body =
+            "Passing over your own stack, a unit may pick up pieces from its top; they join the moving "
+            "stack at its bottom.  This 2-unit picks up two pieces of the white 3-unit it passes.  The "
+            "trip does not get longer: a 2-unit still travels two squares.";
         break;
     case 4:
-        body = "A unit may leave pieces from the bottom of its stack on the squares it passes over.  This "
-               "4-unit travels three squares, drops one piece on each of the first two squares, and two "
-               "pieces arrive.";
+        body =
+            "A unit may leave pieces from the bottom of its stack on the squares it passes over.  This "
+            "4-unit travels three squares, drops one piece on each of the first two squares, and two "
+            "pieces arrive.";
         break;
     case 5:
-        body = "A unit may drop off and pick up on the same move, though not both on one square.  This "
-               "3-unit drops a piece on the first square, picks up a white piece on the second and lands on "
-               "the third.";
+        body =
+            "A unit may drop off and pick up on the same move, though not both on one square.  This "
+            "3-unit drops a piece on the first square, picks up a white piece on the second and lands on "
+            "the third.";
         break;
     case 6:
-        body = "A piece showing a blank marker may not be dropped on top of an enemy unit; a piece showing a "
-               "weapon may, and it pins the enemy pieces under it.  First White tries to leave a Mute on the "
-               "black piece (purple: not allowed); then he leaves a Red there instead (yellow: allowed).";
+        body =
+            "A piece showing a blank marker may not be dropped on top of an enemy unit; a piece showing a "
+            "weapon may, and it pins the enemy pieces under it.  First White tries to leave a Mute on the "
+            "black piece (purple: not allowed); then he leaves a Red there instead (yellow: allowed).";
         break;
     case 7:
-        body = "A unit topped by a weapon captures where it lands on enemy pieces: one enemy piece for each "
-               "of its own pieces.  This 2-unit lands on a black 2-unit and captures both pieces.";
+        body =
+            "A unit topped by a weapon captures where it lands on enemy pieces: one enemy piece for each "
+            "of its own pieces.  This 2-unit lands on a black 2-unit and captures both pieces.";
         break;
     case 8:
-        body = "Only the pieces that arrive count.  This 3-unit leaves two pieces on the first square, so the "
-               "single piece that lands captures just one of the two black pieces.";
+        body =
+            "Only the pieces that arrive count.  This 3-unit leaves two pieces on the first square, so the "
+            "single piece that lands captures just one of the two black pieces.";
         break;
     case 9:
-        body = "Picked-up pieces arrive with the unit and count in the capture.  This 2-unit picks up a white "
-               "piece on its way and lands as three, so it captures all three black pieces.";
+        body =
+            "Picked-up pieces arrive with the unit and count in the capture.  This 2-unit picks up a white "
+            "piece on its way and lands as three, so it captures all three black pieces.";
         break;
     case 10:
-        body = "A unit captures only on the square where its move ends; enemy pieces it jumps over are not "
-               "harmed.  This 3-unit jumps over a black piece and captures the black piece where it stops.";
+        body =
+            "A unit captures only on the square where its move ends; enemy pieces it jumps over are not "
+            "harmed.  This 3-unit jumps over a black piece and captures the black piece where it stops.";
         break;
     case 11:
-        body = "A unit topped by a weapon that stands on enemy pieces may capture straight down without "
-               "moving; that is its whole move.  It takes one piece for each piece of the unit.  This white "
-               "piece sits on three black pieces and captures the one right under it.";
+        body =
+            "A unit topped by a weapon that stands on enemy pieces may capture straight down without "
+            "moving; that is its whole move.  It takes one piece for each piece of the unit.  This white "
+            "piece sits on three black pieces and captures the one right under it.";
         break;
     case 12:
-        body = "A capture ends the move at once: a unit cannot capture and then travel on.  This 2-unit could "
-               "travel two squares, but it lands on the black stack next to it, captures the top two pieces "
-               "and stops there, on the last black piece.";
+        body =
+            "A capture ends the move at once: a unit cannot capture and then travel on.  This 2-unit could "
+            "travel two squares, but it lands on the black stack next to it, captures the top two pieces "
+            "and stops there, on the last black piece.";
         break;
     default: return {};
     }
@@ -462,11 +446,11 @@ std::string MarkerText(Marker marker) {
         "The map shows where a unit of three pieces on the grey square can stop, one step after another.";
     switch (marker) {
     case Marker::Blue:
-        return std::string("Diagonal Movement") + Para +
-               "A piece with a blue marker travels diagonally on the board." + Para + map + Para + note;
+        return std::string("Diagonal Movement") + Para + "A piece with a blue marker travels diagonally on the board." +
+               Para + map + Para + note;
     case Marker::Red:
-        return std::string("Orthogonal Movement") + Para +
-               "A piece with a red marker travels straight on the board." + Para + map + Para + note;
+        return std::string("Orthogonal Movement") + Para + "A piece with a red marker travels straight on the board." +
+               Para + map + Para + note;
     case Marker::Twister:
         return std::string("Twister Movement") + Para +
                "A piece with an orange marker (the Twister) travels one space straight and then one space "

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <cmath>
 
 #include "engine/Reach.h"
@@ -21,9 +21,9 @@ namespace L = InfoLayout;
 
 namespace {
 
-constexpr std::array<InfoTopic, 9> Topics{InfoTopic::ReadFirst,  InfoTopic::HowToStart,      InfoTopic::Object,
-                                          InfoTopic::Pieces,     InfoTopic::Movement,        InfoTopic::Onboarding,
-                                          InfoTopic::PrisonerExchange, InfoTopic::Strategy, InfoTopic::OfficialRules};
+constexpr std::array<InfoTopic, 9> Topics{InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
+                                          InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
+                                          InfoTopic::PrisonerExchange, InfoTopic::Strategy,   InfoTopic::OfficialRules};
 constexpr std::array<Marker, 4> Markers{Marker::Blue, Marker::Red, Marker::Twister, Marker::Blank};
 
 const char* TopicObjectName(InfoTopic topic) {
@@ -188,8 +188,8 @@ void InfoWindow::showEvent(QShowEvent* event) {
 
 void InfoWindow::Activate() {
     RunHandler(this, [&] {
-        const bool forPiece = request_.Opens == InfoRequest::Page::Piece && request_.Piece >= 1 &&
-                              request_.Piece <= PieceCount;
+        const bool forPiece =
+            request_.Opens == InfoRequest::Page::Piece && request_.Piece >= 1 && request_.Piece <= PieceCount;
         if (forPiece) {
             ShowPiecePage();
         } else {
@@ -294,8 +294,8 @@ void InfoWindow::ShowState(bool textChanged) {
     if (textChanged) {
         QFont f = scale_.Font(L::FontText);
         if (state_.Monospace) {
-            f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                           QStringLiteral("Courier New")});
+            f.setFamilies(
+                {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
             f.setStyleHint(QFont::Monospace);
             f.setPixelSize(std::max(5, int(std::lround(L::FontText * 0.85 * scale_.PixelsPerTwip()))));
         }

@@ -35,16 +35,16 @@ constexpr int ClientWidth = 13200;
 constexpr int ClientHeight = 8400;
 constexpr TwipRect Logo{240, 180, 3000, 675};
 constexpr TwipRect TrademarkMark{3180, 120, 375, 255};
-constexpr TwipRect Title{3720, 180, 4200, 675};          // "Information"
+constexpr TwipRect Title{3720, 180, 4200, 675};  // "Information"
 constexpr int TopicLeft = 240;
 constexpr int TopicWidth = 2160;
 constexpr int TopicTop = 1200;
 constexpr int TopicHeight = 450;
 constexpr int TopicPitch = 540;
-constexpr int TopicGroupGap = 180;                       // between the topics and Game Piece
+constexpr int TopicGroupGap = 180;  // between the topics and Game Piece
 constexpr TwipRect CloseButton{240, 7680, 2160, 480};
 constexpr TwipRect Manual{2640, 1200, 3840, 6960};
-constexpr TwipRect Stage{6720, 1200, 6240, 3660};         // 4935 x 2895 enlarged
+constexpr TwipRect Stage{6720, 1200, 6240, 3660};  // 4935 x 2895 enlarged
 constexpr int AnimationTop = 5000;
 constexpr int AnimationWidth = 480;
 constexpr int AnimationHeight = 440;
@@ -57,7 +57,7 @@ constexpr int MarkerFirstTop = 5980;
 constexpr int MarkerPitch = 560;
 constexpr int MarkerCaptionLeft = 7260;
 constexpr int MarkerCaptionWidth = 3120;
-constexpr int FontText = 200;     // 10 points
+constexpr int FontText = 200;  // 10 points
 constexpr int FontButton = 180;
 constexpr int FontTitle = 440;
 }  // namespace InfoLayout

@@ -52,7 +52,8 @@ QString Escaped(const std::string& text) {
 // The ordering text with its list laid out as a list.
 QString OrderHtml() {
     const OrderContent c = OrderTextParts();
-    QString html = QStringLiteral("<p>%1</p><ul style=\"margin-left: 0px; -qt-list-indent: 1;\">").arg(Escaped(c.Intro));
+    QString html =
+        QStringLiteral("<p>%1</p><ul style=\"margin-left: 0px; -qt-list-indent: 1;\">").arg(Escaped(c.Intro));
     for (const std::string& item : c.Contents) html += QStringLiteral("<li>%1</li>").arg(Escaped(item));
     html += QStringLiteral("</ul><p>%1</p><p><i>%2</i></p>").arg(Escaped(c.HowToOrder), Escaped(c.Closing));
     return html;

@@ -212,9 +212,7 @@ void ScriptBuilder::DropIn(int slot, int piece, int face, int column, int level)
     Drop({slot}, stage::TopLevel - level);
 }
 
-void ScriptBuilder::Mark() {
-    marked_ = state_;
-}
+void ScriptBuilder::Mark() { marked_ = state_; }
 
 void ScriptBuilder::Claim(RuleClaim::Kind kind, int mover, const std::string& description) {
     RuleClaim c;

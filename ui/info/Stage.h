@@ -21,13 +21,13 @@ constexpr int Width = 4935;
 constexpr int Height = 2895;
 constexpr int PieceWidth = 735;
 constexpr int PieceHeight = 200;
-constexpr int LevelStep = 240;               // the height of one stack level
-constexpr int Columns = 4;                   // the four squares of the stage
+constexpr int LevelStep = 240;  // the height of one stack level
+constexpr int Columns = 4;      // the four squares of the stage
 constexpr int SquareTop = 2640;
 constexpr int SquareWidth = 975;
 constexpr int SquareHeight = 50;
-constexpr int Slots = 12;                    // piece pictures on the stage
-constexpr int TopLevel = 10;                 // the highest level that is still on the stage
+constexpr int Slots = 12;     // piece pictures on the stage
+constexpr int TopLevel = 10;  // the highest level that is still on the stage
 constexpr int PutAwayLeft = 240;
 constexpr int PutAwayTop = 2880;
 constexpr int HopRadius = 600;               // half the distance between two squares
@@ -51,18 +51,18 @@ enum class PieceTint {
 };
 
 struct StagePiece {
-    int Piece = 0;            // 1..24 (its side and kind); 0 for a slot never used
-    int Face = FaceBlank;     // the upper face
-    bool Shown = false;       // false: parked out of sight
-    int Column = -1;          // 0..3 while shown
-    int Level = 0;            // 0 = on the square
-    bool Prisoner = false;    // parked because it was captured
+    int Piece = 0;          // 1..24 (its side and kind); 0 for a slot never used
+    int Face = FaceBlank;   // the upper face
+    bool Shown = false;     // false: parked out of sight
+    int Column = -1;        // 0..3 while shown
+    int Level = 0;          // 0 = on the square
+    bool Prisoner = false;  // parked because it was captured
     double Left = stage::PutAwayLeft;
     double Top = stage::PutAwayTop;
     bool UpperMarker = false;  // the band of the upper face
     bool LowerMarker = false;  // the band of the face underneath
     PieceTint Tint = PieceTint::None;
-    std::string Caption;       // drawn under the piece (or beside it); empty for none
+    std::string Caption;  // drawn under the piece (or beside it); empty for none
     bool CaptionBeside = false;
 
     bool operator==(const StagePiece&) const = default;

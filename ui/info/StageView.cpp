@@ -18,7 +18,9 @@ namespace {
 
 // The colour a piece is washed with (only a captured one), and the colour of
 // the glow round it (the piece a page is about, an allowed or forbidden place).
-QColor WashColour(PieceTint tint) { return tint == PieceTint::Captured ? QColor(255, 0, 0, 175) : QColor(Qt::transparent); }
+QColor WashColour(PieceTint tint) {
+    return tint == PieceTint::Captured ? QColor(255, 0, 0, 175) : QColor(Qt::transparent);
+}
 
 QColor GlowColour(PieceTint tint) {
     switch (tint) {
@@ -40,8 +42,8 @@ void PaintCaption(QPainter& p, const QRectF& box, const std::string& caption, bo
     const QString text = QString::fromStdString(caption);
     const QFontMetricsF m(f);
     if (beside) {
-        const QRectF r(box.right() + box.height() * 0.5, box.center().y() - m.height() / 2, m.horizontalAdvance(text) + 2,
-                       m.height());
+        const QRectF r(box.right() + box.height() * 0.5, box.center().y() - m.height() / 2,
+                       m.horizontalAdvance(text) + 2, m.height());
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
     } else {
         const double w = std::max(box.width() * 1.5, m.horizontalAdvance(text) + 2);
@@ -57,8 +59,8 @@ void PaintStagePiece(QPainter& p, const QRectF& box, const StagePiece& piece) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor glowColour = GlowColour(piece.Tint);
     if (glowColour.alpha() != 0) {
-        const QRectF glow = box.adjusted(-box.width() * 0.22, -box.height() * 0.9, box.width() * 0.22,
-                                         box.height() * 0.9);
+        const QRectF glow =
+            box.adjusted(-box.width() * 0.22, -box.height() * 0.9, box.width() * 0.22, box.height() * 0.9);
         // A round gradient squeezed to the glow's ellipse.
         QRadialGradient g(QPointF(0, 0), glow.width() / 2);
         QColor c = glowColour;
@@ -142,8 +144,8 @@ void StageView::paintEvent(QPaintEvent*) {
 
     // The row of four squares, as lengths of the board's red frame.
     for (int c = 0; c < stage::Columns; ++c) {
-        const QRectF sq = scale.MapF(stage::SquareLeft(c), stage::SquareTop, stage::SquareWidth,
-                                     stage::SquareHeight * 2);
+        const QRectF sq =
+            scale.MapF(stage::SquareLeft(c), stage::SquareTop, stage::SquareWidth, stage::SquareHeight * 2);
         QLinearGradient wood(sq.topLeft(), sq.bottomLeft());
         wood.setColorAt(0.0, QColor(196, 40, 30));
         wood.setColorAt(1.0, QColor(120, 0, 0));
@@ -175,8 +177,9 @@ void StageView::paintEvent(QPaintEvent*) {
             p.setFont(f);
             p.setPen(QColor(150, 0, 0));
             const QRectF r = scale.MapF(150, 90, stage::Width - 300, 300);
-            p.drawText(r, Qt::AlignLeft | Qt::AlignTop,
-                       QFontMetrics(f).elidedText(QString::fromStdString(state_->Title), Qt::ElideRight, int(r.width())));
+            p.drawText(
+                r, Qt::AlignLeft | Qt::AlignTop,
+                QFontMetrics(f).elidedText(QString::fromStdString(state_->Title), Qt::ElideRight, int(r.width())));
         }
     }
 

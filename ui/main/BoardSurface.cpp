@@ -156,9 +156,8 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
             return QPointF(q.x() + dx, q.y() + dy);
         };
         l << pt(FrameLLeft, FrameLTop, inset, inset) << pt(FrameLNotchRight, FrameLTop, -inset, inset)
-          << pt(FrameLNotchRight, FrameLNotchBottom, -inset, inset)
-          << pt(FrameLRight, FrameLNotchBottom, -inset, inset) << pt(FrameLRight, FrameLBottom, -inset, -inset)
-          << pt(FrameLLeft, FrameLBottom, inset, -inset);
+          << pt(FrameLNotchRight, FrameLNotchBottom, -inset, inset) << pt(FrameLRight, FrameLNotchBottom, -inset, inset)
+          << pt(FrameLRight, FrameLBottom, -inset, -inset) << pt(FrameLLeft, FrameLBottom, inset, -inset);
         p.drawPolygon(l);
         QPen thin(QColor(64, 64, 64), scale_.PixelWidth(FrameLostPixels));
         p.setPen(thin);

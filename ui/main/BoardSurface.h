@@ -9,8 +9,8 @@
 #include <array>
 
 #include "engine/Reach.h"
-#include "ui/main/Layout.h"
 #include "ui/art/TwipScale.h"
+#include "ui/main/Layout.h"
 
 namespace vortana::ui {
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace vortana::ui {
 
 bool DeveloperPanel::Wanted() { return qEnvironmentVariable("VORTANA_DEVELOPER") == QStringLiteral("1"); }
@@ -43,9 +42,9 @@ DeveloperPanel::DeveloperPanel(QWidget* owner, std::function<void(Command)> run)
     row = (row / 2 + 1) * 2;
 
     const std::pair<Control, const char*> boxes[] = {
-        {Control::PieceNumberBox, "Piece Number"}, {Control::SubscriptBox, "Array Subscript"},
-        {Control::SelectedRowBox, "Selected Move"},   {Control::TotalBox, "Total"},
-        {Control::DividerBox, "Divider"},          {Control::LastRowBox, "Last row"},
+        {Control::PieceNumberBox, "Piece Number"},  {Control::SubscriptBox, "Array Subscript"},
+        {Control::SelectedRowBox, "Selected Move"}, {Control::TotalBox, "Total"},
+        {Control::DividerBox, "Divider"},           {Control::LastRowBox, "Last row"},
     };
     int line = row / 2;
     for (const auto& [control, caption] : boxes) {

@@ -21,7 +21,7 @@ using ui::TwipsPerPixel;
 
 // ---- Board ------------------------------------------------------------------
 constexpr int SquareLeft0 = 480;
-constexpr int SquareTop0 = 5280;   // top of the bottom row
+constexpr int SquareTop0 = 5280;  // top of the bottom row
 constexpr int SquarePitchX = 1320;
 constexpr int SquarePitchY = 1200;
 constexpr int SquareWidthDesign = 1335;  // neighbours overlap by 15
@@ -33,10 +33,10 @@ constexpr TwipRect SquareRect(int k) {
 }
 
 constexpr std::array<TwipRect, 4> Border{{
-    {240, 6600, 5775, 135},  // bottom
-    {5880, 1440, 135, 5175}, // right
-    {240, 1440, 5655, 135},  // top
-    {240, 1560, 135, 5055},  // left
+    {240, 6600, 5775, 135},   // bottom
+    {5880, 1440, 135, 5175},  // right
+    {240, 1440, 5655, 135},   // top
+    {240, 1560, 135, 5055},   // left
 }};
 
 constexpr int BoardLeft = SquareRect(12).Left;
@@ -114,11 +114,11 @@ constexpr TwipRect RefreshButton{11280, 1560, 1695, 495};
 constexpr TwipRect ExchangeButton{9000, 4680, 1215, 375};
 constexpr TwipRect ExchangeCancelButton{10440, 4680, 1095, 375};
 constexpr TwipRect ExchangeRefuseButton{11760, 4680, 975, 375};
-constexpr TwipRect FirstRowButton{600, 6840, 615, 375};      // |<<
+constexpr TwipRect FirstRowButton{600, 6840, 615, 375};  // |<<
 constexpr TwipRect BackwardButton{1320, 6840, 1335, 375};
 constexpr TwipRect ShownRowBox{2760, 6840, 735, 375};
 constexpr TwipRect ForwardButton{3600, 6840, 1335, 375};
-constexpr TwipRect LastRowButton{5040, 6840, 615, 375};     // >>|
+constexpr TwipRect LastRowButton{5040, 6840, 615, 375};  // >>|
 // The design gives the game's name 1710 twips and its type 825, which cannot
 // hold "Computer Opponent" nor a long name; both take the free width up to
 // the progress box instead.

@@ -7,16 +7,16 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QSaveFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -25,18 +25,18 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ui/art/Artwork.h"
-#include "ui/main/BoardSurface.h"
-#include "ui/main/DeveloperPanel.h"
-#include "ui/main/Widgets.h"
-#include "ui/dialogs/DialogSupport.h"
 #include "play/RecordFiles.h"
+#include "ui/art/Artwork.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/NewGameDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
 #include "ui/dialogs/PlayerInfoDialog.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
+#include "ui/main/BoardSurface.h"
+#include "ui/main/DeveloperPanel.h"
+#include "ui/main/Widgets.h"
 
 namespace vortana::ui {
 
@@ -95,7 +95,7 @@ int SquareAt(double x, double y) {
 
 MainWindow::MainWindow(const QString& commandLine, std::unique_ptr<RandomSource> random, QWidget* parent)
     : MainWindow([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, commandLine,
-           parent) {}
+                 parent) {}
 
 MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainWindow"));
@@ -174,7 +174,7 @@ QPushButton* MainWindow::AddButton(Control c, const QString& caption, const Twip
 }
 
 QLabel* MainWindow::AddLabel(const QString& objectName, const QString& text, const TwipRect& place, int fontTwips,
-                       bool autoSize) {
+                             bool autoSize) {
     auto* l = new QLabel(text, surface_);
     l->setObjectName(objectName);
     Place(l, place, fontTwips, false, autoSize);
@@ -182,7 +182,7 @@ QLabel* MainWindow::AddLabel(const QString& objectName, const QString& text, con
 }
 
 void MainWindow::AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels,
-                               Control extra, const TwipRect& extraPlace) {
+                                     Control extra, const TwipRect& extraPlace) {
     for (int i = 1; i <= 6; ++i) {
         auto* label = AddLabel(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ControlName(caption))).arg(i), QString(),
                                place(i), layout::FontSmall, true);
@@ -219,12 +219,12 @@ void MainWindow::BuildTitleArea() {
     QFont sf = slogan->font();
     sf.setItalic(true);
     slogan->setFont(sf);
-    AddLabel(QStringLiteral("TrademarkMark"), QStringLiteral("TM"), TrademarkMark, FontSmall)->setAlignment(Qt::AlignLeft |
-                                                                                                 Qt::AlignTop);
+    AddLabel(QStringLiteral("TrademarkMark"), QStringLiteral("TM"), TrademarkMark, FontSmall)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AddButton(Control::OrderButton, QStringLiteral("How to Order a Real Set"), OrderButton);
     // The lost-prisoner row.
-    AddLabel(QStringLiteral("LostPrisonersHeading"), QStringLiteral("Your pieces captured by opponent."), LostPrisonersHeading,
-             FontNormal)
+    AddLabel(QStringLiteral("LostPrisonersHeading"), QStringLiteral("Your pieces captured by opponent."),
+             LostPrisonersHeading, FontNormal)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     AddPrisonerCaptions(Control::LostPrisonerCaption, layout::LostCaption, lostCaptions_, Control::LostExtraCaptures,
                         LostExtraCaptures);
@@ -245,8 +245,8 @@ void MainWindow::BuildCommentsAndBooth() {
     AddButton(Control::RefreshButton, QStringLiteral("Refresh Screen"), RefreshButton);
 
     // Info booth.
-    auto* booth = new ClickLabel(QStringLiteral("Info Booth: Click here or drag pieces here for information."),
-                                 surface_);
+    auto* booth =
+        new ClickLabel(QStringLiteral("Info Booth: Click here or drag pieces here for information."), surface_);
     Register(Control::InfoBooth, booth);
     Fill(booth, colour::InfoBooth);
     booth->setWordWrap(true);
@@ -325,8 +325,8 @@ void MainWindow::BuildGameBox() {
     auto* web = AddLabel(QStringLiteral("WebAddress"), WebAddressText(), WebAddress, FontSmall);
     web->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     web->setWordWrap(true);
-    AddLabel(QStringLiteral("CopyrightLine"), CopyrightText(), CopyrightLine, FontSmall)->setAlignment(Qt::AlignLeft |
-                                                                                         Qt::AlignVCenter);
+    AddLabel(QStringLiteral("CopyrightLine"), CopyrightText(), CopyrightLine, FontSmall)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void MainWindow::BuildMenus() {
@@ -426,8 +426,7 @@ void MainWindow::Trap(const std::function<void()>& body) {
 // ---- Window events ----------------------------------------------------------------------------
 
 bool MainWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !activated_)
-        QTimer::singleShot(0, this, [this] { ActivateGame(); });
+    if (e->type() == QEvent::WindowActivate && !activated_) QTimer::singleShot(0, this, [this] { ActivateGame(); });
     return QMainWindow::event(e);
 }
 
@@ -550,7 +549,6 @@ QAction* MainWindow::MenuAction(Control c) const {
 QString MainWindow::PromptShown() const { return prompt_->toPlainText(); }
 
 // ---- Drawing ---------------------------------------------------------------------------------------
-
 
 void MainWindow::DrawPosition(const PositionDrawing& d) {
     ParkUnusedPictures(d);
@@ -698,10 +696,8 @@ DropPlace MainWindow::PlaceUnder(int slot) const {
     const double cx = r.Left + r.Width / 2.0, cy = r.Top + r.Height / 2.0;
     DropPlace place;
     if (BoardLeft < cx && cx < BoardRight && BoardTop < cy && cy < BoardBottom) place.Square = SquareAt(cx, cy);
-    place.InBooth = InfoBooth.Left < cx && cx < InfoBooth.Right() && InfoBooth.Top < cy &&
-                    cy < InfoBooth.Bottom();
-    place.InTenderBox = TenderBox.Left < cx && cx < TenderBox.Right() && TenderBox.Top < cy &&
-                        cy < TenderBox.Bottom();
+    place.InBooth = InfoBooth.Left < cx && cx < InfoBooth.Right() && InfoBooth.Top < cy && cy < InfoBooth.Bottom();
+    place.InTenderBox = TenderBox.Left < cx && cx < TenderBox.Right() && TenderBox.Top < cy && cy < TenderBox.Bottom();
     return place;
 }
 
@@ -739,7 +735,7 @@ void MainWindow::LabelDoubleClicked(int slot) {
 // ---- GameView: messages and controls ---------------------------------------------------------
 
 Answer MainWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
-                         Answer defaultButton) {
+                               Answer defaultButton) {
     QMessageBox box(QMessageBox::NoIcon, DisplayText(title), DisplayText(text), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("VortanaMessage"));
     auto standard = [](Answer a) {
@@ -863,9 +859,8 @@ void MainWindow::ShowPrompt(const std::string& text) {
 
 void MainWindow::ShowInfoWindow(const InfoPage& page) {
     const InfoRequest request =
-        page.ForPiece()
-            ? InfoRequest::ForPiece(page.Piece, page.Phase, page.LocalSide, page.ShownRow, page.LastRow)
-            : InfoRequest::General();
+        page.ForPiece() ? InfoRequest::ForPiece(page.Piece, page.Phase, page.LocalSide, page.ShownRow, page.LastRow)
+                        : InfoRequest::General();
     RunInfoWindow(this, request, scale_.PixelsPerTwip());
 }
 

@@ -14,9 +14,9 @@
 
 #include "play/Game.h"
 #include "play/GameView.h"
-#include "ui/main/PieceSprite.h"
-#include "ui/main/Layout.h"
 #include "ui/art/TwipScale.h"
+#include "ui/main/Layout.h"
+#include "ui/main/PieceSprite.h"
 
 class QAction;
 class QLabel;
@@ -59,7 +59,7 @@ public:
     // `commandLine` is the program's whole argument text (a record file to
     // open); `random` replaces the clock-seeded source (tests).
     explicit MainWindow(const QString& commandLine = QString(), std::unique_ptr<RandomSource> random = nullptr,
-                  QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
     // The same over a play flow of the caller's making (tests script the computer's choices).
     MainWindow(const GameMaker& makeGame, const QString& commandLine = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ui/art/Artwork.h"
-#include "ui/main/Layout.h"
 #include "ui/art/TwipScale.h"
+#include "ui/main/Layout.h"
 
 namespace vortana::ui {
 

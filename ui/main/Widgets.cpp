@@ -47,9 +47,7 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnClick) OnClick();
 }
 
-ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("ComputerProgress"));
-}
+ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("ComputerProgress")); }
 
 void ProgressBox::SetProgress(int done, int total) {
     const double f = total <= 0 ? 0.0 : std::clamp(double(done) / total, 0.0, 1.0);

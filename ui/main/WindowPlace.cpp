@@ -51,8 +51,7 @@ bool RestoreWindowPlace(QWidget& window, const QSettings& settings) {
     if (screen) window.move(position);
     // Stored as the word "true"; anything else, however it reads, is not maximized.
     const QVariant maximized = settings.value(MaximizedKey);
-    return maximized.typeId() == QMetaType::Bool ? maximized.toBool()
-                                                   : maximized.toString() == QLatin1String("true");
+    return maximized.typeId() == QMetaType::Bool ? maximized.toBool() : maximized.toString() == QLatin1String("true");
 }
 
 }  // namespace vortana::ui
