@@ -102,7 +102,7 @@ public:
             if (!ok.Accepted && m.WhiteNameEditable() && !name)
                 view_.DialogSaid("To join this game as White, give your name with --name.");
         };
-        view_.OpenFile = file;
+        view_.OpenChoices = {file};
         game_.Run(Command::LoadGame);
         view_.OnPlayerInfoDialog = nullptr;
         if (State().Saving.SavePath != file) Refused(0, "The game in " + file + " was not opened.");
@@ -111,7 +111,7 @@ public:
     // Writes the game through Save Game As.
     void SaveAs(const std::string& file) {
         const std::size_t from = view_.Messages.size();
-        view_.SaveFile = file;
+        view_.SaveChoices = {file};
         game_.Run(Command::SaveGameAs);
         if (State().Saving.SavePath != file || !State().Saving.GameSaved) Refused(from, "The game was not saved.");
     }

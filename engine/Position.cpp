@@ -76,14 +76,10 @@ void SetPieceValues(std::array<int, PieceCount + 1>& table) {
     for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Kinds[PieceKind(p)].value;
 }
 
-int DisplaySlot(int piece, int face) {
-    const int kind = PieceKind(piece);
-    if (kind == 0) return 0;
-    const int base = piece > 12 ? 16 : 0;
-    const KindInfo& k = Kinds[kind];
-    if (face == k.startFace) return base + kind;
-    if (kind >= 1 && kind <= 4 && face == k.otherFace) return base + 12 + kind;
-    return 0;
+bool HasFace(int piece, int face) {
+    if (PieceKind(piece) == 0) return false;
+    const std::int16_t start = StartFace(piece);
+    return face == start || face == OtherFace(piece, start);
 }
 
 bool IsPerimeter(int square) {

@@ -93,8 +93,8 @@ std::string FaceName(int face);                        // "blank", "blue", "red"
 void SetPieceNames(std::array<std::string, PieceCount + 1>& table);
 void SetPieceValues(std::array<int, PieceCount + 1>& table);
 
-// Display slot (1..32) of a piece showing a face; 0 when the piece has no such face.
-int DisplaySlot(int piece, int face);
+// Whether `face` is one of the faces of `piece` (false for anything outside 1..24).
+bool HasFace(int piece, int face);
 
 // The perimeter squares in the order the opening walks them.
 constexpr std::array<int, 12> PerimeterOrder{0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4};

@@ -6,8 +6,6 @@ namespace vortana {
 
 namespace {
 
-bool HasFace(int piece, int face) { return face >= FaceBlank && face <= FaceTwister && DisplaySlot(piece, face) != 0; }
-
 // Equal in every field a half-move decides, except the face of a piece that
 // is off the board in both positions.
 bool SameHalfMove(const Position& a, const Position& b) {

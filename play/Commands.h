@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "play/GameView.h"
+#include "play/ControlsView.h"
 
 namespace vortana {
 

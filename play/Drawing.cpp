@@ -8,11 +8,6 @@ namespace {
 
 bool IsSquare(int square) { return square >= 0 && square < SquareCount; }
 
-int SafeDisplaySlot(int piece, int weapon) {
-    if (weapon < FaceBlank || weapon > FaceTwister) return 0;
-    return DisplaySlot(piece, weapon);
-}
-
 void ColourSquares(const PositionArray& table, int row, PositionDrawing& drawing) {
     const Position& position = table[static_cast<std::size_t>(row)];
     const Position* before = row >= 1 ? &table[static_cast<std::size_t>(row - 1)] : nullptr;
@@ -55,15 +50,15 @@ void PlaceReserveAndLostPrisoners(const Position& position, PositionDrawing& dra
     int lost = 0;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& r = position[p];
-        const int image = SafeDisplaySlot(p, r.Weapon);
+        const bool drawable = HasFace(p, r.Weapon);
         if (r.Square == OffBoard && r.Prisoner == NotPrisoner && r.Army < 11) {
             // Only the local player's reserve qualifies; the opponent's is never shown.
-            if (image == 0) continue;
+            if (!drawable) continue;
             PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
             d.Place = PiecePlace::Reserve;
             d.Slot = PieceKind(p);
-            d.Image = image;
-            d.HitTarget = true;
+            d.Face = r.Weapon;
+            d.Draggable = true;
         } else if (r.Prisoner < NotPrisoner && r.Army == 9) {
             ++held;
             if (held <= 6) drawing.HeldList.push_back(p);
@@ -72,12 +67,12 @@ void PlaceReserveAndLostPrisoners(const Position& position, PositionDrawing& dra
             if (lost > 6) continue;
             drawing.LostList.push_back(p);
             const int slot = static_cast<int>(drawing.LostList.size());
-            if (image != 0) {
+            if (drawable) {
                 PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
                 d.Place = PiecePlace::LostPrisoner;
                 d.Slot = slot;
-                d.Image = image;
-                d.HitTarget = true;
+                d.Face = r.Weapon;
+                d.Draggable = true;
             }
             if (r.MoveType == MoveTendered) drawing.LostCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
         }
@@ -100,14 +95,13 @@ void PlaceHeldPrisoners(const Position& position, bool capturesHidden, PositionD
     const std::vector<int>& heldList = drawing.HeldList;
     for (std::size_t i = 0; i < heldList.size(); ++i) {
         const int p = heldList[i];
-        const int image = SafeDisplaySlot(p, position[p].Weapon);
         const int slot = static_cast<int>(i) + 1;
-        if (image != 0) {
+        if (HasFace(p, position[p].Weapon)) {
             PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
             d.Place = PiecePlace::HeldPrisoner;
             d.Slot = slot;
-            d.Image = image;
-            d.HitTarget = !capturesHidden;
+            d.Face = position[p].Weapon;
+            d.Draggable = !capturesHidden;
         }
         if (position[p].MoveType == MoveTendered)
             drawing.HeldCaptions[static_cast<std::size_t>(slot)] = PrisonerCaption(p);
@@ -131,18 +125,17 @@ void PlaceStacks(const Position& position, PositionDrawing& drawing) {
                 if (position[p].Square == s && position[p].Height == n) piece = p;
             if (piece == 0) continue;  // a gap in a damaged stack
             const PieceRecord& r = position[piece];
-            const int image = SafeDisplaySlot(piece, r.Weapon);
-            if (image == 0) continue;
+            if (!HasFace(piece, r.Weapon)) continue;
             PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(piece)];
             d = PieceDrawing{};
             d.Place = PiecePlace::Board;
             d.Square = s;
             d.Level = n;
-            d.Image = image;
+            d.Face = r.Weapon;
             if (r.Army > 9) {
                 d.HiddenFace = n != top;
             } else {
-                d.HitTarget = true;
+                d.Draggable = true;
             }
         }
     }
@@ -179,14 +172,6 @@ PositionDrawing ComputeDrawing(const PositionArray& table, int row, const Drawin
     PlaceHeldPrisoners(position, context.CapturesHidden, drawing);
     PlaceStacks(position, drawing);
     return drawing;
-}
-
-int PieceOfSlot(int slot) {
-    if (slot >= 1 && slot <= 12) return slot;
-    if (slot >= 13 && slot <= 16) return slot - 12;
-    if (slot >= 17 && slot <= 28) return slot - 4;
-    if (slot >= 29 && slot <= 32) return slot - 16;
-    return 0;
 }
 
 }  // namespace vortana

@@ -25,9 +25,9 @@ struct PieceDrawing {
     int Square = OffBoard;    // Board: 0..15
     int Level = 0;            // Board: height in the stack
     int Slot = 0;             // Reserve 1..12, prisoners 1..6
-    int Image = 0;            // display slot 1..32 of the face it shows (0: no such face)
-    bool HiddenFace = false;  // drawn with the plain picture D<Image> instead of its face
-    bool HitTarget = false;   // HitTarget(Image) lies over it: it can be pressed and dragged
+    int Face = FaceBlank;     // the face it shows (always one of its own while it is drawn)
+    bool HiddenFace = false;  // drawn as a plain disc of its side: its face is not seen
+    bool Draggable = false;   // the player can press it and take hold of it
 
     bool Visible() const { return Place != PiecePlace::Parked; }
 };
@@ -67,9 +67,6 @@ struct DrawingContext {
     // will be played with. Null draws the row as it is.
     const Position* PlayedFaces = nullptr;
 };
-
-// The piece a display slot shows (1..24); 0 for anything but 1..32.
-int PieceOfSlot(int slot);
 
 // The caption of a tendered prisoner: its name, CR, its value and " point(s)".
 std::string PrisonerCaption(int piece);

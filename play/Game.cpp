@@ -9,7 +9,7 @@ PlayFlows::PlayFlows(PlayContext& context)
       NewGame(context, Review, Files), StartUp(context, NewGame, OpenRecord), ExampleGame(context, Review, OpenRecord),
       Developer(context) {}
 
-Game::Game(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
+Game::Game(const GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
     : random_(random ? std::move(random) : std::make_unique<ClockRandom>()),
       computer_(computer ? std::move(computer) : std::make_unique<ComputerPlayerChooser>()),
       context_(view, *random_, *computer_), flows_(context_) {
@@ -95,20 +95,20 @@ void Game::FileDropped(const std::string& path) {
     });
 }
 
-void Game::PiecePressed(int slot) {
-    Guarded([&] { flows_.MoveEntry.Press(slot); });
+void Game::PiecePressed(const PieceFace& piece) {
+    Guarded([&] { flows_.MoveEntry.Press(piece); });
 }
 
-void Game::PieceDragged(int slot, bool buttonHeld, const DropPlace& centre) {
-    Guarded([&] { flows_.MoveEntry.Drag(slot, buttonHeld, centre); });
+void Game::PieceDragged(const PieceFace& piece, bool buttonHeld, const DropPlace& centre) {
+    Guarded([&] { flows_.MoveEntry.Drag(piece, buttonHeld, centre); });
 }
 
-void Game::PieceReleased(int slot, const DropPlace& centre) {
-    Guarded([&] { flows_.MoveEntry.Release(slot, centre); });
+void Game::PieceReleased(const PieceFace& piece, const DropPlace& centre) {
+    Guarded([&] { flows_.MoveEntry.Release(piece, centre); });
 }
 
-void Game::PieceDoubleClicked(int slot) {
-    Guarded([&] { flows_.MoveEntry.DoubleClick(slot); });
+void Game::PieceDoubleClicked(const PieceFace& piece) {
+    Guarded([&] { flows_.MoveEntry.DoubleClick(piece); });
 }
 
 }  // namespace vortana

@@ -1,7 +1,7 @@
 #pragma once
 // The play flow of the main window, without any toolkit. The window owns one
-// Game, forwards every gesture and every command to it, and implements
-// GameView so that the flows can show and ask. Game only holds the shared
+// Game, forwards every gesture and every command to it, and implements the
+// roles of GameView so that the flows can show and ask. Game only holds the shared
 // context and the flows and hands each call to the flow that owns it; every
 // entry point runs to completion and traps its own failures into the error
 // report.
@@ -54,7 +54,7 @@ class Game {
 public:
     // A null random source means the clock-seeded one; a null chooser the
     // game's own computer player.
-    explicit Game(GameView& view, std::unique_ptr<RandomSource> random = nullptr,
+    explicit Game(const GameView& view, std::unique_ptr<RandomSource> random = nullptr,
                   std::unique_ptr<ComputerChooser> computer = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -79,11 +79,11 @@ public:
     bool Run(Command command);
     bool HasFlow(Command command) const { return context_.Commands.Has(command); }
 
-    // ---- Gestures on the hit target of display slot `slot` (1..32) ---------------------
-    void PiecePressed(int slot);
-    void PieceDragged(int slot, bool buttonHeld, const DropPlace& centre);
-    void PieceReleased(int slot, const DropPlace& centre);
-    void PieceDoubleClicked(int slot);
+    // ---- Gestures on a piece, as the board shows it -----------------------------------
+    void PiecePressed(const PieceFace& piece);
+    void PieceDragged(const PieceFace& piece, bool buttonHeld, const DropPlace& centre);
+    void PieceReleased(const PieceFace& piece, const DropPlace& centre);
+    void PieceDoubleClicked(const PieceFace& piece);
 
     // The player typed in the comments box.
     void CommentsEdited(const std::string& text) { context_.State.Saving.Comments = text; }

@@ -33,22 +33,24 @@ bool WalkStackTo(MoveDialogModel& model, const Position& row) {
 HalfMoveHand::HalfMoveHand(Game& game, MoveDialogHook& moveDialog, OnboardDialogHook& onboardDialog)
     : game_(game), moveDialog_(moveDialog), onboardDialog_(onboardDialog) {}
 
-int HalfMoveHand::SlotOf(int piece) const { return DisplaySlot(piece, game_.State().WorkingPosition[0][piece].Weapon); }
+PieceFace HalfMoveHand::Shown(int piece) const {
+    return PieceFace{piece, game_.State().WorkingPosition[0][piece].Weapon};
+}
 
 void HalfMoveHand::Drag(int piece, const DropPlace& place) {
-    const int slot = SlotOf(piece);
-    game_.PiecePressed(slot);
-    game_.PieceDragged(slot, true, place);
-    game_.PieceReleased(slot, place);
+    const PieceFace shown = Shown(piece);
+    game_.PiecePressed(shown);
+    game_.PieceDragged(shown, true, place);
+    game_.PieceReleased(shown, place);
 }
 
 void HalfMoveHand::TurnOver(int piece) {
-    const int slot = SlotOf(piece);
+    const PieceFace shown = Shown(piece);
     const DropPlace nowhere{};
-    game_.PiecePressed(slot);
-    game_.PieceReleased(slot, nowhere);
-    game_.PieceDoubleClicked(slot);
-    game_.PieceReleased(slot, nowhere);
+    game_.PiecePressed(shown);
+    game_.PieceReleased(shown, nowhere);
+    game_.PieceDoubleClicked(shown);
+    game_.PieceReleased(shown, nowhere);
 }
 
 void HalfMoveHand::FaceUp(int piece, int face) {

@@ -54,7 +54,8 @@ public:
     void FaceUp(int piece, int face);
 
 private:
-    int SlotOf(int piece) const;
+    // `piece` with the face it shows in the working position.
+    PieceFace Shown(int piece) const;
 
     Game& game_;
     MoveDialogHook& moveDialog_;

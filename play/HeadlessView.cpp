@@ -19,22 +19,40 @@ std::string SystemReason() {
     return errno != 0 ? std::string(std::strerror(errno)) : std::string("The file could not be written.");
 }
 
+std::optional<std::string> TakeFirst(std::deque<std::string>& choices) {
+    if (choices.empty()) return std::nullopt;
+    std::string first = std::move(choices.front());
+    choices.pop_front();
+    return first;
+}
+
 }  // namespace
+
+std::string HeadlessView::Caption(Control c, int index) const {
+    auto it = Captions.find({c, index});
+    return it == Captions.end() ? std::string() : it->second;
+}
+
+std::optional<bool> HeadlessView::IsEnabled(Control c, int index) const {
+    auto it = Enabled.find({c, index});
+    if (it == Enabled.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> HeadlessView::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : Messages) texts.push_back(m.Text);
+    return texts;
+}
 
 Answer HeadlessView::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                                  Answer defaultButton) {
-    Messages.push_back({kind, title, text});
+    Messages.push_back({kind, title, text, defaultButton});
     if (Answers.empty()) return defaultButton;
     const Answer answer = Answers.front();
     Answers.pop_front();
     return answer;
 }
-
-void HeadlessView::SetCaption(Control c, const std::string& text, int) {
-    if (c == Control::CommentsBox) comments_ = text;
-}
-
-std::string HeadlessView::ControlText(Control c) { return c == Control::CommentsBox ? comments_ : std::string(); }
 
 void HeadlessView::RunMoveDialog(MoveDialogModel& model) {
     if (OnMoveDialog) OnMoveDialog(model);
@@ -58,16 +76,14 @@ void HeadlessView::RunPlayerInfoDialog(PlayerInfoDialogModel& model) {
     if (!model.Closed()) model.Cancel();
 }
 
-std::optional<std::string> HeadlessView::ChooseSaveFile(const std::string&) {
-    std::optional<std::string> file = std::move(SaveFile);
-    SaveFile.reset();
-    return file;
-}
+std::optional<std::string> HeadlessView::ChooseSaveFile(const std::string&) { return TakeFirst(SaveChoices); }
 
-std::optional<std::string> HeadlessView::ChooseOpenFile() {
-    std::optional<std::string> file = std::move(OpenFile);
-    OpenFile.reset();
-    return file;
+std::optional<std::string> HeadlessView::ChooseOpenFile() { return TakeFirst(OpenChoices); }
+
+std::optional<bool> HeadlessView::StoredSetting(Setting setting) {
+    auto it = Settings.find(setting);
+    if (it == Settings.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::string> HeadlessView::WriteTextFile(const std::string& path, const std::string& text) {

@@ -1,28 +1,37 @@
 #pragma once
 // The window's port without a window: the play layer driven by a program
-// (vortana-cli mail, tests) instead of a person. It keeps every message and
-// prompt it is shown, answers questions from a script (the default button
-// when the script is empty), hands each dialog to whatever the caller set up
-// for it (or cancels it), answers the file dialogs with the files it is
-// given, keeps the clipboard in memory, and writes files for real, safely.
+// (vortana-cli mail, tests) instead of a person. One object plays all four
+// roles. It keeps every message it is shown, the prompt and what the controls
+// were last told; answers questions from a script (the default button when
+// the script is empty); hands each dialog to whatever the caller set up for
+// it (or cancels it); answers the file dialogs with the files it is given;
+// keeps the clipboard and the settings in memory; and writes files for real,
+// safely. The board it has not: drawings and gestures leave no trace.
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "play/GameView.h"
 
 namespace vortana {
 
-class HeadlessView : public GameView {
+class HeadlessView : public BoardView, public ControlsView, public DialogsView, public DesktopView {
 public:
     struct ShownMessage {
         MessageKind Kind = MessageKind::OK;
         std::string Title;
         std::string Text;
+        Answer Default = Answer::OK;
     };
+
+    // Every role played by this one object.
+    GameView Roles() { return GameView{*this, *this, *this, *this}; }
+    operator GameView() { return Roles(); }
 
     // ---- What the caller sets up -------------------------------------------------------
     std::deque<Answer> Answers;
@@ -30,52 +39,69 @@ public:
     std::function<void(OnboardDialogModel&)> OnOnboardDialog;
     std::function<void(NewGameDialogModel&)> OnNewGameDialog;
     std::function<void(PlayerInfoDialogModel&)> OnPlayerInfoDialog;
-    // The file the next Save or Open dialog returns; none means Cancel.
-    std::optional<std::string> SaveFile;
-    std::optional<std::string> OpenFile;
+    // The files the Save and Open dialogs return, in turn; none left means Cancel.
+    std::deque<std::string> SaveChoices;
+    std::deque<std::string> OpenChoices;
     std::string Clipboard;
+    std::map<Setting, bool> Settings;  // what the program keeps between runs
 
     // ---- What the play layer did ---------------------------------------------------------
     std::vector<ShownMessage> Messages;
     std::string Prompt;  // what the prompt pane shows now
+    std::map<std::pair<Control, int>, bool> Enabled;
+    std::map<std::pair<Control, int>, bool> Visible;
+    std::map<std::pair<Control, int>, std::string> Captions;
+    std::map<Control, bool> Checked;
     bool Closed = false;
     // Messages a dialog showed while it was open (the caller's hook adds them).
-    void DialogSaid(const std::string& text) { Messages.push_back({MessageKind::OK, "", text}); }
+    void DialogSaid(const std::string& text) { Messages.push_back({MessageKind::OK, "", text, Answer::OK}); }
 
-    // ---- GameView ---------------------------------------------------------------------------
-    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
-                       Answer defaultButton) override;
-    void SetEnabled(Control, bool, int) override {}
-    void SetCaption(Control c, const std::string& text, int index) override;
-    void SetVisible(Control, bool, int) override {}
-    void SetFocus(Control) override {}
-    std::string ControlText(Control c) override;
-    void SetWindowEnabled(bool) override {}
-    void ShowPrompt(const std::string& text) override { Prompt = text; }
+    // ---- Queries --------------------------------------------------------------------------
+    std::string Caption(Control c, int index = 0) const;
+    // Unknown means never switched.
+    std::optional<bool> IsEnabled(Control c, int index = 0) const;
+    std::vector<std::string> MessageTexts() const;
+
+    // ---- BoardView ------------------------------------------------------------------------
     void DrawPosition(const PositionDrawing&) override {}
     void ClearSurface() override {}
-    void ParkPieces() override {}
-    void SetHitTargetEnabled(int, bool) override {}
-    void PutBack(int) override {}
+    void ResetPieces() override {}
+    void SetDraggable(int, bool) override {}
+    void PutBack(const PieceFace&) override {}
+    void ShowTurnedOver(const PieceFace&, int) override {}
     void OutlineSquare(int) override {}
-    void ShowTurnedOver(int, int) override {}
+
+    // ---- ControlsView ---------------------------------------------------------------------
+    void SetEnabled(Control c, bool enabled, int index) override { Enabled[{c, index}] = enabled; }
+    void SetChecked(Control c, bool checked) override { Checked[c] = checked; }
+    void SetCaption(Control c, const std::string& text, int index) override { Captions[{c, index}] = text; }
+    void SetVisible(Control c, bool visible, int index) override { Visible[{c, index}] = visible; }
+    void SetFocus(Control) override {}
+    std::string ControlText(Control c) override { return Caption(c); }
+    void SetWindowEnabled(bool) override {}
+    void ShowPrompt(const std::string& text) override { Prompt = text; }
+
+    // ---- DialogsView ----------------------------------------------------------------------
     void ShowInfoWindow(const InfoPage&) override {}
-    void CloseWindow() override { Closed = true; }
     void RunMoveDialog(MoveDialogModel& model) override;
     void RunOnboardDialog(OnboardDialogModel& model) override;
     void RunNewGameDialog(NewGameDialogModel& model) override;
     void RunPlayerInfoDialog(PlayerInfoDialogModel& model) override;
+
+    // ---- DesktopView ----------------------------------------------------------------------
+    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                       Answer defaultButton) override;
+    void Beep() override {}
     std::optional<std::string> ChooseSaveFile(const std::string& suggestedPath) override;
     std::optional<std::string> ChooseOpenFile() override;
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override;
+    std::optional<bool> StoredSetting(Setting setting) override;
+    void StoreSetting(Setting setting, bool value) override { Settings[setting] = value; }
     void ShowProgress(int, int) override {}
     void LetEventsRun() override {}
-    void Beep() override {}
-
-private:
-    std::string comments_;
+    void CloseWindow() override { Closed = true; }
 };
 
 }  // namespace vortana

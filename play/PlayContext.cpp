@@ -20,7 +20,7 @@ void PlayContext::Enable(Control c, bool enabled, int index) {
     if (command && !Commands.Has(*command)) enabled = false;
     const auto i = static_cast<std::size_t>(c);
     if (i < enabled_.size() && index == 0) enabled_[i] = enabled;
-    View.SetEnabled(c, enabled, index);
+    Controls.SetEnabled(c, enabled, index);
 }
 
 void PlayContext::EnableGameCommands(bool on) {
@@ -57,45 +57,43 @@ void PlayContext::DisableSaving() {
     State.Saving.CanSave = false;
 }
 
-void PlayContext::EnablePrisonerTargets() {
+void PlayContext::MakePrisonersDraggable() {
     const Position& working = State.WorkingPosition[0];
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& r = working[p];
-        if (!r.IsPrisoner() || r.Weapon < FaceBlank || r.Weapon > FaceTwister) continue;
-        const int slot = DisplaySlot(p, r.Weapon);
-        if (slot != 0) View.SetHitTargetEnabled(slot, true);
+        if (r.IsPrisoner() && HasFace(p, r.Weapon)) Board.SetDraggable(p, true);
     }
 }
 
-void PlayContext::EnableAllHitTargets() {
-    for (int slot = 1; slot <= 32; ++slot) View.SetHitTargetEnabled(slot, true);
+void PlayContext::MakeAllDraggable() {
+    for (int p = 1; p <= PieceCount; ++p) Board.SetDraggable(p, true);
 }
 
 void PlayContext::HidePrisonerCaptions(Control captions) {
-    for (int i = 1; i <= 6; ++i) View.SetVisible(captions, false, i);
+    for (int i = 1; i <= 6; ++i) Controls.SetVisible(captions, false, i);
 }
 
 void PlayContext::SetPrompt(const std::string& text) {
     State.Shown.PromptText = text;
-    View.ShowPrompt(State.Shown.PromptText);
+    Controls.ShowPrompt(State.Shown.PromptText);
 }
 
 void PlayContext::Message(const std::string& text) {
-    View.ShowMessage(MessageKind::OK, ApplicationTitle, text, Answer::OK);
+    Desktop.ShowMessage(MessageKind::OK, ApplicationTitle, text, Answer::OK);
 }
 
 void PlayContext::SetComments(const std::string& text) {
     State.Saving.Comments = text;
-    View.SetCaption(Control::CommentsBox, text);
+    Controls.SetCaption(Control::CommentsBox, text);
 }
 
-void PlayContext::SetGameTypeLabel() { View.SetCaption(Control::GameTypeLabel, GameTypeCaption(State.Turn.Type)); }
+void PlayContext::SetGameTypeLabel() { Controls.SetCaption(Control::GameTypeLabel, GameTypeCaption(State.Turn.Type)); }
 
 void PlayContext::ShowRowNumbers() {
     State.Shown.Row = State.LastHistoryRow();
     const std::string row = std::to_string(State.Shown.Row);
-    View.SetCaption(Control::ShownRowBox, row);
-    View.SetCaption(Control::LastRowBox, row);
+    Controls.SetCaption(Control::ShownRowBox, row);
+    Controls.SetCaption(Control::LastRowBox, row);
 }
 
 void PlayContext::SetPhase(GamePhase phase) {
@@ -115,8 +113,8 @@ void PlayContext::DrawPosition(const PositionArray& table, int row) {
         !State.Turn.MovesLocked)
         context.PlayedFaces = &State.WorkingPosition[0];
     lastDrawing_ = ComputeDrawing(table, row, context);
-    View.DrawPosition(lastDrawing_);
-    View.LetEventsRun();
+    Board.DrawPosition(lastDrawing_);
+    Desktop.LetEventsRun();
     State.Shown.InputReady = true;
 }
 
@@ -128,8 +126,8 @@ void PlayContext::RecordHalfMove(const PositionArray& source, int row) {
 void PlayContext::ReportError(int number, const std::string& description) {
     // The report must never itself escape an event handler.
     try {
-        View.ShowMessage(MessageKind::OK, ApplicationTitle, ComposeErrorReport(number, description), Answer::OK);
-        View.LetEventsRun();
+        Desktop.ShowMessage(MessageKind::OK, ApplicationTitle, ComposeErrorReport(number, description), Answer::OK);
+        Desktop.LetEventsRun();
     } catch (...) {}
     State.Shown.InputReady = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What every flow of the play layer shares: the game state, the window's
-// port, the rules engine, the one source of chance, the computer, the table
+// What every flow of the play layer shares: the game state, the four roles
+// of the window's port, the rules engine, the one source of chance, the computer, the table
 // of commands, and the small steps every flow takes (switching controls,
 // prompts and messages, phases, drawing a row, the saving menu items).
 // Game owns one context; each flow keeps a reference to it.
@@ -16,19 +16,24 @@
 #include "play/Drawing.h"
 #include "play/GameState.h"
 #include "play/GameView.h"
+#include "support/ApplicationTitle.h"
 #include "support/ErrorReport.h"
 
 namespace vortana {
 
 class PlayContext {
 public:
-    PlayContext(GameView& view, RandomSource& random, ComputerChooser& computer)
-        : View(view), Random(random), Computer(computer) {}
+    PlayContext(const GameView& view, RandomSource& random, ComputerChooser& computer)
+        : Board(view.Board), Controls(view.Controls), Dialogs(view.Dialogs), Desktop(view.Desktop), Random(random),
+          Computer(computer) {}
     PlayContext(const PlayContext&) = delete;
     PlayContext& operator=(const PlayContext&) = delete;
 
     GameState State;
-    GameView& View;
+    BoardView& Board;
+    ControlsView& Controls;
+    DialogsView& Dialogs;
+    DesktopView& Desktop;
     VortanaEngine Engine;
     RandomSource& Random;
     ComputerChooser& Computer;
@@ -48,9 +53,9 @@ public:
     // The three saving menu items and CanSave, switched together.
     void EnableSaving();
     void DisableSaving();
-    // Enables the hit target of every piece that is a prisoner in WorkingPosition.
-    void EnablePrisonerTargets();
-    void EnableAllHitTargets();
+    // Every piece that is a prisoner in WorkingPosition may be taken hold of again.
+    void MakePrisonersDraggable();
+    void MakeAllDraggable();
     // Hides the six captions of a prisoner row.
     void HidePrisonerCaptions(Control captions);
 

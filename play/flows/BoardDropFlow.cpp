@@ -39,15 +39,14 @@ void Place(PieceRecord& r, int square, int height, int moveType) {
 }  // namespace
 
 BoardDropFlow::BoardDropFlow(PlayContext& context, ReviewFlow& review, TurnFlow& turn, ExchangeFlow& exchange)
-    : context_(context), state_(context.State), view_(context.View), review_(review), turn_(turn), exchange_(exchange) {
-}
+    : context_(context), state_(context.State), review_(review), turn_(turn), exchange_(exchange) {}
 
-void BoardDropFlow::Drop(int slot, int square) {
+void BoardDropFlow::Drop(const PieceFace& inHand, int square) {
     state_.Move.TargetSquare = square;
     state_.Move.OnboardHeight = 1;
     const int piece = state_.Move.ActivePiece;
     if (piece < 1 || piece > PieceCount || square < 0 || square >= SquareCount) {
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         return;
     }
     const PieceRecord& active = state_.WorkingPosition[0][piece];
@@ -55,16 +54,16 @@ void BoardDropFlow::Drop(int slot, int square) {
 
     bool changed = false;
     if (moveNumber == 1 || moveNumber == 2) {
-        changed = OpeningDrop(slot, moveNumber == 1 ? Side::Black : Side::White);
+        changed = OpeningDrop(inHand, moveNumber == 1 ? Side::Black : Side::White);
     } else if (moveNumber > 2 && active.InReserve()) {
-        changed = OnboardDrop(slot);
+        changed = OnboardDrop(inHand);
     } else if (moveNumber > 2 && active.OnBoard()) {
-        changed = StackMoveDrop(slot);
+        changed = StackMoveDrop(inHand);
     } else {
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
     }
     if (!changed) return;
-    view_.LetEventsRun();
+    context_.Desktop.LetEventsRun();
     state_.Saving.GameSaved = false;
 }
 
@@ -79,7 +78,7 @@ int BoardDropFlow::AskOnboardHeight() {
     const int piece = state_.Move.ActivePiece;
     OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, piece, state_.Move.TargetSquare,
                              context_.Random);
-    view_.RunOnboardDialog(model);
+    context_.Dialogs.RunOnboardDialog(model);
     // A flip inside the dialog stays, whichever way it ended.
     state_.WorkingPosition[0][piece].Weapon = model.ActiveWeapon();
     // Only an OK gives a height; the preset of 1 is never a choice.
@@ -89,15 +88,15 @@ int BoardDropFlow::AskOnboardHeight() {
 
 // ---- Openings ------------------------------------------------------------------------------
 
-bool BoardDropFlow::OpeningDrop(int slot, Side side) {
+bool BoardDropFlow::OpeningDrop(const PieceFace& inHand, Side side) {
     if (state_.Turn.LocalSide != side || SideOfPiece(state_.Move.ActivePiece) != side) {
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         return false;
     }
-    return state_.Move.FirstOpeningPiecePlaced ? SecondOpeningPiece(slot, side) : FirstOpeningPiece(slot, side);
+    return state_.Move.FirstOpeningPiecePlaced ? SecondOpeningPiece(inHand, side) : FirstOpeningPiece(inHand, side);
 }
 
-bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
+bool BoardDropFlow::FirstOpeningPiece(const PieceFace& inHand, Side side) {
     Position& working = state_.WorkingPosition[0];
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
@@ -105,7 +104,7 @@ bool BoardDropFlow::FirstOpeningPiece(int slot, Side side) {
     if (!OpeningSquareAllowed(side, square) || !working[piece].InReserve()) {
         // Refused drops wait where they landed while the player reads why.
         context_.Message(black ? NotPerimeter : WhiteNotPerimeter);
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         return false;
     }
     Place(working[piece], square, 1, MoveOpening);
@@ -131,7 +130,7 @@ bool BoardDropFlow::OpeningSquareAllowed(Side side, int square) const {
                                                                  FirstPieceOf(Side::Black), LastPieceOf(Side::Black)));
 }
 
-bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
+bool BoardDropFlow::SecondOpeningPiece(const PieceFace& inHand, Side side) {
     Position& working = state_.WorkingPosition[0];
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
@@ -140,7 +139,7 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
     // it "again" would leave a one-piece opening.
     if (!working[piece].InReserve() || square != state_.Move.OpeningSquare) {
         context_.Message(working[piece].InReserve() ? SameSquare : OnboardSecond);
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         return false;
     }
     if (black) {
@@ -149,7 +148,7 @@ bool BoardDropFlow::SecondOpeningPiece(int slot, Side side) {
         context_.Engine.GenerateWhiteOpenings(state_.WorkingPosition, state_.MoveList, square, context_.Random);
     }
     if (AskOnboardHeight() < 1) {
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         // A turn inside the dialog stays: the reserve shows it.
         review_.RefreshScreen();
         return false;
@@ -226,7 +225,7 @@ ReachMap BoardDropFlow::LegalSquares(int piece) {
 
 // ---- Onboarding --------------------------------------------------------------------------------
 
-bool BoardDropFlow::OnboardDrop(int slot) {
+bool BoardDropFlow::OnboardDrop(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
@@ -234,7 +233,7 @@ bool BoardDropFlow::OnboardDrop(int slot) {
                                   VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
     if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
     if (state_.Move.OnboardHeight < 1) {
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         review_.RefreshScreen();
         return false;
     }
@@ -260,7 +259,7 @@ bool BoardDropFlow::OnboardDrop(int slot) {
 
 // ---- Stack moves ---------------------------------------------------------------------------------
 
-bool BoardDropFlow::StackMoveDrop(int slot) {
+bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
@@ -268,7 +267,7 @@ bool BoardDropFlow::StackMoveDrop(int slot) {
     if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, state_.Move.TargetSquare,
                                         25)) {
         context_.Message(CannotMoveThere);
-        view_.PutBack(slot);
+        context_.Board.PutBack(inHand);
         return false;
     }
     if (!DefineStackMove()) return false;
@@ -282,7 +281,7 @@ bool BoardDropFlow::StackMoveDrop(int slot) {
         state_.Shown.CapturesHidden = true;
     context_.DrawPosition(state_.GameHistory, last);
     state_.PendingPosition = EmptyPositionArray();
-    view_.LetEventsRun();
+    context_.Desktop.LetEventsRun();
     HalfMoveRecorded(GamePhase::Playing);
 
     const std::string done = DescribeLocalMove();
@@ -304,14 +303,14 @@ bool BoardDropFlow::DefineStackMove() {
     state_.PendingPosition[0] = InitialPendingPosition(state_.WorkingPosition[0], definition, state_.Sides());
 
     MoveDialogModel model(context_.Engine, definition, state_.WorkingPosition[0], lastRow, state_.Sides());
-    view_.RunMoveDialog(model);
+    context_.Dialogs.RunMoveDialog(model);
     const bool accepted = model.Closed() && model.Accepted();
     if (!accepted) {
         state_.PendingPosition = tenderInProgress;
-        view_.ClearSurface();
-        view_.LetEventsRun();
+        context_.Board.ClearSurface();
+        context_.Desktop.LetEventsRun();
         context_.DrawPosition(state_.WorkingPosition, 0);
-        view_.LetEventsRun();
+        context_.Desktop.LetEventsRun();
         return false;
     }
     state_.PendingPosition[0] = model.PendingPosition();

@@ -19,8 +19,8 @@ class BoardDropFlow {
 public:
     BoardDropFlow(PlayContext& context, ReviewFlow& review, TurnFlow& turn, ExchangeFlow& exchange);
 
-    // The active piece (its display slot `slot`) dropped on `square`.
-    void Drop(int slot, int square);
+    // The active piece (`inHand`, as the player holds it) dropped on `square`.
+    void Drop(const PieceFace& inHand, int square);
 
     // Where a drop of the local player's `piece` would make a legal
     // half-move now: for a piece on the board the squares its unit can move
@@ -32,13 +32,13 @@ public:
 
 private:
     // Each returns whether the half-move (or half of an opening) was made.
-    bool OpeningDrop(int slot, Side side);
-    bool FirstOpeningPiece(int slot, Side side);
-    bool SecondOpeningPiece(int slot, Side side);
+    bool OpeningDrop(const PieceFace& inHand, Side side);
+    bool FirstOpeningPiece(const PieceFace& inHand, Side side);
+    bool SecondOpeningPiece(const PieceFace& inHand, Side side);
     // Whether the first piece of `side`'s opening may go to `square`.
     bool OpeningSquareAllowed(Side side, int square) const;
-    bool OnboardDrop(int slot);
-    bool StackMoveDrop(int slot);
+    bool OnboardDrop(const PieceFace& inHand);
+    bool StackMoveDrop(const PieceFace& inHand);
     // The move dialog over the stack move being defined; the pending position
     // when the player accepted a legal result.
     bool DefineStackMove();
@@ -51,7 +51,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
     TurnFlow& turn_;
     ExchangeFlow& exchange_;

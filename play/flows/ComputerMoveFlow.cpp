@@ -5,7 +5,7 @@
 namespace vortana {
 
 ComputerMoveFlow::ComputerMoveFlow(PlayContext& context, TurnFlow& turn, ExchangeFlow& exchange)
-    : context_(context), state_(context.State), view_(context.View), turn_(turn), exchange_(exchange) {}
+    : context_(context), state_(context.State), turn_(turn), exchange_(exchange) {}
 
 void ComputerMoveFlow::ComputerMove() {
     // Only a game against the computer has a computer to move, and a
@@ -18,7 +18,7 @@ void ComputerMoveFlow::ComputerMove() {
         ~Finish() {
             context.State.Shown.InputReady = true;
             try {
-                context.View.ShowProgress(0, 0);
+                context.Desktop.ShowProgress(0, 0);
             } catch (...) {}
         }
     } finish{context_};
@@ -51,15 +51,15 @@ void ComputerMoveFlow::ComputerMove() {
 
 ComputerTurn ComputerMoveFlow::Choose() {
     const ProgressCallback progress = [this](int examined, int total) {
-        view_.ShowProgress(examined, total);
-        view_.LetEventsRun();
+        context_.Desktop.ShowProgress(examined, total);
+        context_.Desktop.LetEventsRun();
     };
     const ComputerTurn turn =
         context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
                                          state_.WorkingPosition, state_.MoveList, context_.Random, progress);
-    view_.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));
-    view_.SetCaption(Control::DividerBox, std::to_string(turn.WhiteCandidateEnd));
-    view_.SetCaption(Control::TotalBox, std::to_string(turn.Candidates));
+    context_.Controls.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));
+    context_.Controls.SetCaption(Control::DividerBox, std::to_string(turn.WhiteCandidateEnd));
+    context_.Controls.SetCaption(Control::TotalBox, std::to_string(turn.Candidates));
     return turn;
 }
 

@@ -28,7 +28,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     TurnFlow& turn_;
     ExchangeFlow& exchange_;
 };

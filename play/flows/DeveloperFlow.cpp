@@ -17,7 +17,7 @@ int ParseNumber(const std::string& text) {
 
 }  // namespace
 
-DeveloperFlow::DeveloperFlow(PlayContext& context) : context_(context), state_(context.State), view_(context.View) {}
+DeveloperFlow::DeveloperFlow(PlayContext& context) : context_(context), state_(context.State) {}
 
 void DeveloperFlow::GenerateMoves() {
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
@@ -40,32 +40,34 @@ void DeveloperFlow::ShowMoveListRow(int row) {
     if (row >= 1 && row <= LastRow(state_.MoveList)) {
         context_.DrawPosition(state_.MoveList, row);
     } else {
-        view_.Beep();
+        context_.Desktop.Beep();
     }
 }
 
-void DeveloperFlow::DisplayPosition() { ShowMoveListRow(ParseNumber(view_.ControlText(Control::SubscriptBox))); }
+void DeveloperFlow::DisplayPosition() {
+    ShowMoveListRow(ParseNumber(context_.Controls.ControlText(Control::SubscriptBox)));
+}
 
 void DeveloperFlow::StepPlus() {
-    const int next = ParseNumber(view_.ControlText(Control::SubscriptBox)) + 1;
-    view_.SetCaption(Control::SubscriptBox, std::to_string(next));
+    const int next = ParseNumber(context_.Controls.ControlText(Control::SubscriptBox)) + 1;
+    context_.Controls.SetCaption(Control::SubscriptBox, std::to_string(next));
     ShowMoveListRow(next);
 }
 
 void DeveloperFlow::StepMinus() {
-    const int next = ParseNumber(view_.ControlText(Control::SubscriptBox)) - 1;
+    const int next = ParseNumber(context_.Controls.ControlText(Control::SubscriptBox)) - 1;
     if (next <= 0) {
-        view_.Beep();
+        context_.Desktop.Beep();
         return;
     }
     if (next > LastRow(state_.MoveList)) return;
-    view_.SetCaption(Control::SubscriptBox, std::to_string(next));
+    context_.Controls.SetCaption(Control::SubscriptBox, std::to_string(next));
     ShowMoveListRow(next);
 }
 
 void DeveloperFlow::PrintSubscript() {
-    view_.SetCaption(Control::TotalBox, std::to_string(LastRow(state_.MoveList)));
-    view_.SetCaption(Control::DividerBox, std::to_string(context_.Engine.WhiteCandidateEnd()));
+    context_.Controls.SetCaption(Control::TotalBox, std::to_string(LastRow(state_.MoveList)));
+    context_.Controls.SetCaption(Control::DividerBox, std::to_string(context_.Engine.WhiteCandidateEnd()));
 }
 
 }  // namespace vortana

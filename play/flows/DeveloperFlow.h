@@ -31,7 +31,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     PositionArray comparedHistory_ = EmptyPositionArray();
 };
 

@@ -17,8 +17,9 @@ bool ExampleGameFlow::CurrentGameMayGo() {
     if (state_.Saving.GameSaved) return true;
     // A game can be written only where a flow carries Save Game As.
     if (state_.Saving.CanSave && context_.Commands.Has(Command::SaveGameAs)) {
-        const Answer answer = context_.View.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
-                                                        "Save current game " + state_.Identity.GameName, Answer::Yes);
+        const Answer answer =
+            context_.Desktop.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
+                                         "Save current game " + state_.Identity.GameName, Answer::Yes);
         if (answer == Answer::No) return true;
         if (answer == Answer::Yes) context_.Commands.Run(Command::SaveGameAs);
         // Saved, or the save was cancelled or failed (the game stays).
@@ -26,7 +27,7 @@ bool ExampleGameFlow::CurrentGameMayGo() {
         review_.RefreshScreen();
         return false;
     }
-    const Answer answer = context_.View.ShowMessage(
+    const Answer answer = context_.Desktop.ShowMessage(
         MessageKind::YesNo, "Save Current Vortana Game",
         "The current game is in a state that cannot be saved.\rDo you wish to throw this game away?", Answer::No);
     return answer == Answer::Yes;

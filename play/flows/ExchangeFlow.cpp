@@ -25,7 +25,7 @@ std::string PiecesWithPoints(const Position& position, int moveType, const char*
 
 }  // namespace
 
-ExchangeFlow::ExchangeFlow(PlayContext& context) : context_(context), state_(context.State), view_(context.View) {}
+ExchangeFlow::ExchangeFlow(PlayContext& context) : context_(context), state_(context.State) {}
 
 void ExchangeFlow::ShowPrisonerCaption(Control captions, int piece) {
     const PositionDrawing& drawing = context_.LastDrawing();
@@ -33,25 +33,25 @@ void ExchangeFlow::ShowPrisonerCaption(Control captions, int piece) {
     for (std::size_t j = 0; j < row.size(); ++j) {
         if (row[j] != piece) continue;
         const int slot = static_cast<int>(j) + 1;
-        view_.SetCaption(captions, PrisonerCaption(piece), slot);
-        view_.SetVisible(captions, true, slot);
+        context_.Controls.SetCaption(captions, PrisonerCaption(piece), slot);
+        context_.Controls.SetVisible(captions, true, slot);
         return;
     }
 }
 
 // ---- Tendering ----------------------------------------------------------------------------
 
-void ExchangeFlow::AddToTender(int slot) {
+void ExchangeFlow::AddToTender(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     if (!CarriesTender(state_.PendingPosition[0]))
         LoadWorkingPosition(state_.WorkingPosition, 0, state_.PendingPosition, state_.Sides());
     state_.PendingPosition[0][piece].MoveType = MoveTendered;
-    view_.SetHitTargetEnabled(slot, false);
-    view_.PutBack(slot);
+    context_.Board.SetDraggable(inHand.Piece, false);
+    context_.Board.PutBack(inHand);
     ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
-    view_.SetCaption(Control::ExchangeButton, "Tender");
+    context_.Controls.SetCaption(Control::ExchangeButton, "Tender");
     context_.Enable(Control::ExchangeButton, true);
-    view_.SetCaption(Control::ExchangeCancelButton, "Cancel");
+    context_.Controls.SetCaption(Control::ExchangeCancelButton, "Cancel");
     context_.Enable(Control::ExchangeCancelButton, true);
     context_.SetPrompt(std::string("You are tendering prisoners for exchange.  ") +
                        "Click the _Tender_ button when you are ready for your " +
@@ -99,7 +99,7 @@ void ExchangeFlow::SendTender() {
 }
 
 void ExchangeFlow::TenderToComputer() {
-    context_.EnableAllHitTargets();
+    context_.MakeAllDraggable();
     PositionArray answers;
     context_.Engine.ListTenderResponses(state_.PendingPosition, 0, answers);
     int chosen = 0;
@@ -130,12 +130,12 @@ void ExchangeFlow::TenderToComputer() {
 void ExchangeFlow::CancelOrReset() {
     if (state_.Tender.Answering) {
         // Reset: the answer starts over from the tender.
-        context_.EnablePrisonerTargets();
+        context_.MakePrisonersDraggable();
         context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
         context_.Enable(Control::ExchangeButton, false);
         context_.Enable(Control::ExchangeCancelButton, false);
         state_.PendingPosition = EmptyPositionArray();
-        view_.ClearSurface();
+        context_.Board.ClearSurface();
         if (state_.Turn.Type == GameType::Computer) {
             context_.DrawPosition(state_.Tender.TenderPosition, 0);
         } else {
@@ -144,12 +144,12 @@ void ExchangeFlow::CancelOrReset() {
         return;
     }
     state_.PendingPosition = EmptyPositionArray();
-    context_.EnablePrisonerTargets();
+    context_.MakePrisonersDraggable();
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
-    view_.ClearSurface();
+    context_.Board.ClearSurface();
     context_.DrawPosition(state_.WorkingPosition, 0);
     context_.SetPrompt("You canceled the exchange, it is your move.");
     context_.EnableSaving();
@@ -161,7 +161,7 @@ void ExchangeFlow::DropUnfinishedTender() {
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
-    context_.EnablePrisonerTargets();
+    context_.MakePrisonersDraggable();
 }
 
 // ---- Answering ------------------------------------------------------------------------------
@@ -177,9 +177,9 @@ int ExchangeFlow::OpenTenderForAnswer() {
         state_.Tender.Answering = true;
         ShowPrisonerCaption(Control::LostPrisonerCaption, p);
     }
-    view_.SetCaption(Control::ExchangeButton, "Exchange");
+    context_.Controls.SetCaption(Control::ExchangeButton, "Exchange");
     context_.Enable(Control::ExchangeButton, false);
-    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    context_.Controls.SetCaption(Control::ExchangeCancelButton, "Reset");
     context_.Enable(Control::ExchangeCancelButton, false);
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.Total = TenderPoints(tender);
@@ -195,18 +195,18 @@ PositionArray ExchangeFlow::TenderAnswers() {
     return answers;
 }
 
-void ExchangeFlow::AddToAnswer(int slot) {
+void ExchangeFlow::AddToAnswer(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     if (!AnyMoveType(state_.PendingPosition[0], MoveAnswerReturned)) {
         LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
         state_.PendingPosition[0] = StartAnswer(state_.PendingPosition[0]);
     }
     GiveBackInAnswer(state_.PendingPosition[0], piece);
-    view_.SetHitTargetEnabled(slot, false);
-    view_.PutBack(slot);
+    context_.Board.SetDraggable(inHand.Piece, false);
+    context_.Board.PutBack(inHand);
     ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
     context_.Enable(Control::ExchangeButton, true);
-    view_.SetCaption(Control::ExchangeCancelButton, "Reset");
+    context_.Controls.SetCaption(Control::ExchangeCancelButton, "Reset");
     context_.Enable(Control::ExchangeCancelButton, true);
     context_.DisableSaving();
     state_.Saving.GameSaved = false;
@@ -214,10 +214,10 @@ void ExchangeFlow::AddToAnswer(int slot) {
 
 void ExchangeFlow::RefuseLowAnswer() {
     context_.Message(AnswerTooLowMessage(state_.PendingPosition[0]));
-    context_.EnablePrisonerTargets();
+    context_.MakePrisonersDraggable();
     state_.Turn.SideToMove = state_.Turn.OpponentSide;
     LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
-    view_.ClearSurface();
+    context_.Board.ClearSurface();
     context_.DrawPosition(state_.PendingPosition, 0);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.Enable(Control::ExchangeButton, false);
@@ -250,7 +250,7 @@ void ExchangeFlow::CompleteAnswer() {
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
-    context_.EnableAllHitTargets();
+    context_.MakeAllDraggable();
     context_.SetPhase(GamePhase::ExchangeDone);
     state_.Tender.Answering = false;
     state_.Turn.SideToMove = state_.Turn.LocalSide;
@@ -296,7 +296,7 @@ void ExchangeFlow::Refuse() {
                            "prisoners.  The computer will now select another move.  Click " +
                            "Computer Move when ready.");
         context_.Enable(Control::ComputerMoveButton, true);
-        view_.SetFocus(Control::ComputerMoveButton);
+        context_.Controls.SetFocus(Control::ComputerMoveButton);
     }
     context_.Enable(Control::ResignButton, false);
     state_.Turn.MoveNumber = state_.LastHistoryRow() + 1;
@@ -305,11 +305,11 @@ void ExchangeFlow::Refuse() {
     context_.Enable(Control::ExchangeRefuseButton, false);
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
-    context_.EnablePrisonerTargets();
+    context_.MakePrisonersDraggable();
     state_.PendingPosition = EmptyPositionArray();
-    view_.ClearSurface();
+    context_.Board.ClearSurface();
     state_.Shown.Row = state_.LastHistoryRow();
-    view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
+    context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
     context_.DrawPosition(state_.WorkingPosition, 0);
     state_.Saving.GameSaved = false;
     context_.EnableSaving();

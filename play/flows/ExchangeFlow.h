@@ -22,10 +22,10 @@ public:
     void Refuse();
 
     // ---- Drops into the tender box -------------------------------------------------------
-    // A held prisoner (display slot `slot`) put into the tender box while tendering.
-    void AddToTender(int slot);
+    // A held prisoner (`inHand`, the active piece) put into the tender box while tendering.
+    void AddToTender(const PieceFace& inHand);
     // A held prisoner put into the tender box to answer the opponent's tender.
-    void AddToAnswer(int slot);
+    void AddToAnswer(const PieceFace& inHand);
 
     // ---- Steps of the other flows -----------------------------------------------------------
     // The last history row holds the opponent's tender and the local player is
@@ -52,7 +52,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
 };
 
 }  // namespace vortana

@@ -27,13 +27,13 @@ GameRecord RecordOfGame(const GameState& state) {
 }
 
 FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord)
-    : context_(context), state_(context.State), view_(context.View), review_(review), openRecord_(openRecord) {}
+    : context_(context), state_(context.State), review_(review), openRecord_(openRecord) {}
 
 // ---- Saving -------------------------------------------------------------------------------------
 
 bool FilesFlow::WriteRecord(const std::string& path) {
     const std::string text = WriteGameRecord(RecordOfGame(state_));
-    if (const std::optional<std::string> reason = view_.WriteTextFile(path, text)) {
+    if (const std::optional<std::string> reason = context_.Desktop.WriteTextFile(path, text)) {
         state_.Saving.GameSaved = false;
         context_.Message("The game could not be saved to " + path + ".\r" + *reason);
         return false;
@@ -47,7 +47,7 @@ bool FilesFlow::WriteRecord(const std::string& path) {
 bool FilesFlow::SaveToChosenFile() {
     const std::string suggested =
         state_.Saving.SavePath.empty() ? SuggestedFileName(state_.Identity.GameName) : state_.Saving.SavePath;
-    const std::optional<std::string> path = view_.ChooseSaveFile(suggested);
+    const std::optional<std::string> path = context_.Desktop.ChooseSaveFile(suggested);
     if (!path) {
         review_.RefreshScreen();
         return false;
@@ -86,7 +86,7 @@ void FilesFlow::Copy() {
         }
     } pasteBack{context_};
     state_.Saving.GameString = WriteGameRecord(RecordOfGame(state_));
-    view_.SetClipboardText(state_.Saving.GameString);
+    context_.Desktop.SetClipboardText(state_.Saving.GameString);
 }
 
 // ---- Opening ---------------------------------------------------------------------------------------
@@ -100,8 +100,8 @@ void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveT
         return;
     }
     if (state_.Saving.CanSave) {
-        const Answer answer = view_.ShowMessage(MessageKind::YesNoCancel, saveTitle,
-                                                "Do you wish to save the current game?", Answer::Yes);
+        const Answer answer = context_.Desktop.ShowMessage(MessageKind::YesNoCancel, saveTitle,
+                                                           "Do you wish to save the current game?", Answer::Yes);
         if (answer == Answer::Cancel) {
             review_.RefreshScreen();
             return;
@@ -110,13 +110,13 @@ void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveT
         if (read()) state_.Saving.GameSaved = true;
         return;
     }
-    const Answer answer = view_.ShowMessage(MessageKind::OKCancel, throwAwayTitle,
-                                            std::string(CannotBeSaved) + "\r" + throwAwayQuestion, Answer::Cancel);
+    const Answer answer = context_.Desktop.ShowMessage(
+        MessageKind::OKCancel, throwAwayTitle, std::string(CannotBeSaved) + "\r" + throwAwayQuestion, Answer::Cancel);
     if (answer == Answer::OK && read()) state_.Saving.GameSaved = true;
 }
 
 bool FilesFlow::ReadChosenFile() {
-    const std::optional<std::string> path = view_.ChooseOpenFile();
+    const std::optional<std::string> path = context_.Desktop.ChooseOpenFile();
     if (!path) {
         review_.RefreshScreen();
         return false;
@@ -139,7 +139,7 @@ void FilesFlow::OpenDroppedFile(const std::string& path) {
 }
 
 void FilesFlow::Paste() {
-    ReplaceGame([this] { return openRecord_.Open(view_.ClipboardText(), RecordSource::FromClipboard()); },
+    ReplaceGame([this] { return openRecord_.Open(context_.Desktop.ClipboardText(), RecordSource::FromClipboard()); },
                 "Save Vortana Game.", "Do you wish to throw this game away and paste from the Clipboard?",
                 "Paste Vortana Game");
 }
@@ -151,20 +151,22 @@ void FilesFlow::EmailGamesHelp() { context_.Message(EmailGamesText()); }
 bool FilesFlow::ConfirmExit() {
     if (state_.Saving.GameSaved) return true;
     if (state_.Saving.CanSave) {
-        const Answer answer = view_.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
-                                                "Save current game " + state_.Identity.GameName, Answer::Yes);
+        const Answer answer =
+            context_.Desktop.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
+                                         "Save current game " + state_.Identity.GameName, Answer::Yes);
         if (answer == Answer::No) return true;
         if (answer == Answer::Yes) return SaveToChosenFile();
         review_.RefreshScreen();
         return false;
     }
-    return view_.ShowMessage(MessageKind::YesNo, "Exit Vortana",
-                             std::string(CannotBeSaved) + "\r" + "Do you wish to throw this game away and exit?",
-                             Answer::No) == Answer::Yes;
+    return context_.Desktop.ShowMessage(
+               MessageKind::YesNo, "Exit Vortana",
+               std::string(CannotBeSaved) + "\r" + "Do you wish to throw this game away and exit?",
+               Answer::No) == Answer::Yes;
 }
 
 void FilesFlow::Exit() {
-    if (ConfirmExit()) view_.CloseWindow();
+    if (ConfirmExit()) context_.Desktop.CloseWindow();
 }
 
 }  // namespace vortana

@@ -54,7 +54,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
     OpenRecordFlow& openRecord_;
 };

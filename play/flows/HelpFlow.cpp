@@ -11,13 +11,13 @@ HelpFlow::HelpFlow(PlayContext& context, ReviewFlow& review)
 
 void HelpFlow::ShowInformation() {
     state_.Shown.InfoForPiece = false;
-    context_.View.ShowInfoWindow(InfoPage{});
+    context_.Dialogs.ShowInfoWindow(InfoPage{});
     review_.RefreshScreen();
 }
 
 void HelpFlow::ShowPieceInformation(int piece) {
     state_.Shown.InfoForPiece = true;
-    context_.View.ShowInfoWindow(PieceInfoPage(piece));
+    context_.Dialogs.ShowInfoWindow(PieceInfoPage(piece));
 }
 
 InfoPage HelpFlow::PieceInfoPage(int piece) const {
@@ -38,7 +38,7 @@ InfoPage HelpFlow::PieceInfoPage(int piece) const {
 }
 
 void HelpFlow::OrderRealSet() {
-    context_.View.ShowOrderWindow();
+    context_.Dialogs.ShowOrderWindow();
     review_.RefreshScreen();
 }
 
@@ -49,17 +49,17 @@ void HelpFlow::DevelopmentNote() { context_.Message(DevelopmentText()); }
 void HelpFlow::About() { context_.Message(AboutText()); }
 
 void HelpFlow::LoadSettings() {
-    SetLegalMovesShown(context_.View.StoredSetting(Setting::ShowLegalMoves).value_or(false));
+    SetLegalMovesShown(context_.Desktop.StoredSetting(Setting::ShowLegalMoves).value_or(false));
 }
 
 void HelpFlow::ToggleLegalMoves() {
     SetLegalMovesShown(!state_.Shown.LegalMovesShown);
-    context_.View.StoreSetting(Setting::ShowLegalMoves, state_.Shown.LegalMovesShown);
+    context_.Desktop.StoreSetting(Setting::ShowLegalMoves, state_.Shown.LegalMovesShown);
 }
 
 void HelpFlow::SetLegalMovesShown(bool shown) {
     state_.Shown.LegalMovesShown = shown;
-    context_.View.SetChecked(Control::ShowLegalMovesItem, shown);
+    context_.Controls.SetChecked(Control::ShowLegalMovesItem, shown);
 }
 
 }  // namespace vortana

@@ -20,7 +20,7 @@ enum class PressKind { None, Pressed, DoubleClicked };
 
 // The press and drag in progress.
 struct DragState {
-    int DragImage = 0;  // display slot pressed; after a double click, the new face's slot
+    PieceFace InHand;  // the piece pressed as it showed; after a double click, with the face it turned to
     PressKind MouseState = PressKind::None;
     bool MouseMoved = false;  // any movement since the press
     int DragSquare = OffBoard;
@@ -33,35 +33,35 @@ public:
     MoveEntryFlow(PlayContext& context, ReviewFlow& review, HelpFlow& help, TurnFlow& turn, ExchangeFlow& exchange,
                   BoardDropFlow& boardDrop);
 
-    // Gestures on the hit target of display slot `slot` (1..32).
-    void Press(int slot);
-    // `buttonHeld`: a mouse button is down. The window moves the sprite itself
+    // Gestures on a piece as the board shows it (a piece that does not have
+    // that face is no piece and is ignored).
+    void Press(const PieceFace& piece);
+    // `buttonHeld`: a mouse button is down. The board moves the piece itself
     // (only while input is taken) and then reports where its centre is.
-    void Drag(int slot, bool buttonHeld, const DropPlace& centre);
-    void Release(int slot, const DropPlace& centre);
-    void DoubleClick(int slot);
+    void Drag(const PieceFace& piece, bool buttonHeld, const DropPlace& centre);
+    void Release(const PieceFace& piece, const DropPlace& centre);
+    void DoubleClick(const PieceFace& piece);
 
     const DragState& Gesture() const { return drag_; }
 
 private:
     // What a drop at `centre` means, refusals included.
-    void DecideDrop(int slot, const DropPlace& centre);
+    void DecideDrop(const PieceFace& inHand, const DropPlace& centre);
     // A drop while the local player answers the opponent's tender.
-    void AnswerTenderDrop(int slot, const DropPlace& centre);
+    void AnswerTenderDrop(const PieceFace& inHand, const DropPlace& centre);
     // A drop that is not a move: onto the booth it opens the information
     // window on the piece; anywhere else the piece goes back, with `refusal`
     // (if any) said first.
-    void BoothOrBack(int slot, const DropPlace& centre, const char* refusal);
+    void BoothOrBack(const PieceFace& inHand, const DropPlace& centre, const char* refusal);
     // After every release: the end of the game, and a turned piece shown.
-    void ClosingSteps(int slot);
-    // With Show Legal Moves on, the squares the piece of `slot` can reach
-    // are tinted when the player may move it now.
-    void TintLegalSquares(int slot);
+    void ClosingSteps(const PieceFace& released);
+    // With Show Legal Moves on, the squares `piece` can reach are tinted
+    // when the player may move it now.
+    void TintLegalSquares(int piece);
     void RemoveTints();
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
     HelpFlow& help_;
     TurnFlow& turn_;

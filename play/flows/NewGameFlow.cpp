@@ -5,14 +5,14 @@
 namespace vortana {
 
 NewGameFlow::NewGameFlow(PlayContext& context, ReviewFlow& review, FilesFlow& files)
-    : context_(context), state_(context.State), view_(context.View), review_(review), files_(files) {}
+    : context_(context), state_(context.State), review_(review), files_(files) {}
 
 bool NewGameFlow::MayReplaceGame() {
     if (state_.Saving.GameSaved) return true;
     if (state_.Saving.CanSave) {
-        const Answer answer =
-            view_.ShowMessage(MessageKind::YesNoCancel, "New Vortana Game",
-                              "Do you wish to save the current game before starting a new one?", Answer::Yes);
+        const Answer answer = context_.Desktop.ShowMessage(
+            MessageKind::YesNoCancel, "New Vortana Game",
+            "Do you wish to save the current game before starting a new one?", Answer::Yes);
         if (answer == Answer::Cancel) {
             review_.RefreshScreen();
             return false;
@@ -20,16 +20,16 @@ bool NewGameFlow::MayReplaceGame() {
         if (answer == Answer::Yes) return files_.SaveToChosenFile();
         return true;
     }
-    return view_.ShowMessage(MessageKind::OKCancel, "New Vortana Game",
-                             std::string("The current game is in a state that cannot be saved.") + "\r" +
-                                 "Do you wish to throw this game away and start a new game?",
-                             Answer::Cancel) == Answer::OK;
+    return context_.Desktop.ShowMessage(MessageKind::OKCancel, "New Vortana Game",
+                                        std::string("The current game is in a state that cannot be saved.") + "\r" +
+                                            "Do you wish to throw this game away and start a new game?",
+                                        Answer::Cancel) == Answer::OK;
 }
 
 void NewGameFlow::StartNewGame() {
     if (!MayReplaceGame()) return;
     NewGameDialogModel model;
-    view_.RunNewGameDialog(model);
+    context_.Dialogs.RunNewGameDialog(model);
     if (!model.Accepted()) {
         review_.RefreshScreen();
         return;
@@ -49,13 +49,13 @@ void NewGameFlow::TakeChoice(const NewGameChoice& choice) {
     context_.SetPhase(GamePhase::NewGame);
     state_.Turn.MovesLocked = false;
     state_.Shown.ReviewView = false;
-    view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
+    context_.Controls.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
     context_.Enable(Control::ComputerMoveButton, false);
 }
 
 void NewGameFlow::OpenGame() {
-    view_.ParkPieces();
-    view_.LetEventsRun();
+    context_.Board.ResetPieces();
+    context_.Desktop.LetEventsRun();
 
     state_.GameHistory = EmptyPositionArray();
     state_.WorkingPosition = EmptyPositionArray();
@@ -71,8 +71,8 @@ void NewGameFlow::OpenGame() {
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
 
     state_.Shown.Row = 1;
-    view_.SetCaption(Control::ShownRowBox, "1");
-    view_.SetCaption(Control::LastRowBox, "1");
+    context_.Controls.SetCaption(Control::ShownRowBox, "1");
+    context_.Controls.SetCaption(Control::LastRowBox, "1");
     context_.DrawPosition(state_.GameHistory, 1);
     state_.Turn.MoveNumber = 1;
     state_.Move.FirstOpeningPiecePlaced = false;
@@ -85,8 +85,8 @@ void NewGameFlow::OpenGame() {
     const bool computerOpens = state_.Turn.LocalSide != Side::Black;
     context_.Enable(Control::ComputerMoveButton, computerOpens);
     if (computerOpens) {
-        view_.SetFocus(Control::ComputerMoveButton);
-        view_.SetCaption(Control::ComputerMoveButton, "Computer Move");
+        context_.Controls.SetFocus(Control::ComputerMoveButton);
+        context_.Controls.SetCaption(Control::ComputerMoveButton, "Computer Move");
     }
     context_.SetPrompt(FirstPrompt());
     context_.SetPhase(GamePhase::NewGame);

@@ -35,7 +35,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
     FilesFlow& files_;
 };

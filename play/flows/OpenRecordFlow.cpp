@@ -26,28 +26,28 @@ std::optional<Side> OwnerOfMarked(const Position& row, int moveType) {
 // Keeps the window from taking input while a text is read.
 class WindowDisabled {
 public:
-    explicit WindowDisabled(GameView& view) : view_(view) { view_.SetWindowEnabled(false); }
+    explicit WindowDisabled(ControlsView& controls) : controls_(controls) { controls_.SetWindowEnabled(false); }
     ~WindowDisabled() {
         try {
-            view_.SetWindowEnabled(true);
+            controls_.SetWindowEnabled(true);
         } catch (...) {}
     }
     WindowDisabled(const WindowDisabled&) = delete;
     WindowDisabled& operator=(const WindowDisabled&) = delete;
 
 private:
-    GameView& view_;
+    ControlsView& controls_;
 };
 
 }  // namespace
 
 OpenRecordFlow::OpenRecordFlow(PlayContext& context, ReviewFlow& review, ExchangeFlow& exchange)
-    : context_(context), state_(context.State), view_(context.View), review_(review), exchange_(exchange) {}
+    : context_(context), state_(context.State), review_(review), exchange_(exchange) {}
 
 bool OpenRecordFlow::OpenFile(const RecordSource& source) {
     std::string text;
     try {
-        WindowDisabled busy(view_);
+        WindowDisabled busy(context_.Controls);
         text = ReadRecordFile(source.Path);
     } catch (const VortanaError& e) {
         context_.Message(e.what());
@@ -73,7 +73,7 @@ std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text, const
     std::string refusal;
     std::optional<Failure> failure;
     {
-        WindowDisabled busy(view_);
+        WindowDisabled busy(context_.Controls);
         try {
             reading = ReadNewestRecord(text, state_.Turn.Type, state_.Turn.Phase);
         } catch (const RecordNotDetected& e) {
@@ -111,7 +111,7 @@ bool OpenRecordFlow::AcceptReplay(const PositionArray& history) {
     const std::string question = "This game record may have been damaged or edited.\rHalf-move " +
                                  std::to_string(illegal->Row) + ": " + illegal->Reason +
                                  "\r\rDo you wish to open it anyway?";
-    return view_.ShowMessage(MessageKind::YesNo, ApplicationTitle, question, Answer::No) == Answer::Yes;
+    return context_.Desktop.ShowMessage(MessageKind::YesNo, ApplicationTitle, question, Answer::No) == Answer::Yes;
 }
 
 // ---- Who sits at the screen -------------------------------------------------------------------
@@ -144,7 +144,7 @@ std::optional<Side> OpenRecordFlow::Identify(GameRecord& record) {
     }
 
     PlayerInfoDialogModel model(InfoOf(record));
-    view_.RunPlayerInfoDialog(model);
+    context_.Dialogs.RunPlayerInfoDialog(model);
     if (!model.Accepted()) return std::nullopt;
     const PlayerIdentification& who = model.Identification();
     if (who.WhiteJoined) {
@@ -168,7 +168,7 @@ std::optional<Side> OpenRecordFlow::Identify(GameRecord& record) {
 
 Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record) {
     PlayerInfoDialogModel model(InfoOf(record));
-    view_.RunPlayerInfoDialog(model);
+    context_.Dialogs.RunPlayerInfoDialog(model);
     if (model.Accepted()) return model.Identification().LocalSide;
     context_.Message("Setting game up as Black.");
     return Side::Black;
@@ -496,12 +496,12 @@ void OpenRecordFlow::PlanExchangeDone(TurnPlan& plan) {
 
 void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     GameState& s = state_;
-    view_.ClearSurface();
+    context_.Board.ClearSurface();
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
-    view_.SetCaption(Control::GameNameLabel, s.Identity.GameName);
-    view_.SetCaption(Control::CommentsBox, s.Saving.Comments);
-    view_.SetCaption(Control::LastRowBox, std::to_string(s.LastHistoryRow()));
+    context_.Controls.SetCaption(Control::GameNameLabel, s.Identity.GameName);
+    context_.Controls.SetCaption(Control::CommentsBox, s.Saving.Comments);
+    context_.Controls.SetCaption(Control::LastRowBox, std::to_string(s.LastHistoryRow()));
     context_.EnableGameCommands(true);
     for (Control c : {Control::ExchangeButton, Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
         context_.Enable(c, false);
@@ -510,7 +510,7 @@ void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     if (s.Turn.Type == GameType::Review) {
         review_.DrawReview();
     } else {
-        view_.SetCaption(Control::ShownRowBox, std::to_string(s.Shown.Row));
+        context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(s.Shown.Row));
         // The row is shown as the local player sees it on his own turn.
         SetViewCodes(s.GameHistory, s.Shown.Row, ViewSides{s.Turn.LocalSide, s.Turn.LocalSide});
         context_.DrawPosition(s.GameHistory, s.Shown.Row);

@@ -91,7 +91,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
     ExchangeFlow& exchange_;
 };

@@ -54,7 +54,7 @@ bool IsStackHalfMove(RowKindCode kind) {
 
 }  // namespace
 
-ReviewFlow::ReviewFlow(PlayContext& context) : context_(context), state_(context.State), view_(context.View) {}
+ReviewFlow::ReviewFlow(PlayContext& context) : context_(context), state_(context.State) {}
 
 void ReviewFlow::FirstRow() {
     state_.Shown.Row = 1;
@@ -77,8 +77,8 @@ void ReviewFlow::LastRow() {
 }
 
 void ReviewFlow::RefreshScreen() {
-    view_.ClearSurface();
-    view_.LetEventsRun();
+    context_.Board.ClearSurface();
+    context_.Desktop.LetEventsRun();
     DrawReview();
 }
 
@@ -102,7 +102,7 @@ void ReviewFlow::DrawReview() {
     }
     state_.Shown.ReviewView =
         state_.Shown.Row < last || state_.Turn.Type == GameType::Review || state_.Identity.GameName == ExampleGameName;
-    view_.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
+    context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
 
     // The row is shown as the local player would see it on his own turn; the
     // turn itself is given back afterwards, even when drawing fails.
@@ -124,7 +124,7 @@ void ReviewFlow::DrawLabel() {
 
     if (state_.Identity.GameName == ExampleGameName) {
         const std::string commentary = ExampleCommentary(row);
-        if (!commentary.empty()) view_.ShowPrompt(commentary);
+        if (!commentary.empty()) context_.Controls.ShowPrompt(commentary);
         return;
     }
 
@@ -140,18 +140,18 @@ void ReviewFlow::DrawLabel() {
         if (kind == RowKindCode::Opening && endsGame) {
             LastText(std::string());
         } else {
-            view_.ShowPrompt(state_.Shown.PromptText);
+            context_.Controls.ShowPrompt(state_.Shown.PromptText);
         }
         return;
     }
     const std::string description = DescribeRow(row);
-    view_.ShowPrompt(description);
+    context_.Controls.ShowPrompt(description);
     if (afterUndo_) context_.SetPrompt(JoinSentences(description, "It's your move.  "));
     if (!IsStackHalfMove(kind)) return;
     if (endsGame) {
         LastText(description);
     } else {
-        view_.ShowPrompt(description);
+        context_.Controls.ShowPrompt(description);
     }
 }
 

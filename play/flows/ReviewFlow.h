@@ -43,7 +43,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     bool afterUndo_ = false;  // DrawReview runs for Do Move Over
 };
 

@@ -9,7 +9,7 @@
 namespace vortana {
 
 StartUpFlow::StartUpFlow(PlayContext& context, NewGameFlow& newGame, OpenRecordFlow& openRecord)
-    : context_(context), state_(context.State), view_(context.View), newGame_(newGame), openRecord_(openRecord) {}
+    : context_(context), state_(context.State), newGame_(newGame), openRecord_(openRecord) {}
 
 void StartUpFlow::Load(const std::string& commandLine) {
     context_.DisableCommandsWithoutFlow();
@@ -19,9 +19,9 @@ void StartUpFlow::Load(const std::string& commandLine) {
     context_.Enable(Control::ExchangeRefuseButton, false);
     context_.Enable(Control::ResignButton, false);
     context_.Enable(Control::ComputerMoveButton, false);
-    view_.SetCaption(Control::HeldExtraCaptures, "");
-    view_.SetCaption(Control::LostExtraCaptures, "");
-    view_.ShowPrompt("Loading Vortana program... Please wait.");
+    context_.Controls.SetCaption(Control::HeldExtraCaptures, "");
+    context_.Controls.SetCaption(Control::LostExtraCaptures, "");
+    context_.Controls.ShowPrompt("Loading Vortana program... Please wait.");
 
     state_.MoveList = EmptyPositionArray();
     state_.GameHistory = EmptyPositionArray();
@@ -30,12 +30,12 @@ void StartUpFlow::Load(const std::string& commandLine) {
 
     state_.WorkingPosition = EmptyPositionArray();
     SetInitialPosition(state_.WorkingPosition);
-    view_.SetCaption(Control::LastRowBox, "0");
-    view_.SetCaption(Control::ShownRowBox, "0");
+    context_.Controls.SetCaption(Control::LastRowBox, "0");
+    context_.Controls.SetCaption(Control::ShownRowBox, "0");
     commandLine_ = commandLine;
     ResetGameValues();
     state_.Turn.Phase = commandLine.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
-    view_.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
+    context_.Controls.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
 }
 
 // The identities and turn of the default game, before it is on the board.

@@ -26,7 +26,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     NewGameFlow& newGame_;
     OpenRecordFlow& openRecord_;
     std::string commandLine_;

@@ -18,7 +18,7 @@ const char* WinAnnouncement(GameOutcome outcome) {
 }  // namespace
 
 TurnFlow::TurnFlow(PlayContext& context, ReviewFlow& review)
-    : context_(context), state_(context.State), view_(context.View), review_(review) {}
+    : context_(context), state_(context.State), review_(review) {}
 
 void TurnFlow::LocalHalfMoveDone(const std::string& computerPrompt, const std::string& emailPrompt) {
     if (state_.Turn.Type == GameType::Email) {
@@ -29,7 +29,7 @@ void TurnFlow::LocalHalfMoveDone(const std::string& computerPrompt, const std::s
         return;
     }
     context_.Enable(Control::ComputerMoveButton, true);
-    view_.SetFocus(Control::ComputerMoveButton);
+    context_.Controls.SetFocus(Control::ComputerMoveButton);
     context_.Enable(Control::ResignButton, false);
     state_.Turn.MovesLocked = false;
     context_.SetPrompt(computerPrompt);
@@ -43,7 +43,7 @@ bool TurnFlow::EndGame() {
     context_.SetPhase(GamePhase::GameOver);
     state_.Turn.MovesLocked = true;
     DisarmTurnControls();
-    view_.SetCaption(Control::GameTypeLabel, "Review Game.");
+    context_.Controls.SetCaption(Control::GameTypeLabel, "Review Game.");
     review_.DrawReview();
     context_.Message(WinAnnouncement(result));
     return true;
@@ -52,11 +52,11 @@ bool TurnFlow::EndGame() {
 void TurnFlow::Resign() {
     // A finished game has nobody left to resign.
     if (state_.Turn.Type == GameType::Review) return;
-    const Answer answer = view_.ShowMessage(MessageKind::YesNo, "Game Resignation",
-                                            std::string("Do you wish to resign from this game?") + "\r" +
-                                                "If you select Yes the game will be terminated and" + "\r" +
-                                                "you will have lost the game.",
-                                            Answer::No);
+    const Answer answer = context_.Desktop.ShowMessage(MessageKind::YesNo, "Game Resignation",
+                                                       std::string("Do you wish to resign from this game?") + "\r" +
+                                                           "If you select Yes the game will be terminated and" + "\r" +
+                                                           "you will have lost the game.",
+                                                       Answer::No);
     if (answer != Answer::Yes) {
         review_.RefreshScreen();
         return;
@@ -91,7 +91,7 @@ void TurnFlow::DisarmTurnControls() {
     state_.PendingPosition = EmptyPositionArray();
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
-    context_.EnablePrisonerTargets();
+    context_.MakePrisonersDraggable();
 }
 
 std::string TurnFlow::UndoRefusal() const {
@@ -143,7 +143,7 @@ void TurnFlow::Undo(Side sideToMove, GamePhase phase) {
     state_.Tender.Answering = false;
     state_.Shown.Row = r;
     state_.Turn.MoveNumber = r + 1;
-    view_.SetCaption(Control::ShownRowBox, std::to_string(r));
+    context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(r));
     state_.Turn.MovesLocked = false;
     context_.SetPhase(phase);
     review_.DrawAfterUndo();

@@ -39,7 +39,6 @@ private:
 
     PlayContext& context_;
     GameState& state_;
-    GameView& view_;
     ReviewFlow& review_;
 };
 

@@ -39,24 +39,24 @@ TEST(Pieces, NumbersOutsideTheArmiesAreHarmless) {
         EXPECT_EQ(PieceValue(piece), 0);
         EXPECT_EQ(PieceName(piece), "");
         EXPECT_FALSE(CanTurnOver(piece));
-        EXPECT_EQ(DisplaySlot(piece, 2), 0);
+        for (int face = FaceBlank; face <= FaceTwister; ++face) EXPECT_FALSE(HasFace(piece, face));
     }
 }
 
-TEST(Pieces, DisplaySlots) {
-    EXPECT_EQ(DisplaySlot(1, 2), 1);
-    EXPECT_EQ(DisplaySlot(1, 1), 13);
-    EXPECT_EQ(DisplaySlot(2, 0), 14);
-    EXPECT_EQ(DisplaySlot(4, 0), 16);
-    EXPECT_EQ(DisplaySlot(12, 0), 12);
-    EXPECT_EQ(DisplaySlot(13, 2), 17);
-    EXPECT_EQ(DisplaySlot(14, 3), 18);
-    EXPECT_EQ(DisplaySlot(17, 2), 21);
-    EXPECT_EQ(DisplaySlot(24, 0), 28);
-    EXPECT_EQ(DisplaySlot(13, 1), 29);
-    EXPECT_EQ(DisplaySlot(16, 0), 32);
-    EXPECT_EQ(DisplaySlot(9, 2), 0);  // a Mute has no red face
-    EXPECT_EQ(DisplaySlot(1, 0), 0);  // the Ace has no blank face
+TEST(Pieces, FacesArePiecesOwn) {
+    EXPECT_TRUE(HasFace(1, FaceRed));  // the Ace: red and blue
+    EXPECT_TRUE(HasFace(1, FaceBlue));
+    EXPECT_FALSE(HasFace(1, FaceBlank));
+    EXPECT_TRUE(HasFace(14, FaceTwister));  // the Twister: twister and blank
+    EXPECT_TRUE(HasFace(14, FaceBlank));
+    EXPECT_TRUE(HasFace(16, FaceBlue));  // the Blue Mask: blue and blank
+    EXPECT_FALSE(HasFace(16, FaceRed));
+    EXPECT_TRUE(HasFace(9, FaceBlank));  // a Mute: blank only
+    EXPECT_FALSE(HasFace(9, FaceRed));
+    EXPECT_TRUE(HasFace(17, FaceRed));  // a Red: red on both sides
+    EXPECT_FALSE(HasFace(17, FaceBlank));
+    EXPECT_FALSE(HasFace(1, 4));  // no face code at all
+    EXPECT_FALSE(HasFace(1, -1));
 }
 
 TEST(Pieces, StartingPosition) {

@@ -32,8 +32,8 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
             if (SideOfPiece(p) == local) {
                 EXPECT_EQ(piece.Place, PiecePlace::Reserve) << p;
                 EXPECT_EQ(piece.Slot, PieceKind(p)) << p;
-                EXPECT_EQ(piece.Image, DisplaySlot(p, StartFace(p))) << p;
-                EXPECT_TRUE(piece.HitTarget) << p;
+                EXPECT_EQ(piece.Face, StartFace(p)) << p;
+                EXPECT_TRUE(piece.Draggable) << p;
             } else {
                 EXPECT_FALSE(piece.Visible()) << p;
             }
@@ -54,13 +54,13 @@ TEST(Drawing, PiecesWhereThePlayedPositionHasThemShowItsFaces) {
     DrawingContext context;
     context.PlayedFaces = &played;
     const PositionDrawing d = rows.Draw(context);
-    EXPECT_EQ(d.Pieces[14].Image, DisplaySlot(14, FaceBlank));
-    EXPECT_EQ(d.Pieces[15].Image, DisplaySlot(15, FaceRed));
+    EXPECT_EQ(d.Pieces[14].Face, FaceBlank);
+    EXPECT_EQ(d.Pieces[15].Face, FaceRed);
     EXPECT_EQ(d.Pieces[15].Square, 5);
-    EXPECT_EQ(d.Pieces[13].Image, DisplaySlot(13, FaceRed));
+    EXPECT_EQ(d.Pieces[13].Face, FaceRed);
     EXPECT_EQ(d.Pieces[13].Square, 6);
     // Without a played position the row is drawn as it stands.
-    EXPECT_EQ(rows.Draw().Pieces[15].Image, DisplaySlot(15, FaceBlank));
+    EXPECT_EQ(rows.Draw().Pieces[15].Face, FaceBlank);
 }
 
 TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
@@ -89,8 +89,8 @@ TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
         EXPECT_EQ(piece.Square, e.square) << e.piece;
         EXPECT_EQ(piece.Level, e.level) << e.piece;
         EXPECT_EQ(piece.HiddenFace, e.hidden) << e.piece;
-        EXPECT_EQ(piece.HitTarget, e.hit) << e.piece;
-        EXPECT_EQ(piece.Image, DisplaySlot(e.piece, p[e.piece].Weapon)) << e.piece;
+        EXPECT_EQ(piece.Draggable, e.hit) << e.piece;
+        EXPECT_EQ(piece.Face, p[e.piece].Weapon) << e.piece;
     }
 }
 
@@ -108,12 +108,12 @@ TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
     EXPECT_EQ(d.Pieces[5].Place, PiecePlace::HeldPrisoner);
     EXPECT_EQ(d.Pieces[5].Slot, 1);
     EXPECT_EQ(d.Pieces[9].Slot, 2);
-    EXPECT_TRUE(d.Pieces[9].HitTarget);
+    EXPECT_TRUE(d.Pieces[9].Draggable);
     EXPECT_EQ(d.HeldCaptions[2], "Mute\r1 point(s)");
     EXPECT_EQ(d.HeldCaptions[1], "");
     EXPECT_EQ(d.Pieces[13].Place, PiecePlace::LostPrisoner);
     EXPECT_EQ(d.Pieces[13].Slot, 1);
-    EXPECT_TRUE(d.Pieces[13].HitTarget);
+    EXPECT_TRUE(d.Pieces[13].Draggable);
     EXPECT_EQ(d.LostCaptions[1], "Ace\r21 point(s)");
     EXPECT_EQ(d.HeldExtra, "");
     EXPECT_TRUE(d.HidePrisonerCaptions);
@@ -123,8 +123,8 @@ TEST(Drawing, PrisonersFillTheirRowsWithCaptionsForTenders) {
     hidden.KeepPrisonerCaptions = true;
     d = rows.Draw(hidden);
     EXPECT_EQ(d.Pieces[5].Place, PiecePlace::HeldPrisoner);
-    EXPECT_FALSE(d.Pieces[5].HitTarget);
-    EXPECT_TRUE(d.Pieces[13].HitTarget);  // the local player's own lost pieces stay draggable
+    EXPECT_FALSE(d.Pieces[5].Draggable);
+    EXPECT_TRUE(d.Pieces[13].Draggable);  // the local player's own lost pieces stay draggable
     EXPECT_FALSE(d.HidePrisonerCaptions);
 }
 
@@ -217,18 +217,6 @@ TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     working[0] = p;
     working[0][21].MoveType = MoveMoved;
     EXPECT_EQ(ComputeDrawing(working, 0, {}).Squares[4], SquareColour::Green);
-}
-
-TEST(Drawing, PieceOfSlotInvertsTheDisplaySlots) {
-    for (int piece = 1; piece <= PieceCount; ++piece)
-        for (int face = 0; face <= 3; ++face) {
-            const int slot = DisplaySlot(piece, face);
-            if (slot != 0) {
-                EXPECT_EQ(PieceOfSlot(slot), piece) << slot;
-            }
-        }
-    EXPECT_EQ(PieceOfSlot(0), 0);
-    EXPECT_EQ(PieceOfSlot(33), 0);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
              {Control::ResignButton, true}, {Control::ExchangeButton, false}, {Control::ExchangeCancelButton, false}}});
     EXPECT_FALSE(S().Tender.Answering);
     EXPECT_FALSE(S().Saving.GameSaved);
-    for (int slot = 1; slot <= 32; ++slot) EXPECT_TRUE(view.HitTargets[slot]) << slot;
+    for (int piece = 1; piece <= PieceCount; ++piece) EXPECT_TRUE(view.Draggable[piece]) << piece;
     EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
     EXPECT_TRUE(view.Drawings.back().HidePrisonerCaptions);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
@@ -175,7 +175,7 @@ TEST_F(Exchange, AnAnswerIsAcceptedWhenWorthTheTenderOrTheClosestBelow) {
         EXPECT_EQ(S().PendingPosition, S().Tender.TenderPosition);
         EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
         EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-        EXPECT_TRUE(view.HitTargets[DisplaySlot(7, S().WorkingPosition[0][7].Weapon)]);
+        EXPECT_TRUE(view.Draggable[7]);
         EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 2)]);
         // A second try with the Red is accepted.
         view.ClearLog();
@@ -191,13 +191,13 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     ComputerTendersRed();
     DragPiece(game, 5, TenderBox());
     DragPiece(game, 7, TenderBox());
-    ASSERT_FALSE(view.HitTargets[5]);
+    ASSERT_FALSE(view.Draggable[5]);
     view.ClearLog();
     game.Run(Command::CancelExchange);
     EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-    for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.HitTargets[SlotOf(game, piece)]) << piece;
+    for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.Draggable[piece]) << piece;
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, i)]);
     ASSERT_FALSE(view.Drawings.empty());
     const PositionDrawing& drawing = view.Drawings.back();
@@ -279,7 +279,7 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
          .Enabled = {
              {Control::ComputerMoveButton, true}, {Control::ResignButton, false}, {Control::ExchangeButton, false}}});
     EXPECT_EQ(S().Tender.ChosenAnswer, 1);
-    EXPECT_TRUE(view.HitTargets[4]);
+    EXPECT_TRUE(view.Draggable[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
@@ -292,7 +292,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-    EXPECT_TRUE(view.HitTargets[4]);
+    EXPECT_TRUE(view.Draggable[4]);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 3)]);
     EXPECT_TRUE(S().Saving.CanSave);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
@@ -309,7 +309,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     EXPECT_EQ(LastRow(S().GameHistory), 5);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
-    EXPECT_TRUE(view.HitTargets[5]);
+    EXPECT_TRUE(view.Draggable[5]);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
     // Nothing is left to tender.
     game.Run(Command::Exchange);

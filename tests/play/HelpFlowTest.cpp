@@ -43,8 +43,8 @@ protected:
     // Press and one movement over `square`: the tints this drag shows (none when it shows none).
     std::optional<ReachMap> TintsOfDrag(int piece, int square) {
         const std::size_t before = view.LegalSquares.size();
-        game.PiecePressed(SlotOf(game, piece));
-        game.PieceDragged(SlotOf(game, piece), true, Square(square));
+        game.PiecePressed(AsShown(game, piece));
+        game.PieceDragged(AsShown(game, piece), true, Square(square));
         if (view.LegalSquares.size() == before) return std::nullopt;
         return view.LegalSquares.back();
     }
@@ -203,7 +203,7 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
                     view.ClearLog();
                     const std::optional<ReachMap> tints = TintsOfDrag(piece, square);
                     ASSERT_TRUE(tints);
-                    game.PieceReleased(SlotOf(game, piece), Square(square));
+                    game.PieceReleased(AsShown(game, piece), Square(square));
                     ASSERT_FALSE(view.LegalSquares.empty());
                     EXPECT_EQ(view.LegalSquares.back(), ReachMap{});  // the release takes the tints away
                     const bool accepted = view.MoveDialogs == 1;
@@ -238,7 +238,7 @@ TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
 
     // Black's opening: any square on the edge, each accepted by the drop.
     EXPECT_EQ(TintsOfDrag(21, 5), perimeter);
-    game.PieceReleased(SlotOf(game, 21), Square(5));
+    game.PieceReleased(AsShown(game, 21), Square(5));
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
     view.ClearLog();
@@ -248,7 +248,7 @@ TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
     ReachMap opening{};
     opening[4] = ReachMark::Move;
     EXPECT_EQ(TintsOfDrag(22, 9), opening);
-    game.PieceReleased(SlotOf(game, 22), Square(9));
+    game.PieceReleased(AsShown(game, 22), Square(9));
 
     // White's opening, White at the screen: the edge except Black's square.
     PositionArray history = ExampleHistory(1);
@@ -263,7 +263,7 @@ TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
     ReachMap whiteOpening = perimeter;
     whiteOpening[static_cast<std::size_t>(blackOpening)] = ReachMark::None;
     EXPECT_EQ(TintsOfDrag(9, 0), whiteOpening);
-    game.PieceReleased(SlotOf(game, 9), Square(0));
+    game.PieceReleased(AsShown(game, 9), Square(0));
 
     // Later a piece can always come in at the bottom of any stack.
     S().Turn.LocalSide = Side::Black;
@@ -272,7 +272,7 @@ TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
     for (int piece = 13; piece <= 24; ++piece) {
         if (!S().WorkingPosition[0][piece].InReserve()) continue;
         EXPECT_EQ(TintsOfDrag(piece, 0), Everywhere(ReachMark::Move)) << piece;
-        game.PieceReleased(SlotOf(game, piece), NoPlace());
+        game.PieceReleased(AsShown(game, piece), NoPlace());
     }
 }
 
@@ -287,14 +287,14 @@ TEST_F(Help, NothingIsTintedWhenOffOrWhenThePieceMayNotMoveNow) {
     // Off: a drag shows what it always showed, the outline and nothing else.
     ASSERT_FALSE(S().Shown.LegalMovesShown);
     EXPECT_EQ(TintsOfDrag(top, 5), std::nullopt);
-    game.PieceReleased(SlotOf(game, top), NoPlace());
+    game.PieceReleased(AsShown(game, top), NoPlace());
     EXPECT_EQ(view.Outlines, (std::vector<int>{5, OffBoard}));
     EXPECT_TRUE(view.LegalSquares.empty());
 
     TurnLegalMovesOn();
     // A click is no drag.
-    game.PiecePressed(SlotOf(game, top));
-    game.PieceReleased(SlotOf(game, top), NoPlace());
+    game.PiecePressed(AsShown(game, top));
+    game.PieceReleased(AsShown(game, top), NoPlace());
     EXPECT_TRUE(view.LegalSquares.empty());
 
     const std::pair<const char*, void (*)(GameState&)> refusals[] = {
@@ -308,7 +308,7 @@ TEST_F(Help, NothingIsTintedWhenOffOrWhenThePieceMayNotMoveNow) {
         const GameState saved = S();
         arrange(S());
         EXPECT_EQ(TintsOfDrag(top, 5), std::nullopt);
-        game.PieceReleased(SlotOf(game, top), NoPlace());
+        game.PieceReleased(AsShown(game, top), NoPlace());
         EXPECT_TRUE(view.LegalSquares.empty());
         S() = saved;
     }
@@ -318,11 +318,11 @@ TEST_F(Help, NothingIsTintedWhenOffOrWhenThePieceMayNotMoveNow) {
         if (S().WorkingPosition[0][p].IsPrisoner()) held = p;
     if (held != 0) {
         EXPECT_EQ(TintsOfDrag(held, 5), std::nullopt);
-        game.PieceReleased(SlotOf(game, held), NoPlace());
+        game.PieceReleased(AsShown(game, held), NoPlace());
     }
     // And on the player's turn the same drag is tinted.
     EXPECT_NE(TintsOfDrag(top, 5), std::nullopt);
-    game.PieceReleased(SlotOf(game, top), NoPlace());
+    game.PieceReleased(AsShown(game, top), NoPlace());
 }
 
 }  // namespace

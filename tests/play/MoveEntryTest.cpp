@@ -14,6 +14,12 @@ DropPlace InBooth() { return DropPlace{OffBoard, true, false}; }
 DropPlace InTenderBox() { return DropPlace{OffBoard, false, true}; }
 DropPlace Nowhere() { return DropPlace{}; }
 
+// Pieces as the board shows them at the start.
+constexpr PieceFace WhiteRed{5, FaceRed};
+constexpr PieceFace BlackAce{13, FaceRed};
+constexpr PieceFace BlackRedMask{15, FaceRed};
+constexpr PieceFace BlackRed{17, FaceRed};
+
 class MoveEntry : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,10 +28,10 @@ protected:
         view.ClearLog();
     }
     // Press, one drag movement and release over `place`.
-    void Drag(int slot, const DropPlace& place) {
-        game.PiecePressed(slot);
-        game.PieceDragged(slot, true, place);
-        game.PieceReleased(slot, place);
+    void Drag(const PieceFace& piece, const DropPlace& place) {
+        game.PiecePressed(piece);
+        game.PieceDragged(piece, true, place);
+        game.PieceReleased(piece, place);
     }
     // Makes `piece` a prisoner in the working position.
     void MakePrisoner(int piece) { testing::Capture(game.State().WorkingPosition[0], piece); }
@@ -37,8 +43,8 @@ protected:
 
 TEST_F(MoveEntry, ClickWithoutMovementDecidesNothing) {
     const GameState before = S();
-    game.PiecePressed(17);
-    game.PieceReleased(17, OverSquare(0));
+    game.PiecePressed(BlackAce);
+    game.PieceReleased(BlackAce, OverSquare(0));
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_TRUE(view.PutBacks.empty());
     EXPECT_TRUE(view.InfoWindows.empty());
@@ -52,28 +58,28 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
     struct Case {
         const char* name;
         void (*arrange)(GameState&);
-        int slot;
+        PieceFace piece;
         DropPlace place;
         const char* message;  // nullptr: returned silently
     };
     const Case cases[] = {
-        {"review", [](GameState& s) { s.Shown.ReviewView = true; }, 17, OverSquare(0), "Game is in Review mode."},
-        {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, 21, Nowhere(), "Game is in Review mode."},
-        {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, 17, OverSquare(5),
+        {"review", [](GameState& s) { s.Shown.ReviewView = true; }, BlackAce, OverSquare(0), "Game is in Review mode."},
+        {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, BlackRed, Nowhere(), "Game is in Review mode."},
+        {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, BlackAce, OverSquare(5),
          "Sorry, it's not your turn."},
-        {"own prisoner", [](GameState& s) { s.WorkingPosition[0][13].Prisoner = 13; }, 17, InTenderBox(),
+        {"own prisoner", [](GameState& s) { s.WorkingPosition[0][13].Prisoner = 13; }, BlackAce, InTenderBox(),
          "Sorry, you can't move the opponents prisoners."},
-        {"nothing to get back", [](GameState& s) { s.WorkingPosition[0][5].Prisoner = 5; }, 5, InTenderBox(),
+        {"nothing to get back", [](GameState& s) { s.WorkingPosition[0][5].Prisoner = 5; }, WhiteRed, InTenderBox(),
          "Sorry, there are no opposing pieces to exchange."},
         {"held prisoner off the box",
          [](GameState& s) {
              s.WorkingPosition[0][5].Prisoner = 5;
              s.WorkingPosition[0][13].Prisoner = 13;
          },
-         5, OverSquare(3), nullptr},
-        {"nowhere", [](GameState&) {}, 21, Nowhere(), nullptr},
-        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, 21, InTenderBox(),
-         nullptr},
+         WhiteRed, OverSquare(3), nullptr},
+        {"nowhere", [](GameState&) {}, BlackRed, Nowhere(), nullptr},
+        {"answering a tender with a free piece", [](GameState& s) { s.Tender.Answering = true; }, BlackRed,
+         InTenderBox(), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,8 +87,8 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         GameState saved = S();
         c.arrange(S());
         const GameState arranged = S();
-        Drag(c.slot, c.place);
-        EXPECT_EQ(view.PutBacks, std::vector<int>{c.slot});
+        Drag(c.piece, c.place);
+        EXPECT_EQ(view.PutBacks, std::vector<PieceFace>{c.piece});
         if (c.message) {
             EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{c.message});
         } else {
@@ -99,12 +105,12 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
 
 TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
     S().Turn.SideToMove = Side::White;
-    Drag(19, InBooth());  // Black Red Mask
+    Drag(BlackRedMask, InBooth());
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
     EXPECT_TRUE(S().Shown.InfoForPiece);
     EXPECT_EQ(S().Move.ActivePiece, 15);
-    EXPECT_EQ(view.PutBacks, std::vector<int>{19});
+    EXPECT_EQ(view.PutBacks, std::vector<PieceFace>{BlackRedMask});
     EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards
 }
 
@@ -117,12 +123,12 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     ASSERT_EQ(view.Drawings.back().HeldList, std::vector<int>{5});
     view.ClearLog();
 
-    Drag(5, InTenderBox());
+    Drag(WhiteRed, InTenderBox());
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(S().PendingPosition[0][5].MoveType, MoveTendered);
     EXPECT_EQ(S().PendingPosition[0][13].MoveType, MoveUnchanged);
     EXPECT_EQ(S().WorkingPosition[0][5].MoveType, MoveUnchanged);
-    EXPECT_EQ(view.HitTargets[5], false);
+    EXPECT_EQ(view.Draggable[5], false);
     EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Red\r5 point(s)");
     EXPECT_TRUE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
     EXPECT_EQ(view.Caption(Control::ExchangeButton), "Tender");
@@ -145,7 +151,7 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     S().Tender.TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
     S().Tender.Answering = true;
 
-    Drag(5, InTenderBox());
+    Drag(WhiteRed, InTenderBox());
     const Position& pending = S().PendingPosition[0];
     EXPECT_EQ(pending[13].MoveType, MoveTenderReturned);
     EXPECT_EQ(pending[13].Prisoner, NotPrisoner);
@@ -153,17 +159,17 @@ TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     EXPECT_EQ(pending[5].Prisoner, NotPrisoner);
     EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), true);
-    EXPECT_EQ(view.HitTargets[5], false);
+    EXPECT_EQ(view.Draggable[5], false);
 
     // The opponent's tendered piece is the local player's own: not his to move.
     view.ClearLog();
-    Drag(17, InTenderBox());
+    Drag(BlackAce, InTenderBox());
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Sorry, you can't move the opponents prisoners."});
 }
 
 TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
-    // Black's Red (slot 21) onto the perimeter square 4: the first piece of his opening.
-    Drag(21, OverSquare(4));
+    // Black's Red onto the perimeter square 4: the first piece of his opening.
+    Drag(BlackRed, OverSquare(4));
     EXPECT_EQ(S().Move.ActivePiece, 17);
     EXPECT_EQ(S().Move.TargetSquare, 4);
     EXPECT_EQ(S().GameHistory[1][17].Square, 4);
@@ -173,55 +179,57 @@ TEST_F(MoveEntry, BoardDropIsHandedToTheBoardDrop) {
 }
 
 TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
-    game.PiecePressed(21);
-    game.PieceDragged(21, true, OverSquare(4));
-    game.PieceDragged(21, true, OverSquare(4));
-    game.PieceDragged(21, true, OverSquare(8));
-    game.PieceDragged(21, true, Nowhere());  // off the board: the last outline stays
+    game.PiecePressed(BlackRed);
+    game.PieceDragged(BlackRed, true, OverSquare(4));
+    game.PieceDragged(BlackRed, true, OverSquare(4));
+    game.PieceDragged(BlackRed, true, OverSquare(8));
+    game.PieceDragged(BlackRed, true, Nowhere());  // off the board: the last outline stays
     EXPECT_EQ(view.Outlines, (std::vector<int>{4, 8}));
-    game.PieceReleased(21, Nowhere());
+    game.PieceReleased(BlackRed, Nowhere());
     EXPECT_EQ(view.Outlines.back(), OffBoard);
     EXPECT_EQ(game.Flows().MoveEntry.Gesture().OutlinedSquare, OffBoard);
 }
 
 TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
     struct Case {
-        int slot, piece, weapon, newSlot;
+        PieceFace shown;
+        int turnedTo;
     };
     const Case cases[] = {
-        {1, 1, FaceBlue, 13},      {13, 1, FaceRed, 1},   {17, 13, FaceBlue, 29}, {2, 2, FaceBlank, 14},
-        {30, 14, FaceTwister, 18}, {31, 15, FaceRed, 19}, {32, 16, FaceBlue, 20}, {4, 4, FaceBlank, 16},
+        {{1, FaceRed}, FaceBlue},      {{1, FaceBlue}, FaceRed},       {{13, FaceRed}, FaceBlue},
+        {{2, FaceTwister}, FaceBlank}, {{14, FaceBlank}, FaceTwister}, {{15, FaceBlank}, FaceRed},
+        {{16, FaceBlank}, FaceBlue},   {{4, FaceBlue}, FaceBlank},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.slot);
+        SCOPED_TRACE(::testing::PrintToString(c.shown));
         view.ClearLog();
-        game.PiecePressed(c.slot);
-        game.PieceReleased(c.slot, Nowhere());
-        game.PieceDoubleClicked(c.slot);
-        game.PieceReleased(c.slot, Nowhere());
-        EXPECT_EQ(S().WorkingPosition[0][c.piece].Weapon, c.weapon);
-        EXPECT_EQ(game.Flows().MoveEntry.Gesture().DragImage, c.newSlot);
-        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{c.slot, c.newSlot}}));
+        game.PiecePressed(c.shown);
+        game.PieceReleased(c.shown, Nowhere());
+        game.PieceDoubleClicked(c.shown);
+        game.PieceReleased(c.shown, Nowhere());
+        EXPECT_EQ(S().WorkingPosition[0][c.shown.Piece].Weapon, c.turnedTo);
+        EXPECT_EQ(game.Flows().MoveEntry.Gesture().InHand, (PieceFace{c.shown.Piece, c.turnedTo}));
+        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, int>>{{c.shown, c.turnedTo}}));
         EXPECT_TRUE(view.Messages.empty());
     }
-    // A Mute has one face: nothing changes, the same picture goes back.
+    // A piece of one face: nothing changes, the same picture goes back.
     view.ClearLog();
     const Position before = S().WorkingPosition[0];
-    game.PiecePressed(21);
-    game.PieceReleased(21, Nowhere());
-    game.PieceDoubleClicked(21);
-    game.PieceReleased(21, Nowhere());
+    game.PiecePressed(BlackRed);
+    game.PieceReleased(BlackRed, Nowhere());
+    game.PieceDoubleClicked(BlackRed);
+    game.PieceReleased(BlackRed, Nowhere());
     EXPECT_EQ(S().WorkingPosition[0], before);
-    EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{21, 21}}));
+    EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, int>>{{BlackRed, FaceRed}}));
     // Turning over is no half-move.
     EXPECT_EQ(LastRow(S().GameHistory), 1);
 }
 
 TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
     S().Shown.InputReady = false;
-    game.PiecePressed(17);
-    game.PieceDoubleClicked(17);
-    game.PieceReleased(17, OverSquare(0));
+    game.PiecePressed(BlackAce);
+    game.PieceDoubleClicked(BlackAce);
+    game.PieceReleased(BlackAce, OverSquare(0));
     EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::None);
     EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
     EXPECT_TRUE(view.Outlines.empty());

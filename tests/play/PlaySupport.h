@@ -53,26 +53,26 @@ inline DropPlace Square(int square) { return DropPlace{square, false, false}; }
 inline DropPlace TenderBox() { return DropPlace{OffBoard, false, true}; }
 inline DropPlace NoPlace() { return DropPlace{}; }
 
-// The display slot of `piece` showing the face it has in the working position.
-inline int SlotOf(const Game& game, int piece) {
-    return DisplaySlot(piece, game.State().WorkingPosition[0][piece].Weapon);
+// `piece` as the board shows it: with the face it has in the working position.
+inline PieceFace AsShown(const Game& game, int piece) {
+    return PieceFace{piece, game.State().WorkingPosition[0][piece].Weapon};
 }
 
 // Press, one movement and release over `place`.
-inline void Drag(Game& game, int slot, const DropPlace& place) {
-    game.PiecePressed(slot);
-    game.PieceDragged(slot, true, place);
-    game.PieceReleased(slot, place);
+inline void Drag(Game& game, const PieceFace& piece, const DropPlace& place) {
+    game.PiecePressed(piece);
+    game.PieceDragged(piece, true, place);
+    game.PieceReleased(piece, place);
 }
-inline void DragPiece(Game& game, int piece, const DropPlace& place) { Drag(game, SlotOf(game, piece), place); }
+inline void DragPiece(Game& game, int piece, const DropPlace& place) { Drag(game, AsShown(game, piece), place); }
 
 // Click, then double click: turns a two-faced piece over.
 inline void TurnOver(Game& game, int piece) {
-    const int slot = SlotOf(game, piece);
-    game.PiecePressed(slot);
-    game.PieceReleased(slot, NoPlace());
-    game.PieceDoubleClicked(slot);
-    game.PieceReleased(slot, NoPlace());
+    const PieceFace shown = AsShown(game, piece);
+    game.PiecePressed(shown);
+    game.PieceReleased(shown, NoPlace());
+    game.PieceDoubleClicked(shown);
+    game.PieceReleased(shown, NoPlace());
 }
 
 // OnboardDialog: put the piece at `height` (on a piece of the stack, or above it) and press OK.

@@ -15,9 +15,6 @@ using namespace vortana::testing;
 constexpr int BlackTwister = 14;
 constexpr int BlackRedMask = 15;
 constexpr int BlackMute = 23;
-constexpr int TwisterBlankSlot = 30;
-constexpr int RedMaskRedSlot = 19;
-constexpr int RedMaskBlankSlot = 31;
 
 class PlayedFace : public ::testing::Test {
 protected:
@@ -62,15 +59,15 @@ TEST_F(PlayedFace, ATwisterTurnedInTheReserveIsSeenAndPlayedBlank) {
         for (Command c : commands) game.Run(c);
         ASSERT_FALSE(view.Drawings.empty());
         EXPECT_EQ(Drawn(BlackTwister).Place, PiecePlace::Reserve);
-        EXPECT_EQ(Drawn(BlackTwister).Image, TwisterBlankSlot);
-        EXPECT_TRUE(Drawn(BlackTwister).HitTarget);
+        EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
+        EXPECT_TRUE(Drawn(BlackTwister).Draggable);
     }
 
     DragPiece(game, BlackTwister, Square(5));
     const Position& played = S().GameHistory[3];
     EXPECT_EQ(played[BlackTwister].Square, 5);
     EXPECT_EQ(played[BlackTwister].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackTwister).Image, TwisterBlankSlot);
+    EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
 }
 
 TEST_F(PlayedFace, ARedMaskTurnedInTheOnboardDialogStaysTurnedAfterCancel) {
@@ -81,7 +78,7 @@ TEST_F(PlayedFace, ARedMaskTurnedInTheOnboardDialogStaysTurnedAfterCancel) {
     EXPECT_EQ(LastRow(S().GameHistory), 2);
     EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, FaceBlank);
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Reserve);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskBlankSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
 
     // The next dialog starts from the blank face, and the piece is played with it.
     int shownWeapon = -1;
@@ -104,7 +101,7 @@ TEST_F(PlayedFace, ATurnInTheOnboardDialogOfAnOpeningStaysTurnedAfterCancel) {
     ASSERT_EQ(view.OnboardDialogs, 1);
     ASSERT_FALSE(view.Drawings.empty());
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Reserve);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskBlankSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
 
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, BlackRedMask, Square(0));
@@ -122,11 +119,11 @@ TEST_F(PlayedFace, ATopPieceTurnedAndDraggedShowsItsNewFaceAfterTheMoveDialogIsC
     EXPECT_EQ(dialogWeapon, FaceRed);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Board);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskRedSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceRed);
 
     game.Run(Command::RefreshScreen);
     EXPECT_EQ(Drawn(BlackRedMask).Square, 5);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskRedSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceRed);
 }
 
 TEST_F(PlayedFace, ATurnNotPlayedIsGoneWithTheHalfMove) {
@@ -139,11 +136,11 @@ TEST_F(PlayedFace, ATurnNotPlayedIsGoneWithTheHalfMove) {
     // position and the drawing alike; the reserve keeps its turned Twister.
     EXPECT_EQ(S().GameHistory[5][BlackRedMask].Weapon, FaceBlank);
     EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskBlankSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
     EXPECT_EQ(S().GameHistory[5][BlackTwister].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackTwister).Image, TwisterBlankSlot);
+    EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
     game.Run(Command::RefreshScreen);
-    EXPECT_EQ(Drawn(BlackRedMask).Image, RedMaskBlankSlot);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
 }
 
 TEST_F(PlayedFace, APieceTurnsOnlyWhenAHalfMoveMayFollow) {
@@ -166,7 +163,8 @@ TEST_F(PlayedFace, APieceTurnsOnlyWhenAHalfMoveMayFollow) {
         view.ClearLog();
         TurnOver(game, BlackRedMask);
         EXPECT_EQ(S().WorkingPosition[0], before);
-        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<int, int>>{{RedMaskBlankSlot, RedMaskBlankSlot}}));
+        EXPECT_EQ(view.TurnedOver,
+                  (std::vector<std::pair<PieceFace, int>>{{PieceFace{BlackRedMask, FaceBlank}, FaceBlank}}));
     }
 }
 

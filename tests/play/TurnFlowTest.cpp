@@ -44,7 +44,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     DragPiece(game, 13, Square(5));
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
-    EXPECT_EQ(view.PutBacks, std::vector<int>{17});
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{13, FaceRed}}));
     EXPECT_EQ(S().Turn.Phase, GamePhase::NewGame);
     EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
 
@@ -76,7 +76,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     const GameState before = S();
     DragPiece(game, 21, Square(0));
     EXPECT_EQ(view.OnboardDialogs, 1);
-    EXPECT_EQ(view.PutBacks, std::vector<int>{25});
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{21, FaceBlank}}));
     EXPECT_EQ(S().GameHistory, before.GameHistory);
     EXPECT_EQ(S().Move.OnboardHeight, 0);
     EXPECT_EQ(S().Turn.MoveNumber, 1);
@@ -218,7 +218,7 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
     const PositionArray before = S().GameHistory;
     DragPiece(game, 23, Square(0));
     EXPECT_EQ(view.OnboardDialogs, 1);
-    EXPECT_EQ(view.PutBacks, std::vector<int>{27});
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{23, FaceBlank}}));
     EXPECT_EQ(S().GameHistory, before);
     EXPECT_FALSE(view.Drawings.empty());
 
@@ -307,9 +307,9 @@ public:
         Events.push_back(text);
         return FakeView::ShowMessage(kind, title, text, defaultButton);
     }
-    void PutBack(int slot) override {
-        Events.push_back("put back " + std::to_string(slot));
-        FakeView::PutBack(slot);
+    void PutBack(const PieceFace& piece) override {
+        Events.push_back("put back " + std::to_string(piece.Piece));
+        FakeView::PutBack(piece);
     }
 };
 
@@ -331,15 +331,14 @@ TEST(BoardDropRefusal, TheMessageComesBeforeThePieceReturns) {
     for (const Case& c : opening) {
         SCOPED_TRACE(c.piece);
         ordered.Events.clear();
-        const int slot = SlotOf(g, c.piece);
         DragPiece(g, c.piece, Square(c.square));
         if (c.message == nullptr) continue;
-        EXPECT_EQ(ordered.Events, (std::vector<std::string>{c.message, "put back " + std::to_string(slot)}));
+        EXPECT_EQ(ordered.Events, (std::vector<std::string>{c.message, "put back " + std::to_string(c.piece)}));
     }
     Arrange(g, MaskOnMute());
     ordered.Events.clear();
     DragPiece(g, 21, Square(10));
-    EXPECT_EQ(ordered.Events, (std::vector<std::string>{"That piece can't move to that square.", "put back 25"}));
+    EXPECT_EQ(ordered.Events, (std::vector<std::string>{"That piece can't move to that square.", "put back 21"}));
 }
 
 TEST_F(TurnFlow, AMoveWithoutALegalResultIsRefused) {
@@ -396,7 +395,7 @@ TEST_F(TurnFlow, ACaptureNamesThePieceExceptInAnEmailGame) {
         EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), c.type == GameType::Computer);
         const PieceDrawing& mute = view.Drawings.back().Pieces[11];
         EXPECT_EQ(mute.Place, PiecePlace::HeldPrisoner);
-        EXPECT_EQ(mute.HitTarget, !c.hidden);
+        EXPECT_EQ(mute.Draggable, !c.hidden);
     }
 }
 

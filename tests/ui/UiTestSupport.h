@@ -20,6 +20,7 @@
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
 #include "ui/main/BoardSurface.h"
+#include "ui/main/DisplaySlots.h"
 #include "ui/main/Layout.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Widgets.h"

@@ -214,7 +214,8 @@ private slots:
             if (last[p].Square != square) continue;
             const PieceDrawing& d = drawing.Pieces[std::size_t(p)];
             QCOMPARE(d.Place, PiecePlace::Board);
-            const PieceSprite& sprite = (d.HiddenFace ? window->HiddenSprites() : window->FaceSprites())(d.Image);
+            const PieceSprite& sprite =
+                (d.HiddenFace ? window->HiddenSprites() : window->FaceSprites())(DisplaySlot(p, d.Face));
             QVERIFY(sprite.OnScreen());
             lefts.insert(sprite.Left());
             const TwipRect column = layout::SquareRect(square);

@@ -2,10 +2,12 @@
 
 #include <QPaintEvent>
 #include <QTest>
+#include <set>
 
 #include "UiTestSupport.h"
 #include "ui/art/Artwork.h"
 #include "ui/main/BoardSurface.h"
+#include "ui/main/DisplaySlots.h"
 #include "ui/main/PieceSprite.h"
 
 using namespace vortana;
@@ -118,6 +120,38 @@ private slots:
             QCOMPARE(int(HiddenBase(i + 1)), int(BaseImage::Wm));
             QCOMPARE(int(HiddenBase(i + 17)), int(BaseImage::Bm));
         }
+    }
+
+    // Each face of each piece has its own picture, and a picture says which
+    // piece and face it shows.
+    void displaySlotsAreOnePerFace() {
+        QCOMPARE(DisplaySlot(1, FaceRed), 1);
+        QCOMPARE(DisplaySlot(1, FaceBlue), 13);
+        QCOMPARE(DisplaySlot(2, FaceBlank), 14);
+        QCOMPARE(DisplaySlot(4, FaceBlank), 16);
+        QCOMPARE(DisplaySlot(12, FaceBlank), 12);
+        QCOMPARE(DisplaySlot(13, FaceRed), 17);
+        QCOMPARE(DisplaySlot(14, FaceTwister), 18);
+        QCOMPARE(DisplaySlot(17, FaceRed), 21);
+        QCOMPARE(DisplaySlot(24, FaceBlank), 28);
+        QCOMPARE(DisplaySlot(13, FaceBlue), 29);
+        QCOMPARE(DisplaySlot(16, FaceBlank), 32);
+        QCOMPARE(DisplaySlot(9, FaceRed), 0);    // a Mute has no red face
+        QCOMPARE(DisplaySlot(1, FaceBlank), 0);  // the Ace has no blank face
+        for (int piece : {0, -1, 25, 1000}) QCOMPARE(DisplaySlot(piece, FaceRed), 0);
+        std::set<int> seen;
+        for (int piece = 1; piece <= PieceCount; ++piece)
+            for (int face = FaceBlank; face <= FaceTwister; ++face) {
+                const int slot = DisplaySlot(piece, face);
+                if (slot == 0) continue;
+                seen.insert(slot);
+                QCOMPARE(PieceFaceOfSlot(slot), (PieceFace{piece, face}));
+            }
+        QCOMPARE(int(seen.size()), DisplaySlotCount);
+        QCOMPARE(*seen.begin(), 1);
+        QCOMPARE(*seen.rbegin(), DisplaySlotCount);
+        QCOMPARE(PieceFaceOfSlot(0).Piece, 0);
+        QCOMPARE(PieceFaceOfSlot(33).Piece, 0);
     }
 
     void calcSquareIsStrictAndFavoursTheLowerSquare() {

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "play/Commands.h"
-#include "play/GameView.h"
+#include "play/ControlsView.h"
 
 namespace vortana::ui {
 

@@ -36,6 +36,7 @@
 #include "ui/info/OrderForm.h"
 #include "ui/main/BoardSurface.h"
 #include "ui/main/DeveloperPanel.h"
+#include "ui/main/DisplaySlots.h"
 #include "ui/main/Widgets.h"
 
 namespace vortana::ui {
@@ -101,7 +102,8 @@ MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QW
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
-    game_ = makeGame(*this);
+    GameView roles{*this, *this, *this, *this};
+    game_ = makeGame(roles);
     if (!game_) throw std::invalid_argument("MainWindow needs a play flow to drive");
 
     BuildControls();
@@ -568,8 +570,9 @@ void MainWindow::ParkUnusedPictures(const PositionDrawing& d) {
     std::array<bool, 33> faceUsed{}, hiddenUsed{};
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
-        if (!pd.Visible() || pd.Image < 1 || pd.Image > 32) continue;
-        (pd.HiddenFace ? hiddenUsed : faceUsed)[std::size_t(pd.Image)] = true;
+        const int slot = DisplaySlot(p, pd.Face);
+        if (!pd.Visible() || slot == 0) continue;
+        (pd.HiddenFace ? hiddenUsed : faceUsed)[std::size_t(slot)] = true;
     }
     for (int i = 1; i <= SpriteCollection::Count; ++i) {
         if (!faceUsed[std::size_t(i)]) ParkImage(i);
@@ -582,7 +585,8 @@ void MainWindow::PlaceOffBoardPieces(const PositionDrawing& d) {
     using namespace layout;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
-        if (pd.Image < 1 || pd.Image > 32) continue;
+        const int slot = DisplaySlot(p, pd.Face);
+        if (slot == 0) continue;
         TwipRect place;
         switch (pd.Place) {
         case PiecePlace::Reserve:
@@ -599,7 +603,7 @@ void MainWindow::PlaceOffBoardPieces(const PositionDrawing& d) {
             break;
         default: continue;
         }
-        ShowAt(pd.Image, place, pd.HitTarget);
+        ShowAt(slot, place, pd.Draggable);
     }
 }
 
@@ -625,8 +629,7 @@ void MainWindow::PlaceStacks(const PositionDrawing& d) {
     std::vector<int> board;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
-        if (pd.Place == PiecePlace::Board && pd.Square >= 0 && pd.Square < SquareCount && pd.Image >= 1 &&
-            pd.Image <= 32)
+        if (pd.Place == PiecePlace::Board && pd.Square >= 0 && pd.Square < SquareCount && DisplaySlot(p, pd.Face) != 0)
             board.push_back(p);
     }
     std::stable_sort(board.begin(), board.end(), [&](int a, int b) {
@@ -637,15 +640,16 @@ void MainWindow::PlaceStacks(const PositionDrawing& d) {
     });
     for (int p : board) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
+        const int slot = DisplaySlot(p, pd.Face);
         const TwipRect sq = SquareRect(pd.Square);
         const bool staggered = (pd.Square / 4) % 2 == 1;
         const int x = sq.Left + int(std::lround((staggered ? 0.15 : 0.05) * SquareWidthDesign));
         const int y = sq.Top + int(std::lround(0.6 * SquareWidthDesign - pd.Level * LevelStep));
         if (pd.HiddenFace) {
-            ParkLabel(pd.Image);
-            hiddenSprites_(pd.Image).Move(x, y);
+            ParkLabel(slot);
+            hiddenSprites_(slot).Move(x, y);
         } else {
-            ShowAt(pd.Image, TwipRect{x, y, FaceWidth, FaceHeight}, pd.HitTarget);
+            ShowAt(slot, TwipRect{x, y, FaceWidth, FaceHeight}, pd.Draggable);
         }
     }
 }
@@ -658,7 +662,7 @@ void MainWindow::ClearSurface() {
     surface_->update();
 }
 
-void MainWindow::ParkPieces() {
+void MainWindow::ResetPieces() {
     for (int i = 1; i <= SpriteCollection::Count; ++i) {
         ParkImage(i);
         hiddenSprites_(i).Park();
@@ -666,13 +670,15 @@ void MainWindow::ParkPieces() {
     }
 }
 
-void MainWindow::SetHitTargetEnabled(int slot, bool enabled) {
-    if (slot < 1 || slot > SpriteCollection::Count) return;
-    labels_[std::size_t(slot)]->setEnabled(enabled);
+// Both faces' targets: whichever face the piece shows, it is held or not.
+void MainWindow::SetDraggable(int piece, bool draggable) {
+    for (int slot = 1; slot <= SpriteCollection::Count; ++slot)
+        if (PieceFaceOfSlot(slot).Piece == piece) labels_[std::size_t(slot)]->setEnabled(draggable);
 }
 
-void MainWindow::PutBack(int slot) {
-    if (slot < 1 || slot > SpriteCollection::Count) return;
+void MainWindow::PutBack(const PieceFace& piece) {
+    const int slot = DisplaySlot(piece);
+    if (slot == 0) return;
     MoveLabel(slot, labelStart_.x(), labelStart_.y());
     faceSprites_(slot).Move(spriteStart_.x(), spriteStart_.y());
 }
@@ -681,8 +687,10 @@ void MainWindow::OutlineSquare(int square) { surface_->SetOutline(square); }
 
 void MainWindow::ShowLegalSquares(const ReachMap& squares) { surface_->SetLegalSquares(squares); }
 
-void MainWindow::ShowTurnedOver(int oldSlot, int newSlot) {
-    if (oldSlot < 1 || oldSlot > 32 || newSlot < 1 || newSlot > 32) return;
+void MainWindow::ShowTurnedOver(const PieceFace& pressed, int face) {
+    const int oldSlot = DisplaySlot(pressed);
+    const int newSlot = DisplaySlot(pressed.Piece, face);
+    if (oldSlot == 0 || newSlot == 0) return;
     ParkImage(oldSlot);
     MoveLabel(newSlot, labelStart_.x(), labelStart_.y());
     faceSprites_(newSlot).Move(spriteStart_.x(), spriteStart_.y());
@@ -708,7 +716,7 @@ void MainWindow::LabelPressed(int slot, QPointF at) {
         grabOffset_ = QPointF(at.x() / s + layout::LabelOffsetX, at.y() / s + layout::LabelOffsetY);
         labelStart_ = labelPlace_[std::size_t(slot)];
         spriteStart_ = QPoint(faceSprites_(slot).Left(), faceSprites_(slot).Top());
-        game_->PiecePressed(slot);
+        game_->PiecePressed(PieceFaceOfSlot(slot));
     });
 }
 
@@ -720,19 +728,19 @@ void MainWindow::LabelDragged(int slot, QPointF at, bool buttonHeld) {
             faceSprites_(slot).Move(int(std::lround(label.x() + at.x() / s - grabOffset_.x())),
                                     int(std::lround(label.y() + at.y() / s - grabOffset_.y())));
         }
-        game_->PieceDragged(slot, buttonHeld, PlaceUnder(slot));
+        game_->PieceDragged(PieceFaceOfSlot(slot), buttonHeld, PlaceUnder(slot));
     });
 }
 
 void MainWindow::LabelReleased(int slot, QPointF) {
-    Trap([&] { game_->PieceReleased(slot, PlaceUnder(slot)); });
+    Trap([&] { game_->PieceReleased(PieceFaceOfSlot(slot), PlaceUnder(slot)); });
 }
 
 void MainWindow::LabelDoubleClicked(int slot) {
-    Trap([&] { game_->PieceDoubleClicked(slot); });
+    Trap([&] { game_->PieceDoubleClicked(PieceFaceOfSlot(slot)); });
 }
 
-// ---- GameView: messages and controls ---------------------------------------------------------
+// ---- Messages and controls ---------------------------------------------------------
 
 Answer MainWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                                Answer defaultButton) {
@@ -855,7 +863,7 @@ void MainWindow::ShowPrompt(const std::string& text) {
     prompt_->verticalScrollBar()->setValue(0);
 }
 
-// ---- GameView: other windows, files, feedback ----------------------------------------------------
+// ---- Other windows, files, feedback ----------------------------------------------------
 
 void MainWindow::ShowInfoWindow(const InfoPage& page) {
     const InfoRequest request =

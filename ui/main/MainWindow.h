@@ -1,7 +1,7 @@
 #pragma once
 // MainWindow, the main window of Virtual Vortana. It draws, forwards every gesture
-// and command to the play layer (Game), and implements the play layer's port
-// (GameView) with Qt. It decides nothing about the game.
+// and command to the play layer (Game), and plays the four roles of the play
+// layer's port (GameView) with Qt. It decides nothing about the game.
 
 #include <QMainWindow>
 #include <QPointF>
@@ -50,7 +50,7 @@ private:
 // sides; an overlap belongs to the lower number), or 16.
 int SquareAt(double x, double y);
 
-class MainWindow : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public BoardView, public ControlsView, public DialogsView, public DesktopView {
     Q_OBJECT
 public:
     // Builds the play flow the window drives, over the window's port.
@@ -103,7 +103,7 @@ signals:
     void CommandRun(vortana::Command command, bool ran);
 
 public:
-    // ---- GameView --------------------------------------------------------------------
+    // ---- The roles of GameView ---------------------------------------------------------
     Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
                        Answer defaultButton) override;
     void SetEnabled(Control c, bool enabled, int index = 0) override;
@@ -116,11 +116,11 @@ public:
     void ShowPrompt(const std::string& text) override;
     void DrawPosition(const PositionDrawing& drawing) override;
     void ClearSurface() override;
-    void ParkPieces() override;
-    void SetHitTargetEnabled(int slot, bool enabled) override;
-    void PutBack(int slot) override;
+    void ResetPieces() override;
+    void SetDraggable(int piece, bool draggable) override;
+    void PutBack(const PieceFace& piece) override;
     void OutlineSquare(int square) override;
-    void ShowTurnedOver(int oldSlot, int newSlot) override;
+    void ShowTurnedOver(const PieceFace& pressed, int face) override;
     void ShowLegalSquares(const ReachMap& squares) override;
     void ShowInfoWindow(const InfoPage& page) override;
     void ShowOrderWindow() override;

@@ -1,12 +1,7 @@
-#include "play/GameView.h"
+#include "play/ControlsView.h"
 
 #include <array>
 #include <cstddef>
-
-#include "play/dialogs/MoveDialogModel.h"
-#include "play/dialogs/NewGameDialogModel.h"
-#include "play/dialogs/OnboardDialogModel.h"
-#include "play/dialogs/PlayerInfoDialogModel.h"
 
 namespace vortana {
 
@@ -74,13 +69,5 @@ const char* ControlName(Control c) {
     const auto index = static_cast<std::size_t>(c);
     return index < ControlNames.size() ? ControlNames[index] : "";
 }
-
-void GameView::RunMoveDialog(MoveDialogModel& model) { model.CloseByTitleBar(); }
-
-void GameView::RunOnboardDialog(OnboardDialogModel& model) { model.CloseByTitleBar(); }
-
-void GameView::RunNewGameDialog(NewGameDialogModel& model) { model.Cancel(); }
-
-void GameView::RunPlayerInfoDialog(PlayerInfoDialogModel& model) { model.Cancel(); }
 
 }  // namespace vortana
