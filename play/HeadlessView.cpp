@@ -28,25 +28,25 @@ std::optional<std::string> TakeFirst(std::deque<std::string>& choices) {
 
 }  // namespace
 
-std::string HeadlessView::Caption(Control c, int index) const {
+std::string HeadlessControls::Caption(Control c, int index) const {
     auto it = Captions.find({c, index});
     return it == Captions.end() ? std::string() : it->second;
 }
 
-std::optional<bool> HeadlessView::IsEnabled(Control c, int index) const {
+std::optional<bool> HeadlessControls::IsEnabled(Control c, int index) const {
     auto it = Enabled.find({c, index});
     if (it == Enabled.end()) return std::nullopt;
     return it->second;
 }
 
-std::vector<std::string> HeadlessView::MessageTexts() const {
+std::vector<std::string> HeadlessDesktop::MessageTexts() const {
     std::vector<std::string> texts;
     for (const ShownMessage& m : Messages) texts.push_back(m.Text);
     return texts;
 }
 
-Answer HeadlessView::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
-                                 Answer defaultButton) {
+Answer HeadlessDesktop::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                                    Answer defaultButton) {
     Messages.push_back({kind, title, text, defaultButton});
     if (Answers.empty()) return defaultButton;
     const Answer answer = Answers.front();
@@ -54,39 +54,39 @@ Answer HeadlessView::ShowMessage(MessageKind kind, const std::string& title, con
     return answer;
 }
 
-void HeadlessView::RunMoveDialog(MoveDialogModel& model) {
+void HeadlessDialogs::RunMoveDialog(MoveDialogModel& model) {
     if (OnMoveDialog) OnMoveDialog(model);
     if (!model.Closed()) model.CloseByTitleBar();
 }
 
-void HeadlessView::RunOnboardDialog(OnboardDialogModel& model) {
+void HeadlessDialogs::RunOnboardDialog(OnboardDialogModel& model) {
     if (OnOnboardDialog) OnOnboardDialog(model);
     if (!model.Closed()) model.CloseByTitleBar();
 }
 
-void HeadlessView::RunNewGameDialog(NewGameDialogModel& model) {
+void HeadlessDialogs::RunNewGameDialog(NewGameDialogModel& model) {
     model.Activate();
     if (OnNewGameDialog) OnNewGameDialog(model);
     if (!model.Closed()) model.Cancel();
 }
 
-void HeadlessView::RunPlayerInfoDialog(PlayerInfoDialogModel& model) {
+void HeadlessDialogs::RunPlayerInfoDialog(PlayerInfoDialogModel& model) {
     model.Activate();
     if (OnPlayerInfoDialog) OnPlayerInfoDialog(model);
     if (!model.Closed()) model.Cancel();
 }
 
-std::optional<std::string> HeadlessView::ChooseSaveFile(const std::string&) { return TakeFirst(SaveChoices); }
+std::optional<std::string> HeadlessDesktop::ChooseSaveFile(const std::string&) { return TakeFirst(SaveChoices); }
 
-std::optional<std::string> HeadlessView::ChooseOpenFile() { return TakeFirst(OpenChoices); }
+std::optional<std::string> HeadlessDesktop::ChooseOpenFile() { return TakeFirst(OpenChoices); }
 
-std::optional<bool> HeadlessView::StoredSetting(Setting setting) {
+std::optional<bool> HeadlessDesktop::StoredSetting(Setting setting) {
     auto it = Settings.find(setting);
     if (it == Settings.end()) return std::nullopt;
     return it->second;
 }
 
-std::optional<std::string> HeadlessView::WriteTextFile(const std::string& path, const std::string& text) {
+std::optional<std::string> HeadlessDesktop::WriteTextFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
     // Written beside the old file, then renamed over it: a failure half-way
     // leaves the old file as it was.

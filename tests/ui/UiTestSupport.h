@@ -122,10 +122,10 @@ inline QPoint SurfacePoint(const MainWindow& window, double x, double y) { retur
 // carry the sprite's centre to surface points, and the release.
 class Gesture {
 public:
-    Gesture(MainWindow& window, int slot) : window_(window), label_(window.HitTarget(slot)) {
+    Gesture(MainWindow& window, int slot) : window_(window), label_(window.Board().HitTarget(slot)) {
         at_ = label_->rect().center();
         // Where the sprite's centre lies relative to the grab point stays fixed.
-        grabToCentre_ = window.SpriteCentreIn(label_, slot) - at_;
+        grabToCentre_ = window.Board().SpriteCentreIn(label_, slot) - at_;
         QTest::mousePress(label_, Qt::LeftButton, {}, at_);
     }
     Gesture& DragTo(QPoint surfacePoint) {
@@ -160,7 +160,7 @@ inline QPoint TenderBoxPoint(const MainWindow& window) {
 
 // A real click on one of the window's buttons.
 inline void ClickControl(MainWindow& window, Control c) {
-    auto* button = qobject_cast<QPushButton*>(window.ControlWidget(c));
+    auto* button = qobject_cast<QPushButton*>(window.Controls().ControlWidget(c));
     QVERIFY2(button, ControlName(c));
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -171,14 +171,14 @@ inline QStringList ArmedTurnControls(const MainWindow& window) {
     QStringList armed;
     for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
                       Control::ExchangeCancelButton, Control::ExchangeRefuseButton}) {
-        if (window.ControlWidget(c)->isEnabled()) armed << QString::fromUtf8(ControlName(c));
+        if (window.Controls().ControlWidget(c)->isEnabled()) armed << QString::fromUtf8(ControlName(c));
     }
     return armed;
 }
 
 // Click, then double click, on HitTarget(slot): how a player turns a piece over.
 inline void DoubleClickPiece(MainWindow& window, int slot) {
-    PieceHitTarget* label = window.HitTarget(slot);
+    PieceHitTarget* label = window.Board().HitTarget(slot);
     const QPoint at = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, at);
     QTest::mouseRelease(label, Qt::LeftButton, {}, at);

@@ -81,7 +81,7 @@ private slots:
         MoveDialogModel model(engine, ComputeMoveDefinition(w, 17, 1), w, w, testing::BlackToMove);
         Seen move;
         MeasureNextDialog<MoveDialog>(move, [](MoveDialog& d) { return d.Picture(17); });
-        window.RunMoveDialog(model);
+        window.Dialogs().RunMoveDialog(model);
         CompareWithTheBoard(window, move);
     }
 };

@@ -66,11 +66,13 @@ PositionArray BothSidesHoldPrisoners(bool whiteAnswered) {
 }
 
 QString Caption(MainWindow& window, Control c, int index) {
-    auto* label = qobject_cast<QLabel*>(window.ControlWidget(c, index));
+    auto* label = qobject_cast<QLabel*>(window.Controls().ControlWidget(c, index));
     return label && label->isVisible() ? label->text() : QString();
 }
 
-QPushButton* Button(MainWindow& window, Control c) { return qobject_cast<QPushButton*>(window.ControlWidget(c)); }
+QPushButton* Button(MainWindow& window, Control c) {
+    return qobject_cast<QPushButton*>(window.Controls().ControlWidget(c));
+}
 
 }  // namespace
 
@@ -86,11 +88,11 @@ class ExchangeTest : public QObject {
     // A real drag of `piece` (the face it shows) into the tender box.
     void DragIntoTenderBox(int piece) {
         const int slot = DisplaySlot(piece, S().WorkingPosition[0][piece].Weapon);
-        QVERIFY2(window->HitTarget(slot)->isVisible() && window->HitTarget(slot)->isEnabled(),
+        QVERIFY2(window->Board().HitTarget(slot)->isVisible() && window->Board().HitTarget(slot)->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 cannot be taken").arg(piece)));
         Gesture(*window, slot).DragTo(TenderBoxPoint(*window)).Release();
         // Back in its place, and no longer to be taken.
-        QVERIFY(!window->HitTarget(slot)->isEnabled());
+        QVERIFY(!window->Board().HitTarget(slot)->isEnabled());
     }
 
 private slots:
@@ -126,7 +128,7 @@ private slots:
         QCOMPARE(Button(*window, Control::ExchangeButton)->text(), QStringLiteral("Exchange"));
         QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
         QVERIFY(!Button(*window, Control::ComputerMoveButton)->isEnabled());
-        QVERIFY(window->PromptShown().startsWith(
+        QVERIFY(window->Controls().PromptShown().startsWith(
             "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = 5."));
 
         // The held White Blue Mask, worth 8, answers the Red.
@@ -146,14 +148,14 @@ private slots:
         QCOMPARE(S().Turn.MoveNumber, 5);
         QCOMPARE(S().Turn.SideToMove, Side::Black);
         QCOMPARE(S().Turn.Phase, GamePhase::ExchangeDone);
-        QCOMPARE(window->PromptShown(),
+        QCOMPARE(window->Controls().PromptShown(),
                  QStringLiteral("The exchange is now complete.  You responded with:  Blue Mask(8 points), for a grand "
                                 "total of 8 points.  It is now your turn."));
         QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
         QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 1).isEmpty());
         // Black's Red is back in the reserve, ready to be dragged.
         QVERIFY(S().WorkingPosition[0][17].InReserve());
-        QVERIFY(window->HitTarget(17)->isVisible() && window->HitTarget(17)->isEnabled());
+        QVERIFY(window->Board().HitTarget(17)->isVisible() && window->Board().HitTarget(17)->isEnabled());
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }
 
@@ -185,8 +187,9 @@ private slots:
         // Black's Red, worth as much as the tender, rather than the Mute.
         QCOMPARE(returned, QStringList{"Red"});
         QCOMPARE(row[17].MoveType, MoveAnswerReturned);
-        QVERIFY2(window->PromptShown().startsWith("The computer's response to your exchange was:  Red(5 points), "),
-                 qPrintable(window->PromptShown()));
+        QVERIFY2(window->Controls().PromptShown().startsWith(
+                     "The computer's response to your exchange was:  Red(5 points), "),
+                 qPrintable(window->Controls().PromptShown()));
         QCOMPARE(S().Turn.SideToMove, Side::White);
         QVERIFY(Button(*window, Control::ComputerMoveButton)->isEnabled());
         QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());

@@ -185,7 +185,7 @@ private slots:
         hand.Then(Identify("bobpw", "Bob"));
         hand.Then(Box("This is your game password:  -bobpw-"));
         hand.Then(Box("This is a new email game and your opponent is Ann."));
-        bob.MenuAction(Control::LoadGameItem)->trigger();
+        bob.Controls().MenuAction(Control::LoadGameItem)->trigger();
         QTRY_VERIFY2(hand.Done(), qPrintable(hand.Seen.join(" | ") + " // " + hand.Problems.join("; ")));
         QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
         const GameState& s = bob.State();
@@ -209,19 +209,19 @@ private slots:
         QTRY_VERIFY(hand.Done());
         QCOMPARE(LastRow(s.GameHistory), 2);
         QVERIFY(s.Turn.MovesLocked);
-        QVERIFY(bob.MenuAction(Control::SaveGameAsItem)->isEnabled());
+        QVERIFY(bob.Controls().MenuAction(Control::SaveGameAsItem)->isEnabled());
 
         // Save Game As into the temporary folder; the file holds the record.
         const QString sent = dir.filePath("sent.vor");
         hand.Then(ChooseFile(sent));
-        bob.MenuAction(Control::SaveGameAsItem)->trigger();
+        bob.Controls().MenuAction(Control::SaveGameAsItem)->trigger();
         QTRY_VERIFY(hand.Done());
         QVERIFY(s.Saving.GameSaved);
         QCOMPARE(Contents(sent), QByteArray::fromStdString(s.Saving.GameString));
         QVERIFY(!QFile::exists(sent + ".part"));
 
         // Copy Game to Clipboard: the same record.
-        bob.MenuAction(Control::CopyGameItem)->trigger();
+        bob.Controls().MenuAction(Control::CopyGameItem)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), s.Saving.GameString);
 
         // The window's record, read by the tool as Ann: her turn.
@@ -235,7 +235,7 @@ private slots:
         MainWindow ann;
         ShowAndActivate(ann);
         hand.Then(Identify("ANNPW"));
-        ann.MenuAction(Control::PasteGameItem)->trigger();
+        ann.Controls().MenuAction(Control::PasteGameItem)->trigger();
         QTRY_VERIFY(hand.Done());
         QCOMPARE(ann.State().Turn.LocalSide, Side::Black);
         QCOMPARE(ann.State().Turn.SideToMove, Side::Black);
@@ -247,7 +247,7 @@ private slots:
 
         hand.Then(ChooseFile(sent));
         hand.Then(Identify("annpw"));
-        ann.MenuAction(Control::LoadGameItem)->trigger();
+        ann.Controls().MenuAction(Control::LoadGameItem)->trigger();
         QTRY_VERIFY(hand.Done());
         QCOMPARE(QString::fromStdString(ann.State().Saving.SavePath), sent);
         QCOMPARE(ann.State().Turn.SideToMove, Side::Black);

@@ -34,10 +34,12 @@ private:
         bool operator==(const Places&) const = default;
     };
     Places PlacesOf(int slot) {
-        const PieceSprite& s = window->FaceSprites()(slot);
-        return {window->LabelPlace(slot), QPoint(s.Left(), s.Top())};
+        const PieceSprite& s = window->Board().FaceSprites()(slot);
+        return {window->Board().LabelPlace(slot), QPoint(s.Left(), s.Top())};
     }
-    QString RowBox() { return qobject_cast<QLineEdit*>(window->ControlWidget(Control::ShownRowBox))->text(); }
+    QString RowBox() {
+        return qobject_cast<QLineEdit*>(window->Controls().ControlWidget(Control::ShownRowBox))->text();
+    }
 
 private slots:
     void init() {
@@ -50,17 +52,17 @@ private slots:
         // Black at the screen: Black's twelve pieces (slots 17..28) wait in
         // the reserve with their hit targets; White's reserve is not drawn.
         for (int slot = 17; slot <= 28; ++slot) {
-            QVERIFY2(window->HitTarget(slot)->isVisible(), qPrintable(QString::number(slot)));
-            QVERIFY(window->FaceSprites()(slot).OnScreen());
+            QVERIFY2(window->Board().HitTarget(slot)->isVisible(), qPrintable(QString::number(slot)));
+            QVERIFY(window->Board().FaceSprites()(slot).OnScreen());
             const TwipRect expected = layout::ReserveSlot(slot - 16);
-            QCOMPARE(window->FaceSprites()(slot).Left(), expected.Left);
-            QCOMPARE(window->FaceSprites()(slot).Top(), expected.Top);
-            QCOMPARE(window->LabelPlace(slot),
+            QCOMPARE(window->Board().FaceSprites()(slot).Left(), expected.Left);
+            QCOMPARE(window->Board().FaceSprites()(slot).Top(), expected.Top);
+            QCOMPARE(window->Board().LabelPlace(slot),
                      QPoint(expected.Left + layout::LabelOffsetX, expected.Top + layout::LabelOffsetY));
         }
         for (int slot = 1; slot <= 16; ++slot) {
-            QVERIFY(!window->HitTarget(slot)->isVisible());
-            QVERIFY(!window->FaceSprites()(slot).OnScreen());
+            QVERIFY(!window->Board().HitTarget(slot)->isVisible());
+            QVERIFY(!window->Board().FaceSprites()(slot).OnScreen());
         }
     }
 
@@ -68,7 +70,7 @@ private slots:
         MessageCatcher catcher;
         const Places before = PlacesOf(21);
         window->GameFlow().State().Move.ActivePiece = 0;
-        PieceHitTarget* label = window->HitTarget(21);
+        PieceHitTarget* label = window->Board().HitTarget(21);
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         QCoreApplication::processEvents();
@@ -88,12 +90,12 @@ private slots:
         for (int e : BoardSurface::EdgesOfSquare(0)) QVERIFY(window->Surface()->EdgeShown(e));
         // The dragged sprite follows the pointer; its target stays behind.
         const QPointF centre = SquareCentre(0);
-        const PieceSprite& sprite = window->FaceSprites()(25);
+        const PieceSprite& sprite = window->Board().FaceSprites()(25);
         QVERIFY(std::abs(sprite.Left() + sprite.Width() / 2.0 - centre.x()) < 40);
         QVERIFY(std::abs(sprite.Top() + sprite.Height() / 2.0 - centre.y()) < 40);
-        QCOMPARE(window->LabelPlace(25), before.label);
+        QCOMPARE(window->Board().LabelPlace(25), before.label);
         // The dragged piece lies above every other sprite.
-        QCOMPARE(window->Sprites()->Stack().back(), &sprite);
+        QCOMPARE(window->Board().Sprites()->Stack().back(), &sprite);
 
         drag.DragTo(SquarePoint(*window, 1)).DragTo(SquarePoint(*window, 5));
         QCOMPARE(window->Surface()->Outline(), 5);
@@ -123,7 +125,7 @@ private slots:
         QCOMPARE(catcher.Texts, QStringList{"Sorry, it's not your turn."});
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         QCOMPARE(PlacesOf(17), before);
-        QVERIFY(window->HitTarget(17)->isVisible());
+        QVERIFY(window->Board().HitTarget(17)->isVisible());
         QCOMPARE(window->Surface()->Outline(), 16);
         QVERIFY(window->State().WorkingPosition[0] == working);
     }
@@ -141,13 +143,13 @@ private slots:
         const TwipRect sq = layout::SquareRect(0);
         const int x = sq.Left + 67, y = sq.Top + 801 - layout::LevelStep;
         QCOMPARE(PlacesOf(25), (Places{QPoint(x + layout::LabelOffsetX, y + layout::LabelOffsetY), QPoint(x, y)}));
-        QVERIFY(window->HitTarget(25)->isVisible());
+        QVERIFY(window->Board().HitTarget(25)->isVisible());
         QCOMPARE(window->Surface()->SquareColour(0), QColor(255, 255, 150));
         QCOMPARE(window->Surface()->Outline(), 16);
         QCOMPARE(catcher.Texts.size(), 2);
         QCOMPARE(catcher.Texts[1], QStringLiteral("Now onboard your second piece to that same square to complete "
                                                   "the opening 2-stack sequence."));
-        QCOMPARE(window->PromptShown(), QStringLiteral("Onboard second piece of Black's opening 2-stack."));
+        QCOMPARE(window->Controls().PromptShown(), QStringLiteral("Onboard second piece of Black's opening 2-stack."));
     }
 
     void anOpeningAndTheComputersAnswer() {
@@ -171,12 +173,12 @@ private slots:
         QCOMPARE(dialogs, 1);
         const TwipRect sq = layout::SquareRect(1);
         // The Mute on top keeps its target; the Red beneath shows as a blank disc.
-        QCOMPARE(window->FaceSprites()(25).Top(), sq.Top + 801 - 2 * layout::LevelStep);
-        QVERIFY(window->HitTarget(25)->isVisible());
-        QVERIFY(window->HiddenSprites()(21).OnScreen());
-        QVERIFY(!window->HitTarget(21)->isVisible());
+        QCOMPARE(window->Board().FaceSprites()(25).Top(), sq.Top + 801 - 2 * layout::LevelStep);
+        QVERIFY(window->Board().HitTarget(25)->isVisible());
+        QVERIFY(window->Board().HiddenSprites()(21).OnScreen());
+        QVERIFY(!window->Board().HitTarget(21)->isVisible());
         QCOMPARE(window->State().Turn.SideToMove, Side::White);
-        auto* computer = qobject_cast<QPushButton*>(window->ControlWidget(Control::ComputerMoveButton));
+        auto* computer = qobject_cast<QPushButton*>(window->Controls().ControlWidget(Control::ComputerMoveButton));
         QVERIFY(computer->isEnabled());
 
         QTest::mouseClick(computer, Qt::LeftButton);
@@ -185,9 +187,9 @@ private slots:
         // White's two pieces stand on the board: one face on top, one blank disc.
         int whiteFaces = 0, whiteHidden = 0;
         for (int slot = 1; slot <= 16; ++slot) {
-            whiteFaces += window->FaceSprites()(slot).OnScreen() ? 1 : 0;
-            whiteHidden += window->HiddenSprites()(slot).OnScreen() ? 1 : 0;
-            QVERIFY(!window->HitTarget(slot)->isVisible());
+            whiteFaces += window->Board().FaceSprites()(slot).OnScreen() ? 1 : 0;
+            whiteHidden += window->Board().HiddenSprites()(slot).OnScreen() ? 1 : 0;
+            QVERIFY(!window->Board().HitTarget(slot)->isVisible());
         }
         QCOMPARE(whiteFaces, 1);
         QCOMPARE(whiteHidden, 1);
@@ -203,18 +205,18 @@ private slots:
         QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceBlue);
         // The blue face now stands where the red one stood; the red face is gone.
         QCOMPARE(PlacesOf(29), ace);
-        QVERIFY(window->FaceSprites()(29).OnScreen());
-        QVERIFY(window->HitTarget(29)->isVisible());
-        QVERIFY(!window->FaceSprites()(17).OnScreen());
-        QVERIFY(!window->HitTarget(17)->isVisible());
-        QVERIFY(window->LabelParked(17));
+        QVERIFY(window->Board().FaceSprites()(29).OnScreen());
+        QVERIFY(window->Board().HitTarget(29)->isVisible());
+        QVERIFY(!window->Board().FaceSprites()(17).OnScreen());
+        QVERIFY(!window->Board().HitTarget(17)->isVisible());
+        QVERIFY(window->Board().LabelParked(17));
 
         // And back again from the blue face.
         DoubleClickPiece(*window, 29);
         QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceRed);
         QCOMPARE(PlacesOf(17), ace);
-        QVERIFY(window->HitTarget(17)->isVisible());
-        QVERIFY(!window->HitTarget(29)->isVisible());
+        QVERIFY(window->Board().HitTarget(17)->isVisible());
+        QVERIFY(!window->Board().HitTarget(29)->isVisible());
     }
 
     void aTurnedPieceIsSeenAndPlayedWithItsNewFace() {
@@ -224,14 +226,14 @@ private slots:
         DoubleClickPiece(*window, 18);
         ClickControl(*window, Control::RefreshButton);
         QCOMPARE(PlacesOf(30), twister);
-        QVERIFY(window->FaceSprites()(30).OnScreen());
-        QVERIFY(!window->FaceSprites()(18).OnScreen());
+        QVERIFY(window->Board().FaceSprites()(30).OnScreen());
+        QVERIFY(!window->Board().FaceSprites()(18).OnScreen());
         // ... and goes onto the board blank side up.
         Gesture(*window, 30).DragTo(SquarePoint(*window, 0)).Release();
         QCOMPARE(window->State().GameHistory[1][14].Square, 0);
         QCOMPARE(window->State().GameHistory[1][14].Weapon, FaceBlank);
-        QVERIFY(window->FaceSprites()(30).OnScreen());
-        QVERIFY(!window->FaceSprites()(18).OnScreen());
+        QVERIFY(window->Board().FaceSprites()(30).OnScreen());
+        QVERIFY(!window->Board().FaceSprites()(18).OnScreen());
     }
 
     void aPieceTurnedInTheOnboardDialogStaysTurnedAfterCancel() {
@@ -255,8 +257,8 @@ private slots:
         Gesture(*window, 19).DragTo(SquarePoint(*window, 1)).Release();
         // Back in the reserve, blank side up (slot 31), as it will be played.
         QCOMPARE(PlacesOf(31), mask);
-        QVERIFY(window->FaceSprites()(31).OnScreen());
-        QVERIFY(!window->FaceSprites()(19).OnScreen());
+        QVERIFY(window->Board().FaceSprites()(31).OnScreen());
+        QVERIFY(!window->Board().FaceSprites()(19).OnScreen());
         ClickControl(*window, Control::RefreshButton);
         QCOMPARE(PlacesOf(31), mask);
 
@@ -273,8 +275,8 @@ private slots:
         DoubleClickPiece(*window, 25);
         QVERIFY(window->State().WorkingPosition[0] == working);
         QCOMPARE(PlacesOf(25), mute);
-        QVERIFY(window->HitTarget(25)->isVisible());
-        QVERIFY(window->FaceSprites()(25).OnScreen());
+        QVERIFY(window->Board().HitTarget(25)->isVisible());
+        QVERIFY(window->Board().FaceSprites()(25).OnScreen());
     }
 
     void reviewButtonsClampAtBothEnds() {
@@ -301,8 +303,8 @@ private slots:
         QCOMPARE(window->State().Shown.Row, last - 1);
         QVERIFY(window->State().Shown.ReviewView);
         // Row last-1 has the Ace-topped unit on square 2: the Ace's target.
-        QVERIFY(window->HitTarget(17)->isVisible());
-        QCOMPARE(window->FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
+        QVERIFY(window->Board().HitTarget(17)->isVisible());
+        QCOMPARE(window->Board().FaceSprites()(17).Left(), layout::SquareRect(2).Left + 67);
     }
 
     void dropInReviewIsRefused() {
@@ -320,28 +322,28 @@ private slots:
         LoadDemoGame(window->GameFlow());
         window->GameFlow().State().Turn.SideToMove = Side::Black;  // Black holds two White prisoners
         // The held White Blue (piece 8, slot 8) lies in one of the held slots with its target.
-        QVERIFY(window->HitTarget(8)->isVisible());
-        const int heldSlot = (window->FaceSprites()(8).Left() - 6360) / 1080 + 1;
-        QCOMPARE(window->FaceSprites()(8).Top(), layout::HeldSlot(1).Top);
+        QVERIFY(window->Board().HitTarget(8)->isVisible());
+        const int heldSlot = (window->Board().FaceSprites()(8).Left() - 6360) / 1080 + 1;
+        QCOMPARE(window->Board().FaceSprites()(8).Top(), layout::HeldSlot(1).Top);
         const Places before = PlacesOf(8);
         Gesture(*window, 8).DragTo(TenderBoxPoint(*window)).Release();
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(PlacesOf(8), before);
-        QVERIFY(!window->HitTarget(8)->isEnabled());
-        auto* caption = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldPrisonerCaption, heldSlot));
+        QVERIFY(!window->Board().HitTarget(8)->isEnabled());
+        auto* caption = qobject_cast<QLabel*>(window->Controls().ControlWidget(Control::HeldPrisonerCaption, heldSlot));
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("Blue\n4 point(s)"));
-        auto* exch = qobject_cast<QPushButton*>(window->ControlWidget(Control::ExchangeButton));
+        auto* exch = qobject_cast<QPushButton*>(window->Controls().ControlWidget(Control::ExchangeButton));
         QCOMPARE(exch->text(), QStringLiteral("Tender"));
         QVERIFY(exch->isEnabled());
-        QVERIFY(window->PromptShown().startsWith("You are tendering prisoners for exchange.  "));
-        QVERIFY(!window->MenuAction(Control::SaveGameItem)->isEnabled());
+        QVERIFY(window->Controls().PromptShown().startsWith("You are tendering prisoners for exchange.  "));
+        QVERIFY(!window->Controls().MenuAction(Control::SaveGameItem)->isEnabled());
 
         // Cancel gives the prisoner back to the player's hand.
         ClickControl(*window, Control::ExchangeCancelButton);
-        QCOMPARE(window->PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
-        QVERIFY(window->HitTarget(8)->isEnabled());
-        QVERIFY(window->HitTarget(8)->isVisible());
+        QCOMPARE(window->Controls().PromptShown(), QStringLiteral("You canceled the exchange, it is your move."));
+        QVERIFY(window->Board().HitTarget(8)->isEnabled());
+        QVERIFY(window->Board().HitTarget(8)->isVisible());
         QVERIFY(!caption->isVisible());
         QVERIFY(!exch->isEnabled());
         QVERIFY(catcher.Texts.isEmpty());
@@ -374,12 +376,12 @@ private slots:
             row[p].MoveType = Unchanged;
         }
         game.Flows().Review.DrawReview();
-        auto* extra = qobject_cast<QLabel*>(window->ControlWidget(Control::HeldExtraCaptures));
+        auto* extra = qobject_cast<QLabel*>(window->Controls().ControlWidget(Control::HeldExtraCaptures));
         QCOMPARE(extra->text(), QStringLiteral("More than 6 captured!"));
         QVERIFY(extra->isVisible());
         int inHeldRow = 0;
         for (int slot = 1; slot <= 32; ++slot) {
-            const PieceSprite& sprite = window->FaceSprites()(slot);
+            const PieceSprite& sprite = window->Board().FaceSprites()(slot);
             if (sprite.OnScreen() && sprite.Top() == layout::HeldSlot(1).Top) ++inHeldRow;
         }
         QCOMPARE(inHeldRow, 6);
@@ -398,7 +400,7 @@ private slots:
                 SetViewCodes(s.GameHistory, row, s.Sides());
                 game.Context().DrawPosition(s.GameHistory, row);
                 window->repaint();
-                const PieceSprite& ace = window->FaceSprites()(17);
+                const PieceSprite& ace = window->Board().FaceSprites()(17);
                 QVERIFY(ace.OnScreen());
                 QCOMPARE(ace.Left(), layout::SquareRect(square).Left + (square / 4 % 2 == 1 ? 200 : 67));
                 QCOMPARE(ace.Top(), layout::SquareRect(square).Top +

@@ -81,8 +81,8 @@ private:
     // The Black Ace and Blue are on the board again.
     bool BoardDrawn() {
         const Position& working = window->State().WorkingPosition[0];
-        return window->FaceSprites()(DisplaySlot(13, working[13].Weapon)).OnScreen() &&
-               window->FaceSprites()(DisplaySlot(20, working[20].Weapon)).OnScreen();
+        return window->Board().FaceSprites()(DisplaySlot(13, working[13].Weapon)).OnScreen() &&
+               window->Board().FaceSprites()(DisplaySlot(20, working[20].Weapon)).OnScreen();
     }
 
 private slots:
@@ -96,10 +96,11 @@ private slots:
 
     void theGeneralPageFromTheMenuTheBoothAndTheQuestionMark() {
         const std::pair<const char*, std::function<void()>> ways[] = {
-            {"Help > Info", [&] { window->MenuAction(Control::InfoItem)->trigger(); }},
-            {"the booth", [&] { QTest::mouseClick(window->ControlWidget(Control::InfoBooth), Qt::LeftButton); }},
+            {"Help > Info", [&] { window->Controls().MenuAction(Control::InfoItem)->trigger(); }},
+            {"the booth",
+             [&] { QTest::mouseClick(window->Controls().ControlWidget(Control::InfoBooth), Qt::LeftButton); }},
             {"the question mark",
-             [&] { QTest::mouseClick(window->ControlWidget(Control::BoothQuestionMark), Qt::LeftButton); }},
+             [&] { QTest::mouseClick(window->Controls().ControlWidget(Control::BoothQuestionMark), Qt::LeftButton); }},
         };
         for (const auto& [name, open] : ways) {
             MessageCatcher catcher;
@@ -124,7 +125,7 @@ private slots:
             InfoSeen seen;
             catcher.InspectInfo = seen.Inspector();
             const int slot = DisplaySlot(piece, s.WorkingPosition[0][piece].Weapon);
-            const TwipRect before = window->FaceSprites()(slot).Place();
+            const TwipRect before = window->Board().FaceSprites()(slot).Place();
             Gesture(*window, slot).DragTo(BoothPoint(*window)).Release();
             QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
             QVERIFY(catcher.Texts.isEmpty());
@@ -145,7 +146,7 @@ private slots:
             // The Ace on its three-stack can capture.
             if (piece == 13) QVERIFY(std::count(seen.Map.begin(), seen.Map.end(), MapColour::Capture) > 0);
             // The piece is back where it stood.
-            QCOMPARE(window->FaceSprites()(slot).Place(), before);
+            QCOMPARE(window->Board().FaceSprites()(slot).Place(), before);
         }
     }
 
@@ -165,7 +166,7 @@ private slots:
 
     void theOrderFormFromTheMenuAndTheButton() {
         MessageCatcher catcher;
-        window->MenuAction(Control::OrderingItem)->trigger();
+        window->Controls().MenuAction(Control::OrderingItem)->trigger();
         ClickControl(*window, Control::OrderButton);
         QCOMPARE(catcher.Windows,
                  (QStringList{"How To Order a Real Vortana Game Set", "How To Order a Real Vortana Game Set"}));
@@ -176,8 +177,8 @@ private slots:
     void theHelpMenuBoxes() {
         MessageCatcher catcher;
         for (Control c : {Control::FlippingPiecesItem, Control::DevelopmentItem, Control::AboutItem}) {
-            QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
-            window->MenuAction(c)->trigger();
+            QVERIFY2(window->Controls().MenuAction(c)->isEnabled(), ControlName(c));
+            window->Controls().MenuAction(c)->trigger();
         }
         QCOMPARE(catcher.Texts, (QStringList{DisplayText(FlippingPiecesText()), DisplayText(DevelopmentText()),
                                              DisplayText(AboutText())}));
@@ -188,18 +189,18 @@ private slots:
     void theExampleGameFromTheHelpMenu() {
         MessageCatcher catcher;
         catcher.ReviewSide = Side::Black;
-        QAction* item = window->MenuAction(Control::ExampleGameItem);
+        QAction* item = window->Controls().MenuAction(Control::ExampleGameItem);
         QVERIFY(item->isEnabled());
         window->GameFlow().State().Saving.GameSaved = true;
         item->trigger();
         QCOMPARE(catcher.Texts,
                  QStringList{"This is a review of Example Game 1 and \nyou are viewing it from Black's perspective."});
-        QCOMPARE(window->PromptShown(), DisplayText(ExampleCommentary(1)));
-        auto* row = qobject_cast<QLineEdit*>(window->ControlWidget(Control::ShownRowBox));
+        QCOMPARE(window->Controls().PromptShown(), DisplayText(ExampleCommentary(1)));
+        auto* row = qobject_cast<QLineEdit*>(window->Controls().ControlWidget(Control::ShownRowBox));
         QCOMPARE(row->text(), QStringLiteral("1"));
         for (int r = 2; r <= ExampleGameRows; ++r) ClickControl(*window, Control::ForwardButton);
         QCOMPARE(row->text(), QStringLiteral("15"));
-        QVERIFY(window->PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!"));
+        QVERIFY(window->Controls().PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!"));
         // Black's six-stack stands on the board: six black discs on one square.
         const Position& last = window->State().GameHistory[ExampleGameRows];
         std::array<int, SquareCount> black{};
@@ -214,8 +215,8 @@ private slots:
             if (last[p].Square != square) continue;
             const PieceDrawing& d = drawing.Pieces[std::size_t(p)];
             QCOMPARE(d.Place, PiecePlace::Board);
-            const PieceSprite& sprite =
-                (d.HiddenFace ? window->HiddenSprites() : window->FaceSprites())(DisplaySlot(p, d.Face));
+            const PieceSprite& sprite = (d.HiddenFace ? window->Board().HiddenSprites()
+                                                      : window->Board().FaceSprites())(DisplaySlot(p, d.Face));
             QVERIFY(sprite.OnScreen());
             lefts.insert(sprite.Left());
             const TwipRect column = layout::SquareRect(square);
@@ -223,12 +224,12 @@ private slots:
         }
         QCOMPARE(int(lefts.size()), 1);
         // Review mode takes no move.
-        QVERIFY(!window->ControlWidget(Control::ComputerMoveButton)->isEnabled());
+        QVERIFY(!window->Controls().ControlWidget(Control::ComputerMoveButton)->isEnabled());
         QVERIFY(catcher.Windows.isEmpty());
     }
 
     void legalMovesAreTintedWhileAPieceIsDragged() {
-        QAction* item = window->MenuAction(Control::ShowLegalMovesItem);
+        QAction* item = window->Controls().MenuAction(Control::ShowLegalMovesItem);
         QVERIFY(item->isCheckable());
         QVERIFY(item->isEnabled());
         QVERIFY(!item->isChecked());
@@ -269,7 +270,7 @@ private slots:
     }
 
     void withShowLegalMovesOffNothingIsTinted() {
-        QVERIFY(!window->MenuAction(Control::ShowLegalMovesItem)->isChecked());
+        QVERIFY(!window->Controls().MenuAction(Control::ShowLegalMovesItem)->isChecked());
         const QImage before = window->Surface()->grab().toImage();
         const GameState& s = window->State();
         for (int piece : {13, 14}) {
@@ -288,27 +289,27 @@ private slots:
     }
 
     void theChoiceIsKeptForTheNextRun() {
-        window->MenuAction(Control::ShowLegalMovesItem)->trigger();
+        window->Controls().MenuAction(Control::ShowLegalMovesItem)->trigger();
         window.reset();
         MainWindow next;
         ShowAndActivate(next);
-        QVERIFY(next.MenuAction(Control::ShowLegalMovesItem)->isChecked());
+        QVERIFY(next.Controls().MenuAction(Control::ShowLegalMovesItem)->isChecked());
         QVERIFY(next.State().Shown.LegalMovesShown);
-        next.MenuAction(Control::ShowLegalMovesItem)->trigger();
-        QVERIFY(!next.MenuAction(Control::ShowLegalMovesItem)->isChecked());
+        next.Controls().MenuAction(Control::ShowLegalMovesItem)->trigger();
+        QVERIFY(!next.Controls().MenuAction(Control::ShowLegalMovesItem)->isChecked());
         QCOMPARE(QSettings().value(QStringLiteral("View/ShowLegalMoves")).toBool(), false);
     }
 
     void aClickWhileTheGameTakesNoInputChangesNothing() {
-        QAction* item = window->MenuAction(Control::ShowLegalMovesItem);
+        QAction* item = window->Controls().MenuAction(Control::ShowLegalMovesItem);
         window->GameFlow().State().Shown.InputReady = false;
         item->trigger();
         QVERIFY(!item->isChecked());
         QVERIFY(!window->State().Shown.LegalMovesShown);
         MessageCatcher catcher;
-        window->MenuAction(Control::InfoItem)->trigger();
-        QTest::mouseClick(window->ControlWidget(Control::InfoBooth), Qt::LeftButton);
-        window->MenuAction(Control::AboutItem)->trigger();
+        window->Controls().MenuAction(Control::InfoItem)->trigger();
+        QTest::mouseClick(window->Controls().ControlWidget(Control::InfoBooth), Qt::LeftButton);
+        window->Controls().MenuAction(Control::AboutItem)->trigger();
         QCoreApplication::processEvents();
         QVERIFY(catcher.Windows.isEmpty());
         QVERIFY(catcher.Texts.isEmpty());

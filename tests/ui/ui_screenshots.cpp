@@ -85,7 +85,7 @@ QImage ShootLegalMoves(MainWindow& window, int& tinted) {
     window.GameFlow().Context().SetPrompt(
         "It is your turn.  With Show Legal Moves on, the squares the piece you drag "
         "can reach are tinted: blue where it can move, crimson where it captures.");
-    if (!window.State().Shown.LegalMovesShown) window.MenuAction(Control::ShowLegalMovesItem)->trigger();
+    if (!window.State().Shown.LegalMovesShown) window.Controls().MenuAction(Control::ShowLegalMovesItem)->trigger();
     const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
     test::Gesture drag(window, ace);
     drag.DragTo(test::SquarePoint(window, 7));
@@ -110,7 +110,7 @@ QImage ShootExampleAtTheWin(MainWindow& window) {
     test::MessageCatcher catcher;
     catcher.ReviewSide = Side::Black;
     window.GameFlow().State().Saving.GameSaved = true;
-    window.MenuAction(Control::ExampleGameItem)->trigger();
+    window.Controls().MenuAction(Control::ExampleGameItem)->trigger();
     while (window.State().Shown.Row < LastRow(window.State().GameHistory)) window.RunCommand(Command::Forward);
     return Shoot(window);
 }
@@ -118,7 +118,7 @@ QImage ShootExampleAtTheWin(MainWindow& window) {
 bool CheckExample(const QImage& shot, const MainWindow& window) {
     if (shot.isNull()) return Fail("no example-game picture");
     if (window.State().Shown.Row != 15) return Fail("the example game is not at its fifteenth half-move");
-    if (!window.PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
+    if (!window.Controls().PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
     return true;
 }
 

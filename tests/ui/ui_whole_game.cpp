@@ -117,7 +117,7 @@ public:
         const GameState& s = window_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (window_.ControlWidget(Control::ExchangeRefuseButton)->isEnabled() && random_.Draw() < 0.5) {
+        if (window_.Controls().ControlWidget(Control::ExchangeRefuseButton)->isEnabled() && random_.Draw() < 0.5) {
             ClickControl(window_, Control::ExchangeRefuseButton);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
@@ -272,7 +272,7 @@ private:
     void FaceUp(int piece, int weapon) {
         if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
-        QVERIFY2(window_.HitTarget(slot)->isVisible(),
+        QVERIFY2(window_.Board().HitTarget(slot)->isVisible(),
                  qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
         QCOMPARE(int(window_.State().WorkingPosition[0][piece].Weapon), weapon);
@@ -281,17 +281,17 @@ private:
     // A real drag of the piece's hit target, carrying its centre to `surfacePoint`.
     void DragPiece(int piece, QPoint surfacePoint) {
         const int slot = SlotOf(piece);
-        PieceHitTarget* label = window_.HitTarget(slot);
+        PieceHitTarget* label = window_.Board().HitTarget(slot);
         QVERIFY2(label->isVisible() && label->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 has no hit target to take").arg(piece)));
-        const QPoint from = window_.SpriteCentreIn(window_.Surface(), slot);
+        const QPoint from = window_.Board().SpriteCentreIn(window_.Surface(), slot);
         Gesture(window_, slot).DragTo((from + surfacePoint) / 2).DragTo(surfacePoint).Release();
     }
 
     // Whether every piece of `row` with `moveType` is drawn with a hit target.
     bool AllDrawn(const Position& row, int moveType) const {
         for (int p = 1; p <= PieceCount; ++p)
-            if (row[p].MoveType == moveType && !window_.HitTarget(SlotOf(p))->isVisible()) return false;
+            if (row[p].MoveType == moveType && !window_.Board().HitTarget(SlotOf(p))->isVisible()) return false;
         return true;
     }
 
@@ -364,7 +364,7 @@ private slots:
                 QCOMPARE(LastRow(s.GameHistory), moveNumber == 1 ? 1 : rows + 1);
             QCOMPARE(s.Turn.MoveNumber, LastRow(s.GameHistory) + 1);
             QCOMPARE(s.Shown.Row, LastRow(s.GameHistory));
-            QCOMPARE(qobject_cast<QLineEdit*>(window.ControlWidget(Control::ShownRowBox))->text(),
+            QCOMPARE(qobject_cast<QLineEdit*>(window.Controls().ControlWidget(Control::ShownRowBox))->text(),
                      QString::number(LastRow(s.GameHistory)));
         }
 

@@ -32,12 +32,21 @@ using namespace vortana::ui::test;
 
 namespace {
 
-// A window whose information window fails, to see the error report.
-class FailingInfoWindow : public MainWindow {
+// The window's dialogs, but an information window that fails: to see the error report.
+class FailingInfoWindow : public DialogsView {
 public:
+    explicit FailingInfoWindow(DialogsView& window) : window_(window) {}
     void ShowInfoWindow(const InfoPage&) override {
         throw VortanaError(1003, "The information window is out of order");
     }
+    void ShowOrderWindow() override { window_.ShowOrderWindow(); }
+    void RunMoveDialog(MoveDialogModel& model) override { window_.RunMoveDialog(model); }
+    void RunOnboardDialog(OnboardDialogModel& model) override { window_.RunOnboardDialog(model); }
+    void RunNewGameDialog(NewGameDialogModel& model) override { window_.RunNewGameDialog(model); }
+    void RunPlayerInfoDialog(PlayerInfoDialogModel& model) override { window_.RunPlayerInfoDialog(model); }
+
+private:
+    DialogsView& window_;
 };
 
 QString TextOf(QWidget* w) {
@@ -132,29 +141,29 @@ private slots:
             {"ShownRowBox", "1"},
         };
         for (const auto& [name, text] : labels) QCOMPARE(TextOf(Named(name)), QString::fromUtf8(text));
-        QVERIFY(window->PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
+        QVERIFY(window->Controls().PromptShown().startsWith("Welcome to Vortana!!  If you are new to the game click "));
         // Prisoner captions wait hidden; the extra-captures lines are empty.
         for (int i = 1; i <= 6; ++i) {
-            QVERIFY(!window->ControlWidget(Control::HeldPrisonerCaption, i)->isVisible());
-            QVERIFY(!window->ControlWidget(Control::LostPrisonerCaption, i)->isVisible());
+            QVERIFY(!window->Controls().ControlWidget(Control::HeldPrisonerCaption, i)->isVisible());
+            QVERIFY(!window->Controls().ControlWidget(Control::LostPrisonerCaption, i)->isVisible());
         }
-        QCOMPARE(TextOf(window->ControlWidget(Control::HeldExtraCaptures)), QString());
-        QCOMPARE(TextOf(window->ControlWidget(Control::LostExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->Controls().ControlWidget(Control::HeldExtraCaptures)), QString());
+        QCOMPARE(TextOf(window->Controls().ControlWidget(Control::LostExtraCaptures)), QString());
     }
 
     void startStatesOfControls() {
         // The default game cannot be saved before Black's opening.
         for (Control c : {Control::SaveGameItem, Control::SaveGameAsItem, Control::CopyGameItem})
-            QVERIFY2(!window->MenuAction(c)->isEnabled(), ControlName(c));
+            QVERIFY2(!window->Controls().MenuAction(c)->isEnabled(), ControlName(c));
         for (Control c : {Control::RefreshScreenItem, Control::InfoItem, Control::DoMoveOverItem, Control::ExitItem})
-            QVERIFY2(window->MenuAction(c)->isEnabled(), ControlName(c));
+            QVERIFY2(window->Controls().MenuAction(c)->isEnabled(), ControlName(c));
         for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
                           Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
-            QVERIFY2(!window->ControlWidget(c)->isEnabled(), ControlName(c));
+            QVERIFY2(!window->Controls().ControlWidget(c)->isEnabled(), ControlName(c));
         for (Control c :
              {Control::RefreshButton, Control::FirstRowButton, Control::BackwardButton, Control::ForwardButton,
               Control::LastRowButton, Control::InfoBooth, Control::BoothQuestionMark})
-            QVERIFY2(window->ControlWidget(c)->isEnabled(), ControlName(c));
+            QVERIFY2(window->Controls().ControlWidget(c)->isEnabled(), ControlName(c));
     }
 
     void theComputersWinLeavesNoTurnControlArmed() {
@@ -183,7 +192,7 @@ private slots:
         LoadDemoGame(window->GameFlow());
         MessageCatcher yes(QMessageBox::Yes);
         ClickControl(*window, Control::ComputerMoveButton);
-        QVERIFY(window->ControlWidget(Control::ResignButton)->isEnabled());
+        QVERIFY(window->Controls().ControlWidget(Control::ResignButton)->isEnabled());
         // Black puts the White Blue he holds into the tender box, then resigns.
         Gesture(*window, 8).DragTo(TenderBoxPoint(*window)).Release();
         QCOMPARE(ArmedTurnControls(*window), (QStringList{"ResignButton", "ExchangeButton", "ExchangeCancelButton"}));
@@ -270,8 +279,8 @@ private slots:
         for (int i = 0; i < int(CommandCount); ++i) {
             if (game.HasFlow(Command(i))) continue;
             for (Control c : ControlsOf(Command(i))) {
-                QWidget* w = window->ControlWidget(c);
-                QAction* a = window->MenuAction(c);
+                QWidget* w = window->Controls().ControlWidget(c);
+                QAction* a = window->Controls().MenuAction(c);
                 QVERIFY2(w || a, ControlName(c));
                 QVERIFY2(!(w && w->isEnabled()) && !(a && a->isEnabled()), ControlName(c));
             }
@@ -297,7 +306,7 @@ private slots:
         // Its own tool window, never part of the board window's layout.
         QVERIFY(panel->isWindow());
         QVERIFY(!developer.Surface()->isAncestorOf(panel));
-        auto* display = qobject_cast<QPushButton*>(developer.ControlWidget(Control::DisplayPositionButton));
+        auto* display = qobject_cast<QPushButton*>(developer.Controls().ControlWidget(Control::DisplayPositionButton));
         QVERIFY(display);
         QCOMPARE(display->text(), QStringLiteral("Display Position"));
         QVERIFY(panel->isAncestorOf(display));
@@ -323,8 +332,8 @@ private slots:
             MainWindow started(commandLine);
             ShowAndActivate(started);
             QCOMPARE(catcher.Texts, messages);
-            QVERIFY(started.PromptShown().startsWith("Welcome to Vortana!!"));
-            QVERIFY(started.FaceSprites()(17).OnScreen());
+            QVERIFY(started.Controls().PromptShown().startsWith("Welcome to Vortana!!"));
+            QVERIFY(started.Board().FaceSprites()(17).OnScreen());
         }
         QDir::setCurrent(home);
     }
@@ -352,31 +361,35 @@ private slots:
         window->resize(880, 620);
         QCoreApplication::processEvents();
         const double s1 = window->Scale().PixelsPerTwip();
-        const QRect target1 = window->HitTarget(17)->geometry();
-        const QRect button1 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
-        const int font1 = window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize();
+        const QRect target1 = window->Board().HitTarget(17)->geometry();
+        const QRect button1 = window->Controls().ControlWidget(Control::ComputerMoveButton)->geometry();
+        const int font1 = window->Controls().ControlWidget(Control::ComputerMoveButton)->font().pixelSize();
         window->resize(1760, 1240);
         QCoreApplication::processEvents();
         const double s2 = window->Scale().PixelsPerTwip();
         QVERIFY(s2 > s1 * 1.8);
         const double k = s2 / s1;
-        const QRect target2 = window->HitTarget(17)->geometry();
-        const QRect button2 = window->ControlWidget(Control::ComputerMoveButton)->geometry();
+        const QRect target2 = window->Board().HitTarget(17)->geometry();
+        const QRect button2 = window->Controls().ControlWidget(Control::ComputerMoveButton)->geometry();
         QVERIFY(std::abs(target2.width() - target1.width() * k) <= 2);
         QVERIFY(std::abs(button2.width() - button1.width() * k) <= 2);
         QVERIFY(std::abs(button2.x() - window->Scale().Origin().x() - (button1.x() - 0) * k) <= 3 + k);
-        QVERIFY(window->ControlWidget(Control::ComputerMoveButton)->font().pixelSize() >= font1 * 1.8);
+        QVERIFY(window->Controls().ControlWidget(Control::ComputerMoveButton)->font().pixelSize() >= font1 * 1.8);
         // The hit target still lies centred on its piece.
-        const QPoint centre = window->SpriteCentreIn(window->Surface(), 17);
+        const QPoint centre = window->Board().SpriteCentreIn(window->Surface(), 17);
         QVERIFY((target2.center() - centre).manhattanLength() <= 2);
     }
 
     void failureInAHandlerShowsOneReport() {
         window.reset();
-        auto failing = std::make_unique<FailingInfoWindow>();
+        std::unique_ptr<FailingInfoWindow> dialogs;
+        auto failing = std::make_unique<MainWindow>([&dialogs](GameView& view) {
+            dialogs = std::make_unique<FailingInfoWindow>(view.Dialogs);
+            return std::make_unique<Game>(GameView{view.Board, view.Controls, *dialogs, view.Desktop});
+        });
         ShowAndActivate(*failing);
         MessageCatcher catcher;
-        auto* booth = qobject_cast<QLabel*>(failing->ControlWidget(Control::InfoBooth));
+        auto* booth = qobject_cast<QLabel*>(failing->Controls().ControlWidget(Control::InfoBooth));
         QTest::mouseClick(booth, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(catcher.Texts,
@@ -385,9 +398,10 @@ private slots:
         QCOMPARE(catcher.Titles, QStringList{"Virtual Vortana"});
         // The window takes input again.
         QVERIFY(failing->State().Shown.InputReady);
-        QTest::mouseClick(qobject_cast<QPushButton*>(failing->ControlWidget(Control::RefreshButton)), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(failing->Controls().ControlWidget(Control::RefreshButton)),
+                          Qt::LeftButton);
         QCOMPARE(catcher.Texts.size(), 1);
-        QVERIFY(failing->FaceSprites()(17).OnScreen());
+        QVERIFY(failing->Board().FaceSprites()(17).OnScreen());
     }
 };
 

@@ -1,56 +1,31 @@
 #pragma once
-// MainWindow, the main window of Virtual Vortana. It draws, forwards every gesture
-// and command to the play layer (Game), and plays the four roles of the play
-// layer's port (GameView) with Qt. It decides nothing about the game.
+// MainWindow, the main window of Virtual Vortana. It decides nothing about
+// the game: it puts its parts together (the controls and their layout, the
+// control map, the piece board, the desktop services and the dialogs, which
+// play the roles of the play layer's port), builds the play flow (Game) over
+// them, and forwards its own events to it: activation, resizing, closing and
+// game files dropped on it.
 
 #include <QMainWindow>
-#include <QPointF>
 #include <QString>
-#include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <vector>
 
 #include "play/Game.h"
 #include "play/GameView.h"
 #include "ui/art/TwipScale.h"
-#include "ui/main/Layout.h"
-#include "ui/main/PieceSprite.h"
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QFrame;
+#include "ui/main/ControlMap.h"
+#include "ui/main/PieceBoard.h"
+#include "ui/main/WindowDialogs.h"
 
 namespace vortana::ui {
 
 class BoardSurface;
-class ClickLabel;
-class PieceHitTarget;
-class ProgressBox;
+class DesktopServices;
 class DeveloperPanel;
+class WindowLayout;
 
-// The 32 sprites of one picture set, by index 1..32 and by title.
-class SpriteCollection {
-public:
-    PieceSprite& operator()(int index) { return sprites_.at(std::size_t(index)); }
-    const PieceSprite& operator()(int index) const { return sprites_.at(std::size_t(index)); }
-    PieceSprite* Find(const QString& title);
-    static constexpr int Count = 32;
-
-private:
-    std::array<PieceSprite, Count + 1> sprites_;  // 0 unused
-};
-
-// Square 0..15 whose inside holds (x, y) (design twips, strict on all
-// sides; an overlap belongs to the lower number), or 16.
-int SquareAt(double x, double y);
-
-class MainWindow : public QMainWindow, public BoardView, public ControlsView, public DialogsView, public DesktopView {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the play flow the window drives, over the window's port.
@@ -76,24 +51,14 @@ public:
     // does so by itself once it is shown).
     void ActivateGame();
 
-    // ---- What the tests and tools look at ------------------------------------------
-    SpriteCollection& FaceSprites() { return faceSprites_; }
-    SpriteCollection& HiddenSprites() { return hiddenSprites_; }
-    PieceHitTarget* HitTarget(int slot) const { return labels_.at(std::size_t(slot)); }
-    QWidget* ControlWidget(Control c, int index = 0) const;
-    QAction* MenuAction(Control c) const;
+    // ---- Its parts, for the tests and tools ------------------------------------------------
+    PieceBoard& Board() { return *board_; }
+    const PieceBoard& Board() const { return *board_; }
+    ControlMap& Controls() { return controls_; }
+    const ControlMap& Controls() const { return controls_; }
+    WindowDialogs& Dialogs() { return *dialogs_; }
     BoardSurface* Surface() const { return surface_; }
-    SpriteLayer* Sprites() const { return layer_; }
     const TwipScale& Scale() const { return scale_; }
-    QString PromptShown() const;
-    // The twip place of HitTarget(slot); its left is ParkLeft while parked.
-    QPoint LabelPlace(int slot) const { return labelPlace_.at(std::size_t(slot)); }
-    bool LabelParked(int slot) const { return LabelPlace(slot).x() == layout::ParkLeft; }
-    // Device-independent centre of a sprite, in the window's logical pixels
-    // relative to `widget`.
-    QPoint SpriteCentreIn(const QWidget* widget, int slot) const;
-    // Twips of a logical-pixel point of the surface.
-    QPointF ToTwips(QPointF surfacePoint) const { return scale_.ToTwips(surfacePoint); }
 
     // Runs a command of a button, menu item or the booth, as a click does.
     void RunCommand(Command command);
@@ -101,44 +66,6 @@ public:
 signals:
     // After every command the window forwarded: whether a flow ran it.
     void CommandRun(vortana::Command command, bool ran);
-
-public:
-    // ---- The roles of GameView ---------------------------------------------------------
-    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
-                       Answer defaultButton) override;
-    void SetEnabled(Control c, bool enabled, int index = 0) override;
-    void SetChecked(Control c, bool checked) override;
-    void SetCaption(Control c, const std::string& text, int index = 0) override;
-    void SetVisible(Control c, bool visible, int index = 0) override;
-    void SetFocus(Control c) override;
-    std::string ControlText(Control c) override;
-    void SetWindowEnabled(bool enabled) override;
-    void ShowPrompt(const std::string& text) override;
-    void DrawPosition(const PositionDrawing& drawing) override;
-    void ClearSurface() override;
-    void ResetPieces() override;
-    void SetDraggable(int piece, bool draggable) override;
-    void PutBack(const PieceFace& piece) override;
-    void OutlineSquare(int square) override;
-    void ShowTurnedOver(const PieceFace& pressed, int face) override;
-    void ShowLegalSquares(const ReachMap& squares) override;
-    void ShowInfoWindow(const InfoPage& page) override;
-    void ShowOrderWindow() override;
-    void CloseWindow() override;
-    void RunMoveDialog(MoveDialogModel& model) override;
-    void RunOnboardDialog(OnboardDialogModel& model) override;
-    void RunNewGameDialog(NewGameDialogModel& model) override;
-    void RunPlayerInfoDialog(PlayerInfoDialogModel& model) override;
-    std::optional<std::string> ChooseSaveFile(const std::string& suggestedPath) override;
-    std::optional<std::string> ChooseOpenFile() override;
-    std::string ClipboardText() override;
-    void SetClipboardText(const std::string& text) override;
-    std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override;
-    std::optional<bool> StoredSetting(Setting setting) override;
-    void StoreSetting(Setting setting, bool value) override;
-    void ShowProgress(int done, int total) override;
-    void LetEventsRun() override;
-    void Beep() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -152,83 +79,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct Placement {
-        QWidget* widget;
-        TwipRect place;
-        int fontTwips;
-        bool bold;
-        bool autoSize;  // keeps its left and top, takes the size of its text
-    };
-
     // Runs an event handler's body; a failure goes to the error report.
     void Trap(const std::function<void()>& body);
-
-    void BuildControls();
-    void BuildTitleArea();
-    void BuildCommentsAndBooth();
-    void BuildTenderBox();
-    void BuildPromptAndRowButtons();
-    void BuildGameBox();
-    void BuildMenus();
-    void BuildSprites();
+    // What the player does to the controls that is not a command: typing
+    // comments, and the check mark of Show Legal Moves.
+    void WireEdits();
     void Relayout();
-    QPushButton* AddButton(Control c, const QString& caption, const TwipRect& place);
-    QLabel* AddLabel(const QString& objectName, const QString& text, const TwipRect& place, int fontTwips,
-                     bool autoSize = false);
-    void Place(QWidget* widget, const TwipRect& place, int fontTwips, bool bold = false, bool autoSize = false);
-    // The six captions of a prisoner row and the "More than 6 captured!" note under it.
-    void AddPrisonerCaptions(Control caption, TwipRect (*place)(int), std::array<QLabel*, 7>& labels, Control extra,
-                             const TwipRect& extraPlace);
-    void Register(Control c, QWidget* widget, int index = 0);
-    void Register(Control c, QAction* action);
 
-    // Steps of DrawPosition.
-    void ParkUnusedPictures(const PositionDrawing& d);
-    void PlaceOffBoardPieces(const PositionDrawing& d);
-    void ShowPrisonerCaptions(const PositionDrawing& d);
-    void PlaceStacks(const PositionDrawing& d);
-
-    // Hit targets and sprites.
-    void MoveLabel(int slot, int left, int top);
-    void ParkLabel(int slot);
-    void ParkImage(int slot);
-    void PositionLabelWidget(int slot);
-    void ShowAt(int slot, const TwipRect& spritePlace, bool hitTarget);
-
-    // Gestures on HitTarget(slot); points are the label's own logical pixels.
-    void LabelPressed(int slot, QPointF at);
-    void LabelDragged(int slot, QPointF at, bool buttonHeld);
-    void LabelReleased(int slot, QPointF at);
-    void LabelDoubleClicked(int slot);
-    DropPlace PlaceUnder(int slot) const;
-
-    std::unique_ptr<Game> game_;
     BoardSurface* surface_ = nullptr;
-    SpriteLayer* layer_ = nullptr;
     TwipScale scale_;
-    std::vector<Placement> placements_;
-    std::map<std::pair<int, int>, QWidget*> widgets_;
-    std::map<int, QAction*> actions_;
-    QPlainTextEdit* prompt_ = nullptr;
-    QPlainTextEdit* comments_ = nullptr;
-    QLineEdit* rowBox_ = nullptr;
-    ProgressBox* progress_ = nullptr;
-    std::array<QLabel*, 7> heldCaptions_{};
-    std::array<QLabel*, 7> lostCaptions_{};
+    ControlMap controls_;
+    std::unique_ptr<WindowLayout> layout_;
+    std::unique_ptr<PieceBoard> board_;
+    std::unique_ptr<DesktopServices> desktop_;
+    std::unique_ptr<WindowDialogs> dialogs_;
+    std::unique_ptr<Game> game_;
     DeveloperPanel* developer_ = nullptr;
-    std::map<int, std::string> developerTexts_;
-
-    SpriteCollection faceSprites_;
-    SpriteCollection hiddenSprites_;
-    std::array<PieceHitTarget*, 33> labels_{};
-    std::array<QPoint, 33> labelPlace_{};
-
-    // Drag state of the gesture in progress (twips).
-    QPointF grabOffset_;
-    QPoint labelStart_;
-    QPoint spriteStart_;
     bool activated_ = false;
-    bool settingComments_ = false;
     bool exitApproved_ = false;  // Exit's questions have let the program end
 };
 

@@ -1,0 +1,132 @@
+#include "ui/main/DesktopServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/main/Widgets.h"
+
+namespace vortana::ui {
+
+namespace {
+QString SettingKey(Setting setting) {
+    switch (setting) {
+    case Setting::ShowLegalMoves: return QStringLiteral("View/ShowLegalMoves");
+    }
+    return QString();
+}
+}  // namespace
+
+DesktopServices::DesktopServices(QWidget* window, ProgressBox* progress, std::function<void()> close)
+    : window_(window), progress_(progress), close_(std::move(close)) {}
+
+Answer DesktopServices::ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                                    Answer defaultButton) {
+    QMessageBox box(QMessageBox::NoIcon, DisplayText(title), DisplayText(text), QMessageBox::NoButton, window_);
+    box.setObjectName(QStringLiteral("VortanaMessage"));
+    auto standard = [](Answer a) {
+        switch (a) {
+        case Answer::OK: return QMessageBox::Ok;
+        case Answer::Cancel: return QMessageBox::Cancel;
+        case Answer::Yes: return QMessageBox::Yes;
+        case Answer::No: return QMessageBox::No;
+        }
+        return QMessageBox::Ok;
+    };
+    Answer escape = Answer::OK;
+    switch (kind) {
+    case MessageKind::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageKind::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        escape = Answer::No;
+        break;
+    case MessageKind::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        escape = Answer::Cancel;
+        break;
+    case MessageKind::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        escape = Answer::Cancel;
+        break;
+    }
+    if (box.button(standard(defaultButton))) box.setDefaultButton(standard(defaultButton));
+    box.setEscapeButton(standard(escape));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) return escape;
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return escape;
+    }
+}
+
+std::optional<std::string> DesktopServices::ChooseSaveFile(const std::string& suggestedPath) {
+    QFileDialog dialog(window_, QString(), DisplayText(suggestedPath),
+                       QStringLiteral("Vortana Games(.vor) (*.vor);;Text files(.txt) (*.txt);;All files(*.*) (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("vor"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> DesktopServices::ChooseOpenFile() {
+    QFileDialog dialog(window_, QString(), QString(),
+                       QStringLiteral("Vortana Games(.vor) (*.vor);;Text files(.txt) (*.txt);;All files(*.*) (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("vor"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string DesktopServices::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void DesktopServices::SetClipboardText(const std::string& text) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    clip->clear();
+    clip->setText(QString::fromStdString(text));
+}
+
+std::optional<std::string> DesktopServices::WriteTextFile(const std::string& path, const std::string& text) {
+    // Written beside the old file and renamed over it only once complete.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString().toStdString();
+    return std::nullopt;
+}
+
+std::optional<bool> DesktopServices::StoredSetting(Setting setting) {
+    const QSettings settings;
+    const QVariant value = settings.value(SettingKey(setting));
+    if (!value.isValid() || !value.canConvert<bool>()) return std::nullopt;
+    return value.toBool();
+}
+
+void DesktopServices::StoreSetting(Setting setting, bool value) {
+    QSettings settings;
+    settings.setValue(SettingKey(setting), value);
+}
+
+void DesktopServices::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }
+
+void DesktopServices::LetEventsRun() { QCoreApplication::processEvents(); }
+
+void DesktopServices::Beep() { QApplication::beep(); }
+
+void DesktopServices::CloseWindow() { close_(); }
+
+}  // namespace vortana::ui
