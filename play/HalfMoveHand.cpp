@@ -9,7 +9,7 @@ void ChooseOnboardHeight(OnboardDialogModel& model, int height) {
     if (height <= model.StackHeight()) {
         model.DropOnPiece(height);
     } else {
-        model.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, model.SlotTop(model.StackHeight()) - 10);
+        model.DropAboveStack();
     }
     model.Ok();
 }

@@ -40,12 +40,12 @@ const MovePicture& MoveDialogModel::Picture(int piece) const {
     return IsPiece(piece) ? pictures_[At(piece)] : parked;
 }
 
-Rgb MoveDialogModel::MapColour(int square) const {
-    return square >= 0 && square < SquareCount ? map_[At(square)] : DialogColour::White;
+PathMark MoveDialogModel::MapMark(int square) const {
+    return square >= 0 && square < SquareCount ? map_[At(square)] : PathMark::None;
 }
 
-Rgb MoveDialogModel::BarColour(int step) const {
-    return step >= 0 && step < 4 ? barColour_[At(step)] : DialogColour::White;
+PathMark MoveDialogModel::BarMark(int step) const {
+    return step >= 0 && step < 4 ? barMark_[At(step)] : PathMark::None;
 }
 
 MovePicture& MoveDialogModel::PictureOf(int piece) {
@@ -63,33 +63,30 @@ void MoveDialogModel::SetEnabled(int step, int height, bool enabled) {
     if (p != 0) PictureOf(p).Enabled = enabled;
 }
 
-void MoveDialogModel::Paint(int step, Rgb colour) {
+void MoveDialogModel::Mark(int step, PathMark mark) {
     const int square = def_.StepSquare(step);
-    if (square >= 0 && square < SquareCount) map_[At(square)] = colour;
-    barColour_[At(step)] = colour;
+    if (square >= 0 && square < SquareCount) map_[At(square)] = mark;
+    barMark_[At(step)] = mark;
 }
 
 void MoveDialogModel::Open() {
     const Side mover = SideOfPiece(def_.ActivePiece);
-    map_.fill(DialogColour::White);
-    barColour_.fill(DialogColour::White);
-    for (int p = 1; p <= PieceCount; ++p) {
-        pictures_[At(p)].Background = IsWhitePiece(p) ? DialogColour::MoveWhitePiece : DialogColour::MoveBlackPiece;
-    }
+    map_.fill(PathMark::None);
+    barMark_.fill(PathMark::None);
 
     layout_ = def_.PathStacks;
     PlacePathPieces();
-    // The bands never change while the dialog is open: nothing here turns a piece over.
+    // The faces seen never change while the dialog is open: nothing here turns a piece over.
     for (int k = 0; k < 4; ++k) {
         for (int h = 1; h <= MaxHeight; ++h) {
             const MovePathCell& cell = def_.PathStacks[At(k)][At(h)];
             if (cell.Piece == 0) continue;
             MovePicture& pic = PictureOf(cell.Piece);
             if (SideOfPiece(cell.Piece) == mover) {
-                pic.Bands = OwnPieceBands(cell.Piece, cell.Weapon);
+                pic.Faces = OwnPieceFaces(cell.Piece, cell.Weapon);
             } else {
                 for (int top : def_.EnemyTopPiece) {
-                    if (top == cell.Piece) pic.Bands = EnemyTopBands(cell.Weapon);
+                    if (top == cell.Piece) pic.Faces = EnemyTopFaces(cell.Weapon);
                 }
             }
         }
@@ -128,10 +125,10 @@ void MoveDialogModel::SetStartState() {
     if (def_.MovingCount > 1) SetEnabled(0, cutHeight_, true);
     dropBar_ = DropBar{0, 0};
 
-    Paint(0, DialogColour::PathGreen);
-    if (def_.PathSquare1 != OffBoard) Paint(1, DialogColour::PathYellow);
-    if (def_.PathSquare2 != OffBoard) Paint(2, DialogColour::PathYellow);
-    Paint(def_.PathLength, def_.EnemyTop[At(def_.PathLength)] < 1 ? DialogColour::PathYellow : DialogColour::TargetRed);
+    Mark(0, PathMark::Here);
+    if (def_.PathSquare1 != OffBoard) Mark(1, PathMark::OnPath);
+    if (def_.PathSquare2 != OffBoard) Mark(2, PathMark::OnPath);
+    Mark(def_.PathLength, def_.EnemyTop[At(def_.PathLength)] < 1 ? PathMark::OnPath : PathMark::Target);
 }
 
 void MoveDialogModel::ShowCaptureMarks(bool compareWeapon) {
@@ -216,10 +213,10 @@ void MoveDialogModel::Advance() {
 
     currentStep_ = next;
     advanceEnabled_ = next != length;
-    Paint(s, DialogColour::PathYellow);
-    Paint(next, DialogColour::PathGreen);
+    Mark(s, PathMark::OnPath);
+    Mark(next, PathMark::Here);
     if (def_.EnemyTop[At(length)] > 0 && pending_[active].Weapon != FaceBlank) {
-        Paint(length, DialogColour::TargetRed);
+        Mark(length, PathMark::Target);
     }
     if (n > 0) pathTop_[At(next)] = lastH;
 

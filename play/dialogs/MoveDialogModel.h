@@ -10,8 +10,8 @@
 
 #include "engine/Position.h"
 #include "engine/VortanaEngine.h"
-#include "play/dialogs/DialogArt.h"
 #include "play/dialogs/MovePath.h"
+#include "play/dialogs/SeenFaces.h"
 
 namespace vortana {
 
@@ -30,33 +30,13 @@ inline constexpr const char* Captured = "CAPTURED";
 inline constexpr const char* NoMatch = "A Piece with a blank side facing up can't be dropped on a _free_ enemy stack.";
 }  // namespace MoveDialogText
 
-// Design geometry in twips (client area 9360 x 6090).
-namespace MoveDialogLayout {
-constexpr int ClientWidth = 9360;
-constexpr int ClientHeight = 6090;
-constexpr int PictureWidth = 1455;
-constexpr int PictureHeight = 375;
-constexpr int SlotPitch = 480;  // one height higher
-constexpr int BarTop = 4440;    // the bars under the columns (and the drop bar's foot)
-constexpr int BarWidth = 1695;
-constexpr int BarHeight = 255;
-constexpr int DropBarWidth = 135;
-constexpr int AdvanceWidth = 1695;
-constexpr int OkTop = 240;
-constexpr int CancelTop = 840;
-constexpr int ResetTop = 1560;
-constexpr int MapLeft = 7560;  // top-left corner of map square 0
-constexpr int MapTop = 4320;
-// Face bands: 20 % in, 60 % wide, a quarter of the picture high, on the top and bottom edges.
-constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.25};
-constexpr BandRect LowerBand{0.2, 0.75, 0.6, 0.25};
-// Left edge of the pictures of column (path step) 0..3.
-constexpr int ColumnLeft(int step) { return 360 + 1800 * step; }
-// Top of the picture at height 1..24 (heights above 8 lie above the client area, as designed).
-constexpr int SlotTop(int height) { return 3960 - SlotPitch * (height - 1); }
-// Left edge of the bar of step 0..3 (the Advance button stands at the same left edge).
-constexpr int BarLeft(int step) { return 240 + 1800 * step; }
-}  // namespace MoveDialogLayout
+// How a square of the mini-map, and the bar under a column of the path, is marked.
+enum class PathMark {
+    None,    // not on the path
+    Here,    // where the moving stack stands
+    OnPath,  // passed over or still ahead
+    Target,  // the last square, with enemy pieces on it
+};
 
 // One picture of the path: a piece on it, or parked out of sight.
 struct MovePicture {
@@ -65,8 +45,7 @@ struct MovePicture {
     int Height = 0;         // slot in the column
     bool Enabled = false;   // reacts to a click
     bool Captured = false;  // shows the "CAPTURED" label
-    Rgb Background{};
-    FaceBands Bands{};
+    SeenFaces Faces{};
 };
 
 // The green drop bar: at the left of column Step, from the bar row up to the top
@@ -93,10 +72,10 @@ public:
     const MoveDefinition& Definition() const { return def_; }
     // Picture of piece 1..24 (any other number reads a parked picture).
     const MovePicture& Picture(int piece) const;
-    // Mini-map square 0..15 (white unless on the path).
-    Rgb MapColour(int square) const;
-    // Bar under column 0..3, coloured like that step's map square.
-    Rgb BarColour(int step) const;
+    // Mini-map square 0..15 (None unless on the path).
+    PathMark MapMark(int square) const;
+    // Bar under column 0..3, marked like that step's map square.
+    PathMark BarMark(int step) const;
     bool BarVisible(int step) const { return step >= 0 && step <= def_.PathLength; }
     DropBar CurrentDropBar() const { return dropBar_; }
     bool AdvanceEnabled() const { return advanceEnabled_; }
@@ -133,14 +112,14 @@ public:
     bool Accepted() const { return accepted_; }
 
 private:
-    void Open();  // pictures, colours and marks of step 0
+    void Open();  // pictures and marks of step 0
     void PlacePathPieces();
     void SetStartState();  // cut height, drop bar, path colours
     void ShowCaptureMarks(bool compareWeapon);
     MovePicture& PictureOf(int piece);
     int PieceAt(int step, int height) const;
     void SetEnabled(int step, int height, bool enabled);
-    void Paint(int step, Rgb colour);
+    void Mark(int step, PathMark mark);
 
     VortanaEngine& engine_;
     const MoveDefinition def_;
@@ -152,8 +131,8 @@ private:
     std::array<int, 4> pathTop_{};
     Position pending_{};
     std::array<MovePicture, PieceCount + 1> pictures_{};
-    std::array<Rgb, SquareCount> map_{};
-    std::array<Rgb, 4> barColour_{};
+    std::array<PathMark, SquareCount> map_{};
+    std::array<PathMark, 4> barMark_{};
     DropBar dropBar_{};
     int currentStep_ = 0;
     int cutHeight_ = 1;

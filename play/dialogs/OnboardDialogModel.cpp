@@ -64,14 +64,13 @@ OnboardDialogModel::OnboardDialogModel(const Position& workingPosition, const Po
         if (h > stackHeight_) stackHeight_ = h;
         StackPicture& pic = pictures_[At(h)];
         pic.Piece = p;
-        pic.Background = IsWhitePiece(p) ? DialogColour::StackWhitePiece : DialogColour::StackBlackPiece;
         if (SideOfPiece(p) == mover) {
-            pic.Bands = OwnPieceBands(p, working_[p].Weapon);
+            pic.Faces = OwnPieceFaces(p, working_[p].Weapon);
         } else if (h > enemyTop) {
             enemyTop = h;
         }
     }
-    if (enemyTop > 0) pictures_[At(enemyTop)].Bands = EnemyTopBands(working_[pictures_[At(enemyTop)].Piece].Weapon);
+    if (enemyTop > 0) pictures_[At(enemyTop)].Faces = EnemyTopFaces(working_[pictures_[At(enemyTop)].Piece].Weapon);
 }
 
 const StackPicture& OnboardDialogModel::Picture(int height) const {
@@ -83,39 +82,7 @@ bool OnboardDialogModel::Raised(int height) const {
     return raisedFrom_ > 0 && height >= raisedFrom_ && height <= stackHeight_;
 }
 
-int OnboardDialogModel::PictureTop(int height) const {
-    return SlotTop(height) - (Raised(height) ? OnboardDialogLayout::SlotPitch : 0);
-}
-
-Rgb OnboardDialogModel::OnboardBackground() const {
-    return IsWhitePiece(activePiece_) ? DialogColour::OnboardWhitePiece : DialogColour::OnboardBlackPiece;
-}
-
-FaceBands OnboardDialogModel::OnboardBands() const { return OwnPieceBands(activePiece_, ActiveWeapon()); }
-
-int OnboardDialogModel::OnboardLeft() const {
-    return place_ == 0 ? OnboardDialogLayout::HomeLeft : OnboardDialogLayout::ColumnLeft;
-}
-
-int OnboardDialogModel::OnboardTop() const { return place_ == 0 ? OnboardDialogLayout::HomeTop : SlotTop(place_); }
-
-Rgb OnboardDialogModel::MapColour(int square) const {
-    return square == targetSquare_ ? DialogColour::OnboardYellow : DialogColour::White;
-}
-
-int OnboardDialogModel::ClientHeight() const {
-    const int extra = stackHeight_ > OnboardDialogLayout::TallestUngrown
-                          ? (stackHeight_ - OnboardDialogLayout::TallestUngrown) * OnboardDialogLayout::SlotPitch
-                          : 0;
-    return OnboardDialogLayout::DesignClientHeight + extra;
-}
-
-int OnboardDialogModel::BoardLevelTop() const {
-    // The bar keeps its designed distance from the bottom edge as the dialog grows.
-    return OnboardDialogLayout::DesignBoardLevelTop + ClientHeight() - OnboardDialogLayout::DesignClientHeight;
-}
-
-int OnboardDialogModel::SlotTop(int height) const { return BoardLevelTop() - height * OnboardDialogLayout::SlotPitch; }
+SeenFaces OnboardDialogModel::OnboardFaces() const { return OwnPieceFaces(activePiece_, ActiveWeapon()); }
 
 int OnboardDialogModel::DrawComment() {
     int n = RoundIndex(12, random_.Draw());
@@ -149,11 +116,8 @@ OnboardDrop OnboardDialogModel::DropOnPiece(int height) {
     return Judge(height, OnboardDialogText::CommentsOnPiece, OnboardDialogText::CannotBreakUp);
 }
 
-OnboardDrop OnboardDialogModel::DropOnBackground(int x, int y) {
+OnboardDrop OnboardDialogModel::DropAboveStack() {
     if (closed_) return OnboardDrop::Ignored;
-    const bool inColumn =
-        x > OnboardDialogLayout::ColumnLeft && x < OnboardDialogLayout::ColumnLeft + OnboardDialogLayout::PictureWidth;
-    if (!inColumn || y >= SlotTop(stackHeight_)) return OnboardDrop::Ignored;
     return Judge(stackHeight_ + 1, OnboardDialogText::CommentsAboveStack, OnboardDialogText::CannotPin);
 }
 

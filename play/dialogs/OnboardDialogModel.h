@@ -11,7 +11,7 @@
 
 #include "engine/Position.h"
 #include "engine/Random.h"
-#include "play/dialogs/DialogArt.h"
+#include "play/dialogs/SeenFaces.h"
 
 namespace vortana {
 
@@ -27,39 +27,10 @@ extern const std::array<const char*, 13> CommentsOnPiece;
 extern const std::array<const char*, 13> CommentsAboveStack;
 }  // namespace OnboardDialogText
 
-// Design geometry in twips (client area 5805 x 4650 before it grows for tall stacks).
-namespace OnboardDialogLayout {
-constexpr int ClientWidth = 5805;
-constexpr int DesignClientHeight = 4650;
-constexpr int PictureWidth = 1455;
-constexpr int PictureHeight = 375;
-constexpr int SlotPitch = 480;
-constexpr int ColumnLeft = 360;            // left edge of the stack column
-constexpr int DesignBoardLevelTop = 4200;  // Shape1, the bar under the stack
-constexpr int BoardLevelLeft = 120;
-constexpr int BoardLevelWidth = 1935;
-constexpr int BoardLevelHeight = 135;
-constexpr int HomeLeft = 2880;  // the onboarded piece when the dialog opens
-constexpr int HomeTop = 3240;
-constexpr int MessageLeft = 2280;  // the message under the instruction
-constexpr int MessageTop = 1920;
-constexpr int MessageWidth = 3015;
-constexpr int OkTop = 240;
-constexpr int CancelTop = 840;
-constexpr int MapLeft = 2280;  // top-left corner of map square 0
-constexpr int MapTop = 1320;
-constexpr int TallestUngrown = 7;  // stacks above this make the dialog taller
-// Face bands: 20 % in, 60 % wide, a fifth of the picture high; the lower band
-// ends a tenth of the height above the bottom edge.
-constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.2};
-constexpr BandRect LowerBand{0.2, 0.7, 0.6, 0.2};
-}  // namespace OnboardDialogLayout
-
 // A picture of the target stack.
 struct StackPicture {
     int Piece = 0;  // 0: no piece at this height
-    Rgb Background{};
-    FaceBands Bands{};
+    SeenFaces Faces{};
 };
 
 enum class OnboardDrop {
@@ -82,36 +53,24 @@ public:
     int StackHeight() const { return stackHeight_; }
     // Picture of height 1..StackHeight().
     const StackPicture& Picture(int height) const;
-    // Whether the picture of `height` stands one pitch higher to make room for the new piece.
+    // Whether the picture of `height` stands one place higher to make room for the new piece.
     bool Raised(int height) const;
-    // Top of the picture of `height` as it stands now (raised or not).
-    int PictureTop(int height) const;
 
-    Rgb OnboardBackground() const;
-    FaceBands OnboardBands() const;
+    // The faces seen of the piece being onboarded.
+    SeenFaces OnboardFaces() const;
     // Height whose slot the onboarded piece occupies; 0 while it is at home.
     int OnboardPlace() const { return place_; }
-    int OnboardLeft() const;
-    int OnboardTop() const;
 
     bool OkEnabled() const { return okEnabled_; }
     // The message: empty, a comment or a refusal.
     const std::string& Message() const { return message_; }
     const char* Instruction() const { return OnboardDialogText::Instruction; }
-    Rgb MapColour(int square) const;
-    Rgb BoardLevelColour() const { return DialogColour::OnboardYellow; }
-
-    // Geometry after growing for the stack.
-    int ClientHeight() const;
-    int BoardLevelTop() const;
-    int SlotTop(int height) const;  // SlotTop(1) one pitch above the board-level bar
 
     // ---- What the player does --------------------------------------------------
     // Drop on the picture of the stack at `height` (1..StackHeight()): slide in there.
     OnboardDrop DropOnPiece(int height);
-    // Drop on the dialog's background at (x, y) twips: counts only inside the
-    // column and above the top edge of the highest piece (a place on top).
-    OnboardDrop DropOnBackground(int x, int y);
+    // Drop on the place above the stack: on top of it.
+    OnboardDrop DropAboveStack();
     // Double click: turn the piece over (pieces with one face stay as they are).
     void Flip();
     // OK only counts while enabled (after an accepted drop).

@@ -55,8 +55,8 @@ TEST_F(MoveDialog, StackDroppedOnItsOwnSquareCapturesStanding) {
     EXPECT_FALSE(m.Picture(17).Enabled) << "a moving stack of one piece offers nothing to click";
     EXPECT_FALSE(m.Picture(9).Enabled);
     EXPECT_TRUE(m.Picture(9).Captured);
-    EXPECT_EQ(m.MapColour(5), DialogColour::TargetRed);
-    EXPECT_EQ(m.BarColour(0), DialogColour::TargetRed);
+    EXPECT_EQ(m.MapMark(5), PathMark::Target);
+    EXPECT_EQ(m.BarMark(0), PathMark::Target);
     EXPECT_FALSE(m.BarVisible(1));
 
     m.Advance();
@@ -82,10 +82,10 @@ TEST_F(MoveDialog, LeavingThePieceBehindOnTheFirstSquareAndTakingItBack) {
     EXPECT_EQ(m.Picture(17).Height, 1);
     EXPECT_TRUE(m.Picture(21).Enabled);
     EXPECT_FALSE(m.Picture(22).Enabled);
-    EXPECT_EQ(m.MapColour(0), DialogColour::PathGreen);
-    EXPECT_EQ(m.MapColour(1), DialogColour::PathYellow);
-    EXPECT_EQ(m.MapColour(2), DialogColour::PathYellow);
-    EXPECT_EQ(m.MapColour(3), DialogColour::White);
+    EXPECT_EQ(m.MapMark(0), PathMark::Here);
+    EXPECT_EQ(m.MapMark(1), PathMark::OnPath);
+    EXPECT_EQ(m.MapMark(2), PathMark::OnPath);
+    EXPECT_EQ(m.MapMark(3), PathMark::None);
     EXPECT_FALSE(m.BarVisible(3));
 
     EXPECT_FALSE(m.ClickPiece(22)) << "only the lowest moving piece can be left behind";
@@ -111,8 +111,8 @@ TEST_F(MoveDialog, LeavingThePieceBehindOnTheFirstSquareAndTakingItBack) {
     EXPECT_EQ(m.Picture(22).Step, 1);
     EXPECT_EQ(m.Picture(22).Height, 1);
     EXPECT_EQ(m.Picture(21).Step, 0);
-    EXPECT_EQ(m.MapColour(0), DialogColour::PathYellow);
-    EXPECT_EQ(m.MapColour(1), DialogColour::PathGreen);
+    EXPECT_EQ(m.MapMark(0), PathMark::OnPath);
+    EXPECT_EQ(m.MapMark(1), PathMark::Here);
     EXPECT_TRUE(m.AdvanceEnabled());
     m.Advance();
     EXPECT_FALSE(m.AdvanceEnabled());
@@ -152,8 +152,8 @@ TEST_F(MoveDialog, DroppingOnePieceOnEachSquarePassedOver) {
     EXPECT_EQ(m.Picture(23).Step, 3);
     EXPECT_EQ(m.Picture(23).Height, 1);
     EXPECT_EQ(m.Picture(17).Height, 2);
-    EXPECT_EQ(m.MapColour(0), DialogColour::PathYellow);
-    EXPECT_EQ(m.MapColour(3), DialogColour::PathGreen);
+    EXPECT_EQ(m.MapMark(0), PathMark::OnPath);
+    EXPECT_EQ(m.MapMark(3), PathMark::Here);
 
     ASSERT_TRUE(m.Ok().Accepted);
     const Position& p = m.PendingPosition();
@@ -211,17 +211,17 @@ TEST_F(MoveDialog, CaptureMarksGrowWithThePiecesThatArrive) {
     // Black Mute + Red against a White Red under a White Blue on square 1.
     const Position w = Board({{21, 0, 1}, {17, 0, 2}, {5, 1, 1}, {7, 1, 2}});
     MoveDialogModel& m = Open(w, 17, 1);
-    EXPECT_EQ(m.MapColour(1), DialogColour::TargetRed);
+    EXPECT_EQ(m.MapMark(1), PathMark::Target);
     EXPECT_TRUE(m.Picture(7).Captured) << "the Red alone takes the top enemy piece";
     EXPECT_FALSE(m.Picture(5).Captured);
-    EXPECT_EQ(m.Picture(7).Bands, (FaceBands{DialogColour::BlueMark, std::nullopt}))
+    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{FaceBlue, std::nullopt}))
         << "the top enemy piece shows its upper face only";
-    EXPECT_EQ(m.Picture(5).Bands, FaceBands{}) << "an enemy piece below shows nothing";
+    EXPECT_EQ(m.Picture(5).Faces, SeenFaces{}) << "an enemy piece below shows nothing";
 
     m.Advance();
     EXPECT_TRUE(m.Picture(5).Captured) << "two pieces above the enemy take two";
     EXPECT_TRUE(m.Picture(7).Captured);
-    EXPECT_EQ(m.MapColour(1), DialogColour::TargetRed) << "a weapon arrives on an enemy stack";
+    EXPECT_EQ(m.MapMark(1), PathMark::Target) << "a weapon arrives on an enemy stack";
 
     ASSERT_TRUE(m.Ok().Accepted);
     const Position& p = m.PendingPosition();
@@ -244,13 +244,13 @@ TEST_F(MoveDialog, CaptureMarksGrowWithThePiecesThatArrive) {
 TEST_F(MoveDialog, BlankTopArrivingOnAnEnemyStackTurnsTheTargetGreen) {
     // A Black Twister showing blank goes straight to a Black Mute that pins a White Mute.
     MoveDialogModel& m = Open(Board({{21, 0, 1}, {14, 0, 2, FaceBlank}, {9, 2, 1}, {22, 2, 2}}), 14, 2);
-    EXPECT_EQ(m.MapColour(2), DialogColour::TargetRed);
+    EXPECT_EQ(m.MapMark(2), PathMark::Target);
     m.Advance();
-    EXPECT_EQ(m.MapColour(2), DialogColour::TargetRed) << "still on its way";
+    EXPECT_EQ(m.MapMark(2), PathMark::Target) << "still on its way";
     m.Advance();
-    EXPECT_EQ(m.MapColour(2), DialogColour::PathGreen);
-    EXPECT_EQ(m.BarColour(2), DialogColour::PathGreen);
-    EXPECT_EQ(m.BarColour(0), DialogColour::PathYellow);
+    EXPECT_EQ(m.MapMark(2), PathMark::Here);
+    EXPECT_EQ(m.BarMark(2), PathMark::Here);
+    EXPECT_EQ(m.BarMark(0), PathMark::OnPath);
 }
 
 TEST_F(MoveDialog, ArrangementNoCandidateMatchesIsRefusedAndStartsOver) {
@@ -271,8 +271,8 @@ TEST_F(MoveDialog, ArrangementNoCandidateMatchesIsRefusedAndStartsOver) {
     EXPECT_EQ(m.Picture(21).Step, 0);
     EXPECT_TRUE(m.Picture(21).Enabled);
     EXPECT_TRUE(m.AdvanceEnabled());
-    EXPECT_EQ(m.MapColour(0), DialogColour::PathGreen);
-    EXPECT_EQ(m.MapColour(1), DialogColour::PathYellow);
+    EXPECT_EQ(m.MapMark(0), PathMark::Here);
+    EXPECT_EQ(m.MapMark(1), PathMark::OnPath);
 
     // Carrying both is legal.
     m.Advance();
@@ -300,13 +300,11 @@ TEST_F(MoveDialog, CancelAndTitleBarCloseLeaveThePositionAsItWas) {
 TEST_F(MoveDialog, OwnPiecesShowBothFacesTheTopEnemyItsUpperFace) {
     MoveDialogModel& m =
         Open(Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, FaceBlue}, {15, 0, 4, FaceBlank}, {17, 0, 5}}), 17, 1);
-    EXPECT_EQ(m.Picture(13).Bands, (FaceBands{DialogColour::BlueMark, DialogColour::RedMark}));
-    EXPECT_EQ(m.Picture(15).Bands, (FaceBands{std::nullopt, DialogColour::RedMark}));
-    EXPECT_EQ(m.Picture(17).Bands, (FaceBands{DialogColour::RedMark, DialogColour::RedMark}));
-    EXPECT_EQ(m.Picture(7).Bands, (FaceBands{DialogColour::BlueMark, std::nullopt}));
-    EXPECT_EQ(m.Picture(5).Bands, FaceBands{});
-    EXPECT_EQ(m.Picture(13).Background, DialogColour::MoveBlackPiece);
-    EXPECT_EQ(m.Picture(7).Background, DialogColour::MoveWhitePiece);
+    EXPECT_EQ(m.Picture(13).Faces, (SeenFaces{FaceBlue, FaceRed}));
+    EXPECT_EQ(m.Picture(15).Faces, (SeenFaces{FaceBlank, FaceRed}));
+    EXPECT_EQ(m.Picture(17).Faces, (SeenFaces{FaceRed, FaceRed}));
+    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{FaceBlue, std::nullopt}));
+    EXPECT_EQ(m.Picture(5).Faces, SeenFaces{});
     EXPECT_FALSE(m.Picture(1).Placed);
     // The moving stack starts just above the highest enemy piece.
     EXPECT_EQ(m.CutHeight(), 3);

@@ -44,16 +44,13 @@ TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
             EXPECT_EQ(d, OnboardDrop::Accepted) << "height " << h;
             EXPECT_TRUE(m.OkEnabled());
             EXPECT_EQ(m.OnboardPlace(), h);
-            EXPECT_EQ(m.OnboardTop(), m.SlotTop(h));
             EXPECT_EQ(m.LastAcceptedHeight(), h);
             EXPECT_EQ(m.Message(), "Good move!");
             for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.Raised(k), k >= h) << "height " << h << " picture " << k;
         } else {
             EXPECT_EQ(d, OnboardDrop::Refused) << "height " << h;
             EXPECT_FALSE(m.OkEnabled());
-            EXPECT_EQ(m.OnboardPlace(), 0);
-            EXPECT_EQ(m.OnboardLeft(), OnboardDialogLayout::HomeLeft);
-            EXPECT_EQ(m.OnboardTop(), OnboardDialogLayout::HomeTop);
+            EXPECT_EQ(m.OnboardPlace(), 0) << "sent home";
             EXPECT_EQ(m.Message(), "Sorry, an onboarded piece can't break up an enemy stack.");
             for (int k = 1; k <= 8; ++k) EXPECT_FALSE(m.Raised(k));
         }
@@ -61,8 +58,7 @@ TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
     EXPECT_EQ(random.Draws(), 8) << "one comment is drawn for every drop judged";
 
     // On top of the Black Blue: allowed.
-    const int x = OnboardDialogLayout::ColumnLeft + 1;
-    EXPECT_EQ(m.DropOnBackground(x, m.SlotTop(8) - 1), OnboardDrop::Accepted);
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Accepted);
     EXPECT_EQ(m.OnboardPlace(), 9);
     m.Ok();
     EXPECT_TRUE(m.Closed());
@@ -73,7 +69,7 @@ TEST_F(Onboard, AboveAnEnemyTopIsRefusedAsAPin) {
     OnboardDialogModel m = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3);
     EXPECT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
     EXPECT_EQ(m.DropOnPiece(2), OnboardDrop::Accepted) << "directly above the Black piece, under the White one";
-    EXPECT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, m.SlotTop(2) - 1), OnboardDrop::Refused);
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Refused);
     EXPECT_EQ(m.Message(), "Sorry, an onboarded piece can't Pin an enemy stack.");
     EXPECT_FALSE(m.OkEnabled());
     EXPECT_EQ(m.LastAcceptedHeight(), 2) << "kept, but OK cannot take it";
@@ -84,19 +80,15 @@ TEST_F(Onboard, AboveAnEnemyTopIsRefusedAsAPin) {
     EXPECT_EQ(m.OnboardHeight(), 0);
 }
 
-TEST_F(Onboard, BackgroundDropsOutsideTheColumnOrBelowTheTopDoNothing) {
+TEST_F(Onboard, DropsOnNoPictureDoNothingAndAboveTheStackIsTheTop) {
     OnboardDialogModel m = Open(Board({{21, 3, 1}}), 13, 3);
-    const int left = OnboardDialogLayout::ColumnLeft;
-    const int right = left + OnboardDialogLayout::PictureWidth;
-    const int top = m.SlotTop(1);
-    EXPECT_EQ(m.DropOnBackground(left, top - 10), OnboardDrop::Ignored) << "on the left edge";
-    EXPECT_EQ(m.DropOnBackground(right, top - 10), OnboardDrop::Ignored) << "on the right edge";
-    EXPECT_EQ(m.DropOnBackground(left + 10, top), OnboardDrop::Ignored) << "at the top edge of the piece";
-    EXPECT_EQ(m.DropOnBackground(left + 10, top + 100), OnboardDrop::Ignored);
     EXPECT_EQ(m.DropOnPiece(2), OnboardDrop::Ignored) << "no picture above the stack";
+    EXPECT_EQ(m.DropOnPiece(0), OnboardDrop::Ignored);
     EXPECT_EQ(random.Draws(), 0) << "no comment without a judged drop";
-    EXPECT_EQ(m.DropOnBackground(right - 1, top - 1), OnboardDrop::Accepted);
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Accepted);
     EXPECT_EQ(m.OnboardPlace(), 2);
+    m.Cancel();
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Ignored) << "a closed dialog takes no drop";
 }
 
 TEST_F(Onboard, CommentsFollowTheDrawWithHalvesToEven) {
@@ -121,7 +113,7 @@ TEST_F(Onboard, CommentsFollowTheDrawWithHalvesToEven) {
         OnboardDialogModel m(Board({{21, 3, 1}}), list, 13, 3, draws);
         ASSERT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
         EXPECT_EQ(m.Message(), c.onPiece) << c.draw;
-        ASSERT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 10, m.SlotTop(1) - 10), OnboardDrop::Accepted);
+        ASSERT_EQ(m.DropAboveStack(), OnboardDrop::Accepted);
         EXPECT_EQ(m.Message(), c.aboveStack) << c.draw;
     }
 }
@@ -144,32 +136,18 @@ TEST_F(Onboard, OkOnlyAfterAnAcceptedDropAndNeverThePreset) {
     EXPECT_EQ(accepted.OnboardHeight(), 0) << "a closed dialog takes no more clicks";
 }
 
-TEST_F(Onboard, TallStacksGrowTheDialogSoEveryHeightHasASlot) {
-    OnboardDialogModel tall = Open(TallStack(), 13, 5);
-    EXPECT_EQ(tall.ClientHeight(), 4650 + 480);
-    EXPECT_EQ(tall.BoardLevelTop(), 4200 + 480);
-    EXPECT_EQ(tall.SlotTop(1), 4200);
-    EXPECT_EQ(tall.SlotTop(8), 4200 - 7 * 480);
-    EXPECT_GE(tall.SlotTop(9), 0) << "the place on top is inside the dialog";
-
-    OnboardDialogModel small = Open(Board({{21, 3, 1}}), 13, 3);
-    EXPECT_EQ(small.ClientHeight(), 4650);
-    EXPECT_EQ(small.SlotTop(1), 3720);
-}
-
 TEST_F(Onboard, StackPicturesShowOwnFacesAndTheTopEnemyFace) {
-    // Black Ace (blue side up) entering a stack of White Red, Black Blue Mask (blank), White Blue.
+    // Black Ace (red side up) entering a stack of White Red, Black Blue Mask (blank), White Blue.
     const Position w = Board({{5, 6, 1}, {16, 6, 2, FaceBlank}, {7, 6, 3}});
     OnboardDialogModel m = Open(w, 13, 6);
-    EXPECT_EQ(m.Picture(1).Bands, FaceBands{}) << "a lower enemy piece shows nothing";
-    EXPECT_EQ(m.Picture(2).Bands, (FaceBands{std::nullopt, DialogColour::BlueMark}));
-    EXPECT_EQ(m.Picture(3).Bands, (FaceBands{DialogColour::BlueMark, std::nullopt}));
-    EXPECT_EQ(m.Picture(1).Background, DialogColour::StackWhitePiece);
-    EXPECT_EQ(m.Picture(2).Background, DialogColour::StackBlackPiece);
-    EXPECT_EQ(m.OnboardBackground(), DialogColour::OnboardBlackPiece);
-    EXPECT_EQ(m.OnboardBands(), (FaceBands{DialogColour::RedMark, DialogColour::BlueMark}));
-    EXPECT_EQ(m.MapColour(6), DialogColour::OnboardYellow);
-    EXPECT_EQ(m.MapColour(5), DialogColour::White);
+    EXPECT_EQ(m.Picture(1).Faces, SeenFaces{}) << "a lower enemy piece shows nothing";
+    EXPECT_EQ(m.Picture(2).Faces, (SeenFaces{FaceBlank, FaceBlue}));
+    EXPECT_EQ(m.Picture(3).Faces, (SeenFaces{FaceBlue, std::nullopt}));
+    EXPECT_EQ(m.Picture(1).Piece, 5);
+    EXPECT_EQ(m.Picture(2).Piece, 16);
+    EXPECT_EQ(m.Picture(3).Piece, 7);
+    EXPECT_EQ(m.OnboardFaces(), (SeenFaces{FaceRed, FaceBlue}));
+    EXPECT_EQ(m.TargetSquare(), 6);
     EXPECT_FALSE(m.OkEnabled());
     EXPECT_EQ(m.Message(), "");
 }
@@ -194,7 +172,7 @@ TEST_F(Onboard, FlipTurnsTwoFacedPiecesAndKeepsTheFaceAfterCancel) {
         OnboardDialogModel m = Open(w, c.piece, 3);
         m.Flip();
         EXPECT_EQ(m.ActiveWeapon(), c.first) << c.piece;
-        EXPECT_EQ(m.OnboardBands(), OwnPieceBands(c.piece, c.first));
+        EXPECT_EQ(m.OnboardFaces(), OwnPieceFaces(c.piece, c.first));
         m.Flip();
         EXPECT_EQ(m.ActiveWeapon(), c.second) << c.piece;
         m.Flip();
@@ -209,36 +187,28 @@ TEST_F(Onboard, SecondOpeningPieceGoesUnderOrOnTop) {
     PositionArray openings = EmptyPositionArray();
     engine.GenerateBlackOpenings(PositionArray(1, w), openings, 0, random);
     OnboardDialogModel m(w, openings, 13, 0, random);
-    EXPECT_EQ(m.DropOnBackground(OnboardDialogLayout::ColumnLeft + 10, m.SlotTop(1) - 10), OnboardDrop::Accepted);
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Accepted);
     EXPECT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);
     m.Ok();
     EXPECT_EQ(m.OnboardHeight(), 1);
 }
 
-TEST(DialogArt, BandsFollowTheFaceEachPieceHides) {
+TEST(SeenFaces, OwnPiecesShowTheFaceTheyHide) {
     struct Case {
         int piece;
         int weapon;
-        FaceBands bands;
+        SeenFaces faces;
     };
     const Case cases[] = {
-        {1, FaceRed, {DialogColour::RedMark, DialogColour::BlueMark}},
-        {13, FaceBlue, {DialogColour::BlueMark, DialogColour::RedMark}},
-        {2, FaceTwister, {DialogColour::TwistMark, std::nullopt}},
-        {14, FaceBlank, {std::nullopt, DialogColour::TwistMark}},
-        {3, FaceBlank, {std::nullopt, DialogColour::RedMark}},
-        {15, FaceRed, {DialogColour::RedMark, std::nullopt}},
-        {4, FaceBlank, {std::nullopt, DialogColour::BlueMark}},
-        {16, FaceBlue, {DialogColour::BlueMark, std::nullopt}},
-        {6, FaceRed, {DialogColour::RedMark, DialogColour::RedMark}},
-        {20, FaceBlue, {DialogColour::BlueMark, DialogColour::BlueMark}},
-        {24, FaceBlank, {}},
+        {1, FaceRed, {FaceRed, FaceBlue}},          {13, FaceBlue, {FaceBlue, FaceRed}},
+        {2, FaceTwister, {FaceTwister, FaceBlank}}, {14, FaceBlank, {FaceBlank, FaceTwister}},
+        {3, FaceBlank, {FaceBlank, FaceRed}},       {15, FaceRed, {FaceRed, FaceBlank}},
+        {4, FaceBlank, {FaceBlank, FaceBlue}},      {16, FaceBlue, {FaceBlue, FaceBlank}},
+        {6, FaceRed, {FaceRed, FaceRed}},           {20, FaceBlue, {FaceBlue, FaceBlue}},
+        {24, FaceBlank, {FaceBlank, FaceBlank}},    {1, FaceBlank, {FaceBlank, FaceBlank}},  // no face of the Ace
     };
-    for (const Case& c : cases) EXPECT_EQ(OwnPieceBands(c.piece, c.weapon), c.bands) << c.piece;
-    EXPECT_EQ(MapSquareAt(0, 7560, 4320).Left, 7560);
-    EXPECT_EQ(MapSquareAt(15, 7560, 4320).Left, 8640);
-    EXPECT_EQ(MapSquareAt(15, 7560, 4320).Top, 3240);
-    EXPECT_EQ(MapSquareAt(6, 2280, 1320).Top, 960);
+    for (const Case& c : cases) EXPECT_EQ(OwnPieceFaces(c.piece, c.weapon), c.faces) << c.piece;
+    EXPECT_EQ(EnemyTopFaces(FaceRed), (SeenFaces{FaceRed, std::nullopt}));
 }
 
 }  // namespace

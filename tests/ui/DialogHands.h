@@ -19,7 +19,7 @@ inline QString ChooseHeight(OnboardDialog& dialog, int height) {
     const int top = model.StackHeight();
     const QPoint target = height <= top ? dialog.StackPicture(height)->geometry().center()
                                         : dialog.ToPixels(L::ColumnLeft + L::PictureWidth / 2,
-                                                          model.SlotTop(top + 1) + L::PictureHeight / 2);
+                                                          L::SlotTop(model, top + 1) + L::PictureHeight / 2);
     vortana::testing::DragOnboardPiece(dialog, target);
     QString problem;
     if (model.OnboardPlace() != height)

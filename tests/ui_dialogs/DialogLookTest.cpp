@@ -119,8 +119,9 @@ private slots:
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         QCOMPARE(dialog.findChild<QLabel*>("Message")->text(), QStringLiteral("Good show."));
-        QCOMPARE(dialog.OnboardPicture()->geometry().top(),
-                 dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(4), 1, 1).top());
+        QCOMPARE(
+            dialog.OnboardPicture()->geometry().top(),
+            dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, OnboardDialogLayout::SlotTop(model, 4), 1, 1).top());
 
         const QImage shot = dialog.grab().toImage();
         const qreal dpr = dialog.devicePixelRatioF();
@@ -157,8 +158,7 @@ private slots:
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
         QCOMPARE(message->text(), QStringLiteral("Sorry, an onboarded piece can't break up an enemy stack."));
         fits();
-        QVERIFY(model.DropOnBackground(OnboardDialogLayout::ColumnLeft + 100, model.SlotTop(3) - 100) ==
-                OnboardDrop::Refused);
+        QVERIFY(model.DropAboveStack() == OnboardDrop::Refused);
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
         QCOMPARE(message->text(), QStringLiteral("Sorry, an onboarded piece can't Pin an enemy stack."));

@@ -8,6 +8,7 @@
 
 #include "play/dialogs/OnboardDialogModel.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
+#include "ui/dialogs/DialogArt.h"
 #include "ui/dialogs/OnboardDialog.h"
 #include "ui/dialogs/PiecePicture.h"
 
@@ -31,8 +32,8 @@ Position TallStack() {
 }
 
 QRect Slot(const OnboardDialog& dialog, const OnboardDialogModel& model, int height) {
-    return dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, model.SlotTop(height), OnboardDialogLayout::PictureWidth,
-                              OnboardDialogLayout::PictureHeight);
+    return dialog.Scale().Map(OnboardDialogLayout::ColumnLeft, OnboardDialogLayout::SlotTop(model, height),
+                              OnboardDialogLayout::PictureWidth, OnboardDialogLayout::PictureHeight);
 }
 
 QRect Home(const OnboardDialog& dialog) {
@@ -112,7 +113,8 @@ private slots:
         auto model = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3, random);
         OnboardDialog dialog(*model);
         dialog.show();
-        const QPoint above = dialog.ToPixels(OnboardDialogLayout::ColumnLeft + 700, model->SlotTop(2) - 200);
+        const QPoint above =
+            dialog.ToPixels(OnboardDialogLayout::ColumnLeft + 700, OnboardDialogLayout::SlotTop(*model, 2) - 200);
 
         // Onto the map (background outside the column) and onto a button: nothing happens.
         DragOnboardPiece(dialog, dialog.MapRect(0).center().toPoint());
@@ -139,7 +141,8 @@ private slots:
         auto single = Open(Board({{21, 3, 1}}), 13, 3, draws);
         OnboardDialog other(*single);
         other.show();
-        DragOnboardPiece(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700, single->SlotTop(1) - 200));
+        DragOnboardPiece(other, other.ToPixels(OnboardDialogLayout::ColumnLeft + 700,
+                                               OnboardDialogLayout::SlotTop(*single, 1) - 200));
         QCOMPARE(single->OnboardPlace(), 2);
         QCOMPARE(Message(other)->text(), QStringLiteral("Did you know these comments are random?"));
         QVERIFY(DialogButton(other, "OkButton")->isEnabled());
@@ -151,13 +154,13 @@ private slots:
         OnboardDialog dialog(*model);
         dialog.show();
         const std::int16_t start = model->ActiveWeapon();
-        QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, start));
+        QCOMPARE(dialog.OnboardPicture()->Look().Bands, BandsOf(OwnPieceFaces(13, start)));
         // A real double click: press, release, double click, release.
         QTest::mouseClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
         QVERIFY(model->ActiveWeapon() != start);
-        QCOMPARE(dialog.OnboardPicture()->Look().Bands, OwnPieceBands(13, model->ActiveWeapon()));
+        QCOMPARE(dialog.OnboardPicture()->Look().Bands, BandsOf(OwnPieceFaces(13, model->ActiveWeapon())));
         // A double click is not a drop.
         QCOMPARE(random.Draws(), 0);
         QCOMPARE(dialog.OnboardPicture()->geometry(), Home(dialog));
@@ -198,6 +201,74 @@ private slots:
             QTest::mouseClick(DialogButton(*d, "CancelButton"), Qt::LeftButton);
         });
         QCOMPARE(RunOnboardDialog(nullptr, *cancelled), 0);
+    }
+
+    // Where the stack, the onboarded piece and the dialog's edges stand in twips.
+    void GeometryFollowsTheStack() {
+        namespace L = OnboardDialogLayout;
+        ScriptedRandom random = CommentDraws({});
+        auto tall = Open(TallStack(), 13, 5, random);
+        QCOMPARE(L::ClientHeight(*tall), 4650 + 480);
+        QCOMPARE(L::BoardLevelTop(*tall), 4200 + 480);
+        QCOMPARE(L::SlotTop(*tall, 1), 4200);
+        QCOMPARE(L::SlotTop(*tall, 8), 4200 - 7 * 480);
+        QVERIFY2(L::SlotTop(*tall, 9) >= 0, "the place on top is inside the dialog");
+        QCOMPARE(L::OnboardLeft(*tall), L::HomeLeft);
+        QCOMPARE(L::OnboardTop(*tall), L::HomeTop);
+        QVERIFY(tall->DropOnPiece(3) == OnboardDrop::Accepted);
+        QCOMPARE(L::OnboardLeft(*tall), L::ColumnLeft);
+        QCOMPARE(L::OnboardTop(*tall), L::SlotTop(*tall, 3));
+        QCOMPARE(L::PictureTop(*tall, 2), L::SlotTop(*tall, 2));
+        QCOMPARE(L::PictureTop(*tall, 3), L::SlotTop(*tall, 3) - L::SlotPitch);  // raised to make room
+
+        auto small = Open(Board({{21, 3, 1}}), 13, 3, random);
+        QCOMPARE(L::ClientHeight(*small), 4650);
+        QCOMPARE(L::SlotTop(*small, 1), 3720);
+    }
+
+    // Only the column above the top edge of the highest piece is the place on top.
+    void TheBackgroundAboveTheStackIsThePlaceOnTop() {
+        namespace L = OnboardDialogLayout;
+        ScriptedRandom random = CommentDraws({});
+        auto model = Open(Board({{21, 3, 1}}), 13, 3, random);
+        const int left = L::ColumnLeft;
+        const int right = left + L::PictureWidth;
+        const int top = L::SlotTop(*model, 1);
+        QVERIFY2(!L::AboveStack(*model, left, top - 10), "on the left edge");
+        QVERIFY2(!L::AboveStack(*model, right, top - 10), "on the right edge");
+        QVERIFY2(!L::AboveStack(*model, left + 10, top), "at the top edge of the piece");
+        QVERIFY(!L::AboveStack(*model, left + 10, top + 100));
+        QVERIFY(L::AboveStack(*model, right - 1, top - 1));
+        QVERIFY(L::AboveStack(*model, left + 1, 0));
+    }
+
+    // The face bands of a piece picture and the mini-map's squares.
+    void BandsFollowTheFaceEachPieceHides() {
+        struct Case {
+            int piece;
+            int weapon;
+            FaceBands bands;
+        };
+        const Case cases[] = {
+            {1, FaceRed, {DialogColour::RedMark, DialogColour::BlueMark}},
+            {13, FaceBlue, {DialogColour::BlueMark, DialogColour::RedMark}},
+            {2, FaceTwister, {DialogColour::TwistMark, std::nullopt}},
+            {14, FaceBlank, {std::nullopt, DialogColour::TwistMark}},
+            {3, FaceBlank, {std::nullopt, DialogColour::RedMark}},
+            {15, FaceRed, {DialogColour::RedMark, std::nullopt}},
+            {4, FaceBlank, {std::nullopt, DialogColour::BlueMark}},
+            {16, FaceBlue, {DialogColour::BlueMark, std::nullopt}},
+            {6, FaceRed, {DialogColour::RedMark, DialogColour::RedMark}},
+            {20, FaceBlue, {DialogColour::BlueMark, DialogColour::BlueMark}},
+            {24, FaceBlank, {}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(BandsOf(OwnPieceFaces(c.piece, c.weapon)) == c.bands, qPrintable(QString::number(c.piece)));
+        QVERIFY(BandsOf(EnemyTopFaces(FaceBlue)) == (FaceBands{DialogColour::BlueMark, std::nullopt}));
+        QCOMPARE(MapSquareAt(0, 7560, 4320).Left, 7560);
+        QCOMPARE(MapSquareAt(15, 7560, 4320).Left, 8640);
+        QCOMPARE(MapSquareAt(15, 7560, 4320).Top, 3240);
+        QCOMPARE(MapSquareAt(6, 2280, 1320).Top, 960);
     }
 
     void VeryTallStacksGrowTheDialog() {

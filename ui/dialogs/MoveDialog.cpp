@@ -18,6 +18,16 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
+Rgb PathColour(PathMark mark) {
+    switch (mark) {
+    case PathMark::None: return DialogColour::White;
+    case PathMark::Here: return DialogColour::PathGreen;
+    case PathMark::OnPath: return DialogColour::PathYellow;
+    case PathMark::Target: return DialogColour::TargetRed;
+    }
+    return DialogColour::White;
+}
+
 int HighestReachableSlot(const MoveDefinition& d) {
     const int length = std::clamp(d.PathLength, 0, 3);
     int highest = 0;
@@ -140,7 +150,7 @@ void MoveDialog::Refresh() {
         }
         PieceLook look;
         look.WhitePiece = IsWhitePiece(p);
-        look.Bands = m.Bands;
+        look.Bands = BandsOf(m.Faces);
         look.Upper = L::UpperBand;
         look.Lower = L::LowerBand;
         pic->SetLook(look);
@@ -166,7 +176,7 @@ void MoveDialog::paintEvent(QPaintEvent*) {
     for (int k = 0; k < 4; ++k) {
         if (!model_.BarVisible(k)) continue;
         p.setPen(outline);
-        p.setBrush(ToQColor(model_.BarColour(k)));
+        p.setBrush(ToQColor(PathColour(model_.BarMark(k))));
         p.drawRect(BarRect(k));
     }
     // The drop bar: what stays behind on the current square.
@@ -179,7 +189,7 @@ void MoveDialog::paintEvent(QPaintEvent*) {
     // The mini-map of the board; higher rows first so that lower ones lie on top.
     p.setPen(QPen(QColor(0, 0, 0), std::max(1.0, line * 0.8)));
     for (int square = SquareCount - 1; square >= 0; --square) {
-        p.setBrush(ToQColor(model_.MapColour(square)));
+        p.setBrush(ToQColor(PathColour(model_.MapMark(square))));
         p.drawRect(MapRect(square));
     }
     PaintLogo(p, scale_.MapF(F::ButtonLeft, F::LogoTop, F::ButtonWidth, F::LogoHeight));

@@ -10,6 +10,7 @@
 #include "engine/Position.h"
 #include "play/dialogs/MoveDialogModel.h"
 #include "ui/art/TwipScale.h"
+#include "ui/dialogs/DialogArt.h"
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,37 @@ class QPushButton;
 namespace vortana::ui {
 
 class PiecePicture;
+
+// Design geometry in twips (client area 9360 x 6090).
+namespace MoveDialogLayout {
+constexpr int ClientWidth = 9360;
+constexpr int ClientHeight = 6090;
+constexpr int PictureWidth = 1455;
+constexpr int PictureHeight = 375;
+constexpr int SlotPitch = 480;  // one height higher
+constexpr int BarTop = 4440;    // the bars under the columns (and the drop bar's foot)
+constexpr int BarWidth = 1695;
+constexpr int BarHeight = 255;
+constexpr int DropBarWidth = 135;
+constexpr int AdvanceWidth = 1695;
+constexpr int OkTop = 240;
+constexpr int CancelTop = 840;
+constexpr int ResetTop = 1560;
+constexpr int MapLeft = 7560;  // top-left corner of map square 0
+constexpr int MapTop = 4320;
+// Face bands: 20 % in, 60 % wide, a quarter of the picture high, on the top and bottom edges.
+constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.25};
+constexpr BandRect LowerBand{0.2, 0.75, 0.6, 0.25};
+// Left edge of the pictures of column (path step) 0..3.
+constexpr int ColumnLeft(int step) { return 360 + 1800 * step; }
+// Top of the picture at height 1..24 (heights above 8 lie above the client area, as designed).
+constexpr int SlotTop(int height) { return 3960 - SlotPitch * (height - 1); }
+// Left edge of the bar of step 0..3 (the Advance button stands at the same left edge).
+constexpr int BarLeft(int step) { return 240 + 1800 * step; }
+}  // namespace MoveDialogLayout
+
+// The colour of a map square or bar marked `mark`.
+Rgb PathColour(PathMark mark);
 
 namespace MoveDialogFrame {
 // Places of our own choosing around the designed controls (twips).

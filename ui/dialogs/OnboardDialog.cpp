@@ -18,6 +18,37 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
+int OnboardDialogLayout::ClientHeight(const OnboardDialogModel& model) {
+    const int extra = model.StackHeight() > TallestUngrown ? (model.StackHeight() - TallestUngrown) * SlotPitch : 0;
+    return DesignClientHeight + extra;
+}
+
+int OnboardDialogLayout::BoardLevelTop(const OnboardDialogModel& model) {
+    // The bar keeps its designed distance from the bottom edge as the dialog grows.
+    return DesignBoardLevelTop + ClientHeight(model) - DesignClientHeight;
+}
+
+int OnboardDialogLayout::SlotTop(const OnboardDialogModel& model, int height) {
+    return BoardLevelTop(model) - height * SlotPitch;
+}
+
+int OnboardDialogLayout::PictureTop(const OnboardDialogModel& model, int height) {
+    return SlotTop(model, height) - (model.Raised(height) ? SlotPitch : 0);
+}
+
+int OnboardDialogLayout::OnboardLeft(const OnboardDialogModel& model) {
+    return model.OnboardPlace() == 0 ? HomeLeft : ColumnLeft;
+}
+
+int OnboardDialogLayout::OnboardTop(const OnboardDialogModel& model) {
+    return model.OnboardPlace() == 0 ? HomeTop : SlotTop(model, model.OnboardPlace());
+}
+
+bool OnboardDialogLayout::AboveStack(const OnboardDialogModel& model, int x, int y) {
+    const bool inColumn = x > ColumnLeft && x < ColumnLeft + PictureWidth;
+    return inColumn && y < SlotTop(model, model.StackHeight());
+}
+
 OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent, double pixelsPerTwip)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("OnboardDialog"));
@@ -58,10 +89,10 @@ OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent, double 
     connect(onboard_, &PiecePicture::released, this, [this](QPoint g) { OnRelease(g); });
     connect(onboard_, &PiecePicture::doubleClicked, this, [this] { OnFlip(); });
 
-    const QSize size = OpeningSize(L::ClientWidth, model_.ClientHeight(), parent, pixelsPerTwip);
+    const QSize size = OpeningSize(L::ClientWidth, L::ClientHeight(model_), parent, pixelsPerTwip);
     resize(size);
     setMinimumSize(size / 2);
-    scale_ = TwipScale::Fit(size, L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
+    scale_ = TwipScale::Fit(size, L::ClientWidth, L::ClientHeight(model_), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
@@ -76,14 +107,14 @@ QRectF OnboardDialog::MapRect(int square) const {
 }
 
 QRectF OnboardDialog::BoardLevelRect() const {
-    return scale_.MapF(L::BoardLevelLeft, model_.BoardLevelTop(), L::BoardLevelWidth, L::BoardLevelHeight);
+    return scale_.MapF(L::BoardLevelLeft, L::BoardLevelTop(model_), L::BoardLevelWidth, L::BoardLevelHeight);
 }
 
 QPoint OnboardDialog::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoint(); }
 
 void OnboardDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    scale_ = TwipScale::Fit(size(), L::ClientWidth, model_.ClientHeight(), TwipScale::Anchor::Centre);
+    scale_ = TwipScale::Fit(size(), L::ClientWidth, L::ClientHeight(model_), TwipScale::Anchor::Centre);
     Relayout();
     Refresh();
 }
@@ -109,13 +140,15 @@ void OnboardDialog::Refresh() {
             pic->hide();
             continue;
         }
-        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), sp.Bands, upper, lower, false});
-        pic->setGeometry(scale_.Map(L::ColumnLeft, model_.PictureTop(h), L::PictureWidth, L::PictureHeight));
+        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), BandsOf(sp.Faces), upper, lower, false});
+        pic->setGeometry(scale_.Map(L::ColumnLeft, L::PictureTop(model_, h), L::PictureWidth, L::PictureHeight));
         pic->show();
     }
-    onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), model_.OnboardBands(), upper, lower, true});
+    onboard_->SetLook(
+        PieceLook{IsWhitePiece(model_.ActivePiece()), BandsOf(model_.OnboardFaces()), upper, lower, true});
     if (!dragging_) {
-        onboard_->setGeometry(scale_.Map(model_.OnboardLeft(), model_.OnboardTop(), L::PictureWidth, L::PictureHeight));
+        onboard_->setGeometry(
+            scale_.Map(L::OnboardLeft(model_), L::OnboardTop(model_), L::PictureWidth, L::PictureHeight));
     }
     onboard_->raise();
 
@@ -145,11 +178,12 @@ void OnboardDialog::paintEvent(QPaintEvent*) {
     const double line = std::max(1.0, scale_.Length(15));
     // Board level under the stack.
     p.setPen(QPen(QColor(0, 0, 0), line));
-    p.setBrush(ToQColor(model_.BoardLevelColour()));
+    p.setBrush(ToQColor(DialogColour::OnboardYellow));
     p.drawRect(BoardLevelRect());
     // The mini-map; higher rows first so that lower ones lie on top.
     for (int square = SquareCount - 1; square >= 0; --square) {
-        p.setBrush(ToQColor(model_.MapColour(square)));
+        // The target square is marked.
+        p.setBrush(ToQColor(square == model_.TargetSquare() ? DialogColour::OnboardYellow : DialogColour::White));
         p.drawRect(MapRect(square));
     }
 }
@@ -196,7 +230,7 @@ void OnboardDialog::Drop(QPoint at) {
     }
     if (!rect().contains(at)) return;
     const QPointF twips = scale_.ToTwips(QPointF(at) + QPointF(0.5, 0.5));
-    model_.DropOnBackground(int(std::floor(twips.x())), int(std::floor(twips.y())));
+    if (L::AboveStack(model_, int(std::floor(twips.x())), int(std::floor(twips.y())))) model_.DropAboveStack();
 }
 
 void OnboardDialog::OnFlip() {

@@ -11,6 +11,7 @@
 #include "engine/Position.h"
 #include "play/dialogs/OnboardDialogModel.h"
 #include "ui/art/TwipScale.h"
+#include "ui/dialogs/DialogArt.h"
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,48 @@ class QPushButton;
 namespace vortana::ui {
 
 class PiecePicture;
+
+// Design geometry in twips (client area 5805 x 4650 before it grows for tall stacks).
+namespace OnboardDialogLayout {
+constexpr int ClientWidth = 5805;
+constexpr int DesignClientHeight = 4650;
+constexpr int PictureWidth = 1455;
+constexpr int PictureHeight = 375;
+constexpr int SlotPitch = 480;
+constexpr int ColumnLeft = 360;            // left edge of the stack column
+constexpr int DesignBoardLevelTop = 4200;  // Shape1, the bar under the stack
+constexpr int BoardLevelLeft = 120;
+constexpr int BoardLevelWidth = 1935;
+constexpr int BoardLevelHeight = 135;
+constexpr int HomeLeft = 2880;  // the onboarded piece when the dialog opens
+constexpr int HomeTop = 3240;
+constexpr int MessageLeft = 2280;  // the message under the instruction
+constexpr int MessageTop = 1920;
+constexpr int MessageWidth = 3015;
+constexpr int OkTop = 240;
+constexpr int CancelTop = 840;
+constexpr int MapLeft = 2280;  // top-left corner of map square 0
+constexpr int MapTop = 1320;
+constexpr int TallestUngrown = 7;  // stacks above this make the dialog taller
+// Face bands: 20 % in, 60 % wide, a fifth of the picture high; the lower band
+// ends a tenth of the height above the bottom edge.
+constexpr BandRect UpperBand{0.2, 0.0, 0.6, 0.2};
+constexpr BandRect LowerBand{0.2, 0.7, 0.6, 0.2};
+
+// Where things stand over `model`; the dialog grows for tall stacks.
+int ClientHeight(const OnboardDialogModel& model);
+int BoardLevelTop(const OnboardDialogModel& model);
+// The top of the slot of `height`: SlotTop(1) one pitch above the board-level bar.
+int SlotTop(const OnboardDialogModel& model, int height);
+// The top of the picture of `height` as it stands now (raised or not).
+int PictureTop(const OnboardDialogModel& model, int height);
+// Where the onboarded piece stands: at home, or in the slot it was dropped on.
+int OnboardLeft(const OnboardDialogModel& model);
+int OnboardTop(const OnboardDialogModel& model);
+// Whether (x, y) on the dialog's background is the place on top of the
+// stack: strictly inside the column, above the top edge of the highest piece.
+bool AboveStack(const OnboardDialogModel& model, int x, int y);
+}  // namespace OnboardDialogLayout
 
 namespace OnboardDialogFrame {
 // Places of our own choosing around the designed controls (twips).

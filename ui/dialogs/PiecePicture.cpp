@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/dialogs/MoveDialogModel.h"
-#include "play/dialogs/OnboardDialogModel.h"
 #include "ui/art/Artwork.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/OnboardDialog.h"
 
 namespace vortana::ui {
 

@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "play/dialogs/DialogArt.h"
+#include "ui/dialogs/DialogArt.h"
 
 class QLabel;
 class QPainter;

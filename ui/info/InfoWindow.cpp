@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "engine/Reach.h"
-#include "play/GameState.h"
 #include "ui/art/Artwork.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/info/OrderForm.h"

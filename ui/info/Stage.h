@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Position.h"
-#include "play/dialogs/DialogArt.h"
+#include "ui/dialogs/DialogArt.h"
 
 namespace vortana::ui {
 

@@ -1,11 +1,14 @@
 #pragma once
-// What the two move-definition dialogs paint, as plain values: colours, the
-// face bands of a piece picture and the placement of the mini-map squares.
-// The widgets only turn these into pixels.
+// How the two move-definition dialogs (and the information window) paint a
+// piece and the mini-map, as plain values: colours, the face bands of a piece
+// picture and the placement of the mini-map squares. The widgets only turn
+// these into pixels.
 
 #include <optional>
 
-namespace vortana {
+#include "play/dialogs/SeenFaces.h"
+
+namespace vortana::ui {
 
 struct Rgb {
     int Red = 0;
@@ -19,17 +22,10 @@ constexpr Rgb BlueMark{0, 0, 255};
 constexpr Rgb RedMark{255, 0, 0};
 constexpr Rgb TwistMark{250, 180, 10};
 constexpr Rgb White{255, 255, 255};
-constexpr Rgb PathGreen{0, 255, 0};     // where the moving stack stands; the drop bar
-constexpr Rgb PathYellow{255, 255, 0};  // squares passed over or still ahead
-constexpr Rgb TargetRed{230, 0, 0};     // a target with enemy pieces; the "CAPTURED" label
-constexpr Rgb OnboardYellow{255, 255, 150};
-// Piece backgrounds.
-constexpr Rgb MoveWhitePiece{255, 255, 255};
-constexpr Rgb MoveBlackPiece{50, 50, 50};
-constexpr Rgb StackWhitePiece{240, 240, 240};
-constexpr Rgb StackBlackPiece{125, 125, 125};
-constexpr Rgb OnboardWhitePiece{255, 255, 255};
-constexpr Rgb OnboardBlackPiece{100, 100, 100};
+constexpr Rgb PathGreen{0, 255, 0};          // where the moving stack stands; the drop bar
+constexpr Rgb PathYellow{255, 255, 0};       // squares passed over or still ahead
+constexpr Rgb TargetRed{230, 0, 0};          // a target with enemy pieces; the "CAPTURED" label
+constexpr Rgb OnboardYellow{255, 255, 150};  // the onboarding target and the bar under the stack
 }  // namespace DialogColour
 
 // The colour of a face code; nothing for a blank face (or a code that is no face).
@@ -43,11 +39,8 @@ struct FaceBands {
     bool operator==(const FaceBands&) const = default;
 };
 
-// Bands of a piece of the player's own side showing `weapon`: the upper band
-// by its face, the lower by the face it hides (a blank hidden face draws nothing).
-FaceBands OwnPieceBands(int piece, int weapon);
-// Bands of an enemy piece whose upper face may be seen (the top enemy piece of a square).
-FaceBands EnemyTopBands(int weapon);
+// The bands of the faces seen: a blank face, or one not seen, draws nothing.
+FaceBands BandsOf(const SeenFaces& faces);
 
 // Band rectangles as fractions of the picture's width and height (left, top, width, height).
 struct BandRect {
@@ -66,4 +59,4 @@ struct MapSquareRect {
 };
 MapSquareRect MapSquareAt(int square, int left0, int top0);
 
-}  // namespace vortana
+}  // namespace vortana::ui
