@@ -102,7 +102,7 @@ std::string ComputerTenderText(const Position& row, Side localSide) {
 std::string ComputerTenderPrompt(const Position& row, Side localSide) {
     return ComputerTenderText(row, localSide) + "  Total = " + std::to_string(TenderPoints(row)) + "." +
            "  If you have an equal or lessor point value you must exchange prisoners.  You can always give a "
-           "greater point value if you wish.  Drag pieces to your Tender box, click _Exchange_ when done.";
+           "greater point value if you wish.  Drag pieces to your Tender box, click Exchange when done.";
 }
 
 }  // namespace vortana

@@ -102,10 +102,13 @@ struct GameState {
 
     ViewSides Sides() const { return ViewSides{Turn.LocalSide, Turn.SideToMove}; }
     int LastHistoryRow() const { return LastRow(GameHistory); }
-    // The opponent's name as the prompts use it.
-    const std::string& OpponentName() const {
-        return Turn.LocalSide == Side::Black ? Identity.WhiteName : Identity.BlackName;
+    // A player as the prompts and messages name him: by his name, or by his
+    // side while White has not yet joined a new e-mail game.
+    std::string PlayerName(Side side) const {
+        if (side == Side::Black) return Identity.BlackName;
+        return Identity.WhiteName == UnknownWhiteName ? std::string("White") : Identity.WhiteName;
     }
+    std::string OpponentName() const { return PlayerName(Opponent(Turn.LocalSide)); }
     bool IsLocalPiece(int piece) const { return SideOfPiece(piece) == Turn.LocalSide; }
     // The local player may put a half-move together on the board now: his
     // turn in a game still running, the latest row shown, nothing to answer.

@@ -23,16 +23,18 @@ std::string DevelopmentText() {
 }
 
 std::string EmailGamesText() {
+    // One line per paragraph: the message box wraps it to its own width,
+    // rather than break lines that were cut for another one.
     constexpr const char* End = "\r\n";
-    return std::string("An Email game is played by sending a text record of the game back") + End +
-           "and forth between the players.  The Vortana program automatically scrambles" + End +
+    return std::string("An Email game is played by sending a text record of the game back ") +
+           "and forth between the players.  The Vortana program automatically scrambles " +
            "and de-scrambles this record so that hidden information is not revealed." + End + End +
-           "To start an Email game select the 'Email' option on the" + End +
-           "'Start New Game' form.  Fill in the password.  This password" + End +
+           "To start an Email game select the 'Email' option on the " +
+           "'Start New Game' form.  Fill in the password.  This password " +
            "will be required to subsequently open the game." + End + End +
-           "When you have completed a move you can either save the game to a" + End +
-           "text file or copy the game to the 'Clipboard' to then paste" + End + "it directly into an email message." +
-           End + End + "When you receive an email response from your opponent you can either" + End +
+           "When you have completed a move you can either save the game to a " +
+           "text file or copy the game to the 'Clipboard' to then paste " + "it directly into an email message." + End +
+           End + "When you receive an email response from your opponent you can either " +
            "load the game record from a text file or copy-paste it from the clipboard." + End + End +
            "Check out our web page for information on finding email opponents." + End + MakerWebAddress;
 }

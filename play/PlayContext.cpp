@@ -73,10 +73,21 @@ void PlayContext::HidePrisonerCaptions(Control captions) {
     for (int i = 1; i <= 6; ++i) Controls.SetVisible(captions, false, i);
 }
 
+namespace {
+
+std::string WithoutLeadingSpaces(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace
+
 void PlayContext::SetPrompt(const std::string& text) {
-    State.Shown.PromptText = text;
+    State.Shown.PromptText = WithoutLeadingSpaces(text);
     Controls.ShowPrompt(State.Shown.PromptText);
 }
+
+void PlayContext::ShowPrompt(const std::string& text) { Controls.ShowPrompt(WithoutLeadingSpaces(text)); }
 
 void PlayContext::Message(const std::string& text) {
     Desktop.ShowMessage(MessageKind::OK, ApplicationTitle, text, Answer::OK);

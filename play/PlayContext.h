@@ -60,8 +60,12 @@ public:
     void HidePrisonerCaptions(Control captions);
 
     // ---- Texts -------------------------------------------------------------------------
-    // PromptText becomes `text` and is shown.
+    // PromptText becomes `text` and is shown. A prompt never begins with
+    // spaces: a description made to follow another sentence brings its own,
+    // which are dropped when it stands first.
     void SetPrompt(const std::string& text);
+    // Shows `text` in the prompt pane, the same way, without keeping it as PromptText.
+    void ShowPrompt(const std::string& text);
     // A message box with the application's title and an OK button.
     void Message(const std::string& text);
     // The comments box shows `text`, and the state keeps it.

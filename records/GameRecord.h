@@ -30,7 +30,7 @@ constexpr int RecordNotDetected = 1100;  // a text without the record markers
 // A text that holds no game record at all (as opposed to a damaged one).
 class RecordNotDetected : public VortanaError {
 public:
-    RecordNotDetected() : VortanaError(ErrorNumber::RecordNotDetected, "A vortana game was not detected.") {}
+    RecordNotDetected() : VortanaError(ErrorNumber::RecordNotDetected, "A Vortana game was not detected.") {}
 };
 
 // The largest record text the reader accepts or the writer produces.

@@ -27,7 +27,7 @@ inline constexpr const char* Ok = "OK";
 inline constexpr const char* Cancel = "Cancel";
 inline constexpr const char* Reset = "Reset";
 inline constexpr const char* Captured = "CAPTURED";
-inline constexpr const char* NoMatch = "A Piece with a blank side facing up can't be dropped on a _free_ enemy stack.";
+inline constexpr const char* NoMatch = "A Piece with a blank side facing up can't be dropped on a free enemy stack.";
 }  // namespace MoveDialogText
 
 // How a square of the mini-map, and the bar under a column of the path, is marked.

@@ -54,7 +54,7 @@ void ExchangeFlow::AddToTender(const PieceFace& inHand) {
     context_.Controls.SetCaption(Control::ExchangeCancelButton, "Cancel");
     context_.Enable(Control::ExchangeCancelButton, true);
     context_.SetPrompt(std::string("You are tendering prisoners for exchange.  ") +
-                       "Click the _Tender_ button when you are ready for your " +
+                       "Click the Tender button when you are ready for your " +
                        "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
     context_.DisableSaving();
     state_.Saving.GameSaved = false;

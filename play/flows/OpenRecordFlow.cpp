@@ -57,7 +57,7 @@ bool OpenRecordFlow::OpenFile(const RecordSource& source) {
 }
 
 bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
-    std::optional<RecordReading> reading = Read(text, source);
+    std::optional<RecordReading> reading = Read(text);
     if (!reading) return false;
     if (!AcceptReplay(reading->Record.History)) return false;
     const std::optional<Side> local = Identify(reading->Record);
@@ -68,7 +68,7 @@ bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
 
 // ---- Reading and checking -------------------------------------------------------------------
 
-std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text, const RecordSource& source) {
+std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text) {
     std::optional<RecordReading> reading;
     std::string refusal;
     std::optional<Failure> failure;
@@ -77,8 +77,7 @@ std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text, const
         try {
             reading = ReadNewestRecord(text, state_.Turn.Type, state_.Turn.Phase);
         } catch (const RecordNotDetected& e) {
-            // The start-up's own wording, with the capital the program's name has.
-            refusal = source.Origin == RecordOrigin::CommandLine ? "A Vortana game was not detected." : e.what();
+            refusal = e.what();
         } catch (const RecordIncomplete& e) {
             refusal = e.what();
         } catch (const RecordsOfSeveralGames& e) {
@@ -310,7 +309,7 @@ void OpenRecordFlow::PlanBlackOpened(TurnPlan& plan) {
         s.Turn.MovesLocked = true;
     } else if (s.Turn.LocalSide == Side::Black) {
         s.Turn.MovesLocked = true;
-        const std::string text = "It is " + s.Identity.WhiteName + "'s turn to place his/her opening 2-stack.";
+        const std::string text = "It is " + s.PlayerName(Side::White) + "'s turn to place his/her opening 2-stack.";
         plan.Messages.push_back(text);
         plan.Prompt = text;
     } else if (computer) {
@@ -337,7 +336,7 @@ void OpenRecordFlow::PlanWhiteFirstPiece(TurnPlan& plan) {
     } else if (s.Turn.LocalSide == Side::Black) {
         s.Turn.MovesLocked = true;
         plan.Messages.push_back("Error: Incomplete white opening 2-stack.");
-        plan.Prompt = "Your opponent, " + s.Identity.WhiteName + ", needs to send a complete opening move.";
+        plan.Prompt = "Your opponent, " + s.PlayerName(Side::White) + ", needs to send a complete opening move.";
     } else {
         ResumeOpening(Side::White);
         plan.Prompt = "Onboard the second piece of your opening 2-stack.";
@@ -525,8 +524,9 @@ void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     }
     for (const std::string& message : plan.Messages) context_.Message(message);
 
-    s.Turn.PreviousPhase = s.Turn.Phase;
+    // The window names the kind of game before any message about it is read.
     context_.SetGameTypeLabel();
+    s.Turn.PreviousPhase = s.Turn.Phase;
     context_.EnableSaving();
     s.Shown.InputReady = true;
 }

@@ -59,7 +59,7 @@ private:
     };
 
     // The newest record of the text, or a message why there is none usable.
-    std::optional<RecordReading> Read(const std::string& text, const RecordSource& source);
+    std::optional<RecordReading> Read(const std::string& text);
     // A history that no legal play reaches: the player decides whether to open it.
     bool AcceptReplay(const PositionArray& history);
     // The side of the player at the screen. White joining a new e-mail game

@@ -124,7 +124,7 @@ void ReviewFlow::DrawLabel() {
 
     if (state_.Identity.GameName == ExampleGameName) {
         const std::string commentary = ExampleCommentary(row);
-        if (!commentary.empty()) context_.Controls.ShowPrompt(commentary);
+        if (!commentary.empty()) context_.ShowPrompt(commentary);
         return;
     }
 
@@ -140,18 +140,18 @@ void ReviewFlow::DrawLabel() {
         if (kind == RowKindCode::Opening && endsGame) {
             LastText(std::string());
         } else {
-            context_.Controls.ShowPrompt(state_.Shown.PromptText);
+            context_.ShowPrompt(state_.Shown.PromptText);
         }
         return;
     }
     const std::string description = DescribeRow(row);
-    context_.Controls.ShowPrompt(description);
+    context_.ShowPrompt(description);
     if (afterUndo_) context_.SetPrompt(JoinSentences(description, "It's your move.  "));
     if (!IsStackHalfMove(kind)) return;
     if (endsGame) {
         LastText(description);
     } else {
-        context_.Controls.ShowPrompt(description);
+        context_.ShowPrompt(description);
     }
 }
 

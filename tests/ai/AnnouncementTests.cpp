@@ -121,7 +121,7 @@ TEST(ComputerTenderText, NamesEveryTenderedPieceOfTheLocalSide) {
     EXPECT_EQ(ComputerTenderPrompt(tender, Side::White),
               "The computer has tendered the following prisoners for exchange: Red(5 points), Mute(1 points)"
               "  Total = 6.  If you have an equal or lessor point value you must exchange prisoners.  You can "
-              "always give a greater point value if you wish.  Drag pieces to your Tender box, click _Exchange_ "
+              "always give a greater point value if you wish.  Drag pieces to your Tender box, click Exchange "
               "when done.");
 }
 

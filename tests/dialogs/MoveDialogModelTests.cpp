@@ -263,7 +263,7 @@ TEST_F(MoveDialog, ArrangementNoCandidateMatchesIsRefusedAndStartsOver) {
 
     const MoveOkOutcome ok = m.Ok();
     EXPECT_FALSE(ok.Accepted);
-    EXPECT_EQ(ok.Message, "A Piece with a blank side facing up can't be dropped on a _free_ enemy stack.");
+    EXPECT_EQ(ok.Message, "A Piece with a blank side facing up can't be dropped on a free enemy stack.");
     EXPECT_FALSE(m.Closed());
     EXPECT_FALSE(m.Accepted());
     EXPECT_EQ(m.CurrentStep(), 0);

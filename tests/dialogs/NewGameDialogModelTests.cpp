@@ -117,7 +117,7 @@ TEST(NewGameDialog, EmailGameIdentitiesAndThePasswordShownBack) {
     model.EditPassword("Hidden1");
     const NewGameOk ok = model.Ok();
     ASSERT_TRUE(ok.Accepted);
-    EXPECT_EQ(ok.Message, "This is your game password:  -Hidden1-  You will need it later to open this game.");
+    EXPECT_EQ(ok.Message, "This is your game password:  \"Hidden1\"  You will need it later to open this game.");
     EXPECT_TRUE(model.Closed());
     const NewGameChoice& choice = model.Choice();
     EXPECT_EQ(choice.GameName, "Tuesday game");

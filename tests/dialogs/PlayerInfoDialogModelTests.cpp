@@ -148,7 +148,7 @@ TEST(PlayerInfoDialog, WhiteJoinsANewEmailGame) {
     EXPECT_EQ(model.Focus(), PlayerInfoField::Password);
     ok = model.EnterInPassword();
     ASSERT_TRUE(ok.Accepted);
-    EXPECT_EQ(ok.Message, "This is your game password:  -mine-  You will need it later to open this game.");
+    EXPECT_EQ(ok.Message, "This is your game password:  \"mine\"  You will need it later to open this game.");
     const PlayerIdentification& who = model.Identification();
     EXPECT_EQ(who.LocalSide, Side::White);
     EXPECT_TRUE(who.WhiteJoined);

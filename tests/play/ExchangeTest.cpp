@@ -79,7 +79,7 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
                      .Prompt = "The computer has tendered the following prisoners for exchange: Red(5 points)  Total = "
                                "5.  If you have an equal or lessor point value you must exchange prisoners.  You can "
                                "always give a greater point value if you wish.  Drag pieces to your Tender box, click "
-                               "_Exchange_ when done.",
+                               "Exchange when done.",
                      .Enabled = {{Control::ExchangeButton, false},
                                  {Control::ExchangeCancelButton, false},
                                  {Control::ExchangeRefuseButton, false},

@@ -55,6 +55,8 @@ public:
     std::vector<std::pair<int, int>> Progress;
     int Clears = 0;
     int Beeps = 0;
+    // What the game-type label read while each message box was up.
+    std::vector<std::string> GameTypeAtMessages;
 
     void DrawPosition(const PositionDrawing& drawing) override { Drawings.push_back(drawing); }
     void ClearSurface() override { ++Clears; }
@@ -109,12 +111,18 @@ public:
         if (!failure) Written.emplace_back(path, text);
         return failure;
     }
+    Answer ShowMessage(MessageKind kind, const std::string& title, const std::string& text,
+                       Answer defaultButton) override {
+        GameTypeAtMessages.push_back(Caption(Control::GameTypeLabel));
+        return HeadlessView::ShowMessage(kind, title, text, defaultButton);
+    }
     void ShowProgress(int done, int total) override { Progress.emplace_back(done, total); }
     void Beep() override { ++Beeps; }
 
     std::string LastPrompt() const { return Prompts.empty() ? std::string() : Prompts.back(); }
     void ClearLog() {
         Messages.clear();
+        GameTypeAtMessages.clear();
         Prompts.clear();
         Drawings.clear();
         PutBacks.clear();

@@ -221,7 +221,7 @@ TEST_F(Files, ALoadOrPasteThatReadsNothingKeepsTheGameUnsaved) {
     view.Clipboard = "Just a letter.";
     game.Run(Command::PasteGame);
     EXPECT_EQ(view.MessageTexts(),
-              (std::vector<std::string>{"Do you wish to save the current game?", "A vortana game was not detected."}));
+              (std::vector<std::string>{"Do you wish to save the current game?", "A Vortana game was not detected."}));
     EXPECT_FALSE(S().Saving.GameSaved);
     EXPECT_TRUE(S() == before);
 
@@ -360,13 +360,20 @@ TEST_F(Files, TheEmailHelp) {
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::OK);
     const std::string& text = view.Messages[0].Text;
     EXPECT_EQ(text, EmailGamesText());
-    EXPECT_EQ(text.rfind("An Email game is played by sending a text record of the game back\r\n"
-                         "and forth between the players.  The Vortana program automatically scrambles\r\n",
+    EXPECT_EQ(text.rfind("An Email game is played by sending a text record of the game back and forth between the "
+                         "players.  The Vortana program automatically scrambles and de-scrambles this record so that "
+                         "hidden information is not revealed.\r\n\r\n",
                          0),
               0u);
     EXPECT_NE(text.find("will be required to subsequently open the game.\r\n\r\nWhen you have completed"),
               std::string::npos);
     EXPECT_EQ(text.substr(text.size() - std::string(MakerWebAddress).size()), MakerWebAddress);
+    // The box wraps the text itself: a line ends only where a paragraph does.
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        EXPECT_TRUE(line.empty() || line.back() == '.') << line;
+    }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Cancel");
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), true);
     EXPECT_EQ(S().Shown.PromptText,
-              "You are tendering prisoners for exchange.  Click the _Tender_ button when you are ready for your "
+              "You are tendering prisoners for exchange.  Click the Tender button when you are ready for your "
               "opponent to respond.  Click Cancel if you wish to start over or make another move.");
     EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
     EXPECT_FALSE(S().Saving.CanSave);

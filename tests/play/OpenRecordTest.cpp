@@ -145,6 +145,23 @@ TEST_F(OpenRecord, APasswordTypedInCapitalsAndNoSideSelected) {
     }
 }
 
+TEST_F(OpenRecord, BlackReopensHisGameBeforeWhiteJoined) {
+    PositionArray blackOpened = HistoryEndingWith({});
+    blackOpened.pop_back();  // only Black's opening
+    GameRecord record = EmailRecord(blackOpened, GamePhase::BlackOpened);
+    record.WhiteName = "Undefined";
+    record.WhitePassword = "Kfoum";
+    Answers(Side::Black, "blackpw");
+    ASSERT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent");
+    ASSERT_TRUE(Open(record));
+    // White has no name yet: he is called by his side.
+    const std::string waiting = "It is White's turn to place his/her opening 2-stack.";
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{waiting});
+    EXPECT_EQ(S().Shown.PromptText, waiting);
+    // While the message is read the window already names the game it is about.
+    EXPECT_EQ(view.GameTypeAtMessages, std::vector<std::string>{"Email Opponent"});
+}
+
 TEST_F(OpenRecord, WhiteJoinsANewEmailGame) {
     PositionArray blackOpened = HistoryEndingWith({});
     blackOpened.pop_back();  // only Black's opening
@@ -157,7 +174,7 @@ TEST_F(OpenRecord, WhiteJoinsANewEmailGame) {
         EXPECT_EQ(m.Heading(), "Friday match - Move 2");
         m.EditWhiteName("Wendy");
         m.EditPassword("Mine");
-        EXPECT_EQ(m.Ok().Message, "This is your game password:  -Mine-  You will need it later to open this game.");
+        EXPECT_EQ(m.Ok().Message, "This is your game password:  \"Mine\"  You will need it later to open this game.");
     };
     ASSERT_TRUE(Open(record));
     EXPECT_EQ(S().Identity.WhiteName, "Wendy");
@@ -424,7 +441,7 @@ TEST_F(OpenRefused, TextsThatHoldNoGameToOpen) {
         std::string message;
     };
     const Case cases[] = {
-        {"no record at all", "Dear Bert,\r\nsee you on Friday.\r\n", "A vortana game was not detected."},
+        {"no record at all", "Dear Bert,\r\nsee you on Friday.\r\n", "A Vortana game was not detected."},
         {"a record cut short", noEnd,
          "The game record seems to be incomplete: its end line \"endvortgm\" is missing.  Perhaps the e-mail was "
          "cut short on its way; ask your opponent to send the game again."},

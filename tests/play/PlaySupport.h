@@ -167,6 +167,21 @@ inline TurnEnd TurnEndOf(const Game& game, const FakeView& view, const TurnEnd& 
         EXPECT_EQ(::vortana::testing::TurnEndOf(game, view, expected_), expected_); \
     } while (false)
 
+// Every prompt and message `view` showed reads as plain text for a player: no
+// underscores of an emphasis the window cannot show, no prompt that starts
+// with spaces, no placeholder name for a player who has not joined yet.
+inline void ExpectReadableTexts(const FakeView& view) {
+    for (const std::string& prompt : view.Prompts) {
+        EXPECT_EQ(prompt.find('_'), std::string::npos) << prompt;
+        EXPECT_TRUE(prompt.empty() || prompt.front() != ' ') << "\"" << prompt << "\"";
+        EXPECT_EQ(prompt.find("Undefined"), std::string::npos) << prompt;
+    }
+    for (const auto& message : view.Messages) {
+        EXPECT_EQ(message.Text.find('_'), std::string::npos) << message.Text;
+        EXPECT_EQ(message.Text.find("Undefined"), std::string::npos) << message.Text;
+    }
+}
+
 // Row 2 of HistoryEndingWith settled: the starting point of hand-made rows.
 inline Position AfterOpenings() {
     Position p = HistoryEndingWith({})[2];

@@ -105,6 +105,7 @@ TEST_F(Review, NavigationWaitsWhileAPositionIsDrawn) {
     EXPECT_TRUE(view.Drawings.empty());
 }
 
+// A description that stands alone in the pane starts with its first word.
 TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
     struct Case {
         int row;
@@ -115,8 +116,8 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
         {2, "White's opening 2-stack."},
         {3, "Black onboarded a twister topped piece to the yellow square at a height of 1."},
         {4, "White onboarded a blank topped piece to the yellow square at a height of 1."},
-        {5, "  Black moved a piece as shown by the green colored squares."},
-        {6, "  White flipped the Red Mask and then moved as shown by the green colored squares."},
+        {5, "Black moved a piece as shown by the green colored squares."},
+        {6, "White flipped the Red Mask and then moved as shown by the green colored squares."},
         {7, "Your turn, computer."},
     };
     for (const Case& c : cases) {
@@ -193,7 +194,7 @@ TEST_F(Review, FinishedGameAddsTheLastMoveSentence) {
     S().Shown.Row = 7;
     game.Flows().Review.DrawReview();
     EXPECT_EQ(view.LastPrompt(),
-              "  Black captured 2 pieces on the red square: - Red - Mute.  THIS WAS THE LAST MOVE IN THE GAME."
+              "Black captured 2 pieces on the red square: - Red - Mute.  THIS WAS THE LAST MOVE IN THE GAME."
               "  Black won by White's resignation.");
     EXPECT_TRUE(S().Shown.ReviewView);
 }
@@ -218,7 +219,7 @@ TEST_F(Review, EndGameEndsAWonGameOnce) {
     EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Review Game.");
     const std::string ending = "  THIS WAS THE LAST MOVE IN THE GAME.  Black won by capturing six pieces.";
     EXPECT_EQ(S().Shown.PromptText,
-              "  Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
+              "Black captured 5 pieces on the red square: - Ace - Twister - Red Mask - Blue Mask - Red." + ending);
     EXPECT_FALSE(game.Flows().Turn.EndGame());
     EXPECT_EQ(view.Messages.size(), 1u);
 }

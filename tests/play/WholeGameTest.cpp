@@ -164,6 +164,7 @@ WholeGameSummary PlayWholeGame(std::uint64_t seed) {
     }
     EXPECT_EQ(local.Mismatches, 0);
     EXPECT_GT(local.Entered, 2);
+    ExpectReadableTexts(view);
     const auto fault = CheckHistory(s.GameHistory);
     EXPECT_FALSE(fault.has_value()) << *fault;
     for (int r = 1; r <= LastRow(s.GameHistory); ++r) {

@@ -545,7 +545,7 @@ TEST(GameRecordDetection, MarkersAreCaseSensitive) {
         ReadWith("beginvortgm,only the start\r\n", 0, 0);
         FAIL() << "no error";
     } catch (const RecordNotDetected& e) {
-        EXPECT_STREQ(e.what(), "A vortana game was not detected.");
+        EXPECT_STREQ(e.what(), "A Vortana game was not detected.");
         EXPECT_EQ(e.Number(), ErrorNumber::RecordNotDetected);
     }
 }

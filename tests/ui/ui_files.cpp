@@ -183,7 +183,7 @@ private slots:
         ModalHand hand;
         hand.Then(ChooseFile(created));
         hand.Then(Identify("bobpw", "Bob"));
-        hand.Then(Box("This is your game password:  -bobpw-"));
+        hand.Then(Box("This is your game password:  \"bobpw\""));
         hand.Then(Box("This is a new email game and your opponent is Ann."));
         bob.Controls().MenuAction(Control::LoadGameItem)->trigger();
         QTRY_VERIFY2(hand.Done(), qPrintable(hand.Seen.join(" | ") + " // " + hand.Problems.join("; ")));

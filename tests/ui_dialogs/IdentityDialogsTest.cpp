@@ -143,7 +143,7 @@ private slots:
         QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
         QTRY_VERIFY(shown.Shown);
         QCOMPARE(shown.Text,
-                 QStringLiteral("This is your game password:  -Secret-  You will need it later to open this game."));
+                 QStringLiteral("This is your game password:  \"Secret\"  You will need it later to open this game."));
         QVERIFY(model.Accepted());
         QVERIFY(!dialog.isVisible());
     }

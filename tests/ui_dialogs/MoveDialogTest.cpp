@@ -141,7 +141,7 @@ private slots:
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Title, QStringLiteral("Virtual Vortana"));
         QCOMPARE(seen.Text,
-                 QStringLiteral("A Piece with a blank side facing up can't be dropped on a _free_ enemy stack."));
+                 QStringLiteral("A Piece with a blank side facing up can't be dropped on a free enemy stack."));
         QCOMPARE(seen.Buttons, 1);
 
         QVERIFY(dialog.isVisible());
