@@ -145,8 +145,12 @@ void ReviewFlow::DrawLabel() {
         return;
     }
     const std::string description = DescribeRow(row);
+    if (afterUndo_) {
+        // The player's turn has begun again, and the pane keeps saying so.
+        context_.SetPrompt(JoinSentences(description, "It's your move.  "));
+        return;
+    }
     context_.ShowPrompt(description);
-    if (afterUndo_) context_.SetPrompt(JoinSentences(description, "It's your move.  "));
     if (!IsStackHalfMove(kind)) return;
     if (endsGame) {
         LastText(description);

@@ -133,9 +133,12 @@ void TurnFlow::DoMoveOver() {
 }
 
 void TurnFlow::Undo(Side sideToMove, GamePhase phase) {
-    context_.Enable(Control::ResignButton, true);
     const int r = state_.LastHistoryRow() - 1;
     if (r < 1) return;
+    // The controls of the player's own turn: the computer has nothing to
+    // play, and resigning waits until both openings stand.
+    context_.Enable(Control::ComputerMoveButton, false);
+    context_.Enable(Control::ResignButton, phase >= GamePhase::Playing);
     state_.Turn.SideToMove = sideToMove;
     LoadWorkingPosition(state_.GameHistory, r, state_.WorkingPosition, state_.Sides());
     state_.GameHistory.resize(static_cast<std::size_t>(r) + 1);

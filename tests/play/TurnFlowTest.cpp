@@ -433,6 +433,49 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     EXPECT_EQ(S().Shown.PromptText, prompt);
 }
 
+// A square no piece stands on in the working position.
+int EmptySquare(const GameState& s) {
+    for (int square = 0; square < SquareCount; ++square) {
+        bool taken = false;
+        for (int p = 1; p <= PieceCount; ++p) taken = taken || s.WorkingPosition[0][p].Square == square;
+        if (!taken) return square;
+    }
+    return OffBoard;
+}
+
+TEST_F(TurnFlow, DoMoveOverAgainstTheComputerGivesThePlayerHisTurnBack) {
+    PlayOpenings();
+    DragPiece(game, 23, Square(EmptySquare(S())));
+    game.Run(Command::ComputerMove);
+    ASSERT_EQ(LastRow(S().GameHistory), 4);
+    ASSERT_EQ(S().Turn.SideToMove, Side::Black);
+    DragPiece(game, 24, Square(EmptySquare(S())));
+    ASSERT_EQ(LastRow(S().GameHistory), 5);
+    ASSERT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+    view.ClearLog();
+
+    game.Run(Command::DoMoveOver);
+    EXPECT_TRUE(view.Messages.empty());
+    std::string description = game.Flows().Review.DescribeRow(4);
+    description.erase(0, description.find_first_not_of(' '));
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing,
+                     .SideToMove = Side::Black,
+                     .MoveNumber = 5,
+                     .ShownRow = 4,
+                     .MovesLocked = false,
+                     .CanSave = true,
+                     .Prompt = description + "  It's your move.  ",
+                     .Enabled = {{Control::ComputerMoveButton, false}, {Control::ResignButton, true}}});
+    // The pane says what the prompt says, to the end.
+    EXPECT_EQ(view.LastPrompt(), S().Shown.PromptText);
+
+    // The player's half-move again, and the computer's turn after it.
+    DragPiece(game, 24, Square(EmptySquare(S())));
+    EXPECT_EQ(LastRow(S().GameHistory), 5);
+    EXPECT_EQ(view.IsEnabled(Control::ComputerMoveButton), true);
+}
+
 TEST_F(TurnFlow, DoMoveOverRefusals) {
     struct Case {
         const char* name;

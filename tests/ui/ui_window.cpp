@@ -246,10 +246,12 @@ private slots:
             QVERIFY2(c, qPrintable("a button without a control: " + w->objectName()));
             clickables.push_back({*c, [w] { QTest::mouseClick(w, Qt::LeftButton); }});
         }
-        // The example game next to last (it replaces the game the other
+        // Do Move Over and the example game towards the end (the one takes
+        // the computer's turn away, the other replaces the game the other
         // controls act on), Exit last (it closes the window).
         std::stable_partition(clickables.begin(), clickables.end(), [](const Clickable& c) {
-            return c.control != Control::ExitItem && c.control != Control::ExampleGameItem;
+            return c.control != Control::ExitItem && c.control != Control::ExampleGameItem &&
+                   c.control != Control::DoMoveOverItem;
         });
         std::stable_partition(clickables.begin(), clickables.end(),
                               [](const Clickable& c) { return c.control != Control::ExitItem; });
