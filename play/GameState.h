@@ -58,8 +58,9 @@ struct ShownState {
 struct SavingState {
     bool GameSaved = true;   // nothing changed since the last save, load or paste
     std::string GameString;  // record text being built or read
-    std::string SavePath;
-    bool CanSave = false;                    // the game may be written now (matches the saving menu items)
+    std::string SavePath;    // the file this very game was last saved to or opened from; empty: none yet
+    std::string LastFolder;  // the folder of the last file saved or opened, whatever its game
+    bool CanSave = false;    // the game may be written now (matches the saving menu items)
     std::string Comments = DefaultComments;  // what the comments box holds
     bool operator==(const SavingState&) const = default;
 };

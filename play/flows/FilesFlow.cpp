@@ -1,5 +1,7 @@
 #include "play/flows/FilesFlow.h"
 
+#include <filesystem>
+
 #include "play/HelpTexts.h"
 #include "play/RecordFiles.h"
 #include "records/GameRecord.h"
@@ -40,13 +42,18 @@ bool FilesFlow::WriteRecord(const std::string& path) {
     }
     state_.Saving.GameString = text;
     state_.Saving.SavePath = path;
+    state_.Saving.LastFolder = std::filesystem::path(path).parent_path().string();
     state_.Saving.GameSaved = true;
     return true;
 }
 
 bool FilesFlow::SaveToChosenFile() {
+    // The game's own file, or a new one named after the game beside the
+    // files last used: never the file of another game.
     const std::string suggested =
-        state_.Saving.SavePath.empty() ? SuggestedFileName(state_.Identity.GameName) : state_.Saving.SavePath;
+        state_.Saving.SavePath.empty()
+            ? (std::filesystem::path(state_.Saving.LastFolder) / SuggestedFileName(state_.Identity.GameName)).string()
+            : state_.Saving.SavePath;
     const std::optional<std::string> path = context_.Desktop.ChooseSaveFile(suggested);
     if (!path) {
         review_.RefreshScreen();

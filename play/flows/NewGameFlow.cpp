@@ -57,6 +57,8 @@ void NewGameFlow::OpenGame() {
     context_.Board.ResetPieces();
     context_.Desktop.LetEventsRun();
 
+    // A new game has no file of its own yet: the first Save asks for one.
+    state_.Saving.SavePath.clear();
     state_.GameHistory = EmptyPositionArray();
     state_.WorkingPosition = EmptyPositionArray();
     SetInitialPosition(state_.WorkingPosition);

@@ -1,5 +1,7 @@
 #include "play/flows/OpenRecordFlow.h"
 
+#include <filesystem>
+
 #include "ai/Announcement.h"
 #include "engine/Replay.h"
 #include "play/RecordFiles.h"
@@ -209,6 +211,7 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
     s.Move = MoveInHand{};
     s.Shown.CapturesHidden = false;
     s.Shown.ReviewView = false;
+    if (fromFile) s.Saving.LastFolder = std::filesystem::path(source.Path).parent_path().string();
     s.Shown.InfoForPiece = false;
     s.Shown.PromptText.clear();
 

@@ -88,6 +88,49 @@ TEST_F(Files, SaveAsksForAFileThenWritesSilentlyThenAsksAgainAfterAMove) {
     EXPECT_EQ(ReadGameRecord(Contents(path), GameType::Computer, GamePhase::NewGame).History.size(), 2u);
 }
 
+TEST_F(Files, ANewGameIsSavedUnderItsOwnNameBesideTheLastFile) {
+    PlayBlackOpening();
+    const std::string computerGame = PathOf("computer-game.vor");
+    view.SaveChoices.push_back(computerGame);
+    game.Run(Command::SaveGame);
+    ASSERT_EQ(S().Saving.SavePath, computerGame);
+
+    // A new e-mail game: its first Save offers a file of its own in the same
+    // folder, never the other game's file.
+    view.OnNewGameDialog = [](NewGameDialogModel& m) {
+        m.ChooseEmail();
+        m.EditGameName("Tuesday game");
+        m.EditYourName("Ann");
+        m.EditPassword("annpw");
+        m.Ok();
+    };
+    game.Run(Command::StartNewGame);
+    EXPECT_TRUE(S().Saving.SavePath.empty());
+    PlayBlackOpening();
+    game.Run(Command::SaveGame);  // cancelled
+    EXPECT_EQ(view.SaveSuggestions, std::vector<std::string>{PathOf("Tuesday game.vor")});
+    EXPECT_EQ(ReadGameRecord(Contents(computerGame), GameType::Computer, GamePhase::NewGame).GameName, "Default Game");
+
+    // A game loaded from another folder makes that folder the one offered next.
+    const fs::path other = folder_ / "received";
+    fs::create_directories(other);
+    LegalGame legal(5);
+    const std::string received = (other / "from-bert.vor").string();
+    std::ofstream(received, std::ios::binary) << WriteGameRecord(ComputerRecord(legal.History, Side::Black));
+    view.Answers.push_back(Answer::No);  // the unsaved e-mail game goes
+    view.OpenChoices.push_back(received);
+    game.Run(Command::LoadGame);
+    ASSERT_EQ(S().Saving.SavePath, received);
+    view.OnNewGameDialog = [](NewGameDialogModel& m) {
+        m.EditGameName("Evening game");
+        m.Ok();
+    };
+    game.Run(Command::StartNewGame);
+    PlayBlackOpening();
+    game.Run(Command::SaveGame);
+    EXPECT_EQ(view.SaveSuggestions, std::vector<std::string>{(other / "Evening game.vor").string()});
+}
+
 TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheGameUnsaved) {
     PlayBlackOpening();
     view.WriteFailure = "No space left on device";
@@ -154,7 +197,7 @@ TEST_F(Files, LoadOpensTheChosenFileAndRemembersIt) {
     EXPECT_TRUE(S().Saving.SavePath.empty());
     view.ClearLog();
     game.Run(Command::SaveGame);
-    EXPECT_EQ(view.SaveSuggestions, std::vector<std::string>{"Dinner game.vor"});
+    EXPECT_EQ(view.SaveSuggestions, std::vector<std::string>{PathOf("Dinner game.vor")});
     EXPECT_EQ(ReadGameRecord(Contents(path), GameType::Computer, GamePhase::NewGame).GameName, "Lunch game");
 }
 
