@@ -9,12 +9,21 @@ PlayerInfoDialogModel::PlayerInfoDialogModel(PlayerInfoGame game)
     : game_(std::move(game)), whiteName_(game_.WhiteName) {}
 
 std::string PlayerInfoDialogModel::Heading() const {
+    if (ForReview()) {
+        // Nothing comes next in a finished game: its length is what counts.
+        const int halfMoves = game_.NextHalfMove - 1;
+        return game_.GameName + " - " + std::to_string(halfMoves) + (halfMoves == 1 ? " move" : " moves");
+    }
     return game_.GameName + " - Move " + std::to_string(game_.NextHalfMove);
 }
 
 void PlayerInfoDialogModel::Activate() {
     focus_ = PlayerInfoField::Password;
     selectAll_ = false;
+    if (ForReview()) {
+        if (!side_) side_ = game_.ReviewSide;
+        return;
+    }
     if (game_.Phase != GamePhase::BlackOpened) return;
     whiteEditable_ = true;
     side_ = Side::White;

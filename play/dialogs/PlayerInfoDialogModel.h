@@ -22,6 +22,8 @@ inline constexpr const char* Instructions =
 inline constexpr const char* White = "White";
 inline constexpr const char* Black = "Black";
 inline constexpr const char* PasswordLabel = "Password:";
+// Under the password box of a finished game, which is only looked at.
+inline constexpr const char* NoPasswordToReview = "No password is needed to review a game.";
 inline constexpr const char* Ok = "OK";
 inline constexpr const char* Cancel = "Cancel";
 // Refusals of OK.
@@ -43,6 +45,8 @@ struct PlayerInfoGame {
     std::string BlackPassword;
     GameType Type = GameType::Email;
     GamePhase Phase = GamePhase::Playing;
+    // A finished game: the side chosen when the dialog comes up.
+    Side ReviewSide = Side::Black;
 };
 
 enum class PlayerInfoField { WhiteName, Password };
@@ -70,12 +74,17 @@ public:
     explicit PlayerInfoDialogModel(PlayerInfoGame game);
 
     // ---- What the dialog shows -------------------------------------------------------
-    // The game name and the number of the half-move that comes next.
+    // The game name and the number of the half-move that comes next, or, for
+    // a finished game, how many half-moves it has.
     std::string Heading() const;
     const std::string& WhiteName() const { return whiteName_; }
     const std::string& BlackName() const { return game_.BlackName; }
     // A finished game: only a side to view from is asked.
     bool ForReview() const { return game_.Type == GameType::Review; }
+    // The password box takes input only where a password is asked; the note
+    // beside it says why it does not (empty when it does).
+    bool PasswordEnabled() const { return !ForReview(); }
+    const char* PasswordNote() const { return ForReview() ? PlayerInfoDialogText::NoPasswordToReview : ""; }
     // White's name can be typed only when White joins a new e-mail game.
     bool WhiteNameEditable() const { return whiteEditable_; }
     const std::string& Password() const { return password_; }
@@ -86,7 +95,8 @@ public:
 
     // ---- What the player does ---------------------------------------------------------
     // The dialog comes up: the password box has the focus, except where White
-    // joins a new e-mail game: then White is chosen and his name selected.
+    // joins a new e-mail game: then White is chosen and his name selected;
+    // and a finished game comes up with a side to view from already chosen.
     void Activate();
     // A mouse release on an option: it is chosen, the password box gets the focus.
     void ChooseSide(Side side);

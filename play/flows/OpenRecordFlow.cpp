@@ -129,6 +129,9 @@ PlayerInfoGame InfoOf(const GameRecord& record) {
     game.BlackPassword = record.BlackPassword;
     game.Type = record.Type;
     game.Phase = record.Phase;
+    // A finished game against the computer is seen from the human's side.
+    game.ReviewSide =
+        record.BlackName == ComputerPlayerName && record.WhiteName != ComputerPlayerName ? Side::White : Side::Black;
     return game;
 }
 
@@ -162,13 +165,15 @@ std::optional<Side> OpenRecordFlow::Identify(GameRecord& record) {
                          "opponent to review the game you will have to " + "\r" +
                          "send it back to him.  Select on the next form " + "\r" +
                          "whether to view from White's or Black's perspective.");
-        return ChooseReviewSide(record);
+        return ChooseReviewSide(record, who.LocalSide);
     }
     return who.LocalSide;
 }
 
-Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record) {
-    PlayerInfoDialogModel model(InfoOf(record));
+Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record, std::optional<Side> ownSide) {
+    PlayerInfoGame game = InfoOf(record);
+    if (ownSide) game.ReviewSide = *ownSide;
+    PlayerInfoDialogModel model(game);
     context_.Dialogs.RunPlayerInfoDialog(model);
     if (model.Accepted()) return model.Identification().LocalSide;
     context_.Message("Setting game up as Black.");
@@ -206,12 +211,12 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
     s.Saving.GameString = text;
     const bool fromFile = source.Origin == RecordOrigin::File || source.Origin == RecordOrigin::CommandLine;
     s.Saving.SavePath = fromFile ? source.Path : std::string();
+    if (fromFile) s.Saving.LastFolder = std::filesystem::path(source.Path).parent_path().string();
     s.PendingPosition = EmptyPositionArray();
     s.Tender = TenderState{};
     s.Move = MoveInHand{};
     s.Shown.CapturesHidden = false;
     s.Shown.ReviewView = false;
-    if (fromFile) s.Saving.LastFolder = std::filesystem::path(source.Path).parent_path().string();
     s.Shown.InfoForPiece = false;
     s.Shown.PromptText.clear();
 
@@ -519,6 +524,8 @@ void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     }
     if (plan.AnswerTender) exchange_.OpenTenderForAnswer();
     if (plan.Prompt) context_.SetPrompt(*plan.Prompt);
+    // The window names the kind of game before any message about it is read.
+    context_.SetGameTypeLabel();
 
     if (recordsInText > 1) {
         context_.Message("The text held " + std::to_string(recordsInText) +
@@ -527,8 +534,6 @@ void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     }
     for (const std::string& message : plan.Messages) context_.Message(message);
 
-    // The window names the kind of game before any message about it is read.
-    context_.SetGameTypeLabel();
     s.Turn.PreviousPhase = s.Turn.Phase;
     context_.EnableSaving();
     s.Shown.InputReady = true;

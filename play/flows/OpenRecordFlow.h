@@ -66,7 +66,9 @@ private:
     // writes his name and password into the record, and a resignation of the
     // opponent turns it into a finished game. Nothing when the open stops here.
     std::optional<Side> Identify(GameRecord& record);
-    Side ChooseReviewSide(const GameRecord& record);
+    // The side a finished game is seen from; `ownSide`, when the player has
+    // just proved it, is the one offered.
+    Side ChooseReviewSide(const GameRecord& record, std::optional<Side> ownSide = std::nullopt);
 
     // The record becomes the game; on any failure the old game is put back.
     void Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,

@@ -177,16 +177,45 @@ TEST(PlayerInfoDialog, WhiteWhileBlacksOpeningIsHalfMadeDoesNothing) {
     EXPECT_FALSE(model.Closed());
 }
 
-TEST(PlayerInfoDialog, ReviewAsksOnlyForASide) {
+TEST(PlayerInfoDialog, ReviewAsksOnlyForASideAndOffersOne) {
     PlayerInfoGame game = EmailGame(GamePhase::GameOver);
     game.Type = GameType::Review;
-    PlayerInfoDialogModel model(game);
-    EXPECT_EQ(Answer(model, {std::nullopt, "anything"}).Message,
-              "This is a completed game.  Choose White or Black player.");
-    EXPECT_FALSE(model.Closed());
-    model.ChooseSide(Side::White);
-    ASSERT_TRUE(model.Ok().Accepted);  // no password asked
-    EXPECT_EQ(model.Identification().LocalSide, Side::White);
+    game.NextHalfMove = 16;
+    {
+        PlayerInfoDialogModel model(game);
+        // A finished game has no next move: the heading gives its length.
+        EXPECT_EQ(model.Heading(), "Friday match - 15 moves");
+        model.Activate();
+        EXPECT_EQ(model.ChosenSide(), Side::Black);
+        EXPECT_FALSE(model.PasswordEnabled());
+        EXPECT_STREQ(model.PasswordNote(), "No password is needed to review a game.");
+        ASSERT_TRUE(model.Ok().Accepted);  // OK at once, nothing typed
+        EXPECT_EQ(model.Identification().LocalSide, Side::Black);
+    }
+    {
+        game.ReviewSide = Side::White;
+        PlayerInfoDialogModel model(game);
+        model.Activate();
+        EXPECT_EQ(model.ChosenSide(), Side::White);
+        model.ChooseSide(Side::Black);
+        model.EditPassword("anything");
+        ASSERT_TRUE(model.Ok().Accepted);
+        EXPECT_EQ(model.Identification().LocalSide, Side::Black);
+    }
+    {
+        // Asked before the dialog is up, with no side chosen yet.
+        PlayerInfoDialogModel model(game);
+        const PlayerInfoOk ok = model.Ok();
+        EXPECT_FALSE(ok.Accepted);
+        EXPECT_EQ(ok.Message, "This is a completed game.  Choose White or Black player.");
+    }
+    // A game in play asks for the password, and names the move that comes next.
+    PlayerInfoDialogModel email(EmailGame());
+    email.Activate();
+    EXPECT_TRUE(email.PasswordEnabled());
+    EXPECT_STREQ(email.PasswordNote(), "");
+    EXPECT_EQ(email.ChosenSide(), std::nullopt);
+    EXPECT_EQ(email.Heading(), "Friday match - Move 8");
 }
 
 TEST(PlayerInfoDialog, CancelIdentifiesNobody) {

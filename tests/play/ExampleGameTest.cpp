@@ -70,6 +70,20 @@ protected:
     }
 };
 
+TEST_F(Example, AsksOnlyForASideAndOffersOneWithoutAPassword) {
+    view.OnPlayerInfoDialog = [](PlayerInfoDialogModel& m) {
+        EXPECT_EQ(m.Heading(), "Example Game 1 - 15 moves");
+        EXPECT_EQ(m.ChosenSide(), Side::Black);
+        EXPECT_FALSE(m.PasswordEnabled());
+        EXPECT_STREQ(m.PasswordNote(), "No password is needed to review a game.");
+        EXPECT_TRUE(m.Ok().Accepted);
+    };
+    ASSERT_TRUE(game.Run(Command::ExampleGame));
+    EXPECT_EQ(view.PlayerInfoDialogs, 1);
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{ReviewMessage});
+    ExpectExampleAt(game, view, 1);
+}
+
 TEST_F(Example, OpensAtItsFirstRowWithItsCommentary) {
     S().Saving.SavePath = "/home/player/my-game.vor";
     ASSERT_TRUE(game.Run(Command::ExampleGame));

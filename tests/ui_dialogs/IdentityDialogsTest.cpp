@@ -187,6 +187,42 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void playerInfoDialogForAFinishedGame() {
+        PlayerInfoGame game = FridayMatch(GamePhase::GameOver);
+        game.Type = GameType::Review;
+        game.NextHalfMove = 16;
+        PlayerInfoDialogModel model(game);
+        PlayerInfoDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(Child<QLabel>(dialog, "GameNameLabel")->text(), QStringLiteral("Friday match - 15 moves"));
+        // A side is chosen already; no password is asked, and the dialog says why.
+        auto* black = Child<QRadioButton>(dialog, "BlackOption");
+        QVERIFY(black->isChecked());
+        QVERIFY(!Child<QRadioButton>(dialog, "WhiteOption")->isChecked());
+        QCOMPARE(dialog.focusWidget(), black);
+        QVERIFY(!Child<QLineEdit>(dialog, "PasswordBox")->isEnabled());
+        auto* note = Child<QLabel>(dialog, "PasswordNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("No password is needed to review a game."));
+        QCOMPARE(LayoutProblems(dialog), QStringList());
+        // Another side, and OK: nothing more is asked.
+        QTest::mouseClick(Child<QRadioButton>(dialog, "WhiteOption"), Qt::LeftButton);
+        QVERIFY(!black->isChecked());
+        QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
+        QVERIFY(model.Accepted());
+        QCOMPARE(model.Identification().LocalSide, Side::White);
+        QVERIFY(!dialog.isVisible());
+
+        // A game in play has no such note.
+        PlayerInfoDialogModel open(FridayMatch(GamePhase::Playing));
+        PlayerInfoDialog other(open);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(Child<QLabel>(other, "PasswordNote")->isHidden());
+        QVERIFY(Child<QLineEdit>(other, "PasswordBox")->isEnabled());
+    }
+
     void playerInfoDialogWhenWhiteJoins() {
         PlayerInfoDialogModel model(FridayMatch(GamePhase::BlackOpened));
         PlayerInfoDialog dialog(model);

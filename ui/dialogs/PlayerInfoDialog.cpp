@@ -62,6 +62,10 @@ PlayerInfoDialog::PlayerInfoDialog(PlayerInfoDialogModel& model, QWidget* parent
     password_->setEchoMode(QLineEdit::Password);
     auto* passwordLabel = new QLabel(Text(T::PasswordLabel), this);
     passwordLabel->setBuddy(password_);
+    passwordNote_ = new QLabel(Text(model_.PasswordNote()), this);
+    passwordNote_->setObjectName(QStringLiteral("PasswordNote"));
+    passwordNote_->setTextFormat(Qt::PlainText);
+    passwordNote_->setWordWrap(true);
 
     auto* ok = new QPushButton(Text(T::Ok), this);
     ok->setObjectName(QStringLiteral("OkButton"));
@@ -76,6 +80,7 @@ PlayerInfoDialog::PlayerInfoDialog(PlayerInfoDialogModel& model, QWidget* parent
     grid->addWidget(black_, 1, 1);
     grid->addWidget(passwordLabel, 2, 0);
     grid->addWidget(password_, 2, 1);
+    grid->addWidget(passwordNote_, 3, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(heading, 1);
     top->addWidget(new LogoPicture(this));
@@ -123,9 +128,17 @@ void PlayerInfoDialog::Refresh() {
     black_->setEnabled(false);
     whiteOption_->setChecked(model_.ChosenSide() == Side::White);
     blackOption_->setChecked(model_.ChosenSide() == Side::Black);
+    password_->setEnabled(model_.PasswordEnabled());
+    passwordNote_->setText(Text(model_.PasswordNote()));
+    passwordNote_->setVisible(!passwordNote_->text().isEmpty());
 }
 
 void PlayerInfoDialog::ApplyFocus() {
+    if (!model_.PasswordEnabled()) {
+        // Only a side is asked, and the chosen one has the focus.
+        (model_.ChosenSide() == Side::White ? whiteOption_ : blackOption_)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     GiveFocus(model_.Focus() == PlayerInfoField::WhiteName ? white_ : password_, model_.FocusTextSelected());
 }
 

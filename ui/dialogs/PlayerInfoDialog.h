@@ -9,6 +9,7 @@
 
 #include "play/dialogs/PlayerInfoDialogModel.h"
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -39,6 +40,7 @@ private:
     QLineEdit* white_ = nullptr;
     QLineEdit* black_ = nullptr;
     QLineEdit* password_ = nullptr;
+    QLabel* passwordNote_ = nullptr;  // why no password is asked
     QRadioButton* whiteOption_ = nullptr;
     QRadioButton* blackOption_ = nullptr;
 };
