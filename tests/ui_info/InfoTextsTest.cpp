@@ -132,7 +132,9 @@ private slots:
              {"THE BOARD", "THE PIECES", "STACKS AND UNITS", "THE OPENING", "ONBOARDING", "MOVING A UNIT",
               "DROP-OFFS AND PICK-UPS", "Blank-drop rule", "CAPTURING", "Standing capture", "PRISONER EXCHANGE",
               "WINNING", "six-stack", "six enemy pieces", "never more than three",
-              "Ace 21, Twister 15, Red Mask 10, Blue Mask 8, Red 5, Blue 4, Mute 1"}) {
+              // Each name held to its points by non-breaking spaces.
+              "Ace\u00A021, Twister\u00A015, Red\u00A0Mask\u00A010, Blue\u00A0Mask\u00A08, Red\u00A05, Blue\u00A04, "
+              "Mute\u00A01"}) {
             QVERIFY2(Contains(rules, part), part);
         }
     }

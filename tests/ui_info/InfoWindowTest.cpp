@@ -1,6 +1,6 @@
 // The information window on the screen: its pages, its animations played by
-// the timer to their ends, clicks that must do nothing while one runs,
-// closing in the middle of one, and the reach map of a dropped piece against
+// the timer to their ends, a click during one that stops it and starts its
+// own page, closing in the middle of one, and the reach map of a dropped piece against
 // move generation.
 
 #include <QApplication>
@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -95,6 +99,53 @@ private slots:
         for (const StagePiece& p : w->Stage().Pieces) QVERIFY(!p.Shown);
     }
 
+    void WrappedTextKeepsNamesWithTheirPointsAndIndentsListItems() {
+        auto w = Open(InfoRequest::General());
+        QVERIFY(WaitForStill(*w));
+        const QSize full = w->size();
+        for (const QSize size : {full, full * 3 / 4, w->minimumSize()}) {
+            w->resize(size);
+            QTest::qWait(1);
+            // Prisoner Exchange: a piece's name and its points never part.
+            QTest::mouseClick(w->TopicButton(InfoTopic::PrisonerExchange), Qt::LeftButton);
+            QVERIFY(WaitForStill(*w));
+            int pairs = 0;
+            for (QTextBlock b = w->ManualDocument()->begin(); b.isValid(); b = b.next()) {
+                const QString text = b.text();
+                for (const QString& pair :
+                     {QStringLiteral("Ace 21"), QStringLiteral("Twister 15"), QStringLiteral("Red Mask 10"),
+                      QStringLiteral("Blue Mask 8"), QStringLiteral("Red 5"), QStringLiteral("Blue 4"),
+                      QStringLiteral("Mute 1")}) {
+                    QString bound = pair;
+                    bound.replace(QChar(' '), QChar::Nbsp);
+                    for (qsizetype at = text.indexOf(bound); at >= 0; at = text.indexOf(bound, at + 1)) {
+                        const QTextLayout* layout = b.layout();
+                        QCOMPARE(layout->lineForTextPosition(int(at)).lineNumber(),
+                                 layout->lineForTextPosition(int(at + bound.size() - 1)).lineNumber());
+                        ++pairs;
+                    }
+                }
+            }
+            QVERIFY(pairs >= 7);
+            // Movement/Capture: a numbered line that wraps goes on under its words, not under its number.
+            QTest::mouseClick(w->TopicButton(InfoTopic::Movement), Qt::LeftButton);
+            QVERIFY(WaitForStill(*w));
+            int wrappedItems = 0;
+            for (QTextBlock b = w->ManualDocument()->begin(); b.isValid(); b = b.next()) {
+                const QString text = b.text();
+                const qsizetype number = text.indexOf(QRegularExpression(QStringLiteral("^ +\\d+ +\\S")));
+                if (number != 0 || b.layout()->lineCount() < 2) continue;
+                const qsizetype words = text.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
+                const QTextLine first = b.layout()->lineAt(0);
+                const qreal wordsAt = first.cursorToX(int(words));
+                for (int i = 1; i < b.layout()->lineCount(); ++i)
+                    QVERIFY2(std::abs(b.layout()->lineAt(i).x() - wordsAt) <= 1.0, qPrintable(text));
+                ++wrappedItems;
+            }
+            if (size == w->minimumSize()) QVERIFY2(wrappedItems > 0, "no numbered line wrapped in the narrowest box");
+        }
+    }
+
     void EachOfTheSixteenAnimationsRunsToItsEnd() {
         auto w = Open(InfoRequest::General());
         QVERIFY(WaitForStill(*w));
@@ -116,35 +167,42 @@ private slots:
         }
     }
 
-    void AClickDuringAnAnimationDoesNothing() {
+    void AClickDuringAnAnimationStopsItAndStartsTheNewPage() {
         auto w = Open(InfoRequest::General());
         QVERIFY(WaitForStill(*w));
-        // Real time: the first animation runs for seconds.
+        QCOMPARE(w->FinishedAnimations(), 1);
+        // Real time: each of these runs for seconds.
         w->SetAnimationSpeed(1);
         QTest::mouseClick(w->AnimationButton(1), Qt::LeftButton);
         QVERIFY(w->Animating());
         QTest::qWait(50);
-        const QString text = w->ManualText();
-        // Buttons are disabled: real clicks go nowhere ...
+        // Every button still takes a click, which is obeyed at once.
         QTest::mouseClick(w->AnimationButton(7), Qt::LeftButton);
+        QVERIFY(w->ManualText().startsWith(QString::fromStdString(AnimationTitle(7))));
+        QVERIFY(w->Animating());
+        QCOMPARE(w->FinishedAnimations(), 1);  // the first was stopped, not finished
+        QTest::qWait(50);
         QTest::mouseClick(w->TopicButton(InfoTopic::Strategy), Qt::LeftButton);
+        QCOMPARE(w->ManualText(), DisplayText(TopicText(InfoTopic::Strategy)));
+        const int finished = w->FinishedAnimations();
         QTest::mouseClick(w->MarkerSquare(Marker::Red), Qt::LeftButton);
-        QTest::mouseClick(w->GamePieceButton(), Qt::LeftButton);
-        QVERIFY(!w->AnimationButton(7)->isEnabled());
-        QVERIFY(w->CloseButton()->isEnabled());
-        // ... and a click that arrives anyway is ignored.
-        emit w->AnimationButton(7)->clicked();
-        emit w->TopicButton(InfoTopic::Strategy)->clicked();
-        emit w->MarkerSquare(Marker::Red)->clicked();
-        emit w->GamePieceButton()->clicked();
-        emit w->RealGameSetButton()->clicked();
-        QCOMPARE(w->ManualText(), text);
+        QVERIFY(w->Animating());
+        QTest::qWait(50);
+        QTest::mouseClick(w->AnimationButton(12), Qt::LeftButton);
         QVERIFY(w->Animating());
         w->SetAnimationSpeed(0);
         QVERIFY(WaitForStill(*w));
-        QCOMPARE(w->FinishedAnimations(), 2);
-        QVERIFY(w->Stage() == NumberedAnimation(1).End);
-        QVERIFY(w->AnimationButton(7)->isEnabled());
+        // Only the last one played to its end, from a clean stage.
+        QCOMPARE(w->FinishedAnimations(), finished + 1);
+        QVERIFY(w->Stage() == NumberedAnimation(12).End);
+        QVERIFY(w->ManualText().startsWith(QString::fromStdString(AnimationTitle(12))));
+        // Close answers in the middle of an animation too.
+        w->SetAnimationSpeed(1);
+        QTest::mouseClick(w->AnimationButton(4), Qt::LeftButton);
+        QVERIFY(w->Animating());
+        QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
+        QVERIFY(w->isHidden());
+        QVERIFY(!w->Animating());
     }
 
     void ClosingDuringAnAnimationIsSafe() {

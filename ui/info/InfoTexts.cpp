@@ -9,6 +9,13 @@ namespace {
 constexpr const char* NL = "\r\n";
 const std::string Para = std::string(NL) + NL;
 
+// A piece's name and its points, held together on one line wherever the text wraps.
+std::string Points(const std::string& name, int value) {
+    std::string bound;
+    for (char c : name) bound += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return bound + "\u00A0" + std::to_string(value);
+}
+
 std::string ReadFirst() {
     return std::string("Read First") + Para +
            "Vortana is a game of stacking and bluffing for two players, White and Black, on a board of "
@@ -134,8 +141,9 @@ std::string PrisonerExchange() {
            "Captured pieces become prisoners of the player who took them.  Instead of moving, a player who "
            "holds prisoners may tender some of them for exchange, as long as his opponent holds some of his "
            "pieces too.  Every piece is worth points:" +
-           Para + "    Ace 21    Twister 15    Red Mask 10    Blue Mask 8" + NL + "    Red 5     Blue 4        Mute 1" +
-           Para +
+           Para + "    " + Points("Ace", 21) + "    " + Points("Twister", 15) + "    " + Points("Red Mask", 10) +
+           "    " + Points("Blue Mask", 8) + NL + "    " + Points("Red", 5) + "    " + Points("Blue", 4) + "    " +
+           Points("Mute", 1) + Para +
            "The opponent must answer with prisoners of his own worth at least as many points.  If no "
            "combination of his prisoners is worth exactly the points tendered, he may instead answer with "
            "the combination worth the most points below the tender.  He may always give more than he must.  "
@@ -260,8 +268,10 @@ std::string OfficialRules() {
            NL + "Captured pieces become the captor's prisoners; their kind is then known to both players." + Para +
            "9. PRISONER EXCHANGE" + NL +
            "Instead of moving, a player holding prisoners may tender one or more of them for exchange, "
-           "provided his opponent holds at least one of his pieces.  Points: Ace 21, Twister 15, Red Mask 10, "
-           "Blue Mask 8, Red 5, Blue 4, Mute 1.  The opponent answers with some of his own prisoners worth at "
+           "provided his opponent holds at least one of his pieces.  Points: " +
+           Points("Ace", 21) + ", " + Points("Twister", 15) + ", " + Points("Red Mask", 10) + ", " +
+           Points("Blue Mask", 8) + ", " + Points("Red", 5) + ", " + Points("Blue", 4) + ", " + Points("Mute", 1) +
+           ".  The opponent answers with some of his own prisoners worth at "
            "least the points tendered; if no combination of his prisoners is worth exactly the tender, he may "
            "answer instead with the combination worth the most points below it.  He may refuse only when "
            "every answer he could give is worth more than the tender.  The tendered and the answering pieces "

@@ -2,15 +2,16 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <cmath>
 
 #include "engine/Reach.h"
 #include "ui/art/Artwork.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/info/ManualLayout.h"
 #include "ui/info/OrderForm.h"
 #include "ui/info/StageView.h"
 
@@ -80,10 +81,11 @@ InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget
     markerHeading_ = new QLabel(QStringLiteral("Click a marker to see how it travels:"), this);
     markerHeading_->setObjectName(QStringLiteral("MarkerHeading"));
 
-    manual_ = new QPlainTextEdit(this);
+    manual_ = new QTextEdit(this);
     manual_->setObjectName(QStringLiteral("ManualText"));
     manual_->setReadOnly(true);
-    manual_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    manual_->setAcceptRichText(false);
+    manual_->setLineWrapMode(QTextEdit::WidgetWidth);
     manual_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     manual_->document()->setDocumentMargin(6);
 
@@ -151,7 +153,9 @@ void InfoWindow::CreateMarkerSquares() {
     }
 }
 
-QString InfoWindow::ManualText() const { return manual_->toPlainText(); }
+QString InfoWindow::ManualText() const { return ManualPlainText(*manual_->document()); }
+
+const QTextDocument* InfoWindow::ManualDocument() const { return manual_->document(); }
 
 QPushButton* InfoWindow::TopicButton(InfoTopic topic) const {
     for (std::size_t i = 0; i < Topics.size(); ++i) {
@@ -208,22 +212,18 @@ void InfoWindow::ShowPiecePage() {
 }
 
 void InfoWindow::OnTopic(InfoTopic topic) {
-    if (animating_) return;
     RunHandler(this, [&] { Play(TopicAnimation(topic)); });
 }
 
 void InfoWindow::OnAnimation(int number) {
-    if (animating_) return;
     RunHandler(this, [&] { Play(NumberedAnimation(number)); });
 }
 
 void InfoWindow::OnMarker(Marker marker) {
-    if (animating_) return;
     RunHandler(this, [&] { Play(MarkerAnimation(marker)); });
 }
 
 void InfoWindow::OnGamePiece() {
-    if (animating_) return;
     RunHandler(this, [&] {
         if (request_.Opens == InfoRequest::Page::Piece && request_.Piece >= 1 && request_.Piece <= PieceCount) {
             ShowPiecePage();
@@ -234,21 +234,21 @@ void InfoWindow::OnGamePiece() {
 }
 
 void InfoWindow::OnRealGameSet() {
-    if (animating_) return;
     RunHandler(this, [&] { RunOrderForm(this, scale_.PixelsPerTwip()); });
 }
 
 void InfoWindow::Play(Animation animation) {
-    if (animating_) return;
-    // Every page starts from a clean stage: pieces parked, markers and
-    // captions hidden, the map white.
+    // A new page stops the one playing, wherever it is. Every page starts
+    // from a clean stage: pieces parked, markers and captions hidden, the
+    // map white.
+    Stop();
     const std::string text = state_.Text;
     const bool monospace = state_.Monospace;
     state_ = CleanStage(text);
     state_.Monospace = monospace;
     animation_ = std::move(animation);
     frame_ = 0;
-    SetBusy(true);
+    animating_ = true;
     NextFrame();
 }
 
@@ -277,16 +277,7 @@ void InfoWindow::NextFrame() {
 
 void InfoWindow::Stop() {
     timer_.stop();
-    if (animating_) SetBusy(false);
-}
-
-void InfoWindow::SetBusy(bool busy) {
-    animating_ = busy;
-    for (QPushButton* b : topics_) b->setEnabled(!busy);
-    for (int n = 1; n <= NumberedAnimations; ++n) animations_[static_cast<std::size_t>(n)]->setEnabled(!busy);
-    for (QPushButton* b : markers_) b->setEnabled(!busy);
-    gamePiece_->setEnabled(!busy);
-    realGameSet_->setEnabled(!busy);
+    animating_ = false;
 }
 
 void InfoWindow::ShowState(bool textChanged) {
@@ -298,11 +289,15 @@ void InfoWindow::ShowState(bool textChanged) {
             f.setStyleHint(QFont::Monospace);
             f.setPixelSize(std::max(5, int(std::lround(L::FontText * 0.85 * scale_.PixelsPerTwip()))));
         }
-        manual_->setFont(f);
         const QString text = DisplayText(state_.Text);
-        if (manual_->toPlainText() != text) {
-            manual_->setPlainText(text);
-            manual_->verticalScrollBar()->setValue(0);
+        // The indentation of the list items is measured in the font: a new
+        // font is a new layout.
+        if (manual_->font() != f || ManualText() != text) {
+            const bool newText = ManualText() != text;
+            manual_->setFont(f);
+            manual_->document()->setDefaultFont(f);
+            FillManual(*manual_->document(), text);
+            if (newText) manual_->verticalScrollBar()->setValue(0);
         }
     }
     stage_->update();

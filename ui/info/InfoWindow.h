@@ -6,9 +6,9 @@
 // its reach shown on the map. It reads the game only through the request it
 // is opened with and changes nothing of it.
 //
-// Animations run on a timer, one frame at a time; while one runs, the topic,
-// animation and marker buttons are disabled and their clicks do nothing.
-// Closing the window at any moment stops the timer.
+// Animations run on a timer, one frame at a time, so the window answers
+// every click meanwhile: another topic, animation or marker stops the one
+// playing and starts its own; closing the window at any moment stops the timer.
 
 #include <QDialog>
 #include <QTimer>
@@ -21,8 +21,9 @@
 #include "ui/info/Stage.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class QTextDocument;
+class QTextEdit;
 
 namespace vortana::ui {
 
@@ -79,6 +80,8 @@ public:
     int FinishedAnimations() const { return finished_; }
     const StageState& Stage() const { return state_; }
     QString ManualText() const;
+    // The manual text as laid out in its box.
+    const QTextDocument* ManualDocument() const;
     bool ManualMonospace() const { return state_.Monospace; }
     Rgb MapColour(int square) const { return state_.Map[static_cast<std::size_t>(square)]; }
 
@@ -116,11 +119,10 @@ private:
     void OnRealGameSet();
     void ShowPiecePage();
 
-    // Starts `animation` on a cleared stage; does nothing while one runs.
+    // Starts `animation` on a cleared stage, stopping any that plays.
     void Play(Animation animation);
     void NextFrame();
     void Stop();
-    void SetBusy(bool busy);
     void ShowState(bool textChanged);
     void Relayout();
 
@@ -145,7 +147,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* trademark_ = nullptr;
     QLabel* markerHeading_ = nullptr;
-    QPlainTextEdit* manual_ = nullptr;
+    QTextEdit* manual_ = nullptr;
     StageView* stage_ = nullptr;
     BoardMap* map_ = nullptr;
 };
