@@ -79,7 +79,6 @@ public:
     bool BarVisible(int step) const { return step >= 0 && step <= def_.PathLength; }
     DropBar CurrentDropBar() const { return dropBar_; }
     bool AdvanceEnabled() const { return advanceEnabled_; }
-    int AdvanceBarStep() const { return currentStep_; }  // the Advance button stands at this bar's left edge
     const char* Instruction() const { return MoveDialogText::Instruction; }
 
     int CurrentStep() const { return currentStep_; }

@@ -71,17 +71,24 @@ private slots:
         QCOMPARE(model->CutHeight(), 2);
         QCOMPARE(dialog.DropBarRect().top(), double(dialog.SlotRect(0, 1).top()));
 
-        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        // Advance stays where it is, so that clicks in one place walk the stack on.
+        const QPoint advance = DialogButton(dialog, "AdvanceButton")->geometry().center();
+        const auto clickAt = [&dialog](QPoint at) {
+            QWidget* under = dialog.childAt(at);
+            QVERIFY(under != nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&dialog, at));
+        };
+        clickAt(advance);
         QCOMPARE(model->CurrentStep(), 1);
         QCOMPARE(dialog.Picture(21)->geometry(), dialog.SlotRect(0, 1));
         QCOMPARE(dialog.Picture(22)->geometry(), dialog.SlotRect(1, 1));
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(1, 2));
-        QCOMPARE(DialogButton(dialog, "AdvanceButton")->geometry().left(), qRound(dialog.BarRect(1).left()));
         QVERIFY(dialog.DropBarRect().isEmpty());
 
         QTest::mouseClick(dialog.Picture(22), Qt::LeftButton);  // left on square 1
-        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
-        QTest::mouseClick(DialogButton(dialog, "AdvanceButton"), Qt::LeftButton);
+        clickAt(advance);
+        QCOMPARE(model->CurrentStep(), 2);
+        clickAt(advance);
         QCOMPARE(model->CurrentStep(), 3);
         QVERIFY(!DialogButton(dialog, "AdvanceButton")->isEnabled());
         QCOMPARE(dialog.Picture(23)->geometry(), dialog.SlotRect(3, 1));

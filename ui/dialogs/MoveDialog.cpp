@@ -160,8 +160,9 @@ void MoveDialog::Refresh() {
         pic->SetCaptured(m.Captured);
         pic->show();
     }
-    advance_->setGeometry(
-        scale_.Map(L::BarLeft(model_.AdvanceBarStep()), F::AdvanceTop + grow_, L::AdvanceWidth, F::AdvanceHeight));
+    // Advance keeps its place under the first square, whichever square the
+    // stack stands on: a player clicks it again and again in one spot.
+    advance_->setGeometry(scale_.Map(L::BarLeft(0), F::AdvanceTop + grow_, L::AdvanceWidth, F::AdvanceHeight));
     advance_->setEnabled(model_.AdvanceEnabled());
     update();
 }

@@ -43,7 +43,7 @@ constexpr BandRect LowerBand{0.2, 0.75, 0.6, 0.25};
 constexpr int ColumnLeft(int step) { return 360 + 1800 * step; }
 // Top of the picture at height 1..24 (heights above 8 lie above the client area, as designed).
 constexpr int SlotTop(int height) { return 3960 - SlotPitch * (height - 1); }
-// Left edge of the bar of step 0..3 (the Advance button stands at the same left edge).
+// Left edge of the bar of step 0..3.
 constexpr int BarLeft(int step) { return 240 + 1800 * step; }
 }  // namespace MoveDialogLayout
 
