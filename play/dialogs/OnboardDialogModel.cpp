@@ -79,7 +79,12 @@ const StackPicture& OnboardDialogModel::Picture(int height) const {
 }
 
 bool OnboardDialogModel::Raised(int height) const {
-    return raisedFrom_ > 0 && height >= raisedFrom_ && height <= stackHeight_;
+    const int from = preview_ > 0 ? preview_ : raisedFrom_;
+    return from > 0 && height >= from && height <= stackHeight_;
+}
+
+void OnboardDialogModel::Preview(int height) {
+    preview_ = !closed_ && height >= 1 && height <= stackHeight_ + 1 ? height : 0;
 }
 
 SeenFaces OnboardDialogModel::OnboardFaces() const { return OwnPieceFaces(activePiece_, ActiveWeapon()); }
@@ -94,6 +99,7 @@ int OnboardDialogModel::DrawComment() {
 OnboardDrop OnboardDialogModel::Judge(int height, const std::array<const char*, 13>& comments, const char* refusal) {
     const char* comment = comments[At(DrawComment())];
     raisedFrom_ = 0;
+    preview_ = 0;
     // Heights above 24 do not exist (and would ask the candidate test a different question).
     const bool allowed = height >= 1 && height <= MaxHeight &&
                          VortanaEngine::CandidateExists(moveList_, working_, activePiece_, targetSquare_, height);

@@ -53,8 +53,11 @@ public:
     int StackHeight() const { return stackHeight_; }
     // Picture of height 1..StackHeight().
     const StackPicture& Picture(int height) const;
-    // Whether the picture of `height` stands one place higher to make room for the new piece.
+    // Whether the picture of `height` stands one place higher to make room
+    // for the new piece: where it was placed, or where a drag shows it would go.
     bool Raised(int height) const;
+    // Where the stack makes room for the piece being dragged; 0 while it makes none.
+    int PreviewHeight() const { return preview_; }
 
     // The faces seen of the piece being onboarded.
     SeenFaces OnboardFaces() const;
@@ -67,6 +70,10 @@ public:
     const char* Instruction() const { return OnboardDialogText::Instruction; }
 
     // ---- What the player does --------------------------------------------------
+    // While the piece is dragged: the stack makes room at `height`
+    // (1..StackHeight() + 1), where a drop would put it; 0 (or any other
+    // height) shows the stack as the last drop left it.
+    void Preview(int height);
     // Drop on the picture of the stack at `height` (1..StackHeight()): slide in there.
     OnboardDrop DropOnPiece(int height);
     // Drop on the place above the stack: on top of it.
@@ -102,6 +109,7 @@ private:
     int stackHeight_ = 0;
     std::array<StackPicture, MaxHeight + 1> pictures_{};
     int raisedFrom_ = 0;  // pictures of this height and above are raised; 0: none
+    int preview_ = 0;     // room made for the dragged piece; 0: none
     int place_ = 0;
     bool okEnabled_ = false;
     std::string message_;

@@ -65,6 +65,34 @@ TEST_F(Onboard, EveryHeightOfATallStackIsJudgedByTheCandidates) {
     EXPECT_EQ(m.OnboardHeight(), 9);
 }
 
+TEST_F(Onboard, ADraggedPieceOpensTheStackWhereItWouldGoAndNothingElse) {
+    OnboardDialogModel m = Open(TallStack(), 13, 5);
+    ASSERT_EQ(m.DropOnPiece(3), OnboardDrop::Accepted);
+    const std::string message = m.Message();
+    for (int height = 1; height <= 9; ++height) {
+        m.Preview(height);
+        EXPECT_EQ(m.PreviewHeight(), height);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.Raised(k), k >= height) << "room at " << height << ", picture " << k;
+        // Only room: nothing is judged, placed or drawn.
+        EXPECT_EQ(m.OnboardPlace(), 3);
+        EXPECT_TRUE(m.OkEnabled());
+        EXPECT_EQ(m.Message(), message);
+    }
+    // No such height, or the drag over: the stack as the last drop left it.
+    for (int none : {0, 10, -1}) {
+        m.Preview(none);
+        EXPECT_EQ(m.PreviewHeight(), 0);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.Raised(k), k >= 3);
+    }
+    EXPECT_EQ(random.Draws(), 1);
+    // A drop ends the room of the drag; on top is the place above the stack.
+    m.Preview(5);
+    EXPECT_EQ(m.DropAboveStack(), OnboardDrop::Accepted);
+    EXPECT_EQ(m.PreviewHeight(), 0);
+    EXPECT_EQ(m.OnboardPlace(), 9);
+    EXPECT_EQ(m.Message(), OnboardDialogText::CommentsAboveStack[1]);
+}
+
 TEST_F(Onboard, AboveAnEnemyTopIsRefusedAsAPin) {
     OnboardDialogModel m = Open(Board({{21, 3, 1}, {9, 3, 2}}), 13, 3);
     EXPECT_EQ(m.DropOnPiece(1), OnboardDrop::Accepted);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "play/dialogs/OnboardDialogModel.h"
@@ -148,6 +149,83 @@ private slots:
         QVERIFY(DialogButton(other, "OkButton")->isEnabled());
     }
 
+    void LetGoBetweenTheStackAndTheBoardLevelSlidesUnderTheStack() {
+        // Where a player puts the piece to slide it under the stack: its
+        // picture between the bottom piece and the yellow board level, or
+        // down on the board level itself. Under his own piece and under an
+        // enemy one alike.
+        struct Case {
+            const char* name;
+            Position working;
+        };
+        const Case cases[] = {{"own piece", Board({{21, 3, 1}})}, {"enemy stack", Board({{9, 3, 1}, {10, 3, 2}})}};
+        for (const Case& c : cases) {
+            for (const bool onTheLevel : {false, true}) {
+                const QString name = QString::fromUtf8(c.name) + (onTheLevel ? " / on the board level" : " / gap");
+                ScriptedRandom random = CommentDraws({0.0});
+                auto model = Open(c.working, 13, 3, random);
+                OnboardDialog dialog(*model);
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                const QRect bottom = dialog.StackPicture(1)->geometry();
+                const QRectF level = dialog.BoardLevelRect();
+                const int y = onTheLevel ? int(level.center().y()) : (bottom.bottom() + int(level.top())) / 2;
+                DragOnboardPiece(dialog, QPoint(bottom.center().x(), y));
+                QVERIFY2(model->OnboardPlace() == 1, qPrintable(name));
+                QVERIFY2(DialogButton(dialog, "OkButton")->isEnabled(), qPrintable(name));
+                QCOMPARE(Message(dialog)->text(), QStringLiteral("Good move!"));
+                // It stands where it went, the stack above it.
+                QCOMPARE(dialog.OnboardPicture()->geometry(), Slot(dialog, *model, 1));
+                QCOMPARE(dialog.StackPicture(1)->geometry(), Slot(dialog, *model, 2));
+                QTest::mouseClick(DialogButton(dialog, "OkButton"), Qt::LeftButton);
+                QCOMPARE(model->OnboardHeight(), 1);
+            }
+        }
+    }
+
+    void WhileDraggedTheStackOpensWhereTheDropWillPutIt() {
+        ScriptedRandom random = CommentDraws({0.0, 0.0, 0.0});
+        auto model = Open(TallStack(), 13, 5, random);
+        OnboardDialog dialog(*model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        PiecePicture* pic = dialog.OnboardPicture();
+        // Held at each height in turn, the picture's centre anywhere from the
+        // middle of the piece there down to the gap under it.
+        for (int height = 1; height <= model->StackHeight() + 1; ++height) {
+            for (const double at : {0.5, 1.1}) {
+                const QRect slot = Slot(dialog, *model, height);
+                const QPoint target(slot.center().x(), slot.top() + int(slot.height() * at));
+                const QPoint grip = pic->rect().center();
+                QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grip);
+                const QPoint from = pic->mapToGlobal(grip);
+                const QPoint to = dialog.mapToGlobal(target);
+                for (int i = 1; i <= 4; ++i) QTest::mouseMove(pic, pic->mapFromGlobal(from + (to - from) * i / 4));
+                const QString where = QStringLiteral("height %1 at %2").arg(height).arg(at);
+                QVERIFY2(model->PreviewHeight() == height, qPrintable(where));
+                // Every piece from that height up has made room.
+                for (int h = 1; h <= model->StackHeight(); ++h)
+                    QVERIFY2(dialog.StackPicture(h)->geometry() == Slot(dialog, *model, h < height ? h : h + 1),
+                             qPrintable(where));
+                QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(to));
+                QCOMPARE(model->PreviewHeight(), 0);
+                // Let go: exactly there, or home with the refusal (6 would split the White pair).
+                if (height == 6) {
+                    QCOMPARE(model->OnboardPlace(), 0);
+                    QCOMPARE(pic->geometry(), Home(dialog));
+                } else {
+                    QVERIFY2(model->OnboardPlace() == height, qPrintable(where));
+                    QCOMPARE(pic->geometry(), Slot(dialog, *model, height));
+                }
+            }
+        }
+        // Held away from the stack, it opens nowhere new.
+        DragOnboardPiece(dialog, dialog.MapRect(0).center().toPoint());
+        QCOMPARE(model->PreviewHeight(), 0);
+        QCOMPARE(model->OnboardPlace(), 9);
+        QCOMPARE(pic->geometry(), Slot(dialog, *model, 9));
+    }
+
     void DoubleClickTurnsThePieceOver() {
         ScriptedRandom random = CommentDraws({});
         auto model = Open(Board({{22, 3, 1}}), 13, 3, random);
@@ -226,20 +304,31 @@ private slots:
         QCOMPARE(L::SlotTop(*small, 1), 3720);
     }
 
-    // Only the column above the top edge of the highest piece is the place on top.
-    void TheBackgroundAboveTheStackIsThePlaceOnTop() {
+    // Only a picture whose centre is strictly inside the stack's column is
+    // over the stack; from the top edge of the highest piece up it goes on top.
+    void OnlyThePicturesCentreInsideTheColumnCounts() {
         namespace L = OnboardDialogLayout;
         ScriptedRandom random = CommentDraws({});
         auto model = Open(Board({{21, 3, 1}}), 13, 3, random);
+        OnboardDialog dialog(*model);
+        const TwipScale& scale = dialog.Scale();
+        // A picture the size of a piece, centred on (x, y) twips.
+        const auto heightAt = [&](int x, int y) {
+            return dialog.HeightUnder(
+                scale.Map(x - L::PictureWidth / 2, y - L::PictureHeight / 2, L::PictureWidth, L::PictureHeight));
+        };
         const int left = L::ColumnLeft;
         const int right = left + L::PictureWidth;
         const int top = L::SlotTop(*model, 1);
-        QVERIFY2(!L::AboveStack(*model, left, top - 10), "on the left edge");
-        QVERIFY2(!L::AboveStack(*model, right, top - 10), "on the right edge");
-        QVERIFY2(!L::AboveStack(*model, left + 10, top), "at the top edge of the piece");
-        QVERIFY(!L::AboveStack(*model, left + 10, top + 100));
-        QVERIFY(L::AboveStack(*model, right - 1, top - 1));
-        QVERIFY(L::AboveStack(*model, left + 1, 0));
+        const int pixel = int(std::ceil(1 / scale.Length(1)));  // twips of one pixel
+        QCOMPARE(heightAt(left - 2 * pixel, top - 100), 0);
+        QCOMPARE(heightAt(right + 2 * pixel, top - 100), 0);
+        QCOMPARE(heightAt(left + 2 * pixel, top - 100), 2);
+        QCOMPARE(heightAt(right - 2 * pixel, top - 100), 2);
+        QCOMPARE(heightAt(left + 2 * pixel, 0), 2);
+        QCOMPARE(heightAt(left + 2 * pixel, top + 100), 1);
+        // Under the board level it is no longer over the stack.
+        QCOMPARE(heightAt(left + 100, L::BoardLevelTop(*model) + L::BoardLevelHeight + L::PictureHeight), 0);
     }
 
     // The face bands of a piece picture and the mini-map's squares.

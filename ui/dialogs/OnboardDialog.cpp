@@ -44,11 +44,6 @@ int OnboardDialogLayout::OnboardTop(const OnboardDialogModel& model) {
     return model.OnboardPlace() == 0 ? HomeTop : SlotTop(model, model.OnboardPlace());
 }
 
-bool OnboardDialogLayout::AboveStack(const OnboardDialogModel& model, int x, int y) {
-    const bool inColumn = x > ColumnLeft && x < ColumnLeft + PictureWidth;
-    return inColumn && y < SlotTop(model, model.StackHeight());
-}
-
 OnboardDialog::OnboardDialog(OnboardDialogModel& model, QWidget* parent, double pixelsPerTwip)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("OnboardDialog"));
@@ -112,6 +107,29 @@ QRectF OnboardDialog::BoardLevelRect() const {
 
 QPoint OnboardDialog::ToPixels(int x, int y) const { return scale_.Map(x, y).toPoint(); }
 
+QRectF OnboardDialog::OnboardFrameRect() const {
+    const double room = std::max(2.0, scale_.Length(F::FrameRoom));
+    return QRectF(onboard_->geometry()).adjusted(-room, -room, room, room);
+}
+
+QRect OnboardDialog::SlotRect(int height) const {
+    return scale_.Map(L::ColumnLeft, L::SlotTop(model_, height), L::PictureWidth, L::PictureHeight);
+}
+
+int OnboardDialog::HeightUnder(const QRect& piece) const {
+    const QPointF centre = scale_.ToTwips(QRectF(piece).center());
+    const bool inColumn = centre.x() > L::ColumnLeft && centre.x() < L::ColumnLeft + L::PictureWidth;
+    // Below the board level the piece is no longer over the stack.
+    const int level = L::BoardLevelTop(model_);
+    const double lowest = level + L::BoardLevelHeight + L::PictureHeight / 2.0;
+    if (!inColumn || centre.y() > lowest) return 0;
+    // Height h takes the piece over the picture at h and over the gap under
+    // it, down to the top of the picture below: a piece between two others
+    // slides in between them.
+    const double pitches = (level - centre.y()) / L::SlotPitch;
+    return std::clamp(int(std::floor(pitches)) + 1, 1, model_.StackHeight() + 1);
+}
+
 void OnboardDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     scale_ = TwipScale::Fit(size(), L::ClientWidth, L::ClientHeight(model_), TwipScale::Anchor::Centre);
@@ -140,12 +158,11 @@ void OnboardDialog::Refresh() {
             pic->hide();
             continue;
         }
-        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), BandsOf(sp.Faces), upper, lower, false});
+        pic->SetLook(PieceLook{IsWhitePiece(sp.Piece), BandsOf(sp.Faces), upper, lower});
         pic->setGeometry(scale_.Map(L::ColumnLeft, L::PictureTop(model_, h), L::PictureWidth, L::PictureHeight));
         pic->show();
     }
-    onboard_->SetLook(
-        PieceLook{IsWhitePiece(model_.ActivePiece()), BandsOf(model_.OnboardFaces()), upper, lower, true});
+    onboard_->SetLook(PieceLook{IsWhitePiece(model_.ActivePiece()), BandsOf(model_.OnboardFaces()), upper, lower});
     if (!dragging_) {
         onboard_->setGeometry(
             scale_.Map(L::OnboardLeft(model_), L::OnboardTop(model_), L::PictureWidth, L::PictureHeight));
@@ -176,6 +193,21 @@ void OnboardDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double line = std::max(1.0, scale_.Length(15));
+    // Where the dragged piece would land: an outline in the room the stack makes.
+    if (dragging_ && model_.PreviewHeight() > 0) {
+        p.setPen(QPen(QColor(60, 60, 60), line, Qt::DashLine));
+        p.setBrush(QColor(255, 255, 255, 90));
+        p.drawRoundedRect(QRectF(SlotRect(model_.PreviewHeight())).adjusted(line, line, -line, -line), line * 3,
+                          line * 3);
+    }
+    // The piece being onboarded has a frame of its own, with room inside for
+    // the band along its top edge.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);  // a crisp line on whole pixels
+    p.setPen(QPen(QColor(20, 20, 20), std::max(1, int(std::lround(scale_.Length(12))))));
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawRect(OnboardFrameRect().toAlignedRect().adjusted(0, 0, -1, -1));
+    p.restore();
     // Board level under the stack.
     p.setPen(QPen(QColor(0, 0, 0), line));
     p.setBrush(ToQColor(DialogColour::OnboardYellow));
@@ -202,35 +234,35 @@ void OnboardDialog::OnDrag(QPoint global) {
     RunHandler(this, [&] {
         if (!dragging_) return;
         onboard_->move(dragFrom_.topLeft() + (global - pressGlobal_));
+        update();  // its frame goes with it
+        // The stack makes room where the piece would go, as the drop will put it.
+        const int height = HeightUnder(onboard_->geometry());
+        if (height != model_.PreviewHeight()) {
+            model_.Preview(height);
+            Refresh();
+        }
     });
 }
 
-void OnboardDialog::OnRelease(QPoint global) {
+void OnboardDialog::OnRelease(QPoint) {
     if (!dragging_) return;
+    const int height = HeightUnder(onboard_->geometry());
     dragging_ = false;
     onboard_->setCursor(Qt::OpenHandCursor);
-    RunHandler(this, [&] { Drop(mapFromGlobal(global)); });
+    RunHandler(this, [&] { Drop(height); });
     // The piece goes wherever the model now has it: its new slot, home, or back where it was.
     Refresh();
 }
 
-void OnboardDialog::Drop(QPoint at) {
-    // Let go over its own place: nothing was dropped anywhere.
-    if (dragFrom_.contains(at)) return;
-    for (int h = 1; h <= model_.StackHeight(); ++h) {
-        const PiecePicture* pic = stack_[At(h)];
-        if (!pic->isHidden() && pic->geometry().contains(at)) {
-            model_.DropOnPiece(h);
-            return;
-        }
+void OnboardDialog::Drop(int height) {
+    model_.Preview(0);
+    // Let go where it already stands, or away from the stack: nothing was dropped anywhere.
+    if (height == 0 || height == model_.OnboardPlace()) return;
+    if (height > model_.StackHeight()) {
+        model_.DropAboveStack();
+    } else {
+        model_.DropOnPiece(height);
     }
-    // Labels and buttons take no drop; what is left is the dialog's background.
-    for (const QWidget* w : std::initializer_list<const QWidget*>{instruction_, message_, ok_, cancel_}) {
-        if (!w->isHidden() && w->geometry().contains(at)) return;
-    }
-    if (!rect().contains(at)) return;
-    const QPointF twips = scale_.ToTwips(QPointF(at) + QPointF(0.5, 0.5));
-    if (L::AboveStack(model_, int(std::floor(twips.x())), int(std::floor(twips.y())))) model_.DropAboveStack();
 }
 
 void OnboardDialog::OnFlip() {

@@ -1,9 +1,10 @@
 #pragma once
 // OnboardDialog, "Onboard to stack.": the player drags the piece he is bringing
-// in onto a piece of the target stack (to slide it in there) or above the
-// stack (to put it on top), and may turn it over by double-clicking it. Each
-// drop is judged by OnboardDialogModel; this dialog paints the model, moves
-// the piece with the pointer and forwards the drop.
+// in into the target stack (under a piece of it, to slide it in there, or
+// above it, to put it on top), and may turn it over by double-clicking it.
+// While he drags, the stack opens where the piece would go, and letting go
+// puts it exactly there. Each drop is judged by OnboardDialogModel; this
+// dialog paints the model, moves the piece with the pointer and forwards the drop.
 
 #include <QDialog>
 #include <array>
@@ -57,9 +58,6 @@ int PictureTop(const OnboardDialogModel& model, int height);
 // Where the onboarded piece stands: at home, or in the slot it was dropped on.
 int OnboardLeft(const OnboardDialogModel& model);
 int OnboardTop(const OnboardDialogModel& model);
-// Whether (x, y) on the dialog's background is the place on top of the
-// stack: strictly inside the column, above the top edge of the highest piece.
-bool AboveStack(const OnboardDialogModel& model, int x, int y);
 }  // namespace OnboardDialogLayout
 
 namespace OnboardDialogFrame {
@@ -72,6 +70,7 @@ constexpr int InstructionTop = 3780;
 constexpr int InstructionWidth = 3300;
 constexpr int InstructionHeight = 720;
 constexpr int MessageRoom = 1260;  // from the message's top down to the onboarded piece's home
+constexpr int FrameRoom = 30;      // between the onboarded piece and its frame
 }  // namespace OnboardDialogFrame
 
 class OnboardDialog : public QDialog {
@@ -87,6 +86,16 @@ public:
     PiecePicture* OnboardPicture() const { return onboard_; }
     QRectF MapRect(int square) const;
     QRectF BoardLevelRect() const;
+    // The frame around the piece being onboarded, wherever it is (logical pixels).
+    QRectF OnboardFrameRect() const;
+    // Where the piece at `height` of the stack stands when nothing is raised (logical pixels).
+    QRect SlotRect(int height) const;
+    // The height a piece whose picture covers `piece` (logical pixels) goes
+    // to when it is let go there, 1..StackHeight() + 1: its centre decides,
+    // over a piece of the stack or the gap under it (the lowest gap reaching
+    // down over the board level), or above the stack; 0 when it is not over
+    // the stack's column.
+    int HeightUnder(const QRect& piece) const;
     // Logical pixels of a design point.
     QPoint ToPixels(int x, int y) const;
 
@@ -105,8 +114,8 @@ private:
     void OnFlip();
     void OnOk();
     void OnCancel();
-    // Judges a drop at `at` (the dialog's logical pixels).
-    void Drop(QPoint at);
+    // Judges the piece let go with its picture over `height` (HeightUnder).
+    void Drop(int height);
     void Refresh();
     void Relayout();
 
