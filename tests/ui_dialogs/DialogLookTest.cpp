@@ -133,6 +133,72 @@ private slots:
         SaveDialogShot(dialog, "onboard-dialog.png");
     }
 
+    void OnboardDialogWaitingPieceShowsBothBandsWhole() {
+        // The Black Ace, blue side up, waits to go into a Black pair.
+        Position w = Board({{21, 3, 1}, {22, 3, 2}});
+        w[13].Weapon = FaceBlue;
+        VortanaEngine engine;
+        ScriptedRandom random = CommentDraws({});
+        OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 3, random);
+        OnboardDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(model.ActiveWeapon(), FaceBlue);
+        const QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+        // The frame lies around the piece, clear of it.
+        const QRect piece = dialog.OnboardPicture()->geometry();
+        const QRectF frame = dialog.OnboardFrameRect();
+        QVERIFY(frame.top() < piece.top() && frame.bottom() > piece.bottom() + 1);
+        QVERIFY(frame.left() < piece.left() && frame.right() > piece.right() + 1);
+        // Down the middle from the frame's top line: the frame, light room,
+        // then the blue band whole; further down the red band of the other face.
+        const QImage shot = dialog.grab().toImage();
+        const qreal dpr = dialog.devicePixelRatioF();
+        const auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; };
+        const auto red = [](QColor c) { return c.red() > 150 && c.blue() < 90 && c.green() < 90; };
+        // The band with its darker edge.
+        const auto bluish = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; };
+        const int x = int(piece.center().x() * dpr);
+        const int top = int(std::floor(frame.top() * dpr));
+        const int bottom = int(std::ceil(frame.bottom() * dpr));
+        int firstBlue = -1, blueRows = 0, redRows = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (bluish(c) && firstBlue < 0) firstBlue = y;
+            if (blue(c)) ++blueRows;
+            if (red(c)) ++redRows;
+        }
+        QVERIFY2(firstBlue > top + 1, "the blue band touches the frame");
+        const QColor above = shot.pixelColor(x, firstBlue - 1);
+        QVERIFY2(above.lightness() > 120, qPrintable(above.name()));
+        // Both bands show the same height (a fifth of the picture, less their edges).
+        QVERIFY2(blueRows >= piece.height() * dpr * 0.12, qPrintable(QString::number(blueRows)));
+        QVERIFY2(std::abs(blueRows - redRows) <= 1 + dpr,
+                 qPrintable(QStringLiteral("%1 %2").arg(blueRows).arg(redRows)));
+        SaveDialogShot(dialog,
+                       dialog.devicePixelRatioF() > 1.5 ? "onboard-waiting-piece-2x.png" : "onboard-waiting-piece.png");
+
+        // Held under the pair: the pair has risen, an outline shows the place.
+        PiecePicture* pic = dialog.OnboardPicture();
+        QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, pic->rect().center());
+        const QPoint target = dialog.SlotRect(1).center() + QPoint(0, dialog.SlotRect(1).height() / 3);
+        QTest::mouseMove(pic, pic->mapFromGlobal(dialog.mapToGlobal(target)));
+        QCOMPARE(model.PreviewHeight(), 1);
+        QCOMPARE(dialog.StackPicture(1)->geometry(), dialog.SlotRect(2));
+        const QImage held = dialog.grab().toImage();
+        const QRect room = dialog.SlotRect(1);
+        // The dashed outline of the place shows beside the disc that hangs over it.
+        int dashes = 0;
+        for (int y = room.top() + 3; y < room.bottom() - 3; ++y)
+            dashes += PixelAt(held, QPointF(room.left() + 1.5, y), dpr).lightness() < 150;
+        QVERIFY(dashes > 0);
+        if (dpr < 1.5) SaveDialogShot(dialog, "onboard-drag.png");
+        QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(dialog.mapToGlobal(target)));
+        QCOMPARE(model.OnboardPlace(), 1);
+    }
+
     void EveryOnboardMessageFitsAboveTheHomePlace() {
         // Black Mute under a White Mute: on top is a pin, in the middle a break-up.
         const Position w = Board({{21, 3, 1}, {9, 3, 2}, {10, 3, 3}});

@@ -19,8 +19,7 @@ bool SameBand(const BandRect& a, const BandRect& b) {
 }  // namespace
 
 bool PieceLook::operator==(const PieceLook& o) const {
-    return WhitePiece == o.WhitePiece && Bands == o.Bands && Border == o.Border && SameBand(Upper, o.Upper) &&
-           SameBand(Lower, o.Lower);
+    return WhitePiece == o.WhitePiece && Bands == o.Bands && SameBand(Upper, o.Upper) && SameBand(Lower, o.Lower);
 }
 
 QRectF DiscArea(const QRectF& box) {
@@ -41,12 +40,6 @@ void PaintPiecePicture(QPainter& p, const QRectF& box, const PieceLook& look) {
     const double H = box.height();
     const double line = std::max(1.0, H / 22.0);
 
-    if (look.Border) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 120));
-        p.drawRect(box);
-    }
-
     // The piece itself, exactly as the board draws it.
     PaintDisc(p, BlankDisc(look.WhitePiece), DiscArea(box));
 
@@ -62,13 +55,6 @@ void PaintPiecePicture(QPainter& p, const QRectF& box, const PieceLook& look) {
     };
     band(look.Bands.Upper, look.Upper);
     band(look.Bands.Lower, look.Lower);
-
-    if (look.Border) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(20, 20, 20), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-    }
     p.restore();
 }
 

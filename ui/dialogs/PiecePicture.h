@@ -23,7 +23,6 @@ struct PieceLook {
     FaceBands Bands{};
     BandRect Upper{0.2, 0.0, 0.6, 0.25};
     BandRect Lower{0.2, 0.75, 0.6, 0.25};
-    bool Border = false;  // the onboarded piece is framed
     bool operator==(const PieceLook& o) const;
 };
 
