@@ -1,10 +1,11 @@
 // Pictures of the main window: the default game at start, a middle-game
 // position, the onboarding dialog open over it, the board with Show Legal
-// Moves while the Ace is dragged, and the example game at Black's winning
-// half-move. `ui_screenshots --out DIR [--width W]` saves default-game.png,
-// middle-game.png, onboard-over-window.png, legal-moves.png and
-// example-game.png into DIR (docs/ keeps them for the README); on a screen of
-// twice the pixel density (QT_SCALE_FACTOR=2) it saves only the dialog's
+// Moves while the Ace is dragged, the example game's question of the side to
+// view from, and the example game at Black's winning half-move.
+// `ui_screenshots --out DIR [--width W]` saves default-game.png,
+// middle-game.png, onboard-over-window.png, legal-moves.png,
+// example-side-question.png and example-game.png into DIR (docs/ keeps them
+// for the README); on a screen of twice the pixel density (QT_SCALE_FACTOR=2) it saves only the dialog's
 // picture, as onboard-over-window-2x.png. Without arguments it draws them
 // into a scratch folder and checks that they hold what they should.
 
@@ -105,17 +106,29 @@ bool CheckLegalMoves(const QImage& shot, int tintedDuringDrag, const MainWindow&
     return true;
 }
 
-// Help > Example Game, stepped forward to the fifteenth half-move.
-QImage ShootExampleAtTheWin(MainWindow& window) {
-    test::MessageCatcher catcher;
-    catcher.ReviewSide = Side::Black;
+// Help > Example Game: the question of the side to view from over the
+// window (`question`, answered with the side it offers), then the game
+// stepped forward to the fifteenth half-move.
+QImage ShootExampleAtTheWin(MainWindow& window, QImage& question, bool& blackOffered) {
+    test::MessageCatcher catcher;  // the review's message
     window.GameFlow().State().Saving.GameSaved = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PlayerInfoDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (QTest::qWaitForWindowExposed(dialog)) question = OverWindow(window, *dialog);
+        const auto* black = dialog->findChild<QAbstractButton*>("BlackOption");
+        const auto* password = dialog->findChild<QWidget*>("PasswordBox");
+        blackOffered = black && black->isChecked() && password && !password->isEnabled();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+    });
     window.Controls().MenuAction(Control::ExampleGameItem)->trigger();
     while (window.State().Shown.Row < LastRow(window.State().GameHistory)) window.RunCommand(Command::Forward);
     return Shoot(window);
 }
 
-bool CheckExample(const QImage& shot, const MainWindow& window) {
+bool CheckExample(const QImage& shot, const QImage& question, bool blackOffered, const MainWindow& window) {
+    if (question.isNull()) return Fail("no picture of the side question");
+    if (!blackOffered) return Fail("the side question offers no side, or asks for a password");
     if (shot.isNull()) return Fail("no example-game picture");
     if (window.State().Shown.Row != 15) return Fail("the example game is not at its fifteenth half-move");
     if (!window.Controls().PromptShown().startsWith("BLACK WINS ON 15TH MOVE!!!")) return Fail("no winning commentary");
@@ -167,16 +180,20 @@ int main(int argc, char* argv[]) {
     int tinted = 0;
     const QImage legal = ShootLegalMoves(window, tinted);
 
-    const QImage example = ShootExampleAtTheWin(window);
+    QImage question;
+    bool blackOffered = false;
+    const QImage example = ShootExampleAtTheWin(window, question, blackOffered);
 
     if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
         !dialogShot.save(dir + "/onboard-over-window.png") || !legal.save(dir + "/legal-moves.png") ||
-        !example.save(dir + "/example-game.png"))
+        !example.save(dir + "/example-game.png") || !question.save(dir + "/example-side-question.png"))
         return Fail("cannot save"), 1;
     std::printf(
-        "saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png and "
-        "example-game.png in %s (%dx%d)\n",
+        "saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png, "
+        "example-side-question.png and example-game.png in %s (%dx%d)\n",
         qPrintable(dir), start.width(), start.height());
-    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && CheckExample(example, window) ? 0
-                                                                                                                   : 1;
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) &&
+                   CheckExample(example, question, blackOffered, window)
+               ? 0
+               : 1;
 }

@@ -2,7 +2,8 @@
 // the dialog, nothing on top of anything else, no clipped caption, the
 // colours the models ask for on screen, and the board's own piece discs. With
 // VORTANA_DIALOG_SHOTS set to a folder, the pictures are also saved there
-// (move-dialog.png, onboard-dialog.png).
+// (move-dialog.png, onboard-dialog.png, onboard-waiting-piece.png and
+// onboard-drag.png; with "-2x" before ".png" at twice the pixel density).
 
 #include <QDir>
 #include <QImage>
@@ -177,8 +178,7 @@ private slots:
         QVERIFY2(blueRows >= piece.height() * dpr * 0.12, qPrintable(QString::number(blueRows)));
         QVERIFY2(std::abs(blueRows - redRows) <= 1 + dpr,
                  qPrintable(QStringLiteral("%1 %2").arg(blueRows).arg(redRows)));
-        SaveDialogShot(dialog,
-                       dialog.devicePixelRatioF() > 1.5 ? "onboard-waiting-piece-2x.png" : "onboard-waiting-piece.png");
+        SaveDialogShot(dialog, "onboard-waiting-piece.png");
 
         // Held under the pair: the pair has risen, an outline shows the place.
         PiecePicture* pic = dialog.OnboardPicture();
@@ -194,7 +194,7 @@ private slots:
         for (int y = room.top() + 3; y < room.bottom() - 3; ++y)
             dashes += PixelAt(held, QPointF(room.left() + 1.5, y), dpr).lightness() < 150;
         QVERIFY(dashes > 0);
-        if (dpr < 1.5) SaveDialogShot(dialog, "onboard-drag.png");
+        SaveDialogShot(dialog, "onboard-drag.png");
         QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, pic->mapFromGlobal(dialog.mapToGlobal(target)));
         QCOMPARE(model.OnboardPlace(), 1);
     }

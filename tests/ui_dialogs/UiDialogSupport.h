@@ -54,10 +54,12 @@ inline void AnswerNextMessageBox(SeenMessage& seen, int attempts = 200) {
 }
 
 // A button of a dialog by its object name ("OkButton", "AdvanceButton" ...).
-// With VORTANA_DIALOG_SHOTS set to a folder, a picture of the dialog is saved there as `name`.
-inline void SaveDialogShot(QWidget& dialog, const QString& name) {
+// With VORTANA_DIALOG_SHOTS set to a folder, a picture of the dialog is saved
+// there as `name` ("name-2x.png" on a screen of twice the pixel density).
+inline void SaveDialogShot(QWidget& dialog, QString name) {
     const QByteArray dir = qgetenv("VORTANA_DIALOG_SHOTS");
     if (dir.isEmpty()) return;
+    if (dialog.devicePixelRatioF() > 1.5) name.replace(QStringLiteral(".png"), QStringLiteral("-2x.png"));
     QVERIFY(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
 }
 

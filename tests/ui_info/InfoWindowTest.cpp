@@ -127,6 +127,7 @@ private slots:
                 }
             }
             QVERIFY(pairs >= 7);
+            if (size == w->minimumSize()) vortana::testing::SaveDialogShot(*w, "info-prisoner-exchange-narrow.png");
             // Movement/Capture: a numbered line that wraps goes on under its words, not under its number.
             QTest::mouseClick(w->TopicButton(InfoTopic::Movement), Qt::LeftButton);
             QVERIFY(WaitForStill(*w));
@@ -142,7 +143,10 @@ private slots:
                     QVERIFY2(std::abs(b.layout()->lineAt(i).x() - wordsAt) <= 1.0, qPrintable(text));
                 ++wrappedItems;
             }
-            if (size == w->minimumSize()) QVERIFY2(wrappedItems > 0, "no numbered line wrapped in the narrowest box");
+            if (size == w->minimumSize()) {
+                QVERIFY2(wrappedItems > 0, "no numbered line wrapped in the narrowest box");
+                vortana::testing::SaveDialogShot(*w, "info-movement-narrow.png");
+            }
         }
     }
 
