@@ -30,6 +30,7 @@ struct PieceDrawing {
     bool Draggable = false;   // the player can press it and take hold of it
 
     bool Visible() const { return Place != PiecePlace::Parked; }
+    bool operator==(const PieceDrawing&) const = default;
 };
 
 // Plain is the board's own white, a square no half-move marked.
@@ -52,6 +53,7 @@ struct PositionDrawing {
     std::array<std::string, 7> LostCaptions{};
     // After placing the pieces, hide all twelve prisoner captions.
     bool HidePrisonerCaptions = false;
+    bool operator==(const PositionDrawing&) const = default;
 };
 
 // Facts about the game that the drawing depends on besides the row itself.

@@ -59,20 +59,63 @@ void Game::RegisterCommands() {
     table.Register(Command::PrintSubscript, [&f] { f.Developer.PrintSubscript(); });
 }
 
+bool Game::RunFlow(const std::function<void()>& body) {
+    ++flowDepth_;
+    const PlaySnapshot before = context_.TakeSnapshot();
+    const bool completed = RunTrapped(body, [&](const Failure& failure) {
+        // The report is shown on the game as it was; a failure while putting
+        // it back must not keep the report from showing.
+        try {
+            context_.Restore(before);
+        } catch (...) {}
+        context_.ReportError(failure.Number, failure.Description);
+    });
+    --flowDepth_;
+    if (flowDepth_ == 0) RunWaiting();
+    return completed;
+}
+
+void Game::RunWaiting() {
+    while (!waiting_.empty() && !FlowRunning()) {
+        const Waiting next = waiting_.front();
+        waiting_.pop_front();
+        RunNow(next);
+    }
+}
+
+void Game::RunNow(const Waiting& waiting) {
+    if (const auto* command = std::get_if<Command>(&waiting)) {
+        // The click meets the controls as the flow left them.
+        if (context_.MayBeClicked(*command)) {
+            Run(*command);
+        } else {
+            Guarded([&] { context_.Desktop.Beep(); });
+        }
+    } else if (const auto* dropped = std::get_if<DroppedFile>(&waiting)) {
+        FileDropped(dropped->Path);
+    } else {
+        if (CloseRequested()) Guarded([&] { context_.Desktop.CloseWindow(); });
+    }
+}
+
 void Game::Load(const std::string& commandLine) {
-    Guarded([&] {
+    RunFlow([&] {
         flows_.StartUp.Load(commandLine);
         flows_.Help.LoadSettings();
     });
 }
 
 void Game::Activate() {
-    Guarded([&] { flows_.StartUp.Activate(); });
+    RunFlow([&] { flows_.StartUp.Activate(); });
 }
 
 bool Game::Run(Command command) {
+    if (FlowRunning()) {
+        waiting_.push_back(command);
+        return false;
+    }
     bool ran = false;
-    Guarded([&] {
+    RunFlow([&] {
         if (!context_.State.Shown.InputReady) return;
         ran = context_.Commands.Run(command);
     });
@@ -80,8 +123,12 @@ bool Game::Run(Command command) {
 }
 
 bool Game::CloseRequested() {
+    if (FlowRunning()) {
+        waiting_.push_back(CloseRequest{});
+        return false;
+    }
     bool mayClose = false;
-    Guarded([&] {
+    RunFlow([&] {
         if (!context_.State.Shown.InputReady) return;
         mayClose = flows_.Files.ConfirmExit();
     });
@@ -89,26 +136,48 @@ bool Game::CloseRequested() {
 }
 
 void Game::FileDropped(const std::string& path) {
-    Guarded([&] {
+    if (FlowRunning()) {
+        waiting_.push_back(DroppedFile{path});
+        return;
+    }
+    RunFlow([&] {
         if (!context_.State.Shown.InputReady) return;
         flows_.Files.OpenDroppedFile(path);
     });
 }
 
+// A gesture that begins while a flow runs belongs to no drag the board took
+// hold of: refused at its press, and its moves and release come to nothing,
+// also when they come after the flow.
 void Game::PiecePressed(const PieceFace& piece) {
-    Guarded([&] { flows_.MoveEntry.Press(piece); });
+    gestureRefused_ = FlowRunning();
+    if (gestureRefused_) {
+        Guarded([&] { context_.Desktop.Beep(); });
+        return;
+    }
+    RunFlow([&] { flows_.MoveEntry.Press(piece); });
 }
 
 void Game::PieceDragged(const PieceFace& piece, bool buttonHeld, const DropPlace& centre) {
-    Guarded([&] { flows_.MoveEntry.Drag(piece, buttonHeld, centre); });
+    if (FlowRunning() || gestureRefused_) return;
+    RunFlow([&] { flows_.MoveEntry.Drag(piece, buttonHeld, centre); });
 }
 
 void Game::PieceReleased(const PieceFace& piece, const DropPlace& centre) {
-    Guarded([&] { flows_.MoveEntry.Release(piece, centre); });
+    if (FlowRunning()) return;
+    if (gestureRefused_) {
+        gestureRefused_ = false;  // the refused gesture is over
+        return;
+    }
+    RunFlow([&] { flows_.MoveEntry.Release(piece, centre); });
 }
 
 void Game::PieceDoubleClicked(const PieceFace& piece) {
-    Guarded([&] { flows_.MoveEntry.DoubleClick(piece); });
+    if (FlowRunning()) {
+        Guarded([&] { context_.Desktop.Beep(); });
+        return;
+    }
+    RunFlow([&] { flows_.MoveEntry.DoubleClick(piece); });
 }
 
 }  // namespace vortana

@@ -2,12 +2,20 @@
 // The play flow of the main window, without any toolkit. The window owns one
 // Game, forwards every gesture and every command to it, and implements the
 // roles of GameView so that the flows can show and ask. Game only holds the shared
-// context and the flows and hands each call to the flow that owns it; every
-// entry point runs to completion and traps its own failures into the error
-// report.
+// context and the flows and hands each call to the flow that owns it.
+//
+// Every entry point runs as one flow, to its end, and all or nothing: a
+// failure puts the game back as it was before it (state and window), then
+// shows the error report. No flow starts inside another: flows let the
+// window's events run while they draw, think or ask, and whatever reaches
+// Game then (a command, a dropped file, a close request) waits and runs once
+// the flow has ended; a gesture on a piece is refused with a beep.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "ai/ComputerChooser.h"
 #include "play/Commands.h"
@@ -73,9 +81,10 @@ public:
     void Activate();
 
     // ---- Commands -------------------------------------------------------------------
-    // Runs a button, menu item or booth click. Nothing happens while a
-    // position is being drawn, nor for a command no flow carries; returns
-    // whether a flow ran it.
+    // Runs a button, menu item or booth click; nothing happens for a command
+    // no flow carries. During another flow it waits for that flow's end, and
+    // runs then if one of its controls is still enabled (otherwise the
+    // desktop beeps). Returns whether a flow ran it now.
     bool Run(Command command);
     bool HasFlow(Command command) const { return context_.Commands.Has(command); }
 
@@ -86,14 +95,22 @@ public:
     void PieceDoubleClicked(const PieceFace& piece);
 
     // The player typed in the comments box.
-    void CommentsEdited(const std::string& text) { context_.State.Saving.Comments = text; }
+    void CommentsEdited(const std::string& text) { context_.CommentsTyped(text); }
+
+    // Whether a flow is running now (the window's events run inside it).
+    bool FlowRunning() const { return flowDepth_ > 0; }
+    // Whether the board may let the player take hold of a piece now.
+    // Not during a flow, nor for the rest of a gesture whose press was refused.
+    bool TakesInput() const { return !FlowRunning() && !gestureRefused_ && context_.State.Shown.InputReady; }
 
     // ---- The window itself ----------------------------------------------------------------
     // The window is asked to close (its title bar, the desktop ending the
     // program): Exit's questions decide. Returns whether it may close; while
-    // a position is being drawn it may not.
+    // a flow runs it may not: the questions come when the flow has ended, and
+    // the window is closed then if they let it.
     bool CloseRequested();
-    // A file dropped on the window: opened as Load Game opens one.
+    // A file dropped on the window: opened as Load Game opens one (after the
+    // flow that runs, if one does).
     void FileDropped(const std::string& path);
 
     // Runs `body`; any failure is trapped and reported. Returns false after a failure.
@@ -103,13 +120,28 @@ public:
     }
 
 private:
+    struct DroppedFile {
+        std::string Path;
+    };
+    struct CloseRequest {};
+    using Waiting = std::variant<Command, DroppedFile, CloseRequest>;
+
     // Which flow carries which command: the one place a new flow's commands are added.
     void RegisterCommands();
+    // Runs `body` as one flow: all or nothing, and then whatever waited for it.
+    // Returns false after a failure.
+    bool RunFlow(const std::function<void()>& body);
+    // Runs, in order, what arrived while a flow ran.
+    void RunWaiting();
+    void RunNow(const Waiting& waiting);
 
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<ComputerChooser> computer_;
     PlayContext context_;
     PlayFlows flows_;
+    int flowDepth_ = 0;
+    bool gestureRefused_ = false;  // the piece pressed last was pressed during a flow
+    std::deque<Waiting> waiting_;
 };
 
 }  // namespace vortana

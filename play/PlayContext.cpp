@@ -134,6 +134,30 @@ void PlayContext::RecordHalfMove(const PositionArray& source, int row) {
     LoadWorkingPosition(State.GameHistory, State.LastHistoryRow(), State.WorkingPosition, State.Sides());
 }
 
+PlaySnapshot PlayContext::TakeSnapshot() const {
+    return PlaySnapshot{State, boardMemory_.WhatWasTold(), controlsMemory_.WhatWasTold(), enabled_, lastDrawing_};
+}
+
+void PlayContext::Restore(const PlaySnapshot& snapshot) {
+    State = snapshot.State;
+    enabled_ = snapshot.Enabled;
+    lastDrawing_ = snapshot.LastDrawing;
+    controlsMemory_.TellAgain(snapshot.Controls);
+    boardMemory_.TellAgain(snapshot.Board);
+    Desktop.ShowProgress(0, 0);
+}
+
+bool PlayContext::MayBeClicked(Command command) const {
+    for (Control c : ControlsOf(command))
+        if (controlsMemory_.MayBeClicked(c)) return true;
+    return false;
+}
+
+void PlayContext::CommentsTyped(const std::string& text) {
+    State.Saving.Comments = text;
+    controlsMemory_.NoteTyped(Control::CommentsBox, text);
+}
+
 void PlayContext::ReportError(int number, const std::string& description) {
     // The report must never itself escape an event handler.
     try {

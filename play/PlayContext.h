@@ -16,22 +16,40 @@
 #include "play/Drawing.h"
 #include "play/GameState.h"
 #include "play/GameView.h"
+#include "play/WindowMemory.h"
 #include "support/ApplicationTitle.h"
 #include "support/ErrorReport.h"
 
 namespace vortana {
 
+// The game as it was before a command: its state and what the window was
+// told to show.
+struct PlaySnapshot {
+    GameState State;
+    BoardMemory::Told Board;
+    ControlsMemory::Told Controls;
+    std::array<bool, static_cast<std::size_t>(Control::ControlCount)> Enabled{};
+    PositionDrawing LastDrawing;
+};
+
 class PlayContext {
 public:
     PlayContext(const GameView& view, RandomSource& random, ComputerChooser& computer)
-        : Board(view.Board), Controls(view.Controls), Dialogs(view.Dialogs), Desktop(view.Desktop), Random(random),
-          Computer(computer) {}
+        : boardMemory_(view.Board), controlsMemory_(view.Controls), Dialogs(view.Dialogs), Desktop(view.Desktop),
+          Random(random), Computer(computer) {}
     PlayContext(const PlayContext&) = delete;
     PlayContext& operator=(const PlayContext&) = delete;
 
+private:
+    // In front of the window's board and controls, so that a failed command
+    // can show again what was shown before it.
+    BoardMemory boardMemory_;
+    ControlsMemory controlsMemory_;
+
+public:
     GameState State;
-    BoardView& Board;
-    ControlsView& Controls;
+    BoardView& Board = boardMemory_;
+    ControlsView& Controls = controlsMemory_;
     DialogsView& Dialogs;
     DesktopView& Desktop;
     VortanaEngine Engine;
@@ -88,6 +106,17 @@ public:
     void RecordHalfMove(const PositionArray& source, int row);
     // What the last DrawPosition painted.
     const PositionDrawing& LastDrawing() const { return lastDrawing_; }
+
+    // ---- All or nothing --------------------------------------------------------------------
+    PlaySnapshot TakeSnapshot() const;
+    // The state becomes the snapshot's, and the window is told again what it
+    // showed then: the board redrawn, every control that changed since put back.
+    void Restore(const PlaySnapshot& snapshot);
+    // Whether a control of `command` can be clicked now, as the window was told.
+    bool MayBeClicked(Command command) const;
+    // The player typed in the comments box: the state keeps it, and the
+    // window already shows it.
+    void CommentsTyped(const std::string& text);
 
     // ---- Failures ------------------------------------------------------------------------
     // Shows the one error report and makes the window take input again.

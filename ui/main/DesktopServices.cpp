@@ -123,7 +123,10 @@ void DesktopServices::StoreSetting(Setting setting, bool value) {
 
 void DesktopServices::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }
 
-void DesktopServices::LetEventsRun() { QCoreApplication::processEvents(); }
+// The window repaints and its timers run; the player's clicks and keys wait
+// in the window system's queue until the flow has ended, and then go to the
+// controls as they are by then.
+void DesktopServices::LetEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void DesktopServices::Beep() { QApplication::beep(); }
 

@@ -286,7 +286,10 @@ DropPlace PieceBoard::PlaceUnder(int slot) const {
 
 void PieceBoard::LabelPressed(int slot, QPointF at) {
     Guard(game_, [&] {
-        if (!game_->State().Shown.InputReady) return;
+        if (!game_->TakesInput()) {
+            game_->PiecePressed(PieceFaceOfSlot(slot));  // refused, with a sign
+            return;
+        }
         const double s = scale_.PixelsPerTwip();
         grabOffset_ = QPointF(at.x() / s + layout::LabelOffsetX, at.y() / s + layout::LabelOffsetY);
         labelStart_ = labelPlace_[std::size_t(slot)];
@@ -297,7 +300,7 @@ void PieceBoard::LabelPressed(int slot, QPointF at) {
 
 void PieceBoard::LabelDragged(int slot, QPointF at, bool buttonHeld) {
     Guard(game_, [&] {
-        if (buttonHeld && game_->State().Shown.InputReady) {
+        if (buttonHeld && game_->TakesInput()) {
             const double s = scale_.PixelsPerTwip();
             const QPoint label = labelPlace_[std::size_t(slot)];
             faceSprites_(slot).Move(int(std::lround(label.x() + at.x() / s - grabOffset_.x())),
