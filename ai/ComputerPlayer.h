@@ -1,7 +1,11 @@
 #pragma once
-// The computer player: a static score for positions, the yes/no tests that
-// weed out unwise candidates, and the three choosers (Black's opening,
-// White's opening, every later half-move).
+// Beginner, the game's first computer player: it reads the whole position,
+// looks three half-moves ahead when nothing threatens it, switches to a
+// safety test when the opponent threatens to win, and draws at random among
+// its near-best candidates. Its parts live by concern: the static score in
+// Evaluation, the yes/no tests in CandidateTests, the openings in
+// OpeningChoosers; this class holds the move chooser and the scratch tables
+// they share.
 //
 // The player only chooses: it is handed a candidate list that the caller
 // generated and returns a row number of that list. It never touches a widget;
@@ -23,9 +27,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "ai/CandidateTests.h"
+#include "ai/Evaluation.h"
+#include "ai/OpeningChoosers.h"
+#include "ai/Progress.h"
 #include "engine/Position.h"
 #include "engine/Random.h"
 #include "engine/VortanaEngine.h"
@@ -39,9 +46,6 @@ constexpr int OpponentWins = -110;  // the opponent can win at once
 constexpr int Ignored = -1000;      // an ignored reply, or an empty maximum
 constexpr int Substitute = 111;     // the stand-in reply when none is worth considering
 }  // namespace AiScore
-
-// Called after each candidate is examined (examined, total); (0, total) empties the bar.
-using ProgressCallback = std::function<void(int examined, int total)>;
 
 // Everything ChooseComputerMove needs besides its candidate list.
 struct ChoiceContext {
@@ -61,55 +65,71 @@ void PutRow(const PositionArray& source, int sourceRow, PositionArray& target, i
 class ComputerPlayer {
 public:
     ComputerPlayer();
+    ComputerPlayer(const ComputerPlayer&) = delete;
+    ComputerPlayer& operator=(const ComputerPlayer&) = delete;
 
     // ---- the choosers ------------------------------------------------------
     // Row of `moveList` to play for `side`; 0 when the list holds no
     // candidate (the computer cannot move).
     int ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context);
 
-    // Row of a list from GenerateBlackOpenings; 0 when no row is acceptable.
-    int ChooseBlackOpening(const PositionArray& moveList, RandomSource& random, const ProgressCallback& progress = {});
-    // Row of a list from GenerateWhiteOpenings; 0 when no row is acceptable
-    // (the caller generates again and asks again). `lastHistoryRow` is Black's opening.
+    // The openings, as OpeningChooser makes them.
+    int ChooseBlackOpening(const PositionArray& moveList, RandomSource& random, const ProgressCallback& progress = {}) {
+        return openings_.ChooseBlackOpening(moveList, random, progress);
+    }
     int ChooseWhiteOpening(const PositionArray& moveList, const Position& lastHistoryRow, RandomSource& random,
-                           const ProgressCallback& progress = {});
-    // Generates White's openings from row 0 of `source` (square chosen at
-    // random) and asks ChooseWhiteOpening, at most `maxPasses` times; when no
-    // pass succeeds, the best row of the last list by the same tests without
-    // chance is taken. Returns a row of `moveList`, 0 only when the engine
-    // produced no opening at all.
+                           const ProgressCallback& progress = {}) {
+        return openings_.ChooseWhiteOpening(moveList, lastHistoryRow, random, progress);
+    }
     int ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList, const Position& lastHistoryRow,
                                    RandomSource& random, int maxPasses = DefaultWhiteOpeningPasses,
-                                   const ProgressCallback& progress = {});
+                                   const ProgressCallback& progress = {}) {
+        return openings_.ChooseWhiteOpeningRepeated(source, moveList, lastHistoryRow, random, maxPasses, progress);
+    }
     static constexpr int DefaultWhiteOpeningPasses = 50;
 
-    // ---- evaluation ----------------------------------------------------------
-    void SetPieceWorth(const PositionArray& list, int row);
-    void SetPieceWorth(const Position& position);
+    // ---- evaluation (Evaluation.h) -------------------------------------------
+    void SetPieceWorth(const PositionArray& list, int row) { SetPieceWorth(list.at(static_cast<std::size_t>(row))); }
+    void SetPieceWorth(const Position& position) { pieceWorth_ = PieceWorthFrom(position); }
     int PieceWorth(int piece) const { return pieceWorth_[static_cast<std::size_t>(piece)]; }
-    // Static score of a position for `side`.
-    int EvaluatePosition(const PositionArray& list, int row, Side side) const;
-    int EvaluatePosition(const Position& position, Side side) const;
+    // Static score of a position for `side`, with the worth last set.
+    int EvaluatePosition(const PositionArray& list, int row, Side side) const {
+        return EvaluatePosition(list.at(static_cast<std::size_t>(row)), side);
+    }
+    int EvaluatePosition(const Position& position, Side side) const {
+        return vortana::EvaluatePosition(position, side, pieceWorth_);
+    }
 
-    void FindTopPieces(const PositionArray& list, int row);
-    void FindTopPieces(const Position& position);
-    int StackTop(int square) const { return stackTop_[static_cast<std::size_t>(square)]; }
-    int TopPiece(int square) const { return topPiece_[static_cast<std::size_t>(square)]; }
+    void FindTopPieces(const PositionArray& list, int row) { FindTopPieces(list.at(static_cast<std::size_t>(row))); }
+    void FindTopPieces(const Position& position) { tops_ = vortana::FindTopPieces(position); }
+    int StackTop(int square) const { return tops_.Height[static_cast<std::size_t>(square)]; }
+    int TopPiece(int square) const { return tops_.Piece[static_cast<std::size_t>(square)]; }
 
-    // ---- candidate tests -----------------------------------------------------
-    bool IsIsolatedOnboard(const Position& row) const;
-    bool IsExposedSpecialOnboard(const Position& row);
-    bool IsOnboardUnderEnemy(const Position& row);
-    static bool IsQuietStackMove(const Position& row);
-    bool DeferSpecialOnboard(const Position& row, RandomSource& random) const;
-    static bool RevealsSpecialPiece(const Position& row, const Position& lastHistoryRow);
-    bool IsRefusableTender(const PositionArray& list, int row);
-    static bool IsBadOpeningFace(const Position& row);
-    static bool DeferOpeningSpecial(const Position& row, RandomSource& random);
-    bool IsRiskyWhiteOpening(const PositionArray& list, int row, const Position& lastHistoryRow, RandomSource& random);
-
+    // ---- candidate tests (CandidateTests.h, OpeningChoosers.h) ----------------
+    static bool IsIsolatedOnboard(const Position& row) { return vortana::IsIsolatedOnboard(row); }
+    static bool IsExposedSpecialOnboard(const Position& row) { return vortana::IsExposedSpecialOnboard(row); }
+    static bool IsOnboardUnderEnemy(const Position& row) { return vortana::IsOnboardUnderEnemy(row); }
+    static bool IsQuietStackMove(const Position& row) { return vortana::IsQuietStackMove(row); }
+    static bool DeferSpecialOnboard(const Position& row, RandomSource& random) {
+        return vortana::DeferSpecialOnboard(row, random);
+    }
+    static bool RevealsSpecialPiece(const Position& row, const Position& lastHistoryRow) {
+        return vortana::RevealsSpecialPiece(row, lastHistoryRow);
+    }
+    bool IsRefusableTender(const PositionArray& list, int row) {
+        return vortana::IsRefusableTender(engine_, list, row, answers_);
+    }
+    static bool IsBadOpeningFace(const Position& row) { return vortana::IsBadOpeningFace(row); }
+    static bool DeferOpeningSpecial(const Position& row, RandomSource& random) {
+        return vortana::DeferOpeningSpecial(row, random);
+    }
+    bool IsRiskyWhiteOpening(const PositionArray& list, int row, const Position& lastHistoryRow, RandomSource& random) {
+        return openings_.IsRiskyWhiteOpening(list, row, lastHistoryRow, random);
+    }
     // First non-refusable tender row forcing back the most pieces; 0 for none.
-    int ChooseForcingTender(const PositionArray& moveList);
+    int ChooseForcingTender(const PositionArray& moveList) {
+        return vortana::ChooseForcingTender(engine_, moveList, answers_);
+    }
 
     // ---- inspection (tests, benchmark, diagnostics) ---------------------------
     // Scores and dangers of the latest ChooseComputerMove, rows 1..n.
@@ -120,13 +140,15 @@ public:
     bool StackThreat() const { return stackThreat_; }
     bool Calm() const { return !captureThreat_ && !stackThreat_; }
     // Positions produced by move generation inside the choosers since construction.
-    std::uint64_t Nodes() const { return nodes_; }
+    std::uint64_t Nodes() const { return nodes_ + openings_.Nodes(); }
 
     // The engine instance whose scratch tables the player uses; callers may
     // generate their candidate lists with it.
     VortanaEngine& Engine() { return engine_; }
 
 private:
+    using Filter = std::array<int, PieceCount + 1>;
+
     // Steps of ChooseComputerMove.
     bool IsAceFortress(const Position& last, Side opponent) const;
     void ScanThreats(const PositionArray& working, const Position& last, Side opponent);
@@ -138,23 +160,19 @@ private:
     int Danger(const PositionArray& moveList, int j);
     int ChooseUnderThreat(const PositionArray& moveList);
 
-    int PickOpeningFromPool(RandomSource& random) const;
-
-    void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last,
-                  const std::array<int, PieceCount + 1>& filter, const Position& lastHistoryRow);
+    void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last, const Filter& filter,
+                  const Position& lastHistoryRow);
     int PickFromPool(int n, RandomSource& random);
-    int DeterministicWhiteOpeningFaults(const PositionArray& list, int row, const Position& lastHistoryRow);
 
     VortanaEngine engine_;
+    OpeningChooser openings_{engine_};
     ClockRandom clock_;
-    std::array<int, PieceCount + 1> pieceWorth_{};
-    std::array<int, SquareCount> stackTop_{};
-    std::array<int, SquareCount> topPiece_{};
+    PieceWorthTable pieceWorth_{};
+    TopPieces tops_;
 
     std::vector<int> score_;
     std::vector<int> danger_;
     std::vector<int> replyScore_;
-    std::vector<int> forcing_;
     std::vector<int> pool_;
     PositionArray threats_;
     PositionArray replies_;
