@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "ai/ComputerPlayer.h"
+#include "ai/Knowledge.h"
+#include "ai/LevelThinker.h"
 #include "ai/SelfPlay.h"
 
 namespace vortana {
@@ -12,6 +14,8 @@ constexpr std::uint64_t FirstGameSeed = 20240601;
 constexpr int GameCount = 8;
 constexpr int HalfMovesPerGame = 80;
 constexpr std::uint64_t ChoiceSeed = 7;
+constexpr int SearchEvery = 20;
+constexpr std::uint64_t SearchNodes = 60000;
 }  // namespace
 
 std::vector<BenchmarkPosition> ComputerBenchmarkPositions() {
@@ -51,6 +55,25 @@ ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition
     }
     const auto end = std::chrono::steady_clock::now();
     result.Nodes = player.Nodes() - nodesBefore;
+    result.Milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+    return result;
+}
+
+ComputerBenchmarkResult RunSearchBenchmark() { return RunSearchBenchmark(ComputerBenchmarkPositions()); }
+
+ComputerBenchmarkResult RunSearchBenchmark(const std::vector<BenchmarkPosition>& positions) {
+    ComputerBenchmarkResult result;
+    ThinkingLimits limits;
+    limits.Nodes = SearchNodes;
+    const auto begin = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < positions.size(); i += SearchEvery) {
+        const BenchmarkPosition& p = positions[i];
+        LevelThinker thinker(ComputerLevel::Expert);
+        const LevelChoice choice = thinker.ChooseMove(KnowledgeOf(p.History, p.Chooser), ChoiceSeed, limits);
+        result.Nodes += choice.Nodes;
+        ++result.Choices;
+    }
+    const auto end = std::chrono::steady_clock::now();
     result.Milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
     return result;
 }

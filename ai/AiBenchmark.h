@@ -29,4 +29,9 @@ std::vector<BenchmarkPosition> ComputerBenchmarkPositions();
 ComputerBenchmarkResult RunComputerBenchmark();
 ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition>& positions);
 
+// Expert's search on every twentieth fixed position, from the chooser's
+// knowledge, with a fixed seed and node budget: the same nodes on every run.
+ComputerBenchmarkResult RunSearchBenchmark();
+ComputerBenchmarkResult RunSearchBenchmark(const std::vector<BenchmarkPosition>& positions);
+
 }  // namespace vortana

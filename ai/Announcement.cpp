@@ -88,6 +88,68 @@ std::string ComputerAnnouncement(const PositionArray& history) {
     return text;
 }
 
+std::string DescribeHalfMove(const Position& before, const Position& row, int rowNumber, bool capturesHidden) {
+    const PositionArray pair{Position{}, before, row};
+    const RowKind kind = ClassifyRow(pair, 2);
+    const int p = kind.Piece;
+    const std::string mover = rowNumber % 2 == 0 ? "White" : "Black";
+    const int turned = FlippedPiece(pair, 2);
+    int moved = 0;
+    int captured = 0;
+    std::string names;
+    for (int q = 1; q <= PieceCount; ++q) {
+        if (row[q].MoveType == MoveMoved) ++moved;
+        if (row[q].MoveType == MoveCaptured) {
+            ++captured;
+            names += " - " + PieceName(q);
+        }
+    }
+    switch (kind.Kind) {
+    case RowKindCode::Onboard:
+        return mover + " onboarded a " + FaceName(row[p].Weapon) + " topped piece to the yellow square" +
+               " at a height of " + std::to_string(row[p].Height) + ".";
+    case RowKindCode::Move:
+        if (turned != 0) {
+            return mover + " flipped the " + PieceName(turned) + " and then moved " +
+                   "as shown by the green colored squares.";
+        }
+        return mover + (moved == 1 ? " moved a piece " : " moved a stack ") + "as shown by the green colored squares.";
+    case RowKindCode::Capture: {
+        std::string text =
+            turned != 0 ? mover + " flipped the " + PieceName(turned) + " and then captured " : mover + " captured ";
+        const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
+        if (captured == 1)
+            return text + "one piece on the red square: " + (capturesHidden ? hidden : names.substr(3) + ".");
+        if (captured > 1)
+            return text + std::to_string(captured) +
+                   " pieces on the red square:" + (capturesHidden ? hidden : names + ".");
+        return text;
+    }
+    case RowKindCode::Tender:
+        return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
+    case RowKindCode::Exchange: {
+        const auto list = [&](int first, int last) {
+            std::string given;
+            for (int q = first; q <= last; ++q) {
+                const int type = row[q].MoveType;
+                if (type == MoveTenderReturned || type == MoveAnswerReturned)
+                    given += PieceName(q) + "(" + std::to_string(PieceValue(q)) + " points) ";
+            }
+            return given;
+        };
+        const bool odd = rowNumber % 2 == 1;
+        return std::string("Prisoner Exchange.  ") +
+               (odd ? "White responded to Black's tender with " : "White initiated the exchange with ") + list(13, 24) +
+               ".  " + (odd ? "Black initiated the exchange with " : "Black responded to white's tender with ") +
+               list(1, 12) + ".";
+    }
+    case RowKindCode::Opening:
+        return rowNumber == 1 ? "Black's opening 2-stack." : rowNumber == 2 ? "White's opening 2-stack." : "";
+    case RowKindCode::Nothing: break;
+    }
+    return std::string();
+}
+
 std::string ComputerTenderText(const Position& row, Side localSide) {
     std::string text;
     const int first = FirstPieceOf(localSide);

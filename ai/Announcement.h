@@ -22,6 +22,12 @@ struct RowKind {
 // later decides (the last moved piece is kept).
 RowKind ClassifyRow(const PositionArray& history, int row);
 
+// The description review gives of a half-move, for a row that is not (yet)
+// in the history: `row` would be history row `rowNumber`, following `before`.
+// With `capturesHidden` the captured pieces are not named (as review says it
+// while captures are hidden). No leading spaces.
+std::string DescribeHalfMove(const Position& before, const Position& row, int rowNumber, bool capturesHidden);
+
 // What the computer did in the last history row, as the prompt announces it;
 // empty for a row of any other kind.
 std::string ComputerAnnouncement(const PositionArray& history);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ai/ComputerTurn.h"
+#include "ai/ThinkingClock.h"
 #include "exchange/Exchange.h"
 
 namespace vortana {
@@ -52,7 +53,8 @@ public:
         for (int moveNumber = 1;; ++moveNumber) {
             ComputerTurn turn;
             if (moveNumber <= 2) {
-                turn = ChooseComputerTurn(player_, side, moveNumber, History(), working_, moveList_, random_);
+                turn = ChooseLevelTurn(LevelOf(side), player_, side, moveNumber, History(), working_, moveList_,
+                                       random_, options_.Limits);
             } else if (!ChooseOrdinary(moveNumber, side, turn)) {
                 return game_;
             }
@@ -61,7 +63,15 @@ public:
                 return game_;
             }
             if (!Record(turn, side)) return game_;
-            if (turn.Kind == ComputerTurnKind::Tender && !AnswerTender(Opponent(side))) return game_;
+            if (turn.Kind == ComputerTurnKind::Tender) {
+                bool refused = false;
+                if (!AnswerTender(Opponent(side), refused)) return game_;
+                // A refused tender is gone from the history: the tenderer moves again.
+                if (refused) {
+                    if (game_.Refusals >= options_.MaxRefusals) return game_;
+                    continue;
+                }
+            }
             side = Opponent(side);
             game_.HalfMoves = LastRow(History());
             if (moveNumber >= 3 && Finished()) return game_;
@@ -78,8 +88,36 @@ private:
         return false;
     }
 
+    ComputerLevel LevelOf(Side side) const { return side == Side::Black ? options_.Black : options_.White; }
+
+    // The wall time since `begin`, and the thread's processor time since `cpuBegin`.
+    void Timed(Side side, std::chrono::steady_clock::time_point begin, double cpuBegin) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        game_.ChooseMilliseconds.push_back(ms);
+        game_.SideMilliseconds[static_cast<std::size_t>(SideIndex(side))].push_back(ms);
+        game_.SideCpuMilliseconds[static_cast<std::size_t>(SideIndex(side))].push_back(ThreadCpuMilliseconds() -
+                                                                                       cpuBegin);
+    }
+
     // An ordinary half-move of `side`, timed; a side without a candidate ends the game.
     bool ChooseOrdinary(int moveNumber, Side side, ComputerTurn& turn) {
+        if (LevelOf(side) != ComputerLevel::Beginner) {
+            const auto begin = std::chrono::steady_clock::now();
+            const double cpuBegin = ThreadCpuMilliseconds();
+            turn = ChooseLevelTurn(LevelOf(side), player_, side, moveNumber, History(), working_, moveList_, random_,
+                                   options_.Limits);
+            Timed(side, begin, cpuBegin);
+            if (turn.Kind == ComputerTurnKind::NoMove) {
+                if (LastRow(moveList_) == 0) {
+                    game_.NoMove = true;
+                    game_.HalfMoves = LastRow(History());
+                    return false;
+                }
+                return Fail("half-move " + std::to_string(moveNumber) + ": no candidate was chosen of " +
+                            std::to_string(LastRow(moveList_)));
+            }
+            return true;
+        }
         engine_.GenerateMoves(working_, 0, moveList_, FirstPieceOf(side), LastPieceOf(side),
                               VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, History().back());
         if (options_.BeforeChoice) options_.BeforeChoice(History(), working_, moveList_, side);
@@ -88,9 +126,9 @@ private:
         context.Working = &working_;
         context.Random = &random_;
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadCpuMilliseconds();
         const int row = player_.ChooseComputerMove(moveList_, side, context);
-        const auto end = std::chrono::steady_clock::now();
-        game_.ChooseMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        Timed(side, begin, cpuBegin);
         turn.Candidates = LastRow(moveList_);
         turn.SelectedRow = row;
         if (row == 0 && turn.Candidates == 0) {
@@ -116,13 +154,29 @@ private:
         return true;
     }
 
-    // The other side answers at once and never refuses; the answer takes the
-    // place of the tender row and the tenderer's turn is used up.
-    bool AnswerTender(Side answering) {
-        engine_.ListTenderResponses(History(), LastRow(History()), answers_);
-        int chosen = 0;
-        const int pieces = ChooseTenderAnswer(answers_, chosen);
-        if (pieces == 0 || chosen < 1 || chosen > LastRow(answers_)) {
+    // The other side answers at once: the answer takes the place of the
+    // tender row and the tenderer's turn is used up; a refusal (which only
+    // levels above Beginner make, and only when the rules allow) removes it.
+    bool AnswerTender(Side answering, bool& refused) {
+        const ComputerLevel level = LevelOf(answering);
+        const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadCpuMilliseconds();
+        const TenderAnswer answer = ChooseLevelAnswer(level, answering, History(), answers_, random_, options_.Limits);
+        if (level != ComputerLevel::Beginner) Timed(answering, begin, cpuBegin);
+        if (answer.Refuse) {
+            engine_.ListTenderResponses(History(), LastRow(History()), answers_);
+            if (!CanRefuseTender(TenderPoints(History().back()), engine_.LowestAnswer())) {
+                return Fail("row " + std::to_string(LastRow(History())) +
+                            ": a tender was refused that must be answered");
+            }
+            History().pop_back();
+            LoadWorkingPosition(History(), LastRow(History()), working_, ViewSides{answering, answering});
+            ++game_.Refusals;
+            refused = true;
+            return true;
+        }
+        const int chosen = answer.Row;
+        if (chosen < 1 || chosen > LastRow(answers_)) {
             return Fail("row " + std::to_string(LastRow(History())) + ": no answer to the tender");
         }
         ReplaceLastHistoryRow(answers_, chosen, History(), ViewSides{answering, answering});
