@@ -32,6 +32,10 @@ void AddRecordCommands(CLI::App& app);
 void AddBenchCommand(CLI::App& app);
 // selfplay (the computer player against itself)
 void AddSelfplayCommand(CLI::App& app);
+// choose (a level's half-move in a recorded game)
+void AddChooseCommand(CLI::App& app);
+// match (two levels play a series of games)
+void AddMatchCommand(CLI::App& app);
 // mail new, mail show, mail move (e-mail games through the program's own play flows)
 void AddMailCommands(CLI::App& app);
 

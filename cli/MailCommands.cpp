@@ -12,8 +12,10 @@
 #include <optional>
 #include <sstream>
 
+#include "ai/ComputerTurn.h"
 #include "cli/Commands.h"
 #include "cli/InputText.h"
+#include "cli/LevelOptions.h"
 #include "cli/PositionIO.h"
 #include "play/Game.h"
 #include "play/HalfMoveHand.h"
@@ -363,7 +365,81 @@ struct MoveOptions {
     std::optional<int> Row;
     std::vector<int> Tender, Answer;
     bool Refuse = false, Resign = false;
+    std::optional<ComputerLevel> Computer;
+    std::optional<std::uint64_t> Seed, Nodes;
+    std::optional<int> TimeMs;
 };
+
+// Whether `row` holds a tender of `owner`'s pieces.
+bool TendersOf(const Position& row, Side owner) {
+    for (int p = FirstPieceOf(owner); p <= LastPieceOf(owner); ++p)
+        if (row[p].MoveType == MoveTendered) return true;
+    return false;
+}
+
+// The pieces a row marks with `moveType`, in number order.
+std::vector<int> PiecesMarked(const Position& row, int moveType) {
+    std::vector<int> pieces;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (row[p].MoveType == moveType) pieces.push_back(p);
+    return pieces;
+}
+
+// What the level decides for the local side, entered as the player would:
+// an opening, a half-move, a tender, or the answer to (or refusal of) the
+// opponent's tender.
+void PlayComputer(MailTable& table, const MoveOptions& o) {
+    const GameState& s = table.State();
+    Game& game = table.TheGame();
+    if (!table.MyTurn()) table.RefuseOffTurn();
+    const ComputerLevel level = *o.Computer;
+    std::unique_ptr<RandomSource> random;
+    if (o.Seed)
+        random = std::make_unique<SeededRandom>(*o.Seed);
+    else
+        random = std::make_unique<ClockRandom>();
+    ThinkingLimits limits;
+    limits.Nodes = o.Nodes;
+    limits.Milliseconds = o.TimeMs;
+    const Side side = s.Turn.LocalSide;
+    const std::size_t from = table.View().Messages.size();
+    if (s.Tender.Answering) {
+        PositionArray history = s.GameHistory;
+        if (!TendersOf(history.back(), side)) history.push_back(s.Tender.TenderPosition[0]);
+        PositionArray answers = EmptyPositionArray();
+        const TenderAnswer answer = ChooseLevelAnswer(level, side, history, answers, *random, limits);
+        if (answer.Refuse) {
+            game.Run(Command::RefuseExchange);
+            if (s.Turn.Phase != GamePhase::TenderRefused) table.Refused(from, "The tender was not refused.");
+            return;
+        }
+        if (answer.Row < 1) table.Refused(from, "There is no legal answer to the tender.");
+        table.Hand().PutInTenderBox(PiecesMarked(answers[std::size_t(answer.Row)], MoveAnswerReturned));
+        game.Run(Command::Exchange);
+        if (s.Turn.Phase != GamePhase::ExchangeDone) table.Refused(from, "That answer was not given.");
+        return;
+    }
+    PositionArray moveList = EmptyPositionArray();
+    ComputerPlayer beginner;
+    const ComputerTurn turn = ChooseLevelTurn(level, beginner, side, s.Turn.MoveNumber, s.GameHistory,
+                                              s.WorkingPosition, moveList, *random, limits);
+    if (turn.Kind == ComputerTurnKind::NoMove) table.Refused(from, "There is no legal half-move to make.");
+    const Position chosen = moveList[std::size_t(turn.SelectedRow)];
+    const int rows = s.LastHistoryRow();
+    switch (turn.Kind) {
+    case ComputerTurnKind::BlackOpening:
+    case ComputerTurnKind::WhiteOpening: table.Hand().EnterOpening(chosen); break;
+    case ComputerTurnKind::Tender:
+        table.Hand().PutInTenderBox(PiecesMarked(chosen, MoveTendered));
+        game.Run(Command::Exchange);
+        if (s.Turn.Phase != GamePhase::TenderPending || s.LastHistoryRow() != rows + 1)
+            table.Refused(from, "Those prisoners were not tendered.");
+        return;
+    default: table.Hand().EnterMove(chosen); break;
+    }
+    if (!table.Hand().Entered(chosen) || s.Turn.SideToMove == s.Turn.LocalSide)
+        table.Refused(from, "That half-move was not made.");
+}
 
 void PlayRow(MailTable& table, const MoveOptions& o) {
     const GameState& s = table.State();
@@ -408,6 +484,8 @@ void RunMove(const MoveOptions& o) {
     const int rows = s.LastHistoryRow();
     if (o.Row) {
         PlayRow(table, o);
+    } else if (o.Computer) {
+        PlayComputer(table, o);
     } else if (!o.Tender.empty()) {
         if (!table.MyTurn()) table.RefuseOffTurn();
         if (s.Tender.Answering) table.Refused(from, "You must answer your opponent's tender first.");
@@ -459,7 +537,12 @@ void AddMove(CLI::App* mail) {
         ->check(CLI::Range(1, 24));
     group->add_flag("--refuse", o->Refuse, "refuse the tender");
     group->add_flag("--resign", o->Resign, "resign the game");
+    AddLevelOption(group, "--computer", o->Computer,
+                   "let the computer make your half-move at this level, from what your side knows only (it "
+                   "also tenders, answers and refuses tenders)");
     group->require_option(1);
+    cmd->add_option("--seed", o->Seed, "with --computer: seed of its chance (default: the clock)");
+    AddBudgetOptions(cmd, o->Nodes, o->TimeMs);
     cmd->add_option("--comment", o->Comment, "comments for your opponent");
     cmd->add_option("--out", o->Out, "the record file to write")->required();
     cmd->callback([o] { RunMove(*o); });

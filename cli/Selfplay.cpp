@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "ai/SelfPlay.h"
 #include "cli/Commands.h"
 #include "cli/InputText.h"
+#include "cli/LevelOptions.h"
+#include "cli/SelfplayRecords.h"
 #include "engine/VortanaEngine.h"
 #include "records/GameRecord.h"
 
@@ -27,50 +30,18 @@ struct SelfplayOptions {
     int Games = 10;
     std::uint64_t Seed = 1;
     int MaxMoves = 300;
+    ComputerLevel Level = ComputerLevel::Beginner;
+    std::optional<std::uint64_t> Nodes;
+    std::optional<int> TimeMs;
 };
-
-// Writes the failed game where it can be replayed; returns the file name.
-std::string WriteFailedGame(const SelfPlayGame& game) {
-    const std::string base = "selfplay-failure-seed-" + std::to_string(game.Seed);
-    GameRecord record;
-    record.GameName = "Selfplay seed " + std::to_string(game.Seed);
-    record.WhiteName = "Computer White";
-    record.BlackName = "Computer Black";
-    record.Type = GameType::Review;
-    record.Phase = GamePhase::Playing;
-    record.Comments = game.Failure;
-    record.History = game.History;
-    std::string text;
-    std::string name = base + ".vor";
-    try {
-        text = WriteGameRecord(record);
-    } catch (const VortanaError&) {
-        // A row too broken to be written as a record: keep the raw fields instead.
-        name = base + ".txt";
-        std::ostringstream raw;
-        for (int row = 1; row <= LastRow(game.History); ++row) {
-            const Position& p = game.History[static_cast<std::size_t>(row)];
-            for (int n = 1; n <= PieceCount; ++n) {
-                const PieceRecord& r = p[n];
-                raw << (n > 1 ? " " : "") << r.Square << ' ' << r.Height << ' ' << r.Prisoner << ' ' << r.Army << ' '
-                    << r.Weapon << ' ' << r.MoveType << ' ' << r.Revealed;
-            }
-            raw << '\n';
-        }
-        text = raw.str();
-    }
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-    if (!out) throw VortanaError(ErrorNumber::InvalidArgument, "cannot write " + name);
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(name, error);
-    return error ? name : full.string();
-}
 
 void RunSelfplay(const SelfplayOptions& options) {
     ComputerPlayer player;
     SelfPlayOptions play;
     play.MaxHalfMoves = options.MaxMoves;
+    play.Black = play.White = options.Level;
+    play.Limits.Nodes = options.Nodes;
+    play.Limits.Milliseconds = options.TimeMs;
 
     std::array<int, 5> wins{};
     int unfinished = 0;
@@ -82,7 +53,7 @@ void RunSelfplay(const SelfplayOptions& options) {
         const SelfPlayGame game = PlaySelfPlayGame(player, seed, play);
         if (!game.Failure.empty()) {
             std::cout.flush();
-            const std::string file = WriteFailedGame(game);
+            const std::string file = WriteFailedGame(game, "selfplay-failure-seed-" + std::to_string(game.Seed));
             std::cerr << "vortana-cli: game " << k << " (seed " << seed << ") failed: " << game.Failure
                       << "; the game is in " << PrintableText(file) << '\n';
             throw CommandStatus{FailureStatus};
@@ -115,9 +86,9 @@ void RunSelfplay(const SelfplayOptions& options) {
     summary << "summary: " << options.Games << " games; result 1: " << wins[1] << ", result 2: " << wins[2]
             << ", result 3: " << wins[3] << ", result 4: " << wins[4] << ", unfinished: " << unfinished;
     if (stuck > 0) summary << " (" << stuck << " with no move left)";
-    summary << "; mean length " << static_cast<double>(totalHalfMoves) / options.Games
-            << " half-moves; ChooseComputerMove median " << median << " ms, max " << slowest << " ms over "
-            << times.size() << " choices\n";
+    summary << "; mean length " << static_cast<double>(totalHalfMoves) / options.Games << " half-moves; "
+            << (options.Level == ComputerLevel::Beginner ? "ChooseComputerMove" : "thinking") << " median " << median
+            << " ms, max " << slowest << " ms over " << times.size() << " choices\n";
     std::cout << summary.str();
 }
 
@@ -135,6 +106,8 @@ void AddSelfplayCommand(CLI::App& app) {
     command->add_option("--seed", options->Seed, "base seed S; game K uses S+K");
     command->add_option("--max-moves", options->MaxMoves, "a game still running at this many half-moves is unfinished")
         ->check(CLI::Range(3, MaxHistoryRows));
+    AddLevelOption(command, options->Level, "the level both sides play at");
+    AddBudgetOptions(command, options->Nodes, options->TimeMs);
     command->callback([options] { RunSelfplay(*options); });
 }
 

@@ -31,12 +31,20 @@ int main(int argc, char** argv) {
         "with its seven fields Square Height Prisoner Army Weapon MoveType Revealed. Output rows are one "
         "position per line. Run 'vortana-cli COMMAND --help' for the options of a command.\n\n"
         "Exit status: 0 done; 1 the command ran and reports a failure (check: a breach or an illegal half-move; "
-        "selfplay: a failed game); 2 a usage error or input that was refused.");
+        "selfplay and match: a failed game; choose: a record that fails its checks, a game that is over or a side "
+        "without a legal half-move; mail: a half-move the game refused); 2 a usage error or input that was "
+        "refused.\n\n"
+        "The computer levels: beginner (the game's first computer, which reads the whole position), intermediate "
+        "and expert (which decide from what their side can know). Without --nodes or --time-ms each thinks with "
+        "its default budget: about 0.2 s (intermediate) and 1.5 s (expert) per half-move on one core, never "
+        "more than 4 s.");
     app.require_subcommand(1);
     AddEngineCommands(app);
     AddRecordCommands(app);
     AddBenchCommand(app);
     AddSelfplayCommand(app);
+    AddChooseCommand(app);
+    AddMatchCommand(app);
     AddMailCommands(app);
 
     try {

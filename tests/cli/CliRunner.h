@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ struct RunResult {
     bool Signaled = false;
     std::string Out;
     std::string Err;
+    long MaxResidentKb = 0;  // the tool's peak memory
 };
 
 inline std::string ReadAll(const std::string& path) {
@@ -63,11 +65,13 @@ inline RunResult RunCli(const std::vector<std::string>& args, const std::string&
         return result;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     result.Signaled = WIFSIGNALED(status);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.Out = ReadAll(outPath);
     result.Err = ReadAll(errPath);
+    result.MaxResidentKb = usage.ru_maxrss;
     return result;
 }
 
