@@ -83,7 +83,7 @@ public:
             budget_.Deadline = start_ + *timeLimit_;
         } else {
             budget_.NodeLimit = DefaultNodeBudget(level);
-            budget_.Deadline = start_ + std::chrono::milliseconds(DefaultGuardMilliseconds);
+            if (limits.ClockGuard) budget_.Deadline = start_ + std::chrono::milliseconds(DefaultGuardMilliseconds);
         }
     }
 

@@ -38,6 +38,10 @@ std::optional<ComputerLevel> LevelFromName(std::string_view name);
 struct ThinkingLimits {
     std::optional<std::uint64_t> Nodes;  // exactly this many nodes at most: repeatable
     std::optional<int> Milliseconds;     // this long by the clock
+    // With the default budget, whether the clock guard may end the thinking
+    // early. A match between levels turns it off, so that its games repeat
+    // whatever the load of the machine.
+    bool ClockGuard = true;
 };
 
 // The node budget a level thinks with by default, and the clock guard that goes with it.

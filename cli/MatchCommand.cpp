@@ -129,6 +129,8 @@ void RunMatch(const MatchOptions& o) {
             play.Black = APlaysBlack(k) ? o.A : o.B;
             play.White = APlaysBlack(k) ? o.B : o.A;
             play.Limits = LimitsFrom(o.Nodes, o.TimeMs);
+            // The default budgets without the clock guard: the games repeat on any machine.
+            play.Limits.ClockGuard = false;
             SelfPlayGame game;
             try {
                 game = PlaySelfPlayGame(player, o.Seed + static_cast<std::uint64_t>(k), play);
@@ -230,6 +232,9 @@ void AddMatchCommand(CLI::App& app) {
     cmd->add_option("--games", o->Games, "number of games")->required()->check(CLI::Range(1, 1000000));
     cmd->add_option("--seed", o->Seed, "base seed S; game K uses S+K")->required();
     AddBudgetOptions(cmd, o->Nodes, o->TimeMs);
+    cmd->footer(
+        "Without --nodes or --time-ms each level thinks with its own default node budget, and the clock guard "
+        "that stops it early on a busy machine is off: a match repeats exactly, whatever the load and --jobs.");
     cmd->add_option("--jobs", o->Jobs,
                     "play J games at once, one per core; with --nodes the results do not depend on J")
         ->check(CLI::Range(1, 64));
