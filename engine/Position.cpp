@@ -86,6 +86,11 @@ bool IsPerimeter(int square) {
     return square >= 0 && square < SquareCount && square != 5 && square != 6 && square != 9 && square != 10;
 }
 
+std::string SquareName(int square) {
+    if (square < 0 || square >= SquareCount) return std::string();
+    return {char('A' + square % 4), char('1' + square / 4)};
+}
+
 bool SameMoveFields(const Position& a, const Position& b) {
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& x = a[p];

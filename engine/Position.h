@@ -99,6 +99,10 @@ bool HasFace(int piece, int face);
 // The perimeter squares in the order the opening walks them.
 constexpr std::array<int, 12> PerimeterOrder{0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4};
 bool IsPerimeter(int square);
+// A square as players name it: its column A..D from the left, then its rank
+// 1..4 from the bottom, so square 0 is "A1" and square 15 "D4". Empty for a
+// number that is no square.
+std::string SquareName(int square);
 
 // The starting position (every piece in reserve, showing its start face).
 Position InitialPosition();

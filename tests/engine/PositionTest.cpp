@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "engine/VortanaEngine.h"
 #include "tests/support/Board.h"
@@ -66,6 +67,14 @@ TEST(Pieces, StartingPosition) {
         EXPECT_EQ(a[0][j], (PieceRecord{16, 0, 25, 12, StartFace(j), 13, 0}));
     }
     EXPECT_TRUE(IsPerimeter(0) && IsPerimeter(4) && !IsPerimeter(5) && !IsPerimeter(10) && !IsPerimeter(16));
+}
+
+TEST(Squares, NamedByColumnFromTheLeftAndRankFromTheBottom) {
+    const std::pair<int, const char*> names[] = {
+        {0, "A1"},  {1, "B1"},  {3, "D1"},  {4, "A2"}, {6, "C2"}, {8, "A3"},
+        {11, "D3"}, {12, "A4"}, {15, "D4"}, {-1, ""},  {16, ""},  {99, ""},
+    };
+    for (const auto& [square, name] : names) EXPECT_EQ(SquareName(square), name) << square;
 }
 
 namespace {

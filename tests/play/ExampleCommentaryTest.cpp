@@ -1,6 +1,7 @@
 // The example game and its commentary tell the same story: wherever a
 // commentary names a square, a piece, a face, a capture, a drop-off, a pin,
-// a threat or a bluff, the built-in game shows it in that row.
+// a threat or a bluff, the built-in game shows it in that row. Squares are
+// named as the board's coordinates name them (SquareName).
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@
 
 namespace vortana {
 namespace {
-
-// Squares as the commentary names them: columns A..D from the left, ranks
-// 1..4 from the bottom (square 0 is A1, square 15 is D4).
-std::string SquareName(int square) {
-    return std::string(1, static_cast<char>('A' + square % 4)) + std::to_string(square / 4 + 1);
-}
 
 // Whether `side`, moving next from `row`, has a result that captures a piece
 // standing on `square`.

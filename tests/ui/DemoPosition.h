@@ -101,4 +101,26 @@ inline void LoadDemoGameBlackToMove(Game& game) {
     PutHistory(game, std::move(history));
 }
 
+// A late position with tall stacks, Black (at the screen) to move: ten
+// pieces on B3 under Black's Ace, seven on C2 under White's Twister, five on
+// D4 under a White Red, and single pieces on A1 and D1.
+inline void LoadTallStackGame(Game& game) {
+    Position p = InitialPosition();
+    testing::Stack(p, 9, {21, 9, 22, 10, 17, 11, 23, 12, 19, 13});
+    testing::Stack(p, 6, {24, 7, 20, 8, 18, 4, 2});
+    testing::Stack(p, 15, {14, 1, 16, 3, 5});
+    testing::Place(p, 15, 0, 1, FaceBlank);
+    testing::Place(p, 6, 3, 1);
+    p[1].Weapon = FaceBlue;
+    p[13].Weapon = FaceRed;
+    // Two rows, so that Black moves next.
+    PositionArray history = EmptyPositionArray();
+    history.push_back(p);
+    history.push_back(p);
+    PutHistory(game, std::move(history));
+    game.Context().SetPrompt(std::string("Tall stacks close up to stay inside their squares.  ") +
+                             "The letters under the board and the numbers beside it name the squares: " +
+                             "Black's Ace tops ten pieces on B3.");
+}
+
 }  // namespace vortana::ui::test

@@ -403,8 +403,58 @@ private slots:
                 const PieceSprite& ace = window->Board().FaceSprites()(17);
                 QVERIFY(ace.OnScreen());
                 QCOMPARE(ace.Left(), layout::SquareRect(square).Left + (square / 4 % 2 == 1 ? 200 : 67));
-                QCOMPARE(ace.Top(), layout::SquareRect(square).Top +
-                                        int(std::lround(0.6 * layout::SquareWidthDesign - level * layout::LevelStep)));
+                // The Ace tops its stack of `level` pieces.
+                QCOMPARE(ace.Top(), layout::SquareRect(square).Top + layout::StackBaseTop -
+                                        (level - 1) * layout::StackLevelStep(level));
+            }
+        }
+    }
+
+    // Stacks of every height, on a plain row and on a staggered one: every
+    // piece lies inside its square, each level above the one below it, and
+    // the player holds the top piece where it is drawn.
+    void tallStacksStayInsideTheirSquare() {
+        // Black and White in turn under Black's Ace.
+        const int under[PieceCount - 1] = {21, 9, 22, 10, 23, 11, 24, 12, 14, 1, 15, 2,
+                                           16, 3, 17, 4,  18, 5,  19, 6,  20, 7, 8};
+        for (int height = 1; height <= PieceCount; ++height) {
+            for (int square : {0, 4, 13}) {
+                PositionDrawing d;
+                for (int level = 1; level <= height; ++level) {
+                    const int piece = level == height ? 13 : under[level - 1];
+                    PieceDrawing& pd = d.Pieces[std::size_t(piece)];
+                    pd.Place = PiecePlace::Board;
+                    pd.Square = square;
+                    pd.Level = level;
+                    pd.Face = level == height ? FaceRed : StartFace(piece);
+                    pd.HiddenFace = level != height;
+                    pd.Draggable = level == height;
+                }
+                window->Board().DrawPosition(d);
+                const TwipRect inside = layout::SquareRect(square);
+                int above = inside.Bottom() + 1;
+                for (int level = 1; level <= height; ++level) {
+                    int piece = 0;
+                    for (int p = 1; p <= PieceCount; ++p)
+                        if (d.Pieces[std::size_t(p)].Level == level) piece = p;
+                    const PieceDrawing& pd = d.Pieces[std::size_t(piece)];
+                    const int slot = DisplaySlot(piece, pd.Face);
+                    const PieceSprite& sprite =
+                        pd.HiddenFace ? window->Board().HiddenSprites()(slot) : window->Board().FaceSprites()(slot);
+                    const TwipRect r = sprite.Place();
+                    const QString where =
+                        QStringLiteral("height %1, square %2, level %3").arg(height).arg(square).arg(level);
+                    QVERIFY2(sprite.OnScreen(), qPrintable(where));
+                    QVERIFY2(r.Left >= inside.Left && r.Right() <= inside.Right() && r.Top >= inside.Top &&
+                                 r.Bottom() <= inside.Bottom(),
+                             qPrintable(where));
+                    QVERIFY2(r.Top < above, qPrintable(where));
+                    above = r.Top;
+                }
+                const int top = DisplaySlot(13, FaceRed);
+                const TwipRect ace = window->Board().FaceSprites()(top).Place();
+                QCOMPARE(window->Board().LabelPlace(top),
+                         QPoint(ace.Left + layout::LabelOffsetX, ace.Top + layout::LabelOffsetY));
             }
         }
     }

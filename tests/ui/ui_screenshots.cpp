@@ -1,11 +1,13 @@
 // Pictures of the main window: the default game at start, a middle-game
 // position, the onboarding dialog open over it, the board with Show Legal
-// Moves while the Ace is dragged, the example game's question of the side to
-// view from, and the example game at Black's winning half-move.
+// Moves while the Ace is dragged, the board with its coordinates and tall
+// stacks, the example game's question of the side to view from, and the
+// example game at Black's winning half-move.
 // `ui_screenshots --out DIR [--width W]` saves default-game.png,
-// middle-game.png, onboard-over-window.png, legal-moves.png,
+// middle-game.png, onboard-over-window.png, legal-moves.png, tall-stacks.png,
 // example-side-question.png and example-game.png into DIR (docs/ keeps them
-// for the README); on a screen of twice the pixel density (QT_SCALE_FACTOR=2) it saves only the dialog's
+// for the README); on a screen of twice the pixel density (QT_SCALE_FACTOR=2)
+// it saves only the dialog's
 // picture, as onboard-over-window-2x.png. Without arguments it draws them
 // into a scratch folder and checks that they hold what they should.
 
@@ -126,6 +128,37 @@ QImage ShootExampleAtTheWin(MainWindow& window, QImage& question, bool& blackOff
     return Shoot(window);
 }
 
+// The board alone, with its coordinates, in a position of tall stacks.
+QImage ShootTallStacks(MainWindow& window) {
+    test::LoadTallStackGame(window.GameFlow());
+    const QImage shot = Shoot(window);
+    const TwipRect board{layout::Border[3].Left, layout::Border[2].Top,
+                         layout::Border[1].Right() - layout::Border[3].Left,
+                         layout::Border[0].Bottom() - layout::Border[2].Top};
+    const QRect area =
+        window.Scale().Map(board).adjusted(-8, -8, 8, 8).translated(window.Surface()->mapTo(&window, QPoint(0, 0)));
+    const double ratio = shot.devicePixelRatio();
+    QImage cut = shot.copy(QRect((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()));
+    cut.setDevicePixelRatio(ratio);
+    return cut;
+}
+
+// Every piece of the tall stacks lies inside its square.
+bool CheckTallStacks(const QImage& shot, MainWindow& window) {
+    if (shot.isNull()) return Fail("no picture of the tall stacks");
+    for (int slot = 1; slot <= SpriteCollection::Count; ++slot) {
+        for (const PieceSprite* sprite : {&window.Board().FaceSprites()(slot), &window.Board().HiddenSprites()(slot)}) {
+            if (!sprite->OnScreen()) continue;
+            const TwipRect r = sprite->Place();
+            const int square = SquareAt(r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
+            if (square == OffBoard) continue;  // the reserve
+            const TwipRect sq = layout::SquareRect(square);
+            if (r.Top < sq.Top || r.Bottom() > sq.Bottom()) return Fail("a piece of a tall stack leaves its square");
+        }
+    }
+    return true;
+}
+
 bool CheckExample(const QImage& shot, const QImage& question, bool blackOffered, const MainWindow& window) {
     if (question.isNull()) return Fail("no picture of the side question");
     if (!blackOffered) return Fail("the side question offers no side, or asks for a password");
@@ -183,17 +216,19 @@ int main(int argc, char* argv[]) {
     QImage question;
     bool blackOffered = false;
     const QImage example = ShootExampleAtTheWin(window, question, blackOffered);
+    const bool exampleShown = CheckExample(example, question, blackOffered, window);
+
+    const QImage tall = ShootTallStacks(window);
+    const bool tallInside = CheckTallStacks(tall, window);
 
     if (!start.save(dir + "/default-game.png") || !middle.save(dir + "/middle-game.png") ||
         !dialogShot.save(dir + "/onboard-over-window.png") || !legal.save(dir + "/legal-moves.png") ||
-        !example.save(dir + "/example-game.png") || !question.save(dir + "/example-side-question.png"))
+        !tall.save(dir + "/tall-stacks.png") || !example.save(dir + "/example-game.png") ||
+        !question.save(dir + "/example-side-question.png"))
         return Fail("cannot save"), 1;
     std::printf(
-        "saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png, "
+        "saved default-game.png, middle-game.png, onboard-over-window.png, legal-moves.png, tall-stacks.png, "
         "example-side-question.png and example-game.png in %s (%dx%d)\n",
         qPrintable(dir), start.width(), start.height());
-    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) &&
-                   CheckExample(example, question, blackOffered, window)
-               ? 0
-               : 1;
+    return Check(start, middle, window) && CheckLegalMoves(legal, tinted, window) && exampleShown && tallInside ? 0 : 1;
 }

@@ -172,6 +172,53 @@ private slots:
         }
     }
 
+    // The letters under the board and the numbers beside it name each square
+    // as the commentary and the descriptions do (square 0 is A1, bottom left),
+    // on the frame, outside every square, and they are painted.
+    void coordinatesNameEverySquare() {
+        const auto names = BoardSurface::Coordinates();
+        const TwipRect frame{layout::Border[3].Left, layout::Border[2].Top,
+                             layout::Border[1].Right() - layout::Border[3].Left,
+                             layout::Border[0].Bottom() - layout::Border[2].Top};
+        for (const BoardSurface::Coordinate& c : names) {
+            QVERIFY(c.Place.Left >= frame.Left && c.Place.Right() <= frame.Right() && c.Place.Top >= frame.Top &&
+                    c.Place.Bottom() <= frame.Bottom());
+            for (int k = 0; k < SquareCount; ++k) {
+                const TwipRect sq = layout::SquareRect(k);
+                const bool apart = c.Place.Right() <= sq.Left || c.Place.Left >= sq.Right() ||
+                                   c.Place.Bottom() <= sq.Top || c.Place.Top >= sq.Bottom();
+                QVERIFY2(apart, qPrintable(c.Text));
+            }
+        }
+        for (int k = 0; k < SquareCount; ++k) {
+            const TwipRect sq = layout::SquareRect(k);
+            const double cx = sq.Left + sq.Width / 2.0, cy = sq.Top + sq.Height / 2.0;
+            QString column, rank;
+            for (const BoardSurface::Coordinate& c : names) {
+                if (c.Place.Top >= layout::BoardBottom && c.Place.Left < cx && cx < c.Place.Right()) column += c.Text;
+                if (c.Place.Right() <= layout::BoardLeft && c.Place.Top < cy && cy < c.Place.Bottom()) rank += c.Text;
+            }
+            QCOMPARE(column + rank, QString::fromStdString(SquareName(k)));
+        }
+
+        BoardSurface surface;
+        surface.resize(880, 600);
+        surface.SetScale(FitWindow(surface.size()));
+        const QImage shot = surface.grab().toImage();
+        for (const BoardSurface::Coordinate& c : names) {
+            const QRect r = surface.Scale().Map(c.Place);
+            int written = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor px(shot.pixel((QPointF(x, y) * shot.devicePixelRatio()).toPoint()));
+                    written += std::abs(px.red() - colour::Coordinate.red()) < 40 &&
+                               std::abs(px.green() - colour::Coordinate.green()) < 40 &&
+                               std::abs(px.blue() - colour::Coordinate.blue()) < 40;
+                }
+            QVERIFY2(written >= 4, qPrintable(c.Text));
+        }
+    }
+
     void scaleMapsTheDesign() {
         const TwipScale design = FitWindow(QSize(880, 600));
         QCOMPARE(design.PixelsPerTwip(), 1.0 / 15);

@@ -51,6 +51,8 @@ QString WebAddressText();
 namespace colour {
 inline const QColor Window{192, 192, 192};
 inline const QColor Border{150, 0, 0};
+inline const QColor BoardEdge{96, 64, 40};
+inline const QColor Coordinate{255, 236, 190};
 inline const QColor Highlight{128, 0, 128};
 inline const QColor SquareWhite{255, 255, 255};
 inline const QColor SquareYellow{255, 255, 150};

@@ -106,18 +106,47 @@ void BoardSurface::SetOutline(int square) {
     UpdateEdges(outline_);
 }
 
+std::array<BoardSurface::Coordinate, 8> BoardSurface::Coordinates() {
+    std::array<Coordinate, 8> names;
+    for (int i = 0; i < 4; ++i) {
+        // The bottom row (squares 0..3) names the columns, the left column
+        // (squares 0, 4, 8, 12) the ranks.
+        names[std::size_t(i)] = {QString::fromStdString(SquareName(i)).left(1), layout::ColumnName(i)};
+        names[std::size_t(4 + i)] = {QString::fromStdString(SquareName(4 * i)).mid(1), layout::RankName(i)};
+    }
+    return names;
+}
+
+void BoardSurface::PaintCoordinates(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(scale_.Font(layout::FontCoordinate, true));
+    p.setPen(colour::Coordinate);
+    for (const Coordinate& c : Coordinates()) p.drawText(scale_.MapF(c.Place), Qt::AlignCenter, c.Text);
+    p.restore();
+}
+
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), colour::Window);
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    // Frame of the board.
+    // Frame of the board, its band wide enough for the coordinates, and a
+    // dark edge round the squares.
     for (const TwipRect& b : layout::Border) p.fillRect(scale_.MapF(b), colour::Border);
-    // The ground inside the frame, so that the squares sit on a dark board.
     p.fillRect(scale_.MapF({layout::Border[3].Right(), layout::Border[2].Bottom(),
                             layout::Border[1].Left - layout::Border[3].Right(),
                             layout::Border[0].Top - layout::Border[2].Bottom()}),
-               QColor(96, 64, 40));
+               colour::Border);
+    {
+        const double edge = scale_.PixelWidth(layout::BoardEdgePixels);
+        p.fillRect(scale_
+                       .MapF({layout::BoardLeft, layout::BoardTop, layout::BoardRight - layout::BoardLeft,
+                              layout::BoardBottom - layout::BoardTop})
+                       .adjusted(-edge, -edge, edge, edge),
+                   colour::BoardEdge);
+    }
+    PaintCoordinates(p);
 
     // Squares, from 15 down to 0, black one-pixel outline.
     const double outlineWidth = scale_.PixelWidth(layout::SquareOutlinePixels);

@@ -1,10 +1,13 @@
 #pragma once
 // The window's drawing surface: grey ground, the board's frame and squares,
 // the outline of the square under a dragged piece, the tints of the squares
-// it can legally reach (Show Legal Moves), the decorative frame lines and the
-// title image. Every control of the main window is a child of it.
+// it can legally reach (Show Legal Moves), the coordinates round the board,
+// the decorative frame lines and the title image. Every control of the main
+// window is a child of it.
 
 #include <QColor>
+#include <QPainter>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -45,11 +48,20 @@ public:
     // The four edge lines of a square: bottom, top, left, right.
     static std::array<int, 4> EdgesOfSquare(int square);
 
+    // The names written round the board: the columns' letters under it, then
+    // the ranks' numbers beside it, each centred in its place on the frame.
+    struct Coordinate {
+        QString Text;
+        TwipRect Place;
+    };
+    static std::array<Coordinate, 8> Coordinates();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRectF EdgeRect(int line) const;
+    void PaintCoordinates(QPainter& p) const;
     void UpdateEdges(int square);
 
     TwipScale scale_;

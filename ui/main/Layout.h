@@ -51,6 +51,18 @@ constexpr int GridLineX(int i) {  // i = 0..4, left to right
 constexpr int GridLineY(int j) {  // j = 0..4, bottom to top
     return j == 0 ? BoardBottom - 7 : (j == 4 ? BoardTop + 7 : SquareRect(4 * (j - 1)).Top + 7);
 }
+// The coordinates: the columns A..D under the board and the ranks 1..4
+// beside it, each written in the band of frame between its squares and the
+// frame's outer edge.
+constexpr TwipRect ColumnName(int column) {  // column 0..3, left to right
+    return {SquareRect(column).Left, BoardBottom, SquareWidthDesign, Border[0].Bottom() - BoardBottom};
+}
+constexpr TwipRect RankName(int rank) {  // rank 0..3, bottom to top
+    return {Border[3].Left, SquareRect(4 * rank).Top, BoardLeft - Border[3].Left, SquareHeightDesign};
+}
+// The dark line that edges the squares inside the frame.
+constexpr int BoardEdgePixels = 2;
+
 constexpr int HighlightPixels = 3;
 constexpr int SquareOutlinePixels = 1;
 
@@ -67,6 +79,18 @@ constexpr int LabelOffsetX = (FaceWidth - LabelWidth) / 2;
 constexpr int LabelOffsetY = (FaceHeight - LabelHeight) / 2;
 // Vertical step between the levels of a stack: 40 % of a face picture.
 constexpr int LevelStep = (FaceHeight * 40 + 50) / 100;
+// Where the bottom piece of a stack starts, below its square's top, and the
+// least room kept above the top piece of a tall stack.
+constexpr int StackBaseTop = (SquareWidthDesign * 60 + 50) / 100 - LevelStep;
+constexpr int StackHeadroom = 30;
+// The step between levels in a stack of `count` pieces: the design's step
+// while the stack fits its square, closer for a taller one, so that the top
+// piece of a stack of any height stays inside the square.
+constexpr int StackLevelStep(int count) {
+    if (count < 2) return LevelStep;
+    const int fitting = (StackBaseTop - StackHeadroom) / (count - 1);
+    return fitting < LevelStep ? fitting : LevelStep;
+}
 
 // Where pictures that are not part of the shown position wait, unseen.
 constexpr int ParkLeft = 13320;
@@ -141,6 +165,7 @@ constexpr int FontSmall = 150;
 constexpr int FontButton = 165;
 constexpr int FontSlogan = 210;
 constexpr int FontQuestion = 480;
+constexpr int FontCoordinate = 165;
 
 }  // namespace layout
 }  // namespace vortana::ui

@@ -68,13 +68,14 @@ std::vector<int> StackPaintingOrder(const PositionDrawing& d) {
     return board;
 }
 
-// The top-left corner of a piece in a stack; alternate rows are staggered.
-QPoint StackPlace(const PieceDrawing& pd) {
+// The top-left corner of a piece in a stack of `count` pieces; alternate
+// rows are staggered, and a tall stack closes up to stay inside its square.
+QPoint StackPlace(const PieceDrawing& pd, int count) {
     using namespace layout;
     const TwipRect sq = SquareRect(pd.Square);
     const bool staggered = (pd.Square / 4) % 2 == 1;
     return QPoint(sq.Left + int(std::lround((staggered ? 0.15 : 0.05) * SquareWidthDesign)),
-                  sq.Top + int(std::lround(0.6 * SquareWidthDesign - pd.Level * LevelStep)));
+                  sq.Top + StackBaseTop - (pd.Level - 1) * StackLevelStep(count));
 }
 
 // Runs a gesture's handler; a failure goes to the error report.
@@ -183,10 +184,18 @@ void PieceBoard::DrawPosition(const PositionDrawing& d) {
             ShowAt(slot, *place, pd.Draggable);
     }
     ShowPrisonerCaptions(d);
-    for (int p : StackPaintingOrder(d)) {
+    const std::vector<int> stacked = StackPaintingOrder(d);
+    // The highest level on each square: what the stack must fit.
+    std::array<int, SquareCount> stackHeight{};
+    for (int p : stacked) {
+        const PieceDrawing& pd = d.Pieces[std::size_t(p)];
+        int& height = stackHeight[std::size_t(pd.Square)];
+        height = std::max(height, pd.Level);
+    }
+    for (int p : stacked) {
         const PieceDrawing& pd = d.Pieces[std::size_t(p)];
         const int slot = DisplaySlot(p, pd.Face);
-        const QPoint at = StackPlace(pd);
+        const QPoint at = StackPlace(pd, stackHeight[std::size_t(pd.Square)]);
         if (pd.HiddenFace) {
             ParkLabel(slot);
             hiddenSprites_(slot).Move(at.x(), at.y());
