@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "DemoPosition.h"
 #include "UiTestSupport.h"
@@ -287,6 +289,102 @@ private slots:
                 QVERIFY2(!(w && w->isEnabled()) && !(a && a->isEnabled()), ControlName(c));
             }
         }
+    }
+
+    // The File, Edit and Help items a desktop gives standard keys carry them
+    // (shown in the menus); Copy and Paste of the record leave Ctrl+C and
+    // Ctrl+V to the comments box.
+    void menuItemsCarryTheStandardKeys() {
+        const std::pair<Control, QKeySequence> keys[] = {
+            {Control::StartNewGameItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {Control::LoadGameItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {Control::SaveGameItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {Control::SaveGameAsItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {Control::ExitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {Control::DoMoveOverItem, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {Control::InfoItem, QKeySequence(Qt::Key_F1)},
+        };
+        for (const auto& [control, key] : keys) {
+            QAction* item = window->Controls().MenuAction(control);
+            QVERIFY2(item->shortcuts().contains(key), ControlName(control));
+            QCOMPARE(item->shortcut(), key);  // the one the menu shows
+            QCOMPARE(item->shortcutContext(), Qt::WindowShortcut);
+        }
+        for (Control c : {Control::CopyGameItem, Control::PasteGameItem})
+            QVERIFY2(window->Controls().MenuAction(c)->shortcuts().isEmpty(), ControlName(c));
+    }
+
+    // A key runs its item's command through the same path as a click, and
+    // does nothing while the item is disabled.
+    void keysRunTheirItemsCommands() {
+        QSignalSpy ran(window.get(), &MainWindow::CommandRun);
+        MessageCatcher catcher;
+        catcher.CancelDialogs = true;
+        const std::tuple<Qt::Key, Qt::KeyboardModifiers, Command> presses[] = {
+            {Qt::Key_F1, Qt::NoModifier, Command::ShowInformation},
+            {Qt::Key_N, Qt::ControlModifier, Command::StartNewGame},
+            {Qt::Key_O, Qt::ControlModifier, Command::LoadGame},
+            {Qt::Key_Z, Qt::ControlModifier, Command::DoMoveOver},
+        };
+        for (const auto& [key, modifiers, command] : presses) {
+            ran.clear();
+            // A dialog that closed leaves no window active on every platform.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QTest::keyClick(window.get(), key, modifiers);
+            QCOMPARE(ran.size(), 1);
+            QCOMPARE(ran[0][0].value<Command>(), command);
+            QVERIFY(ran[0][1].toBool());
+        }
+        QCOMPARE(catcher.Windows.size(), 1);    // F1: the information window
+        QCOMPARE(catcher.Cancelled.size(), 2);  // Ctrl+N: the new-game dialog; Ctrl+O: the Open dialog
+        // Nothing to save yet: Save is disabled, and so is its key.
+        QVERIFY(!window->Controls().MenuAction(Control::SaveGameItem)->isEnabled());
+        ran.clear();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ran.size(), 0);
+        QCOMPARE(catcher.Cancelled.size(), 2);
+    }
+
+    // Left, Right, Home and End step through the game as the row buttons do,
+    // only while those are enabled, and never while the comments box has them.
+    void arrowKeysStepThroughTheGame() {
+        LoadDemoGame(window->GameFlow());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->Controls().ControlWidget(Control::ForwardButton)->setFocus();
+        const int last = LastRow(window->State().GameHistory);
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Left, last - 1}, {Qt::Key_Home, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_End, last},
+        };
+        for (const auto& [key, row] : steps) {
+            QTest::keyClick(window.get(), key);
+            QCOMPARE(window->State().Shown.Row, row);
+        }
+        QCOMPARE(window->Controls().ControlWidget(Control::ShownRowBox)->property("text").toString(),
+                 QString::number(last));
+
+        auto* comments = qobject_cast<QPlainTextEdit*>(window->Controls().ControlWidget(Control::CommentsBox));
+        comments->setFocus();
+        QVERIFY(comments->hasFocus());
+        comments->moveCursor(QTextCursor::End);
+        const int end = comments->textCursor().position();
+        QTest::keyClick(comments, Qt::Key_Left);
+        QTest::keyClick(comments, Qt::Key_Home);
+        QCOMPARE(window->State().Shown.Row, last);
+        QCOMPARE(comments->textCursor().position(), 0);
+        QVERIFY(end > 0);
+
+        window->Controls().ControlWidget(Control::ForwardButton)->setFocus();
+        window->GameFlow().Context().Enable(Control::BackwardButton, false);
+        QTest::keyClick(window.get(), Qt::Key_Left);
+        QCOMPARE(window->State().Shown.Row, last);
+        window->GameFlow().Context().Enable(Control::BackwardButton, true);
+        QTest::keyClick(window.get(), Qt::Key_Left);
+        QCOMPARE(window->State().Shown.Row, last - 1);
     }
 
     void developerControlsAreOutOfReach() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,24 @@ void ControlMap::Register(Control c, QAction* action) {
         QObject::connect(action, &QAction::triggered, window_, [this, command] { run_(*command); });
 }
 
+void ControlMap::AddKeys(Control c, const QKeySequence& keys) {
+    const std::optional<Command> command = CommandOf(c);
+    if (!command) return;
+    auto* action = new QAction(window_);
+    action->setObjectName(QString::fromUtf8(ControlName(c)) + QStringLiteral("Keys"));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (QWidget* button = ControlWidget(c)) action->setEnabled(button->isEnabled());
+    window_->addAction(action);
+    QObject::connect(action, &QAction::triggered, window_, [this, command] { run_(*command); });
+    keyActions_[Key(c)] = action;
+}
+
+QAction* ControlMap::KeyAction(Control c) const {
+    auto it = keyActions_.find(Key(c));
+    return it == keyActions_.end() ? nullptr : it->second;
+}
+
 QWidget* ControlMap::ControlWidget(Control c, int index) const {
     auto it = widgets_.find({Key(c), index});
     if (it != widgets_.end()) return it->second;
@@ -67,6 +86,7 @@ void ControlMap::SetEnabled(Control c, bool enabled, int index) {
         return;
     }
     if (QWidget* w = ControlWidget(c, index)) w->setEnabled(enabled);
+    if (QAction* keys = index == 0 ? KeyAction(c) : nullptr) keys->setEnabled(enabled);
 }
 
 void ControlMap::SetChecked(Control c, bool checked) {

@@ -14,6 +14,7 @@
 #include "play/ControlsView.h"
 
 class QAction;
+class QKeySequence;
 class QWidget;
 
 namespace vortana::ui {
@@ -33,6 +34,12 @@ public:
     // button or a clickable label of a command runs it when clicked.
     void Register(Control c, QWidget* widget, int index = 0);
     void Register(Control c, QAction* action);
+    // Keys that run the command of button `c`, through the same path as a
+    // click, and only while the button is enabled. They act anywhere in the
+    // window except in a text box that keeps them for its own editing.
+    void AddKeys(Control c, const QKeySequence& keys);
+    // The action carrying the keys of button `c`, if it has any.
+    QAction* KeyAction(Control c) const;
     // The developer panel's boxes and buttons, when it is built.
     void AddDeveloperPanel(DeveloperPanel* panel) { developer_ = panel; }
 
@@ -57,6 +64,7 @@ private:
     std::function<void(Command)> run_;
     std::map<std::pair<int, int>, QWidget*> widgets_;
     std::map<int, QAction*> actions_;
+    std::map<int, QAction*> keyActions_;
     DeveloperPanel* developer_ = nullptr;
     // Developer boxes keep their text even when the panel is not built.
     std::map<int, std::string> developerTexts_;

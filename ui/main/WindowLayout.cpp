@@ -1,6 +1,7 @@
 #include "ui/main/WindowLayout.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,6 +181,12 @@ void WindowLayout::BuildPromptAndRowButtons() {
     Place(rowBox, ShownRowBox, FontNormal);
     AddButton(Control::ForwardButton, QStringLiteral("Forward"), ForwardButton);
     AddButton(Control::LastRowButton, QStringLiteral(">>|"), LastRowButton);
+    // The arrow keys, Home and End step through the game as these buttons
+    // do, whenever no text box keeps them for its cursor.
+    controls_.AddKeys(Control::FirstRowButton, QKeySequence(Qt::Key_Home));
+    controls_.AddKeys(Control::BackwardButton, QKeySequence(Qt::Key_Left));
+    controls_.AddKeys(Control::ForwardButton, QKeySequence(Qt::Key_Right));
+    controls_.AddKeys(Control::LastRowButton, QKeySequence(Qt::Key_End));
 }
 
 // The game's name and type, the computer's button in its progress box,
@@ -204,10 +211,27 @@ void WindowLayout::BuildGameBox() {
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+namespace {
+
+// The keys of a menu item: the desktop's own for its standard action, or
+// `fallback` where the desktop defines none; none for UnknownKey.
+QList<QKeySequence> MenuKeys(QKeySequence::StandardKey standard, const QKeySequence& fallback) {
+    if (standard == QKeySequence::UnknownKey) return {};
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (keys.isEmpty()) keys << fallback;
+    return keys;
+}
+
+}  // namespace
+
 void WindowLayout::BuildMenus(QMenuBar* menus) {
     struct Item {
         Control control;
         const char* caption;
+        // The desktop's keys for the item's standard action, or `fallback`
+        // where the desktop has none for it.
+        QKeySequence::StandardKey keys = QKeySequence::UnknownKey;
+        QKeySequence fallback = {};
     };
     auto addMenu = [this, menus](const char* title, std::initializer_list<Item> items, int separatorBefore) {
         QMenu* menu = menus->addMenu(QString::fromUtf8(title));
@@ -215,26 +239,31 @@ void WindowLayout::BuildMenus(QMenuBar* menus) {
         for (const Item& item : items) {
             if (n++ == separatorBefore) menu->addSeparator();
             QAction* a = menu->addAction(QString::fromUtf8(item.caption));
+            // A disabled item's keys do nothing either: they trigger the item itself.
+            a->setShortcuts(MenuKeys(item.keys, item.fallback));
             controls_.Register(item.control, a);
         }
         return menu;
     };
     addMenu("&File",
-            {{Control::StartNewGameItem, "S&tart New Game"},
-             {Control::LoadGameItem, "&Load Game"},
-             {Control::SaveGameItem, "&Save Game"},
-             {Control::SaveGameAsItem, "Save Game &As"},
-             {Control::ExitItem, "E&xit"}},
+            {{Control::StartNewGameItem, "S&tart New Game", QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+             {Control::LoadGameItem, "&Load Game", QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+             {Control::SaveGameItem, "&Save Game", QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+             {Control::SaveGameAsItem, "Save Game &As", QKeySequence::SaveAs,
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+             {Control::ExitItem, "E&xit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}},
             4);
+    // Copy and Paste of the record keep their menu items only: Ctrl+C and
+    // Ctrl+V belong to the comments box.
     addMenu("&Edit",
-            {{Control::DoMoveOverItem, "Do Move Over"},
+            {{Control::DoMoveOverItem, "Do Move Over", QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
              {Control::CopyGameItem, "Copy Game to Clipboard"},
              {Control::PasteGameItem, "Paste Game from Clipboard"},
              {Control::RefreshScreenItem, "Refresh Screen"}},
             1);
     addMenu("&View", {{Control::ShowLegalMovesItem, "Show &Legal Moves"}}, -1);
     addMenu("&Help",
-            {{Control::InfoItem, "&Info"},
+            {{Control::InfoItem, "&Info", QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
              {Control::FlippingPiecesItem, "&Flipping Pieces"},
              {Control::ExampleGameItem, "E&xample Game"},
              {Control::OrderingItem, "&Ordering a Real Set"},
