@@ -102,6 +102,9 @@ public:
     virtual void SetWindowEnabled(bool enabled) = 0;
     // Shows `text` in the prompt pane.
     virtual void ShowPrompt(const std::string& text) = 0;
+    // The window's title names the game on the board; `unsavedChanges` marks
+    // a game changed since it was last saved or opened.
+    virtual void ShowGameTitle(const std::string& /*gameName*/, bool /*unsavedChanges*/) {}
 };
 
 }  // namespace vortana

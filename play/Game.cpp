@@ -70,6 +70,8 @@ bool Game::RunFlow(const std::function<void()>& body) {
         } catch (...) {}
         context_.ReportError(failure.Number, failure.Description);
     });
+    // What the flow changed of the game as a whole (or what a failure put back).
+    ShowGameStatus();
     --flowDepth_;
     if (flowDepth_ == 0) RunWaiting();
     return completed;
@@ -178,6 +180,10 @@ void Game::PieceDoubleClicked(const PieceFace& piece) {
         return;
     }
     RunFlow([&] { flows_.MoveEntry.DoubleClick(piece); });
+}
+
+void Game::ShowGameStatus() {
+    Guarded([&] { context_.ShowGameTitle(); });
 }
 
 }  // namespace vortana

@@ -134,6 +134,9 @@ private:
     // Runs, in order, what arrived while a flow ran.
     void RunWaiting();
     void RunNow(const Waiting& waiting);
+    // Shows what a flow changed of the game as a whole: the title (the
+    // game's name, unsaved changes).
+    void ShowGameStatus();
 
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<ComputerChooser> computer_;

@@ -53,6 +53,13 @@ public:
     std::string ControlText(Control c) override { return Caption(c); }
     void SetWindowEnabled(bool) override {}
     void ShowPrompt(const std::string& text) override { Prompt = text; }
+    // The window's title as it was last told.
+    std::string TitleGameName;
+    bool TitleUnsaved = false;
+    void ShowGameTitle(const std::string& gameName, bool unsavedChanges) override {
+        TitleGameName = gameName;
+        TitleUnsaved = unsavedChanges;
+    }
 };
 
 // Each dialog goes to the caller's hook; a dialog the hook leaves open is

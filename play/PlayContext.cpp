@@ -100,6 +100,13 @@ void PlayContext::SetComments(const std::string& text) {
 
 void PlayContext::SetGameTypeLabel() { Controls.SetCaption(Control::GameTypeLabel, GameTypeCaption(State.Turn.Type)); }
 
+void PlayContext::ShowGameTitle() {
+    std::pair<std::string, bool> title{State.Identity.GameName, !State.Saving.GameSaved};
+    if (titleShown_ == title) return;
+    Controls.ShowGameTitle(title.first, title.second);
+    titleShown_ = std::move(title);
+}
+
 void PlayContext::ShowRowNumbers() {
     State.Shown.Row = State.LastHistoryRow();
     const std::string row = std::to_string(State.Shown.Row);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -89,6 +90,9 @@ public:
     // The comments box shows `text`, and the state keeps it.
     void SetComments(const std::string& text);
     void SetGameTypeLabel();
+    // Tells the window's title the game's name and whether it has unsaved
+    // changes, when either differs from what the title shows.
+    void ShowGameTitle();
     // The last history row becomes the shown row, in both row boxes.
     void ShowRowNumbers();
 
@@ -131,6 +135,7 @@ public:
 private:
     std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};
     PositionDrawing lastDrawing_;
+    std::optional<std::pair<std::string, bool>> titleShown_;
 };
 
 }  // namespace vortana

@@ -54,6 +54,11 @@ public:
     std::string ControlText(Control c) override { return window_.ControlText(c); }
     void SetWindowEnabled(bool enabled) override;
     void ShowPrompt(const std::string& text) override;
+    // Passed on, not remembered: Game shows the title after every flow, from
+    // the state as the flow left it or as a failure put it back.
+    void ShowGameTitle(const std::string& gameName, bool unsavedChanges) override {
+        window_.ShowGameTitle(gameName, unsavedChanges);
+    }
 
 private:
     ControlsView& window_;

@@ -47,6 +47,22 @@ protected:
         ASSERT_FALSE(S().Saving.GameSaved);
         view.ClearLog();
     }
+    // A new e-mail game named `name`, Ann playing Black, her opening made:
+    // the game waits to be sent.
+    void StartEmailGameAndOpen(const std::string& name) {
+        view.OnNewGameDialog = [name](NewGameDialogModel& m) {
+            m.ChooseEmail();
+            m.EditGameName(name);
+            m.EditYourName("Ann");
+            m.EditPassword("annpw");
+            m.Ok();
+        };
+        game.Run(Command::StartNewGame);
+        view.OnNewGameDialog = nullptr;
+        ASSERT_EQ(S().Turn.Type, GameType::Email);
+        PlayBlackOpening();
+        ASSERT_TRUE(S().Turn.MovesLocked);
+    }
     std::string WriteRecordFile(const std::string& name, const GameRecord& record) {
         const std::string path = PathOf(name);
         std::ofstream(path, std::ios::binary) << WriteGameRecord(record);
@@ -395,6 +411,28 @@ TEST_F(Files, ExitFromAGameThatCannotBeSaved) {
     EXPECT_EQ(view.Messages[0].Kind, MessageKind::YesNo);
     EXPECT_EQ(view.Messages[0].Title, "Exit Vortana");
     EXPECT_EQ(view.Messages[0].Text, std::string(CannotBeSaved) + "\rDo you wish to throw this game away and exit?");
+}
+
+TEST_F(Files, TheTitleNamesTheGameAndMarksUnsavedChanges) {
+    EXPECT_EQ(view.TitleGameName, "Default Game");
+    EXPECT_FALSE(view.TitleUnsaved);
+    PlayBlackOpening();
+    EXPECT_TRUE(view.TitleUnsaved);
+    view.SaveChoices.push_back(PathOf("opened.vor"));
+    game.Run(Command::SaveGame);
+    EXPECT_FALSE(view.TitleUnsaved);
+
+    StartEmailGameAndOpen("Tuesday game");
+    EXPECT_EQ(view.TitleGameName, "Tuesday game");
+    EXPECT_TRUE(view.TitleUnsaved);
+
+    // A game read from a file counts as saved.
+    const std::string path = PathOf("opened.vor");
+    view.Answers.push_back(Answer::No);
+    view.OpenChoices.push_back(path);
+    game.Run(Command::LoadGame);
+    EXPECT_EQ(view.TitleGameName, "Default Game");
+    EXPECT_FALSE(view.TitleUnsaved);
 }
 
 TEST_F(Files, TheEmailHelp) {

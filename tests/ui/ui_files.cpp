@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(s.Turn.LocalSide, Side::White);
         QCOMPARE(s.Turn.Type, GameType::Email);
         QCOMPARE(QString::fromStdString(s.Saving.SavePath), created);
-        QCOMPARE(bob.windowTitle(), QStringLiteral("Virtual Vortana"));
+        QCOMPARE(bob.windowTitle(), QStringLiteral("Window match[*] \u2014 Virtual Vortana"));
+        QVERIFY(!bob.isWindowModified());
 
         // White's opening with real drags: two Mutes onto square 3.
         hand.Then(Box("Now onboard your second piece"));
@@ -210,6 +211,8 @@ private slots:
         QCOMPARE(LastRow(s.GameHistory), 2);
         QVERIFY(s.Turn.MovesLocked);
         QVERIFY(bob.Controls().MenuAction(Control::SaveGameAsItem)->isEnabled());
+        // His half-move is made and not yet saved: the title says so.
+        QVERIFY(bob.isWindowModified());
 
         // Save Game As into the temporary folder; the file holds the record.
         const QString sent = dir.filePath("sent.vor");
@@ -217,6 +220,7 @@ private slots:
         bob.Controls().MenuAction(Control::SaveGameAsItem)->trigger();
         QTRY_VERIFY(hand.Done());
         QVERIFY(s.Saving.GameSaved);
+        QVERIFY(!bob.isWindowModified());
         QCOMPARE(Contents(sent), QByteArray::fromStdString(s.Saving.GameString));
         QVERIFY(!QFile::exists(sent + ".part"));
 

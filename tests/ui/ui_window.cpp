@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -130,7 +131,9 @@ private slots:
     void cleanup() { window.reset(); }
 
     void captionAndGround() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Virtual Vortana"));
+        // The title names the game; nothing is unsaved yet.
+        QCOMPARE(window->windowTitle(), QStringLiteral("Default Game[*] \u2014 Virtual Vortana"));
+        QVERIFY(!window->isWindowModified());
         const QImage shot = window->Surface()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(2, shot.height() - 2)), QColor(192, 192, 192));
     }
@@ -385,6 +388,23 @@ private slots:
         window->GameFlow().Context().Enable(Control::BackwardButton, true);
         QTest::keyClick(window.get(), Qt::Key_Left);
         QCOMPARE(window->State().Shown.Row, last - 1);
+    }
+
+    // "<game name> — Virtual Vortana", with the desktop's mark while the game
+    // has unsaved changes.
+    void titleNamesTheGameAndMarksUnsavedChanges() {
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Default Game \u2014 Virtual Vortana"));
+        GameState& s = window->GameFlow().State();
+        LoadDemoGame(window->GameFlow());
+        s.Identity.GameName = "Friday [*] match";
+        s.Saving.GameSaved = false;
+        window->RunCommand(Command::RefreshScreen);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Friday [*] match* \u2014 Virtual Vortana"));
+        s.Saving.GameSaved = true;
+        window->RunCommand(Command::RefreshScreen);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Friday [*] match \u2014 Virtual Vortana"));
     }
 
     void developerControlsAreOutOfReach() {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "support/ApplicationTitle.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/main/DeveloperPanel.h"
 #include "ui/main/Widgets.h"
@@ -152,6 +153,15 @@ std::string ControlMap::ControlText(Control c) {
 }
 
 void ControlMap::SetWindowEnabled(bool enabled) { window_->setEnabled(enabled); }
+
+void ControlMap::ShowGameTitle(const std::string& gameName, bool unsavedChanges) {
+    // "[*]" is where Qt puts the mark of unsaved changes; one in the game's
+    // own name is doubled so that it is shown as it is.
+    QString name = QString::fromStdString(gameName);
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window_->setWindowTitle(name + QStringLiteral("[*] \u2014 ") + QString::fromUtf8(ApplicationTitle));
+    window_->setWindowModified(unsavedChanges);
+}
 
 void ControlMap::ShowPrompt(const std::string& text) {
     auto* prompt = qobject_cast<QPlainTextEdit*>(ControlWidget(Control::PromptPane));

@@ -58,6 +58,8 @@ public:
     std::string ControlText(Control c) override;
     void SetWindowEnabled(bool enabled) override;
     void ShowPrompt(const std::string& text) override;
+    // "<game name> — Virtual Vortana", with the desktop's mark of unsaved changes.
+    void ShowGameTitle(const std::string& gameName, bool unsavedChanges) override;
 
 private:
     QWidget* window_;
