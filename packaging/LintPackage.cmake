@@ -1,5 +1,6 @@
 # Builds the Debian package as `./run package` does, into a scratch folder,
-# and runs lintian on it: errors fail, warnings are shown.
+# checks that it depends on what the program starts at run time, and runs
+# lintian on it: errors fail, warnings are shown.
 #   cmake -DBUILD=dir -DCPACK=cpack -DLINTIAN=lintian -P LintPackage.cmake
 set(out ${BUILD}/package-check)
 file(REMOVE_RECURSE ${out})
@@ -10,6 +11,17 @@ endif()
 file(GLOB package ${out}/*.deb)
 if(NOT package)
   message(FATAL_ERROR "cpack made no .deb")
+endif()
+# What the program starts at run time is named among the dependencies.
+find_program(DPKG_DEB dpkg-deb)
+if(DPKG_DEB)
+  execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends)
+  string(STRIP "${depends}" depends)
+  foreach(needed qt6-qpa-plugins xdg-utils)
+    if(NOT depends MATCHES "(^|[ ,])${needed}([ ,(]|$)")
+      message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
+    endif()
+  endforeach()
 endif()
 execute_process(COMMAND ${LINTIAN} --fail-on error --info --display-level ">=warning" ${package}
                 RESULT_VARIABLE status)

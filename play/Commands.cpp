@@ -30,6 +30,7 @@ const std::array<CommandEntry, CommandCount>& Entries() {
         {"LoadGame", {Control::LoadGameItem}},
         {"SaveGame", {Control::SaveGameItem}},
         {"SaveGameAs", {Control::SaveGameAsItem}},
+        {"SendByEmail", {Control::SendByEmailItem}},
         {"CopyGame", {Control::CopyGameItem}},
         {"PasteGame", {Control::PasteGameItem}},
         {"Exit", {Control::ExitItem}},

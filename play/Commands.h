@@ -35,6 +35,7 @@ enum class Command {
     LoadGame,
     SaveGame,
     SaveGameAs,
+    SendByEmail,  // saves the game and opens a new message with it in the player's mail program
     CopyGame,
     PasteGame,
     Exit,

@@ -22,6 +22,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Control::ControlCount
     "LoadGameItem",
     "SaveGameItem",
     "SaveGameAsItem",
+    "SendByEmailItem",
     "ExitItem",
     "DoMoveOverItem",
     "CopyGameItem",

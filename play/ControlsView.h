@@ -32,6 +32,7 @@ enum class Control {
     LoadGameItem,      // "&Load Game"
     SaveGameItem,      // "&Save Game"
     SaveGameAsItem,    // "Save Game &As"
+    SendByEmailItem,   // "Send by &E-mail…"
     ExitItem,          // "E&xit"
     // Edit menu
     DoMoveOverItem,     // "Do Move Over"

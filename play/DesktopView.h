@@ -14,6 +14,15 @@
 namespace vortana {
 
 enum class MessageKind { OK, YesNo, OKCancel, YesNoCancel };
+
+// A new message for the player's own mail program, which he addresses and
+// sends himself. Lines of the body end with "\n".
+struct MailMessage {
+    std::string Subject;
+    std::string Body;
+    std::string Attachment;  // the path of the file to attach
+    bool operator==(const MailMessage&) const = default;
+};
 enum class Answer { OK, Cancel, Yes, No };
 
 // Choices the player makes once and the program keeps between runs.
@@ -44,6 +53,9 @@ public:
     // beside it, flushed, then renamed over it). Nothing on success; the
     // system's reason on failure.
     virtual std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) = 0;
+    // Opens `message` as a new message in the desktop's mail program; false
+    // when no mail program took it. Nothing is ever sent from here.
+    virtual bool ComposeMail(const MailMessage&) { return false; }
 
     // ---- Settings kept between runs ----------------------------------------------------
     // What the player chose last time; nothing when he never chose.

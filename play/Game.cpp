@@ -37,6 +37,7 @@ void Game::RegisterCommands() {
     table.Register(Command::LoadGame, [&f] { f.Files.Load(); });
     table.Register(Command::SaveGame, [&f] { f.Files.Save(); });
     table.Register(Command::SaveGameAs, [&f] { f.Files.SaveAs(); });
+    table.Register(Command::SendByEmail, [&f] { f.Files.SendByEmail(); });
     table.Register(Command::CopyGame, [&f] { f.Files.Copy(); });
     table.Register(Command::PasteGame, [&f] { f.Files.Paste(); });
     table.Register(Command::Exit, [&f] { f.Files.Exit(); });
@@ -183,7 +184,10 @@ void Game::PieceDoubleClicked(const PieceFace& piece) {
 }
 
 void Game::ShowGameStatus() {
-    Guarded([&] { context_.ShowGameTitle(); });
+    Guarded([&] {
+        context_.ShowGameTitle();
+        flows_.Files.ShowSending();
+    });
 }
 
 }  // namespace vortana

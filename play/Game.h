@@ -135,7 +135,7 @@ private:
     void RunWaiting();
     void RunNow(const Waiting& waiting);
     // Shows what a flow changed of the game as a whole: the title (the
-    // game's name, unsaved changes).
+    // game's name, unsaved changes) and whether the game can be sent.
     void ShowGameStatus();
 
     std::unique_ptr<RandomSource> random_;

@@ -94,9 +94,11 @@ public:
     std::deque<std::string> OpenChoices;
     std::string Clipboard;
     std::map<Setting, bool> Settings;  // what the program keeps between runs
+    bool MailProgramAnswers = true;    // whether a mail program takes a new message
 
     // ---- What the play layer did ---------------------------------------------------------
     std::vector<ShownMessage> Messages;
+    std::vector<MailMessage> Mails;  // every new message handed to the mail program
     bool Closed = false;
     // Messages a dialog showed while it was open (the caller's hook adds them).
     void DialogSaid(const std::string& text) { Messages.push_back({MessageKind::OK, "", text, Answer::OK}); }
@@ -110,6 +112,10 @@ public:
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override;
+    bool ComposeMail(const MailMessage& message) override {
+        if (MailProgramAnswers) Mails.push_back(message);
+        return MailProgramAnswers;
+    }
     std::optional<bool> StoredSetting(Setting setting) override;
     void StoreSetting(Setting setting, bool value) override { Settings[setting] = value; }
     void ShowProgress(int, int) override {}

@@ -5,6 +5,7 @@
 #include "play/HelpTexts.h"
 #include "play/RecordFiles.h"
 #include "records/GameRecord.h"
+#include "records/PlayerIdentities.h"
 
 namespace vortana {
 
@@ -26,6 +27,24 @@ GameRecord RecordOfGame(const GameState& state) {
     record.Comments = state.Saving.Comments;
     record.History = state.GameHistory;
     return record;
+}
+
+MailMessage GameMail(const GameState& state, const std::string& attachment) {
+    // The name comes from anybody's record: no control character reaches the
+    // mail's header lines.
+    std::string name;
+    for (const char c : state.Identity.GameName) {
+        const auto byte = static_cast<unsigned char>(c);
+        name += byte < 32 || byte == 127 ? ' ' : c;
+    }
+    const std::string file = std::filesystem::path(attachment).filename().string();
+    MailMessage mail;
+    mail.Attachment = attachment;
+    mail.Subject = "Vortana: " + name + " \u2014 your move";
+    mail.Body = "Your move in our Vortana game \"" + name + "\" is in the attached file, " + file + ".\n\n" +
+                "To open it, start Virtual Vortana and choose File > Load Game, or drop the file on the " +
+                "game's window.\n";
+    return mail;
 }
 
 FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord)
@@ -78,6 +97,35 @@ void FilesFlow::Save() {
 void FilesFlow::SaveAs() {
     if (!state_.Saving.CanSave) return;
     SaveToChosenFile();
+    review_.RefreshScreen();
+}
+
+bool FilesFlow::MaySendByEmail() const {
+    if (!state_.Saving.CanSave) return false;
+    if (state_.Turn.Type == GameType::Email) return state_.Turn.MovesLocked;
+    const GameIdentity& id = state_.Identity;
+    const bool computerGame =
+        HumanSideOfComputerGame(id.GameName, {id.WhiteName, id.BlackName, id.WhitePassword, id.BlackPassword})
+            .has_value();
+    return state_.Turn.Type == GameType::Review && state_.Turn.Phase == GamePhase::GameOver && !computerGame &&
+           id.GameName != ExampleGameName;
+}
+
+void FilesFlow::ShowSending() { context_.Enable(Control::SendByEmailItem, MaySendByEmail()); }
+
+void FilesFlow::SendByEmail() {
+    if (!MaySendByEmail()) return;
+    const bool saved = state_.Saving.SavePath.empty() ? SaveToChosenFile() : WriteRecord(state_.Saving.SavePath);
+    if (!saved) return;
+    const std::string& path = state_.Saving.SavePath;
+    if (!context_.Desktop.ComposeMail(GameMail(state_, path))) {
+        const Answer answer = context_.Desktop.ShowMessage(
+            MessageKind::YesNo, "Send by E-mail",
+            "No mail program answered, so no new message could be opened.\r" + std::string("The game is saved in ") +
+                path + ".\r\r" + "Copy the game to the clipboard instead, to paste it into a message?",
+            Answer::Yes);
+        if (answer == Answer::Yes) Copy();
+    }
     review_.RefreshScreen();
 }
 

@@ -17,6 +17,11 @@ namespace vortana {
 // The record of the game on the board, as Save and Copy write it.
 GameRecord RecordOfGame(const GameState& state);
 
+// The new message Send by E-mail hands to the player's mail program: the
+// record saved at `attachment` goes to the opponent with a subject that names
+// the game and a few lines on how to open it.
+MailMessage GameMail(const GameState& state, const std::string& attachment);
+
 class FilesFlow {
 public:
     FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord);
@@ -24,6 +29,10 @@ public:
     // ---- Commands ----------------------------------------------------------------------
     void Save();
     void SaveAs();
+    // Saves the game (asking where when it has no file yet) and opens a new
+    // message with the file attached in the player's own mail program; where
+    // none answers, offers Copy instead.
+    void SendByEmail();
     void Load();
     void Copy();
     void Paste();
@@ -41,6 +50,13 @@ public:
     // The Save dialog, then the record written there. False when the player
     // cancelled or the file could not be written (he has been told).
     bool SaveToChosenFile();
+    // Whether the game has something for the opponent and can be sent now:
+    // an e-mail game after the local player's half-move (a refusal of a
+    // tender or a resignation among them), or a finished e-mail game, which
+    // goes back to the loser for review.
+    bool MaySendByEmail() const;
+    // Send by E-mail is enabled exactly while the game may be sent.
+    void ShowSending();
 
 private:
     // Writes the record of the game to `path`; on success it becomes SavePath

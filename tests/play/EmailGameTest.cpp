@@ -72,6 +72,9 @@ public:
         return view_.Clipboard;
     }
 
+    // File > Send by E-mail is on offer.
+    bool MaySend() const { return view_.IsEnabled(Control::SendByEmailItem).value_or(false); }
+
     bool MayMove() const {
         return State().Turn.Type == GameType::Email && State().Turn.SideToMove == MySide && !State().Turn.MovesLocked;
     }
@@ -172,6 +175,7 @@ MailGameSummary PlayMailGame(std::uint64_t seed) {
     MailPlayer black("Ann", "annpw", Side::Black, seed);
     MailPlayer white("Bob", "Bobs Secret", Side::White, seed + 1000);
     black.CreateGame("Mail match");
+    EXPECT_TRUE(black.MaySend());
     std::string text = black.Send();
 
     MailPlayer* mover = &white;
@@ -194,8 +198,11 @@ MailGameSummary PlayMailGame(std::uint64_t seed) {
             ADD_FAILURE() << mover->Name << " received a game he may not move in: " << mover->State().Shown.PromptText;
             return summary;
         }
+        // Nothing to send before his half-move; after it, whatever he must send.
+        EXPECT_FALSE(mover->MaySend());
         mover->Play();
         if (::testing::Test::HasFatalFailure()) return summary;
+        EXPECT_EQ(mover->MaySend(), !mover->MayMove());
         ++summary.halfMoves;
         text = mover->Send();
         sender = mover;

@@ -140,6 +140,7 @@ public:
         OpenDialogs = 0;
         SaveSuggestions.clear();
         Written.clear();
+        Mails.clear();
     }
 };
 

@@ -60,6 +60,7 @@ protected:
         game.Run(Command::StartNewGame);
         view.OnNewGameDialog = nullptr;
         ASSERT_EQ(S().Turn.Type, GameType::Email);
+        EXPECT_EQ(view.IsEnabled(Control::SendByEmailItem), false);  // nothing to send before her opening
         PlayBlackOpening();
         ASSERT_TRUE(S().Turn.MovesLocked);
     }
@@ -433,6 +434,114 @@ TEST_F(Files, TheTitleNamesTheGameAndMarksUnsavedChanges) {
     game.Run(Command::LoadGame);
     EXPECT_EQ(view.TitleGameName, "Default Game");
     EXPECT_FALSE(view.TitleUnsaved);
+}
+
+TEST_F(Files, SendByEmailSavesTheGameAndHandsAMessageToTheMailProgram) {
+    StartEmailGameAndOpen("Tuesday game");
+    EXPECT_EQ(view.IsEnabled(Control::SendByEmailItem), true);
+
+    // No file yet: the Save dialog asks where, as Save does.
+    const std::string path = PathOf("tuesday.vor");
+    view.SaveChoices.push_back(path);
+    game.Run(Command::SendByEmail);
+    ASSERT_EQ(view.SaveSuggestions, std::vector<std::string>{"Tuesday game.vor"});
+    EXPECT_TRUE(S().Saving.GameSaved);
+    EXPECT_EQ(S().Saving.SavePath, path);
+    EXPECT_EQ(Contents(path), S().Saving.GameString);
+    EXPECT_TRUE(
+        SameHistory(ReadGameRecord(Contents(path), GameType::Email, GamePhase::NewGame).History, S().GameHistory));
+    ASSERT_EQ(view.Mails.size(), 1u);
+    EXPECT_EQ(view.Mails[0].Subject, "Vortana: Tuesday game \u2014 your move");
+    EXPECT_EQ(view.Mails[0].Attachment, path);
+    EXPECT_NE(view.Mails[0].Body.find("tuesday.vor"), std::string::npos);
+    EXPECT_NE(view.Mails[0].Body.find("File > Load Game"), std::string::npos);
+    EXPECT_TRUE(view.Messages.empty());
+
+    // Once the game has its file, it is written there again without a question.
+    view.ClearLog();
+    fs::remove(path);
+    game.Run(Command::SendByEmail);
+    EXPECT_TRUE(view.SaveSuggestions.empty());
+    EXPECT_EQ(Contents(path), S().Saving.GameString);
+    EXPECT_EQ(view.Mails.size(), 1u);
+}
+
+TEST_F(Files, SendByEmailWithoutAFileOrAMailProgram) {
+    StartEmailGameAndOpen("Tuesday game");
+
+    // The Save dialog cancelled: nothing written, no message.
+    game.Run(Command::SendByEmail);
+    EXPECT_EQ(view.SaveSuggestions.size(), 1u);
+    EXPECT_TRUE(view.Mails.empty());
+    EXPECT_FALSE(S().Saving.GameSaved);
+
+    // The file cannot be written: said so, no message with a stale file.
+    view.ClearLog();
+    view.WriteFailure = "Permission denied";
+    view.SaveChoices.push_back(PathOf("locked.vor"));
+    game.Run(Command::SendByEmail);
+    EXPECT_TRUE(view.Mails.empty());
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_NE(view.Messages[0].Text.find("could not be saved"), std::string::npos);
+    view.WriteFailure.reset();
+
+    // No mail program answers: the game is saved all the same, and Copy is
+    // offered; No leaves the clipboard alone, Yes copies the game.
+    view.MailProgramAnswers = false;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        view.ClearLog();
+        view.Clipboard = "something of the player's";
+        view.SaveChoices.push_back(PathOf("tuesday.vor"));
+        view.Answers.push_back(answer);
+        game.Run(Command::SendByEmail);
+        EXPECT_TRUE(S().Saving.GameSaved);
+        ASSERT_EQ(view.Messages.size(), 1u);
+        EXPECT_EQ(view.Messages[0].Kind, MessageKind::YesNo);
+        EXPECT_EQ(view.Messages[0].Default, Answer::Yes);
+        EXPECT_EQ(view.Messages[0].Text,
+                  "No mail program answered, so no new message could be opened.\r"
+                  "The game is saved in " +
+                      PathOf("tuesday.vor") +
+                      ".\r\rCopy the game to the clipboard instead, to paste it into a "
+                      "message?");
+        EXPECT_EQ(view.Clipboard, answer == Answer::Yes ? S().Saving.GameString : "something of the player's");
+    }
+}
+
+TEST_F(Files, SendByEmailOnlyWhenTheOpponentHasAHalfMoveToSee) {
+    // A game against the computer is never sent.
+    PlayBlackOpening();
+    EXPECT_EQ(view.IsEnabled(Control::SendByEmailItem), false);
+    view.SaveChoices.push_back(PathOf("computer.vor"));
+    game.Run(Command::SendByEmail);
+    EXPECT_TRUE(view.SaveSuggestions.empty());
+    EXPECT_TRUE(view.Mails.empty());
+
+    // Half an opening is not a half-move.
+    view.Answers.push_back(Answer::No);
+    view.OnNewGameDialog = [](NewGameDialogModel& m) {
+        m.ChooseEmail();
+        m.EditGameName("Half");
+        m.EditYourName("Ann");
+        m.EditPassword("annpw");
+        m.Ok();
+    };
+    game.Run(Command::StartNewGame);
+    DragPiece(game, 21, Square(0));
+    EXPECT_EQ(view.IsEnabled(Control::SendByEmailItem), false);
+    game.Run(Command::SendByEmail);
+    EXPECT_TRUE(view.Mails.empty());
+}
+
+TEST_F(Files, TheMailNamesTheGameWithoutControlCharacters) {
+    GameState state;
+    state.Identity.GameName = "Bad\r\nBcc: x@example.org\tname";
+    const MailMessage mail = GameMail(state, "/home/ann/games/bad.vor");
+    EXPECT_EQ(mail.Subject, "Vortana: Bad  Bcc: x@example.org name \u2014 your move");
+    EXPECT_EQ(mail.Attachment, "/home/ann/games/bad.vor");
+    for (const char c : mail.Subject) EXPECT_GE(static_cast<unsigned char>(c), 32u);
+    EXPECT_NE(mail.Body.find("\"Bad  Bcc: x@example.org name\""), std::string::npos);
+    EXPECT_NE(mail.Body.find("bad.vor"), std::string::npos);
 }
 
 TEST_F(Files, TheEmailHelp) {

@@ -25,6 +25,7 @@
 
 #include "DialogHands.h"
 #include "UiTestSupport.h"
+#include "play/flows/FilesFlow.h"
 #include "records/GameRecord.h"
 #include "ui/dialogs/PlayerInfoDialog.h"
 
@@ -147,6 +148,23 @@ ModalHand::Step Identify(const QString& password, const QString& whiteName = QSt
     };
 }
 
+// The identification dialog of a game White has not joined yet, answered
+// by its creator: the Black option, then her password and Enter.
+ModalHand::Step IdentifyAsBlack(const QString& password) {
+    return [password](QWidget* w, QStringList& problems) {
+        auto* dialog = qobject_cast<PlayerInfoDialog*>(w);
+        if (!dialog) {
+            problems << "expected the identification dialog";
+            return;
+        }
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("BlackOption"), Qt::LeftButton);
+        auto* box = dialog->findChild<QLineEdit*>("PasswordBox");
+        box->setFocus();
+        QTest::keyClicks(box, password);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
 QString Cli() { return QStringLiteral(VORTANA_CLI); }
 
 QByteArray RunCli(const QStringList& arguments) {
@@ -163,6 +181,45 @@ QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A stand-in for the desktop's xdg-email, first on PATH while it lives: it
+// keeps each argument it is given in a file of its own (arg1, arg2, ...) and
+// ends with `status`. With `status` below 0 there is no xdg-email at all.
+class MailProgramStandIn {
+public:
+    explicit MailProgramStandIn(int status) : oldPath_(qgetenv("PATH")) {
+        if (status >= 0) {
+            QFile script(folder_.filePath("xdg-email"));
+            if (script.open(QIODevice::WriteOnly)) {
+                script.write(QStringLiteral("#!/bin/sh\n"
+                                            "n=0\n"
+                                            "for a in \"$@\"; do n=$((n + 1)); printf '%s' \"$a\" > '%1/arg'$n; done\n"
+                                            "exit %2\n")
+                                 .arg(folder_.path())
+                                 .arg(status)
+                                 .toUtf8());
+                script.close();
+                script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+            qputenv("PATH", folder_.path().toUtf8() + ":" + oldPath_);
+        } else {
+            qputenv("PATH", folder_.path().toUtf8());
+        }
+    }
+    ~MailProgramStandIn() { qputenv("PATH", oldPath_); }
+
+    // The arguments it was given, in order.
+    QStringList Arguments() const {
+        QStringList args;
+        for (int n = 1; QFile::exists(folder_.filePath(QStringLiteral("arg%1").arg(n))); ++n)
+            args << QString::fromUtf8(Contents(folder_.filePath(QStringLiteral("arg%1").arg(n))));
+        return args;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray oldPath_;
+};
 
 }  // namespace
 
@@ -211,8 +268,9 @@ private slots:
         QCOMPARE(LastRow(s.GameHistory), 2);
         QVERIFY(s.Turn.MovesLocked);
         QVERIFY(bob.Controls().MenuAction(Control::SaveGameAsItem)->isEnabled());
-        // His half-move is made and not yet saved: the title says so.
+        // His half-move is made and not yet saved: the title says so, and the game may be sent.
         QVERIFY(bob.isWindowModified());
+        QVERIFY(bob.Controls().MenuAction(Control::SendByEmailItem)->isEnabled());
 
         // Save Game As into the temporary folder; the file holds the record.
         const QString sent = dir.filePath("sent.vor");
@@ -255,6 +313,57 @@ private slots:
         QTRY_VERIFY(hand.Done());
         QCOMPARE(QString::fromStdString(ann.State().Saving.SavePath), sent);
         QCOMPARE(ann.State().Turn.SideToMove, Side::Black);
+        QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+    }
+
+    // Ann has made her opening and opens her record again: File > Send by
+    // E-mail writes the record back to its file and hands xdg-email a new
+    // message with that file attached, every part one argument of its own.
+    // Where no mail program answers, Copy is offered instead.
+    void sendByEmailHandsTheSavedRecordToTheMailProgram() {
+        QTemporaryDir dir;
+        const QString created = dir.filePath("created.vor");
+        const QString name = QStringLiteral("Ann's \"match\" $(touch %1/oops) & more").arg(dir.path());
+        QVERIFY(!RunCli({"mail", "new", "--game-name", name, "--name", "Ann", "--password", "annpw", "--square", "0",
+                         "--opening", "2", "--out", created})
+                     .isEmpty());
+        MainWindow ann;
+        ShowAndActivate(ann);
+        ModalHand hand;
+        hand.Then(ChooseFile(created));
+        hand.Then(IdentifyAsBlack("annpw"));
+        hand.Then(Box("It is "));
+        ann.Controls().MenuAction(Control::LoadGameItem)->trigger();
+        QTRY_VERIFY(hand.Done());
+        QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+        QCOMPARE(QString::fromStdString(ann.State().Identity.GameName), name);
+        QCOMPARE(ann.State().Turn.LocalSide, Side::Black);
+        QAction* send = ann.Controls().MenuAction(Control::SendByEmailItem);
+        QVERIFY(send->isEnabled());
+        QCOMPARE(send->text(), QStringLiteral("Send by &E-mail\u2026"));
+
+        {
+            MailProgramStandIn mail(0);
+            QFile::remove(created);
+            send->trigger();
+            QCOMPARE(mail.Arguments(),
+                     (QStringList{"--utf8", "--subject", "Vortana: " + name + " \u2014 your move", "--body",
+                                  QString::fromStdString(GameMail(ann.State(), created.toStdString()).Body), "--attach",
+                                  created}));
+            QVERIFY(mail.Arguments()[4].contains("created.vor"));
+            QCOMPARE(Contents(created), QByteArray::fromStdString(ann.State().Saving.GameString));
+            QVERIFY(ann.State().Saving.GameSaved);
+            QVERIFY(!QFile::exists(dir.filePath("oops")));
+        }
+        // A mail program that fails, and none at all: Yes copies the game.
+        for (const int status : {3, -1}) {
+            MailProgramStandIn mail(status);
+            QGuiApplication::clipboard()->setText(QStringLiteral("the player's own"));
+            hand.Then(Box("No mail program answered", QMessageBox::Yes));
+            send->trigger();
+            QTRY_VERIFY(hand.Done());
+            QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ann.State().Saving.GameString);
+        }
         QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
     }
 

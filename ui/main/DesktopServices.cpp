@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/main/Widgets.h"
@@ -107,6 +111,42 @@ std::optional<std::string> DesktopServices::WriteTextFile(const std::string& pat
     }
     if (!file.commit()) return file.errorString().toStdString();
     return std::nullopt;
+}
+
+bool DesktopServices::ComposeMail(const MailMessage& message) {
+    // Every part goes to xdg-email as an argument of its own, never through a
+    // shell: the game's name in the subject is anybody's text. The program
+    // reads nothing from us and writes nowhere we listen, so a mail program
+    // it starts never depends on this one.
+    auto* mail = new QProcess();
+    mail->setProgram(QStringLiteral("xdg-email"));
+    mail->setArguments({QStringLiteral("--utf8"), QStringLiteral("--subject"), QString::fromStdString(message.Subject),
+                        QStringLiteral("--body"), QString::fromStdString(message.Body), QStringLiteral("--attach"),
+                        QFileInfo(QString::fromStdString(message.Attachment)).absoluteFilePath()});
+    mail->setStandardInputFile(QProcess::nullDevice());
+    mail->setStandardOutputFile(QProcess::nullDevice());
+    mail->setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop answered;
+    QObject::connect(mail, &QProcess::finished, &answered, &QEventLoop::quit);
+    QObject::connect(mail, &QProcess::errorOccurred, &answered, &QEventLoop::quit);
+    QTimer::singleShot(MailAnswerWait, &answered, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    mail->start();
+    // The window repaints meanwhile but takes no input.
+    if (mail->state() != QProcess::NotRunning) answered.exec(QEventLoop::ExcludeUserInputEvents);
+    QApplication::restoreOverrideCursor();
+    if (mail->state() != QProcess::NotRunning) {
+        // Still running: xdg-email waits on a mail program it started, with
+        // the new message open in it. Destroying the QProcess would kill that
+        // program and the player's message, so it belongs to no window and is
+        // left to end by itself, even after this program has closed.
+        QObject::connect(mail, &QProcess::finished, mail, &QObject::deleteLater);
+        return true;
+    }
+    const bool taken =
+        mail->error() == QProcess::UnknownError && mail->exitStatus() == QProcess::NormalExit && mail->exitCode() == 0;
+    mail->deleteLater();
+    return taken;
 }
 
 std::optional<bool> DesktopServices::StoredSetting(Setting setting) {

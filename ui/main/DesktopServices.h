@@ -1,10 +1,12 @@
 #pragma once
 // What the play layer asks of the desktop around the main window: message
 // boxes, the Save and Open dialogs, the clipboard, writing a file safely,
-// the settings kept between runs, the progress of the computer's choice,
-// the event loop and closing the window. Plays the desktop role of the play
+// the settings kept between runs, a new message in the player's mail
+// program, the progress of the computer's choice, the event loop and closing
+// the window. Plays the desktop role of the play
 // layer's port.
 
+#include <chrono>
 #include <functional>
 
 #include "play/DesktopView.h"
@@ -29,11 +31,19 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) override;
+    // Hands the message to the desktop's `xdg-email`, which opens it in the
+    // player's own mail program.
+    bool ComposeMail(const MailMessage& message) override;
     std::optional<bool> StoredSetting(Setting setting) override;
     void StoreSetting(Setting setting, bool value) override;
     void ShowProgress(int done, int total) override;
     void LetEventsRun() override;
     void CloseWindow() override;
+
+    // How long a new message waits for xdg-email's answer. A mail program it
+    // had to start may keep it running much longer: the message is then in
+    // that program's hands.
+    static constexpr std::chrono::milliseconds MailAnswerWait{5000};
 
 private:
     QWidget* window_;

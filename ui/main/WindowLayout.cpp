@@ -251,8 +251,9 @@ void WindowLayout::BuildMenus(QMenuBar* menus) {
              {Control::SaveGameItem, "&Save Game", QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
              {Control::SaveGameAsItem, "Save Game &As", QKeySequence::SaveAs,
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+             {Control::SendByEmailItem, "Send by &E-mail\u2026"},
              {Control::ExitItem, "E&xit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-            4);
+            5);
     // Copy and Paste of the record keep their menu items only: Ctrl+C and
     // Ctrl+V belong to the comments box.
     addMenu("&Edit",
