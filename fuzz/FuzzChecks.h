@@ -49,7 +49,7 @@ inline GameRecord AsReadBackByDecode(GameRecord record) {
     if (record.GameName == ExampleGameName) {
         record.Type = GameType::Review;
         record.Phase = GamePhase::GameOver;
-    } else if (record.Phase < GamePhase::NewGame || UnchangedInLastRow(record) < 7) {
+    } else if (UnchangedInLastRow(record) < 7) {
         record.Phase = GamePhase::NewGame;  // not carried: the reader keeps its own
     }
     return record;

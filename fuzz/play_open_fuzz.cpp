@@ -2,8 +2,8 @@
 // on the command line: Load with the file name, then the first Activate. A
 // window-less view answers every message and dialog with its default button.
 // Whatever the file holds, the program either opens the game (and then steps
-// through it in review) or says why it cannot; the only error reports allowed
-// are those of a damaged, oversized or unreadable record.
+// through it in review) or says why it cannot, in a message: a damaged,
+// oversized or unreadable record is never reported as a program error.
 
 #include <unistd.h>
 
@@ -40,10 +40,7 @@ int ReportedNumber(const std::string& message) {
     return std::atoi(message.c_str() + head.size());
 }
 
-bool ExpectedFailure(int number) {
-    return number == 0 || number == ErrorNumber::DamagedRecord || number == ErrorNumber::LimitExceeded ||
-           number == ErrorNumber::RecordNotDetected || number == ErrorNumber::UnreadableFile;
-}
+bool ExpectedFailure(int number) { return number == 0; }
 
 }  // namespace
 

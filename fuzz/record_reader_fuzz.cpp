@@ -12,11 +12,16 @@ namespace {
 
 using namespace vortana;
 
-// What a record read from elsewhere may hold that the writer refuses.
+// What a record read from elsewhere may hold that the writer refuses: a last
+// row without room for the game type, Weapons written as they are (by an
+// older writer), a name holding a record marker (never typed since), a phase
+// the reader was told because the record carries none.
 bool WriterRefuses(const GameRecord& record) {
     const bool noRoomForType = record.GameName != ExampleGameName && fuzz::UnchangedInLastRow(record) < 5;
     const bool uncalibrated = UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
-    return noRoomForType || uncalibrated;
+    const bool marker =
+        RecordMarkerIn(record.GameName) || RecordMarkerIn(record.WhiteName) || RecordMarkerIn(record.BlackName);
+    return noRoomForType || uncalibrated || marker || record.Phase < GamePhase::NewGame;
 }
 
 }  // namespace

@@ -65,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         record = cli::ParseRecordJson(jsonIn);
     } catch (const VortanaError& e) {
-        // The one thing made here that JSON input may not hold.
+        // The one thing made here that JSON input may not hold: a phase
+        // before the game is set up, which no record carries.
         const std::string message = e.what();
-        fuzz::Expect(message.find("endvortcomments") != std::string::npos,
+        fuzz::Expect(made.Phase < GamePhase::NewGame && message.find("gamePhase") != std::string::npos,
                      "record encode refuses a sound game: " + message);
         return 0;
     }

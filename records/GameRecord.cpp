@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Random.h"
 #include "engine/VortanaEngine.h"
 #include "records/Scramble.h"
 
@@ -23,13 +22,20 @@ constexpr int PiecesPerLine = 6;
 constexpr int LinesPerRow = 4;
 constexpr std::int16_t FirstHiddenCode = 14;
 // Which unchanged piece of the last row, counted from piece 1, carries the
-// game type and which the game phase.
+// game type, the game phase and the two check letters.
 constexpr int TypeCarrier = 5;
 constexpr int PhaseCarrier = 7;
+constexpr int PhaseCheckCarrier = 9;
+constexpr int TypeCheckCarrier = 11;
+constexpr std::array<int, 4> CarrierPlaces{TypeCarrier, PhaseCarrier, PhaseCheckCarrier, TypeCheckCarrier};
+// A carried value is a letter above Unchanged: 14..25.
+constexpr int CheckLetterValues = 26 - FirstHiddenCode;
 
 [[noreturn]] void Damaged(const std::string& reason) {
     throw VortanaError(ErrorNumber::DamagedRecord, "The game record is damaged: " + reason);
 }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 [[noreturn]] void CannotWrite(const std::string& reason) {
     throw VortanaError(ErrorNumber::InvalidArgument, "The game cannot be written: " + reason);
@@ -71,6 +77,14 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
         if (k == needle.size()) return pos;
     }
     return std::string_view::npos;
+}
+
+// Whether `needle` (lowercase) stands at `pos`, ignoring the case of ASCII letters.
+bool MatchesIgnoringCase(std::string_view text, std::size_t pos, std::string_view needle) {
+    if (pos > text.size() || text.size() - pos < needle.size()) return false;
+    for (std::size_t k = 0; k < needle.size(); ++k)
+        if (LowerAscii(text[pos + k]) != needle[k]) return false;
+    return true;
 }
 
 // The first CR or LF at or after `from`; npos when the text has none.
@@ -146,11 +160,48 @@ void CheckFieldRanges(const PositionArray& history) {
     }
 }
 
-// The game type and phase ride in pieces of the last row that did not take
-// part in its half-move: the fifth carries the type, the seventh the phase.
-// Returns how many pieces the half-move left unchanged, counting up to the
-// phase's carrier.
-int WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
+// Two check letters from the history: FNV-1a over every field a game
+// decides (view codes left out), MoveTypes above Unchanged read as Unchanged.
+struct HistoryCheck {
+    int PhaseLetter = 0;  // 0..11, added to the phase number
+    int TypeLetter = 0;   // 0..11, added to the game type number
+};
+
+HistoryCheck CheckOfHistory(const PositionArray& history) {
+    std::uint32_t hash = 2166136261u;
+    const auto add = [&hash](std::int16_t value) {
+        const auto bits = static_cast<std::uint16_t>(value);
+        for (const unsigned byte : {bits & 0xFFu, (bits >> 8) & 0xFFu}) {
+            hash ^= byte;
+            hash *= 16777619u;
+        }
+    };
+    for (int r = 1; r <= LastRow(history); ++r) {
+        const Position& row = history[static_cast<std::size_t>(r)];
+        for (int p = 1; p <= PieceCount; ++p) {
+            const PieceRecord& piece = row[p];
+            add(piece.Square);
+            add(piece.Height);
+            add(piece.Prisoner);
+            add(piece.Weapon);
+            add(piece.MoveType > Unchanged ? Unchanged : piece.MoveType);
+            add(piece.Revealed);
+        }
+    }
+    return HistoryCheck{static_cast<int>(hash % CheckLetterValues),
+                        static_cast<int>((hash / CheckLetterValues) % CheckLetterValues)};
+}
+
+// A phase or type number differs from any other by less than twelve, so a
+// check letter changes whenever the value it guards does.
+std::int16_t CheckLetter(int guarded, int fromHistory) {
+    return static_cast<std::int16_t>(FirstHiddenCode + (guarded + fromHistory) % CheckLetterValues);
+}
+
+// The game type, the phase and the check letters ride in pieces of the last
+// row that did not take part in its half-move. Returns how many pieces the
+// half-move left unchanged, counting up to the last carrier written.
+int WriteHiddenFields(Position& last, GameType type, GamePhase phase, const std::optional<HistoryCheck>& check) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType > Unchanged) last[p].MoveType = Unchanged;
     }
@@ -158,44 +209,68 @@ int WriteHiddenFields(Position& last, GameType type, GamePhase phase) {
     for (int p = 1; p <= PieceCount; ++p) {
         if (last[p].MoveType != Unchanged) continue;
         ++untouched;
-        if (untouched == TypeCarrier) last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
-        if (untouched == PhaseCarrier) {
-            // The phases before a game is set up are never stored.
-            if (phase >= GamePhase::NewGame) {
-                last[p].MoveType = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(phase));
-            }
+        std::int16_t& code = last[p].MoveType;
+        if (untouched == TypeCarrier) code = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
+        if (untouched == PhaseCarrier) code = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(phase));
+        if (!check && untouched == PhaseCarrier) break;
+        if (untouched == PhaseCheckCarrier) code = CheckLetter(CodeNumber(phase), check->PhaseLetter);
+        if (untouched == TypeCheckCarrier) {
+            code = CheckLetter(CodeNumber(type), check->TypeLetter);
             break;
         }
     }
     return untouched;
 }
 
-// On reading, the game type and phase are taken from the first two pieces of the last row whose
-// MoveType is above Unchanged; those pieces are Unchanged again afterwards.
-// Without a carrier the current values stay; a carried number that stands
-// for no type or phase is damage.
-void ReadHiddenFields(Position& last, GameType currentType, GamePhase currentPhase, GameRecord& record) {
+// On reading, the game type and phase are taken from the first two pieces of
+// the last row whose MoveType is above Unchanged, the check letters from the
+// next two; those pieces are Unchanged again afterwards. Each must stand on
+// the unchanged piece the writer puts it on, and what the writer always
+// writes where it has room must be there: a letter changed on its way moves
+// a carrier or takes one away. Without a carrier the current values stay; a
+// carried number that stands for no type or phase is damage.
+RecordCarriers ReadHiddenFields(Position& last, GameType currentType, GamePhase currentPhase, GameRecord& record,
+                                std::array<int, 4>& carried) {
     record.Type = currentType;
     record.Phase = currentPhase;
-    int carriers = 0;
+    int untouched = 0;
+    std::size_t carriers = 0;
     for (int p = 1; p <= PieceCount; ++p) {
         const int code = last[p].MoveType;
-        if (code <= Unchanged) continue;
-        ++carriers;
-        const int number = code - FirstHiddenCode;
-        if (carriers == 1) {
-            const std::optional<GameType> type = GameTypeFromNumber(number);
-            if (!type) Damaged("the stored game type " + std::to_string(number) + " is unknown.");
-            record.Type = *type;
-        } else if (carriers == 2) {
-            const std::optional<GamePhase> phase = GamePhaseFromNumber(number);
-            if (!phase || *phase < GamePhase::NewGame) {
-                Damaged("the stored game phase " + std::to_string(number) + " is unknown.");
-            }
-            record.Phase = *phase;
+        if (code < Unchanged) continue;
+        ++untouched;
+        if (code == Unchanged) continue;
+        if (carriers == CarrierPlaces.size()) Damaged("its last row carries more than four hidden values.");
+        if (CarrierPlaces[carriers] != untouched) {
+            Damaged("a hidden value of its last row stands on unchanged piece " + std::to_string(untouched) +
+                    " instead of " + std::to_string(CarrierPlaces[carriers]) + ".");
         }
+        carried[carriers++] = code - FirstHiddenCode;
         last[p].MoveType = Unchanged;
     }
+    RecordCarriers found;
+    found.TypeStored = carriers >= 1;
+    found.PhaseStored = carriers >= 2;
+    found.ChecksStored = carriers >= 3;
+    // A writer stores the type and phase wherever there is room, and one that
+    // writes check letters writes both where there is room.
+    if (carriers < 2 && untouched >= CarrierPlaces[carriers])
+        Damaged(std::string("its last row has room for the game ") + (carriers == 0 ? "type" : "phase") +
+                " but does not carry it.");
+    if (carriers == 3 && untouched >= TypeCheckCarrier) Damaged("its last row lacks its second check letter.");
+    if (found.TypeStored) {
+        const std::optional<GameType> type = GameTypeFromNumber(carried[0]);
+        if (!type) Damaged("the stored game type " + std::to_string(carried[0]) + " is unknown.");
+        record.Type = *type;
+    }
+    if (found.PhaseStored) {
+        const std::optional<GamePhase> phase = GamePhaseFromNumber(carried[1]);
+        if (!phase || *phase < GamePhase::NewGame) {
+            Damaged("the stored game phase " + std::to_string(carried[1]) + " is unknown.");
+        }
+        record.Phase = *phase;
+    }
+    return found;
 }
 
 // The game name: after "beginvortgm" and the character following it, to
@@ -247,7 +322,7 @@ std::string ReadComments(std::string_view text, std::size_t movesEnd) {
     const std::size_t start = AfterLineEnd(text, movesEnd);
     std::size_t end = FindIgnoringCase(text, CommentsMarker, start);
     if (end == std::string_view::npos) end = text.size();
-    return std::string(text.substr(start, end - start));
+    return UnescapeComments(text.substr(start, end - start));
 }
 
 // The stored forms of the passwords: the name tag wraps each.
@@ -261,18 +336,32 @@ void ReadPasswords(const std::string& whiteField, const std::string& blackField,
         blackPlain.size() > tagLength ? blackPlain.substr(0, blackPlain.size() - tagLength) : std::string();
 }
 
-// Four lines a row; the end marker counts as an entry when the rows are
-// worked out, but is never read as a move line.
+// A move line as the writer writes it: 42 letters. Blanks after them are
+// left by some mail programs and are ignored; anything else means the line
+// was changed on its way (re-wrapped, joined with another, cut).
+void CheckMoveLine(std::string_view line, std::size_t number) {
+    std::size_t letters = 0;
+    while (letters < line.size() && IsAsciiLetter(line[letters])) ++letters;
+    std::size_t end = letters;
+    while (end < line.size() && IsBlank(line[end])) ++end;
+    if (letters == MoveLineLength && end == line.size()) return;
+    const std::string where = "line " + std::to_string(number) + " of its moves block ";
+    if (end < line.size()) Damaged(where + "holds a character that is not a letter.");
+    Damaged(where + "has " + std::to_string(letters) + " letters instead of " + std::to_string(MoveLineLength) +
+            " (were its lines re-wrapped on the way?).");
+}
+
+// Four lines a row, then the end marker.
 PositionArray ReadHistory(const std::vector<std::string_view>& lines, const std::string& gameName) {
-    const long rows = RoundHalfEven(static_cast<double>(lines.size()) / LinesPerRow);
-    if (rows > MaxHistoryRows) TooManyHalfMoves();
-    if (rows < 1) Damaged("it holds no moves.");
     const std::size_t moveLines = lines.size() - 1;
-    if (static_cast<std::size_t>(rows) * LinesPerRow > moveLines) {
-        Damaged("the moves block holds " + std::to_string(moveLines) + " lines, too few for " + std::to_string(rows) +
-                " half-moves.");
+    if (moveLines == 0) Damaged("it holds no moves.");
+    if (moveLines / LinesPerRow > static_cast<std::size_t>(MaxHistoryRows)) TooManyHalfMoves();
+    if (moveLines % LinesPerRow != 0) {
+        Damaged("its moves block holds " + std::to_string(moveLines) +
+                " lines, which is not four lines for each half-move.");
     }
-    return DecodeHistory(lines, static_cast<int>(rows), gameName);
+    for (std::size_t i = 0; i < moveLines; ++i) CheckMoveLine(lines[i], i + 1);
+    return DecodeHistory(lines, static_cast<int>(moveLines / LinesPerRow), gameName);
 }
 
 // Adds `delta` to every Weapon of rows 1..n.
@@ -291,35 +380,97 @@ bool ContainsRecordMarkers(std::string_view text) {
     return text.find(BeginMarker) != std::string_view::npos && text.find(EndMarker) != std::string_view::npos;
 }
 
+std::optional<std::string_view> RecordMarkerIn(std::string_view text) {
+    static constexpr std::array<std::string_view, 5> markers{BeginMarker, CommentsMarker, EndMarker, WhiteMarker,
+                                                             BlackMarker};
+    for (const std::string_view marker : markers)
+        if (FindIgnoringCase(text, marker, 0) != std::string_view::npos) return marker;
+    return std::nullopt;
+}
+
+namespace {
+
+// A marker written with "~" between two parts of it, so that it no longer reads as one.
+struct GuardedWord {
+    std::string_view Head, Tail;
+};
+constexpr std::array<GuardedWord, 2> GuardedWords{GuardedWord{"endvort", "comments"}, GuardedWord{"begin", "vortgm"}};
+
+// Adds `delta` (+1 or -1) "~" to every guarded word of `text` that has at
+// least 1 - delta of them.
+std::string ChangeGuards(std::string_view text, int delta) {
+    std::string out;
+    out.reserve(text.size() + (delta > 0 ? 16 : 0));
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        bool guarded = false;
+        for (const GuardedWord& word : GuardedWords) {
+            if (!MatchesIgnoringCase(text, pos, word.Head)) continue;
+            std::size_t tail = pos + word.Head.size();
+            while (tail < text.size() && text[tail] == '~') ++tail;
+            const std::size_t tildes = tail - pos - word.Head.size();
+            if (!MatchesIgnoringCase(text, tail, word.Tail) || (delta < 0 && tildes == 0)) continue;
+            out.append(text.substr(pos, word.Head.size()));
+            out.append(static_cast<std::size_t>(static_cast<long>(tildes) + delta), '~');
+            out.append(text.substr(tail, word.Tail.size()));
+            pos = tail + word.Tail.size();
+            guarded = true;
+            break;
+        }
+        if (!guarded) out += text[pos++];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EscapeComments(std::string_view comments) { return ChangeGuards(comments, +1); }
+
+std::string UnescapeComments(std::string_view stored) { return ChangeGuards(stored, -1); }
+
 bool UsesWeaponOffset(std::string_view gameName, GameType type) {
     return gameName != ExampleGameName && type != GameType::Review;
 }
 
-std::vector<std::string> EncodeHistory(const PositionArray& history, std::string_view gameName) {
+namespace {
+
+// Appends the move lines of rows 1..n, each closed with CR LF, adding
+// `weaponDelta` to every Weapon and taking `lastRow` for the last row:
+// the history itself is never copied (it may be twenty thousand rows).
+void AppendMoveLines(std::string& out, const PositionArray& history, const Position& lastRow, int weaponDelta,
+                     std::string_view gameName) {
     const long long nameSum = NameCodeSum(gameName);
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(LastRow(history) > 0 ? LastRow(history) : 0) * LinesPerRow);
     long long lineNumber = 0;
     for (int r = 1; r <= LastRow(history); ++r) {
-        const Position& row = history[static_cast<std::size_t>(r)];
+        const Position& row = r == LastRow(history) ? lastRow : history[static_cast<std::size_t>(r)];
         for (int q = 1; q <= LinesPerRow; ++q) {
             ++lineNumber;
-            std::string line;
-            line.reserve(MoveLineLength);
             for (int p = PiecesPerLine * (q - 1) + 1; p <= PiecesPerLine * q; ++p) {
                 const int shift = MoveLineShift(nameSum, p, lineNumber);
                 for (int f = 1; f <= FieldCount; ++f) {
-                    const int v = FieldValue(row[p], f);
+                    const int v = FieldValue(row[p], f) + (f == 5 ? weaponDelta : 0);
                     if (v < 0 || v > 25) {
                         CannotWrite("row " + std::to_string(r) + ", piece " + std::to_string(p) + " holds " +
-                                    FieldName(f) + " " + std::to_string(v) + ", which a record cannot carry.");
+                                    FieldName(f) + " " + std::to_string(v - (f == 5 ? weaponDelta : 0)) +
+                                    ", which a record cannot carry.");
                     }
-                    line += static_cast<char>('a' + (v + shift) % 26);
+                    out += static_cast<char>('a' + (v + shift) % 26);
                 }
             }
-            lines.push_back(std::move(line));
+            out.append(LineBreak);
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> EncodeHistory(const PositionArray& history, std::string_view gameName) {
+    std::vector<std::string> lines;
+    if (LastRow(history) < 1) return lines;
+    std::string text;
+    AppendMoveLines(text, history, history.back(), 0, gameName);
+    for (std::size_t start = 0; start < text.size(); start += MoveLineLength + LineBreak.size())
+        lines.push_back(text.substr(start, MoveLineLength));
     return lines;
 }
 
@@ -357,10 +508,18 @@ std::string WriteGameRecord(const GameRecord& record) {
     if (record.WhiteName.find(',') != std::string::npos || record.BlackName.find(',') != std::string::npos) {
         CannotWrite("a player name holds a comma.");
     }
+    for (const std::string* name : {&record.GameName, &record.WhiteName, &record.BlackName}) {
+        if (const std::optional<std::string_view> marker = RecordMarkerIn(*name))
+            CannotWrite("a name holds the record marker \"" + std::string(*marker) + "\".");
+    }
+    if (record.Phase < GamePhase::NewGame) {
+        CannotWrite("the game phase " + std::to_string(CodeNumber(record.Phase)) +
+                    " belongs to no game that can be saved.");
+    }
     if (!GameTypeFromNumber(CodeNumber(record.Type))) {
         CannotWrite("the game type " + std::to_string(CodeNumber(record.Type)) + " is unknown.");
     }
-    PositionArray history = record.History;
+    const PositionArray& history = record.History;
     const int rows = LastRow(history);
     if (rows < 1) CannotWrite("the game holds no position.");
     if (rows > MaxHistoryRows) {
@@ -369,7 +528,11 @@ std::string WriteGameRecord(const GameRecord& record) {
                                                            ".");
     }
 
-    const int unchanged = WriteHiddenFields(history[static_cast<std::size_t>(rows)], record.Type, record.Phase);
+    // The example's type and phase are those of its name: it needs no check letters.
+    const bool checked = record.GameName != ExampleGameName;
+    Position lastRow = history.back();
+    const int unchanged = WriteHiddenFields(lastRow, record.Type, record.Phase,
+                                            checked ? std::optional(CheckOfHistory(history)) : std::nullopt);
     // Without the type in the record a reader falls back on a type of its
     // own, and with it on its own idea of whether the Weapons were offset.
     if (unchanged < TypeCarrier && record.GameName != ExampleGameName) {
@@ -377,7 +540,8 @@ std::string WriteGameRecord(const GameRecord& record) {
                     " pieces unchanged; the record carries its game type only when at least " +
                     std::to_string(TypeCarrier) + " are.");
     }
-    if (UsesWeaponOffset(record.GameName, record.Type)) {
+    const int weaponDelta = UsesWeaponOffset(record.GameName, record.Type) ? 1 : 0;
+    if (weaponDelta != 0) {
         // The reader measures the offset on this piece, which shows blue at
         // the start of every real game.
         const int calibration = history[1][7].Weapon;
@@ -385,24 +549,23 @@ std::string WriteGameRecord(const GameRecord& record) {
             CannotWrite("the first position's White Blue (piece 7) has Weapon " + std::to_string(calibration) +
                         ", not blue (1), which the reader measures the Weapons against.");
         }
-        ShiftWeapons(history, 1);
     }
 
     const std::string tag = NameTag(record.GameName);
     const std::string whiteField =
         ScrambleText(ScrambleText(tag + record.WhitePassword, record.GameName), record.GameName);
     const std::string blackField = ScrambleText(record.BlackPassword + tag, record.GameName);
-    const std::vector<std::string> lines = EncodeHistory(history, record.GameName);
-
+    const std::string comments = EscapeComments(record.Comments);
     std::string out;
-    out.reserve(lines.size() * (MoveLineLength + 2) + record.Comments.size() + record.GameName.size() +
-                record.WhiteName.size() + record.BlackName.size() + whiteField.size() + blackField.size() + 64);
+    out.reserve(static_cast<std::size_t>(rows) * LinesPerRow * (MoveLineLength + 2) + comments.size() +
+                record.GameName.size() + record.WhiteName.size() + record.BlackName.size() + whiteField.size() +
+                blackField.size() + 64);
     WriteLine(out, "beginvortgm,", record.GameName);
     WriteLine(out, "Wvortpl,", record.WhiteName, ",", whiteField);
     WriteLine(out, "Bvortpl,", record.BlackName, ",", blackField);
-    for (const std::string& line : lines) WriteLine(out, line);
+    AppendMoveLines(out, history, lastRow, weaponDelta, record.GameName);
     WriteLine(out, EndMarker);
-    WriteLine(out, record.Comments, "endvortcomments");
+    WriteLine(out, comments, "endvortcomments");
     if (out.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record would be too large: more than " +
                                                            std::to_string(MaxRecordBytes) + " bytes.");
@@ -410,7 +573,8 @@ std::string WriteGameRecord(const GameRecord& record) {
     return out;
 }
 
-GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase) {
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase,
+                          RecordCarriers* carriers) {
     if (!ContainsRecordMarkers(text)) throw RecordNotDetected();
     if (text.size() > MaxRecordBytes) {
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " + std::to_string(text.size()) +
@@ -428,19 +592,34 @@ GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase
     record.Comments = ReadComments(text, movesEnd);
     ReadPasswords(white.Field, black.Field, record);
     record.History = ReadHistory(lines, record.GameName);
-    const Position& firstRow = record.History[1];
     // A White Blue always shows blue, so its Weapon in the first row tells
-    // how much was added to every Weapon on writing.
-    const int calibration = firstRow[7].Weapon;
-    ReadHiddenFields(record.History.back(), currentType, currentPhase, record);
-    if (calibration >= 2 && UsesWeaponOffset(record.GameName, record.Type)) {
-        ShiftWeapons(record.History, 1 - calibration);
+    // whether every Weapon was written plus one.
+    const int calibration = record.History[1][7].Weapon;
+    std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
+    const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
+    // A review and the example are written as they are; every other game
+    // plus one, or (by older writers) as it is.
+    const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
+    const bool offset = offsetWritten && calibration == FaceBlue + 1;
+    if (offsetWritten && calibration != FaceBlue && !offset) {
+        Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
+                ", against which its faces cannot be read.");
+    }
+    if (offset) ShiftWeapons(record.History, -1);
+    CheckFieldRanges(record.History);
+    if (found.ChecksStored) {
+        const HistoryCheck check = CheckOfHistory(record.History);
+        const bool phaseFits = CheckLetter(CodeNumber(record.Phase), check.PhaseLetter) == FirstHiddenCode + carried[2];
+        const bool typeFits =
+            carried[3] < 0 || CheckLetter(CodeNumber(record.Type), check.TypeLetter) == FirstHiddenCode + carried[3];
+        if (!phaseFits || !typeFits)
+            Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
     }
     if (record.GameName == ExampleGameName) {
         record.Type = GameType::Review;
         record.Phase = GamePhase::GameOver;
     }
-    CheckFieldRanges(record.History);
+    if (carriers != nullptr) *carriers = found;
     return record;
 }
 

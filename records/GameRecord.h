@@ -4,6 +4,7 @@
 // a record value, so a caller replaces its game only after a read succeeded.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,22 @@ inline constexpr std::string_view RecordCommentsMarker = "endvortcomments";
 // Both "beginvortgm" and "endvortgm", case-sensitive.
 bool ContainsRecordMarkers(std::string_view text);
 
-// The record text, every line closed with CR LF. Throws VortanaError
+// The record marker `text` holds, ignoring case ("beginvortgm", "wvortpl",
+// "bvortpl", "endvortgm" or "endvortcomments"); nothing when it holds none.
+// A name holding one could not travel in a record that older copies of the
+// program read, so the writer and every place a name is typed refuse it.
+std::optional<std::string_view> RecordMarkerIn(std::string_view text);
+
+// The record text, every line closed with CR LF. Comments are written so
+// that no record marker shows in them (see EscapeComments) and come back
+// byte for byte. Besides the game type and phase, the last row carries two
+// check letters (on its ninth and eleventh unchanged pieces, where it has
+// them) that tie the phase and the type to the whole history; readers that
+// do not know them clear them like any other carrier. Throws VortanaError
 // (InvalidArgument) for a record that could not be read back as written: a
 // history without a position or holding a value no letter can carry, a
-// player name with a comma, a name with a line break, a game type that is
+// player name with a comma, a name with a line break or a record marker, a
+// game type that is
 // none of the known ones, a last row with fewer than five pieces unchanged
 // (no room for the game type) and, when Weapons are written plus one, a first
 // row whose White Blue (piece 7) does not show blue; (LimitExceeded) for more
@@ -60,13 +73,33 @@ bool ContainsRecordMarkers(std::string_view text);
 // unchanged, is not carried; the reader keeps its own.
 std::string WriteGameRecord(const GameRecord& record);
 
+// What the last row of a record carried besides the history.
+struct RecordCarriers {
+    bool TypeStored = false;
+    bool PhaseStored = false;
+    bool ChecksStored = false;  // check letters of this program's writer
+};
+
 // Parses a record text into a fresh value. The game type and phase given are
 // kept when the last row carries none. Throws RecordNotDetected when a
 // marker is missing; VortanaError(DamagedRecord, "The game record is damaged:
-// ...") when the text is broken, including a stored game type or phase that
-// stands for none; VortanaError(LimitExceeded) when it is larger than the
-// program holds.
-GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase);
+// ...") when the text is broken: a move line that is not 42 letters, a moves
+// block that is not four lines a row, carriers out of their places, check
+// letters that do not fit, a stored game type or phase that stands for none,
+// Weapons that cannot be calibrated, a value outside its field;
+// VortanaError(LimitExceeded) when it is larger than the program holds.
+// `carriers`, when given, tells what the last row carried.
+GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase currentPhase,
+                          RecordCarriers* carriers = nullptr);
+
+// Comments as the record holds them: every "endvortcomments" and
+// "beginvortgm" (in any case, with any number of "~" between "endvort" and
+// "comments", or between "begin" and "vortgm") gets one more "~", so that no
+// marker can end the comment block early or start a record inside it.
+// UnescapeComments takes exactly one away again; a text written by an older
+// writer, which holds no such "~", reads as it is.
+std::string EscapeComments(std::string_view comments);
+std::string UnescapeComments(std::string_view stored);
 
 // ---- Building blocks, also used by tools and tests --------------------------
 

@@ -64,7 +64,8 @@ bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
     if (!AcceptReplay(reading->Record.History)) return false;
     const std::optional<Side> local = Identify(reading->Record);
     if (!local) return false;
-    Commit(std::move(reading->Record), *local, text, source, reading->RecordsInText);
+    GameRecord record = std::move(reading->Record);
+    Commit(std::move(record), *local, text, source, *reading);
     return true;
 }
 
@@ -73,34 +74,19 @@ bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
 std::optional<RecordReading> OpenRecordFlow::Read(const std::string& text) {
     std::optional<RecordReading> reading;
     std::string refusal;
-    std::optional<Failure> failure;
     {
         WindowDisabled busy(context_.Controls);
         try {
-            reading = ReadNewestRecord(text, state_.Turn.Type, state_.Turn.Phase);
-        } catch (const RecordNotDetected& e) {
-            refusal = e.what();
-        } catch (const RecordIncomplete& e) {
-            refusal = e.what();
-        } catch (const RecordsOfSeveralGames& e) {
-            refusal = e.what();
+            reading = ReadNewestRecord(text);
         } catch (const VortanaError& e) {
-            failure = Failure{e.Number(), e.what()};
+            // No record, or a damaged, cut-off, oversized or unclear one: the
+            // text's fault, not the program's; the player is told what is wrong.
+            refusal = e.what();
         }
     }
+    if (refusal.empty() && reading->Fault) refusal = DamagedRecordMessage(*reading->Fault);
     if (!refusal.empty()) {
         context_.Message(refusal);
-        return std::nullopt;
-    }
-    if (!failure && reading) {
-        if (LastRow(reading->Record.History) < 1) {
-            failure = Failure{ErrorNumber::DamagedRecord, "The game record holds no position."};
-        } else if (const std::optional<std::string> breach = CheckHistory(reading->Record.History)) {
-            failure = Failure{ErrorNumber::DamagedRecord, "The game record is damaged: " + *breach};
-        }
-    }
-    if (failure) {
-        context_.ReportError(failure->Number, failure->Description);
         return std::nullopt;
     }
     return reading;
@@ -183,7 +169,7 @@ Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record, std::optional<Si
 // ---- The record becomes the game ------------------------------------------------------------------
 
 void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
-                            int recordsInText) {
+                            const RecordReading& reading) {
     GameState before = state_;
     TurnPlan plan;
     try {
@@ -193,7 +179,7 @@ void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string
         state_ = std::move(before);
         throw;
     }
-    Show(plan, recordsInText);
+    Show(plan, reading);
 }
 
 void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::string& text,
@@ -501,7 +487,7 @@ void OpenRecordFlow::PlanExchangeDone(TurnPlan& plan) {
     }
 }
 
-void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
+void OpenRecordFlow::Show(const TurnPlan& plan, const RecordReading& reading) {
     GameState& s = state_;
     context_.Board.ClearSurface();
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
@@ -527,10 +513,18 @@ void OpenRecordFlow::Show(const TurnPlan& plan, int recordsInText) {
     // The window names the kind of game before any message about it is read.
     context_.SetGameTypeLabel();
 
-    if (recordsInText > 1) {
-        context_.Message("The text held " + std::to_string(recordsInText) +
-                         " records of this game (a reply quoting an earlier one).  The newest, with " +
-                         std::to_string(s.LastHistoryRow()) + " half-moves, was opened.");
+    if (reading.RecordsInText > 1 || reading.PassedOver > 0) {
+        std::string told = "The text held " + std::to_string(reading.RecordsInText) +
+                           (reading.RecordsInText == 1 ? " record" : " records") +
+                           " of this game (a reply quoting an earlier one).  The newest, with " +
+                           std::to_string(s.LastHistoryRow()) + " half-moves, from line " +
+                           std::to_string(reading.FirstLine) + " of the text, was opened.";
+        if (reading.PassedOver > 0) {
+            told += "  " + std::to_string(reading.PassedOver) +
+                    (reading.PassedOver == 1 ? " damaged or cut-off older quote in it was passed over."
+                                             : " damaged or cut-off older quotes in it were passed over.");
+        }
+        context_.Message(told);
     }
     for (const std::string& message : plan.Messages) context_.Message(message);
 

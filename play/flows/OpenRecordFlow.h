@@ -72,7 +72,7 @@ private:
 
     // The record becomes the game; on any failure the old game is put back.
     void Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
-                int recordsInText);
+                const RecordReading& reading);
     void TakeRecord(GameRecord record, Side localSide, const std::string& text, const RecordSource& source);
     // The buttons, messages and prompt of the turn set-up, one step per phase.
     TurnPlan PlanTurn();
@@ -89,7 +89,7 @@ private:
     // The opening piece of `side` standing alone in the last row: the second must go to its square.
     void ResumeOpening(Side side);
     // The window shows the game just taken.
-    void Show(const TurnPlan& plan, int recordsInText);
+    void Show(const TurnPlan& plan, const RecordReading& reading);
 
     PlayContext& context_;
     GameState& state_;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "play/RecordFiles.h"
 #include "records/ExampleGame.h"
 #include "tests/play/LegalGame.h"
 
@@ -447,9 +451,13 @@ TEST_F(OpenRefused, TextsThatHoldNoGameToOpen) {
          "cut short on its way; ask your opponent to send the game again."},
         {"records of two games", record + "\r\n> " + otherGame,
          "The text holds records of more than one game.  Please load or paste the record of one game at a time."},
-        {"a damaged record", damaged, "An error was encountered.\rNumber: 1001 - "},
+        // Damage is the text's fault, not the program's: never an error report.
+        {"a damaged record", damaged,
+         "The game record is damaged: the Black player line is missing.  Ask your opponent to send the game again."},
         {"a record failing the position checks", breach,
-         "An error was encountered.\rNumber: 1001 - The game record is damaged: "},
+         "The game record is damaged: Gap in stack Error.  Ask your opponent to send the game again."},
+        {"a damaged record as new as the complete one", record + damaged,
+         "The text holds a damaged game record (from line "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -535,10 +543,51 @@ TEST_F(OpenRecord, AReplyQuotingTheOldRecordOpensTheNewest) {
         ASSERT_TRUE(Open(reply));
         EXPECT_EQ(S().GameHistory.size(), legal.History.size());
         ASSERT_FALSE(view.Messages.empty());
-        EXPECT_EQ(view.Messages[0].Text,
-                  "The text held 2 records of this game (a reply quoting an earlier one).  The newest, with 4 "
-                  "half-moves, was opened.");
+        EXPECT_EQ(view.Messages[0].Text.rfind("The text held 2 records of this game (a reply quoting an earlier "
+                                              "one).  The newest, with 4 half-moves, from line ",
+                                              0),
+                  0u)
+            << view.Messages[0].Text;
     }
+}
+
+// The window opens every reply of the mail corpus (tests/records/corpus) as
+// the tool reads it: the newest complete record, or a message that says why
+// not, the game on the board untouched.
+TEST_F(OpenRecord, EveryMailQuotedReplyOfTheCorpusOpensTheNewestRecordOrSaysWhyNot) {
+    const auto contents = [](const std::string& name) {
+        std::ifstream in(std::string(VORTANA_RECORD_CORPUS) + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::istringstream manifest(contents("expected.txt"));
+    int replies = 0;
+    for (std::string line; std::getline(manifest, line); ++replies) {
+        std::istringstream fields(line);
+        std::string file, outcome, words;
+        fields >> file >> outcome;
+        std::getline(fields >> std::ws, words);
+        SCOPED_TRACE(file);
+        const GameState before = Snapshot();
+        view.ClearLog();
+        Answers(Side::Black, "ann pw");
+        const bool opened = Open(RecordTextOfBytes(contents(file)));
+        for (const auto& message : view.Messages)
+            EXPECT_EQ(message.Text.find("An error was encountered"), std::string::npos) << message.Text;
+        if (outcome == "opens") {
+            ASSERT_TRUE(opened) << (view.Messages.empty() ? "" : view.Messages.back().Text);
+            EXPECT_EQ(std::to_string(S().LastHistoryRow()), words);
+            EXPECT_EQ(S().Identity.GameName, "Lunch match");
+            EXPECT_EQ(S().Turn.LocalSide, Side::Black);
+        } else {
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(view.Messages.size(), 1u);
+            EXPECT_NE(view.Messages[0].Text.find(words), std::string::npos) << view.Messages[0].Text;
+            EXPECT_TRUE(S() == before);
+        }
+    }
+    EXPECT_GE(replies, 20);
 }
 
 TEST_F(OpenRecord, ARecordQuotedByAMailProgramReadsTheSameGame) {

@@ -188,13 +188,11 @@ TEST(GameRecordHiddenFields, CarriersDecideWhatIsStored) {
     };
     // Reader is told type 0 and phase 7 are current.
     const std::vector<Case> cases = {
-        {24, 3, 1, 3},   // both stored
-        {7, 9, 1, 9},    // exactly seven carriers: both
-        {6, 3, 1, 7},    // five or six: type only, phase kept
-        {5, 3, 1, 7},    // the five-carrier case
-        {4, 3, 0, 7},    // fewer than five (older writers): neither
-        {24, -1, 1, 7},  // a phase outside 0..9 is not stored
-        {24, -2, 1, 7},
+        {24, 3, 1, 3},  // both stored
+        {7, 9, 1, 9},   // exactly seven carriers: both
+        {6, 3, 1, 7},   // five or six: type only, phase kept
+        {5, 3, 1, 7},   // the five-carrier case
+        {4, 3, 0, 7},   // fewer than five (older writers): neither
     };
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, c.phase, 2);
@@ -221,8 +219,8 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
     };
     for (const Case& c : cases) {
         PositionArray history = SampleHistory(2, 5u, PieceCount);
-        history[2][1].MoveType = static_cast<std::int16_t>(c.typeCode);
-        history[2][2].MoveType = static_cast<std::int16_t>(c.phaseCode);
+        history[2][5].MoveType = static_cast<std::int16_t>(c.typeCode);
+        history[2][7].MoveType = static_cast<std::int16_t>(c.phaseCode);
         std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\n";
         for (const std::string& line : EncodeHistory(history, "G")) text += line + "\r\n";
         text += "endvortgm\r\n";
@@ -231,7 +229,7 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
             const GameRecord read = ReadWith(text, 0, 0);
             EXPECT_EQ(CodeNumber(read.Type), c.typeCode - 14);
             EXPECT_EQ(CodeNumber(read.Phase), c.phaseCode - 14);
-            EXPECT_EQ(read.History[2][1].MoveType, Unchanged);
+            EXPECT_EQ(read.History[2][5].MoveType, Unchanged);
             continue;
         }
         try {
@@ -242,6 +240,105 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
             EXPECT_NE(std::string(e.what()).find("is unknown"), std::string::npos) << e.what();
         }
     }
+}
+
+// The record text of `history` under game name "G", its last row's
+// MoveTypes set by hand (an older writer's record, or a damaged one).
+std::string TextWithLastRowCodes(PositionArray history, const std::vector<std::pair<int, int>>& pieceCodes) {
+    for (const auto& [piece, code] : pieceCodes) history.back()[piece].MoveType = static_cast<std::int16_t>(code);
+    std::string text = "beginvortgm,G\r\nWvortpl,A,abcdefg\r\nBvortpl,B,abcdefg\r\n";
+    for (const std::string& line : EncodeHistory(history, "G")) text += line + "\r\n";
+    return text + "endvortgm\r\n";
+}
+
+TEST(GameRecordHiddenFields, CarriersMustStandWhereTheWriterPutsThem) {
+    // Every piece of the last row unchanged: a writer puts the type on piece
+    // 5, the phase on piece 7 and (this program's) check letters on 9 and 11.
+    const PositionArray history = SampleHistory(2, 5u, PieceCount);
+    const int type = 14 + 1, phase = 14 + 4;
+    struct Case {
+        const char* label;
+        std::vector<std::pair<int, int>> codes;
+        const char* damage;  // nullptr: reads
+    };
+    const Case cases[] = {
+        {"type and phase, as older writers write them", {{5, type}, {7, phase}}, nullptr},
+        {"type carried one piece early", {{4, type}, {7, phase}}, "stands on unchanged piece 4 instead of 5"},
+        {"phase carried one piece late", {{5, type}, {8, phase}}, "stands on unchanged piece 8 instead of 7"},
+        {"a piece before the carriers marked as moved", {{2, 2}, {5, type}, {7, phase}}, "instead of"},
+        {"no type although there is room", {}, "room for the game type"},
+        {"no phase although there is room", {{5, type}}, "room for the game phase"},
+        {"a fifth carrier", {{5, type}, {7, phase}, {9, 14}, {11, 14}, {13, 14}}, "more than four"},
+        {"one check letter where there is room for two", {{5, type}, {7, phase}, {9, 14}}, "second check letter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string text = TextWithLastRowCodes(history, c.codes);
+        if (c.damage == nullptr) {
+            const GameRecord read = ReadWith(text, 0, 0);
+            EXPECT_EQ(read.Type, GameType::Email);
+            EXPECT_EQ(read.Phase, GamePhase::Playing);
+            continue;
+        }
+        try {
+            ReadWith(text, 0, 0);
+            ADD_FAILURE() << "read";
+        } catch (const VortanaError& e) {
+            EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+            EXPECT_NE(std::string(e.what()).find(c.damage), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameRecordHiddenFields, CheckLettersCatchEveryChangeOfPhaseOrTypeAndMostOfTheMoves) {
+    GameRecord record = SampleRecord(1, 4, 5);
+    const std::string text = WriteGameRecord(record);
+    RecordCarriers carriers;
+    ExpectSameRecord(record, ReadGameRecord(text, GameType::Computer, GamePhase::NewGame, &carriers));
+    EXPECT_TRUE(carriers.TypeStored && carriers.PhaseStored && carriers.ChecksStored);
+
+    // The carriers are the pieces 5, 7, 9 and 11 of the last row (all of
+    // them unchanged): every other value of their MoveType letter is refused.
+    const std::vector<std::string> lines = SplitRecordLines(text);
+    const std::size_t lastRowFirstLine = 3 + 4 * 4;
+    for (const int piece : {5, 7, 9, 11}) {
+        const std::size_t line = lastRowFirstLine + static_cast<std::size_t>((piece - 1) / 6);
+        const std::size_t letter = static_cast<std::size_t>(7 * ((piece - 1) % 6) + 5);
+        for (char c = 'a'; c <= 'z'; ++c) {
+            std::vector<std::string> changed = lines;
+            if (changed[line][letter] == c) continue;
+            changed[line][letter] = c;
+            bool refused = false;
+            try {
+                ReadWith(JoinRecordLines(changed), 1, 4);
+            } catch (const VortanaError& e) {
+                refused = e.Number() == ErrorNumber::DamagedRecord;
+            }
+            EXPECT_TRUE(refused) << "piece " << piece << " letter " << c;
+        }
+    }
+    // A change anywhere else in the moves block is caught by the check
+    // letters eleven times in twelve or more (here, where all values are in
+    // range, every time); only the view codes, which the check leaves out
+    // because the reader works them out afresh, may change unnoticed.
+    int viewCodes = 0;
+    for (std::size_t line = 3; line < lastRowFirstLine; ++line) {
+        for (std::size_t letter = 0; letter < 42; ++letter) {
+            std::vector<std::string> changed = lines;
+            changed[line][letter] = changed[line][letter] == 'a' ? 'b' : 'a';
+            try {
+                GameRecord read = ReadWith(JoinRecordLines(changed), 1, 4);
+                EXPECT_EQ(letter % 7, 3u) << "line " << line << " letter " << letter;
+                for (std::size_t r = 1; r < read.History.size(); ++r)
+                    for (int p = 1; p <= PieceCount; ++p) read.History[r][p].Army = record.History[r][p].Army;
+                ExpectSameHistory(record.History, read.History);
+                ++viewCodes;
+            } catch (const VortanaError& e) {
+                EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+            }
+        }
+    }
+    EXPECT_GT(viewCodes, 0);
 }
 
 TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
@@ -331,11 +428,30 @@ TEST(GameRecordReading, TextAroundTheRecordIsIgnored) {
     ExpectSameRecord(record, ReadWith(mail, 0, 0));
 }
 
-TEST(GameRecordReading, CommentIsCutAtTheFirstTerminatorWhateverItsCase) {
-    for (const std::string word : {"endvortcomments", "EndVortComments"}) {
+TEST(GameRecordReading, CommentsHoldingMarkersComeBackByteForByte) {
+    const std::string quoted = WriteGameRecord(SampleRecord(1, 4, 2));
+    for (const std::string& comments : std::vector<std::string>{
+             std::string("before endvortcomments after"), std::string("EndVortComments at the start"),
+             std::string("endvort~comments and begin~~vortgm as typed"), "beginvortgm,at the start\r\nWvortpl,x,y",
+             "Last week's game:\r\n" + quoted, "> " + quoted + "\r\n> endvortcomments", std::string("~~~"),
+             std::string("endvortcommentsendvortcommentsbeginvortgmbeginvortgm")}) {
         GameRecord record = SampleRecord();
-        record.Comments = "before" + word + "after";
-        EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).Comments, "before");
+        record.Comments = comments;
+        const std::string text = WriteGameRecord(record);
+        EXPECT_EQ(ReadWith(text, 0, 0).Comments, comments);
+        // Neither a begin marker nor a comments marker shows in what is written
+        // after the moves block, but the block's own end.
+        const std::string after = text.substr(text.find("\r\nendvortgm\r\n") + 13);
+        EXPECT_EQ(after.find("endvortcomments"), after.size() - 17) << after;
+        EXPECT_EQ(after.find("beginvortgm"), std::string::npos) << after;
+    }
+}
+
+TEST(GameRecordReading, AnOlderWritersCommentIsCutAtTheFirstTerminatorWhateverItsCase) {
+    for (const std::string word : {"endvortcomments", "EndVortComments"}) {
+        std::string text = WriteGameRecord(SampleRecord());
+        text.replace(text.rfind("Your move."), 10, "before" + word + "after");
+        EXPECT_EQ(ReadWith(text, 0, 0).Comments, "before");
     }
 }
 
@@ -399,84 +515,84 @@ TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
     EXPECT_EQ(read.WhiteName, "Alice");
 }
 
-TEST(GameRecordReading, RenamedGameGivesWrongPasswordsAndHistory) {
-    // A history whose every value survives a shift by one letter, so that
-    // the renamed record still reads and the differences can be seen.
-    GameRecord record = SampleRecord(1, 4, 3);
-    for (std::size_t r = 1; r < record.History.size(); ++r) {
-        for (int p = 1; p <= PieceCount; ++p) {
-            PieceRecord& rec = record.History[r][p];
-            rec.Square = static_cast<std::int16_t>(p % 16);
-            rec.Height = static_cast<std::int16_t>(1 + p % 5);
-            rec.Prisoner = 20;
-            rec.Revealed = 0;
-            if (r + 1 < record.History.size()) rec.MoveType = static_cast<std::int16_t>(1 + p % 8);
-        }
-    }
+TEST(GameRecordReading, ARenamedGameIsDamagedAndItsPasswordsReadWrong) {
+    const GameRecord record = SampleRecord(1, 4, 3);
     std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     ASSERT_EQ(lines[0], "beginvortgm,Email Player1 vs Player2");
     lines[0] = "beginvortgm,Email Player1 vs Player1";  // code sum one less
-    const GameRecord read = ReadWith(JoinRecordLines(lines), 1, 4);
-    EXPECT_NE(read.WhitePassword, record.WhitePassword);
-    EXPECT_NE(read.BlackPassword, record.BlackPassword);
-    EXPECT_EQ(read.History[1][1].Square, record.History[1][1].Square + 1);
-    EXPECT_EQ(read.History[2][3].Height, record.History[2][3].Height + 1);
+    // Every letter now reads one place off: the hidden values leave their pieces.
+    EXPECT_EQ(ErrorNumberOf(JoinRecordLines(lines)), ErrorNumber::DamagedRecord);
+    const std::string blackField = lines[2].substr(lines[2].rfind(',') + 1);
+    const std::string renamedBlack = UnscrambleText(blackField, "Email Player1 vs Player1");
+    EXPECT_NE(renamedBlack.substr(0, record.BlackPassword.size()), record.BlackPassword);
 }
 
 // ---- Row count ----------------------------------------------------------------
 
-TEST(GameRecordRows, MoveLineCountMustFillTheRows) {
-    // Four rows of moves; lines are removed or duplicated before the marker.
+TEST(GameRecordRows, FourMoveLinesForEveryRow) {
+    // Four rows of moves; lines are removed or repeated before the marker.
     const GameRecord record = SampleRecord(1, 4, 4);
     const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
     const std::size_t marker = 3 + 16;
-    constexpr int TooFew = -1;
-    constexpr int NoMoves = 0;
     struct Case {
-        int delta;   // move lines added (+) or removed (-)
-        int expect;  // rows read, or TooFew / NoMoves
+        int delta;           // move lines added (+) or removed (-)
+        const char* damage;  // what the message says, or nullptr when it reads
     };
     const std::vector<Case> cases = {
-        {0, 4},          // 17 entries -> 4.25 -> 4
-        {1, 4},          // 18 entries -> 4.5 -> 4 (even), an extra line is ignored
-        {2, TooFew},     // 19 entries -> 4.75 -> 5, needs 20 lines
-        {-1, TooFew},    // 16 entries -> 4, but the marker is not a move line
-        {-2, TooFew},    // 15 entries -> 3.75 -> 4
-        {-3, TooFew},    // 14 entries -> 3.5 -> 4 (even)
-        {-4, 3},         // 13 entries -> 3.25 -> 3
-        {-5, TooFew},    // 12 entries -> 3, needs 12 lines but has 11
-        {-6, TooFew},    // 11 entries -> 2.75 -> 3
-        {-8, 2},         // 9 entries -> 2.25 -> 2
-        {-9, TooFew},    // 8 entries -> 2, needs 8 lines but has 7
-        {-10, TooFew},   // 7 entries -> 1.75 -> 2
-        {-12, 1},        // 5 entries -> 1.25 -> 1
-        {-14, TooFew},   // 3 entries -> 0.75 -> 1, needs 4 lines but has 2
-        {-15, NoMoves},  // 2 entries -> 0.5 -> 0
-        {-16, NoMoves},  // only the marker
+        {0, nullptr},
+        {1, "17 lines, which is not four lines for each half-move"},
+        {-1, "15 lines"},
+        {-3, "13 lines"},
+        // A whole row gone reads as a shorter game, which lost the hidden values of its last row.
+        {-4, "room for the game type"},
+        {-16, "it holds no moves."},
     };
     for (const Case& c : cases) {
         std::vector<std::string> changed(lines.begin(), lines.begin() + static_cast<long>(marker));
         if (c.delta < 0) changed.resize(changed.size() - static_cast<std::size_t>(-c.delta));
         for (int i = 0; i < c.delta; ++i) changed.push_back(lines[3]);
         changed.insert(changed.end(), lines.begin() + static_cast<long>(marker), lines.end());
-        const std::string text = JoinRecordLines(changed);
         SCOPED_TRACE("delta " + std::to_string(c.delta));
         try {
-            const GameRecord read = ReadWith(text, 1, 4);
-            EXPECT_EQ(LastRow(read.History), c.expect);
-            for (int r = 1; r < LastRow(read.History); ++r) {
-                EXPECT_EQ(read.History[static_cast<std::size_t>(r)], record.History[static_cast<std::size_t>(r)]);
-            }
+            const GameRecord read = ReadWith(JoinRecordLines(changed), 1, 4);
+            EXPECT_EQ(c.damage, nullptr);
+            ExpectSameRecord(record, read);
         } catch (const VortanaError& e) {
+            ASSERT_NE(c.damage, nullptr) << e.what();
             EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
-            const std::string what = e.what();
-            if (c.expect == TooFew) {
-                EXPECT_NE(what.find("too few"), std::string::npos) << what;
-            } else if (c.expect == NoMoves) {
-                EXPECT_EQ(what, "The game record is damaged: it holds no moves.");
-            } else {
-                ADD_FAILURE() << what;
-            }
+            EXPECT_NE(std::string(e.what()).find(c.damage), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameRecordRows, AMoveLineIsFortyTwoLettersAndNothingButBlanksAfterThem) {
+    const GameRecord record = SampleRecord(1, 4, 2);
+    const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
+    struct Case {
+        const char* label;
+        std::string line;
+        const char* damage;
+    };
+    const std::string line = lines[5];
+    const Case cases[] = {
+        {"blanks after the letters", line + "  \t", nullptr},
+        {"a letter missing", line.substr(0, 41), "has 41 letters instead of 42"},
+        {"re-wrapped at 40 columns", line.substr(0, 40), "re-wrapped"},
+        {"a letter too many", line + "q", "has 43 letters"},
+        {"a digit inside", line.substr(0, 20) + "7" + line.substr(21), "not a letter"},
+        {"text after a blank", line + " x", "not a letter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> changed = lines;
+        changed[5] = c.line;
+        try {
+            ExpectSameRecord(record, ReadWith(JoinRecordLines(changed), 0, 0));
+            EXPECT_EQ(c.damage, nullptr);
+        } catch (const VortanaError& e) {
+            ASSERT_NE(c.damage, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find("line 3 of its moves block"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.damage), std::string::npos) << e.what();
         }
     }
 }
@@ -622,6 +738,11 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"first White Blue not blue", [](GameRecord& r) { r.History[1][7].Weapon = FaceBlank; }},
         {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = FaceRed; }},
         {"no room for the game type", [](GameRecord& r) { r.History = SampleHistory(3, 5u, 4); }},
+        {"begin marker in the game name", [](GameRecord& r) { r.GameName = "My beginvortgm game"; }},
+        {"end marker in a player name", [](GameRecord& r) { r.WhiteName = "EndVortGm"; }},
+        {"comments marker in a player name", [](GameRecord& r) { r.BlackName = "xendvortcomments"; }},
+        {"player marker in a player name", [](GameRecord& r) { r.BlackName = "Bvortpl"; }},
+        {"a phase before the game is set up", [](GameRecord& r) { r.Phase = GamePhase::NotSetUp; }},
         {"no room for the type of a review",
          [](GameRecord& r) {
              r.Type = GameType::Review;
