@@ -60,10 +60,10 @@ void NewGameDialogModel::ChooseSide(Side side) {
     if (SideChoiceEnabled()) side_ = side;
 }
 
-NewGameOk NewGameDialogModel::Refuse(const char* message, NewGameField focus) {
+NewGameOk NewGameDialogModel::Refuse(std::string message, NewGameField focus) {
     focus_ = focus;
     selectAll_ = false;
-    return NewGameOk{false, message, focus};
+    return NewGameOk{false, std::move(message), focus};
 }
 
 NewGameOk NewGameDialogModel::Ok() {
@@ -72,6 +72,10 @@ NewGameOk NewGameDialogModel::Ok() {
     if (yourName_.find(',') != std::string::npos)
         return Refuse(IdentityText::CommaInPlayerName, NewGameField::YourName);
     if (password_.find(',') != std::string::npos) return Refuse(IdentityText::CommaInPassword, NewGameField::Password);
+    if (const std::optional<std::string> refusal = IdentityText::NameRefusal(gameName_, IdentityText::GameNames))
+        return Refuse(*refusal, NewGameField::GameName);
+    if (const std::optional<std::string> refusal = IdentityText::NameRefusal(yourName_, IdentityText::PlayerNames))
+        return Refuse(*refusal, NewGameField::YourName);
     if (yourName_.empty()) return Refuse(NewGameDialogText::NoPlayerName, NewGameField::YourName);
     const bool email = opponent_ == OpponentKind::Email;
     if (email && password_.empty()) return Refuse(NewGameDialogText::NoEmailPassword, NewGameField::Password);

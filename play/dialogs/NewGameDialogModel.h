@@ -101,7 +101,7 @@ public:
     const NewGameChoice& Choice() const { return choice_; }
 
 private:
-    NewGameOk Refuse(const char* message, NewGameField focus);
+    NewGameOk Refuse(std::string message, NewGameField focus);
     void FocusGameName();
 
     std::string gameName_;

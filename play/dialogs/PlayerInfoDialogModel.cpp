@@ -48,12 +48,12 @@ void PlayerInfoDialogModel::EnterInWhiteName() {
     selectAll_ = false;
 }
 
-PlayerInfoOk PlayerInfoDialogModel::Refuse(const char* message, std::optional<PlayerInfoField> focus) {
+PlayerInfoOk PlayerInfoDialogModel::Refuse(std::string message, std::optional<PlayerInfoField> focus) {
     if (focus) {
         focus_ = *focus;
         selectAll_ = false;
     }
-    return PlayerInfoOk{false, message, focus};
+    return PlayerInfoOk{false, std::move(message), focus};
 }
 
 PlayerInfoOk PlayerInfoDialogModel::Accept(Side side, std::string message) {
@@ -74,6 +74,10 @@ PlayerInfoOk PlayerInfoDialogModel::Ok() {
         return Refuse(IdentityText::CommaInPlayerName, PlayerInfoField::WhiteName);
     if (password_.find(',') != std::string::npos)
         return Refuse(IdentityText::CommaInPassword, PlayerInfoField::Password);
+    if (whiteEditable_) {
+        if (const std::optional<std::string> refusal = IdentityText::NameRefusal(whiteName_, IdentityText::PlayerNames))
+            return Refuse(*refusal, PlayerInfoField::WhiteName);
+    }
     const std::string typed = ScrambleText(password_, game_.GameName);
     if (typed.empty()) return Refuse(NoPassword, PlayerInfoField::Password);
 
@@ -84,6 +88,8 @@ PlayerInfoOk PlayerInfoDialogModel::Ok() {
     if (side_ == Side::White) {
         if (game_.Phase == GamePhase::BlackOpened) {
             if (whiteName_.empty()) return Refuse(NoWhiteName, PlayerInfoField::WhiteName);
+            if (typed == game_.BlackPassword)
+                return Refuse(IdentityText::SamePasswordAsBlack, PlayerInfoField::Password);
             identification_.WhiteJoined = true;
             identification_.WhiteName = whiteName_;
             identification_.WhitePassword = typed;

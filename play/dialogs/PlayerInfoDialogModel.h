@@ -116,7 +116,7 @@ public:
     const PlayerIdentification& Identification() const { return identification_; }
 
 private:
-    PlayerInfoOk Refuse(const char* message, std::optional<PlayerInfoField> focus);
+    PlayerInfoOk Refuse(std::string message, std::optional<PlayerInfoField> focus);
     PlayerInfoOk Accept(Side side, std::string message = std::string());
 
     PlayerInfoGame game_;

@@ -92,6 +92,19 @@ TEST(NewGameDialog, OkChecksInTheirOrder) {
         {"an e-mail game needs a password", "ab", "cd", "", true, "Email type game must have a password.",
          NewGameField::Password},
         {"a computer game needs a name", "ab", "", "", false, "There must be a player name.", NewGameField::YourName},
+        // Names that could not travel in a record, after the commas.
+        {"a record marker in the game name", "My beginvortgm game", "cd", "p", true,
+         "Game names may not contain \"beginvortgm\" (in any case): it marks a part of the game record.  Please "
+         "choose another name.",
+         NewGameField::GameName},
+        {"a record marker in any case in the player name", "ab", "ENDVORTGM", "p", true,
+         "Player names may not contain \"endvortgm\" (in any case): it marks a part of the game record.  Please "
+         "choose another name.",
+         NewGameField::YourName},
+        {"a line break in the game name", "a\nb", "cd", "", false, "Game names may not contain line breaks.",
+         NewGameField::GameName},
+        {"a line break in the player name", "ab", "c\rd", "", false, "Player names may not contain line breaks.",
+         NewGameField::YourName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

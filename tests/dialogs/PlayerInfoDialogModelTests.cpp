@@ -156,6 +156,35 @@ TEST(PlayerInfoDialog, WhiteJoinsANewEmailGame) {
     EXPECT_EQ(who.WhitePassword, ScrambleText("mine", Name));
 }
 
+// White joining may not take Black's password (after which the two could no
+// longer be told apart), nor a name that could not travel in a record.
+TEST(PlayerInfoDialog, WhiteJoinsWithAPasswordAndANameOfHisOwn) {
+    PlayerInfoGame game = EmailGame(GamePhase::BlackOpened);
+    game.WhiteName = "Undefined";
+    game.WhitePassword = "Kfoum";
+    PlayerInfoDialogModel model(game);
+    model.Activate();
+    model.EditWhiteName("Wendy");
+    for (const char* blacks : {"blackpw", "BLACKPW", "blackpw7"}) {
+        // Scrambling lowers the case and turns everything outside A-Y into z, as for Black.
+        if (ScrambleText(blacks, Name) != game.BlackPassword) continue;
+        model.EditPassword(blacks);
+        const PlayerInfoOk ok = model.Ok();
+        EXPECT_FALSE(ok.Accepted) << blacks;
+        EXPECT_EQ(ok.Message, "White's password must differ from Black's.  Please choose another password.");
+        EXPECT_EQ(ok.Focus, PlayerInfoField::Password);
+    }
+    model.EditPassword("whitepw");
+    model.EditWhiteName("Wendy endvortcomments");
+    PlayerInfoOk ok = model.Ok();
+    EXPECT_EQ(ok.Focus, PlayerInfoField::WhiteName);
+    EXPECT_EQ(ok.Message.rfind("Player names may not contain \"endvortcomments\"", 0), 0u) << ok.Message;
+    model.EditWhiteName("Wendy");
+    ok = model.Ok();
+    ASSERT_TRUE(ok.Accepted) << ok.Message;
+    EXPECT_EQ(model.Identification().WhitePassword, ScrambleText("whitepw", Name));
+}
+
 TEST(PlayerInfoDialog, BlackChecksHisNewGameBeforeWhiteJoins) {
     PlayerInfoGame game = EmailGame(GamePhase::BlackOpened);
     game.WhitePassword = "Kfoum";
