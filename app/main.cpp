@@ -1,10 +1,16 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyleFactory>
 
+#include "support/ApplicationTitle.h"
+#include "support/DebugLog.h"
 #include "ui/art/ApplicationIcon.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowPlace.h"
@@ -19,10 +25,26 @@ int main(int argc, char* argv[]) {
     app.setDesktopFileName(QStringLiteral(VORTANA_APP_ID));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
-    // The whole command line names one record file, spaces and all.
-    QStringList args = app.arguments();
-    args.removeFirst();
-    vortana::ui::MainWindow window(args.join(QChar(' ')));
+    // A failed internal check is logged in the user's data folder (never the
+    // current one) and told to the player before the program closes.
+    vortana::SetDebugLogFolder(
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString());
+    vortana::SetAssertionNotice([](const std::string& notice) {
+        QString text = QString::fromStdString(notice);
+        text.replace(QChar('\r'), QChar('\n'));
+        QMessageBox::critical(nullptr, QString::fromUtf8(vortana::ApplicationTitle), text);
+    });
+
+    // The record file to open is the first argument exactly as given: spaces,
+    // quotes and any other character are part of its name.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Plays Vortana against the computer or by e-mail."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A game record to open (.vor or .txt)."),
+                                    QStringLiteral("[file]"));
+    arguments.process(app);
+    const QStringList files = arguments.positionalArguments();
+    vortana::ui::MainWindow window(files.isEmpty() ? QString() : files.first());
     const QScreen* screen = app.primaryScreen();
     window.resize(vortana::ui::MainWindow::NaturalSize(screen ? screen->availableSize() : QSize()) +
                   QSize(0, window.menuBar()->sizeHint().height()));

@@ -101,9 +101,9 @@ void Game::RunNow(const Waiting& waiting) {
     }
 }
 
-void Game::Load(const std::string& commandLine) {
+void Game::Load(const std::string& fileName) {
     RunFlow([&] {
-        flows_.StartUp.Load(commandLine);
+        flows_.StartUp.Load(fileName);
         flows_.Help.LoadSettings();
     });
 }

@@ -73,9 +73,9 @@ public:
     PlayFlows& Flows() { return flows_; }
 
     // ---- Start-up ------------------------------------------------------------------
-    // Load of the main window: start values; a non-empty command line is kept
-    // for the first activation.
-    void Load(const std::string& commandLine = std::string());
+    // Load of the main window: start values; the record file the program was
+    // started with (its name as given, or empty) is kept for the first activation.
+    void Load(const std::string& fileName = std::string());
     // Activate of the main window: sets up the default game or the named file,
     // once; later activations do nothing.
     void Activate();

@@ -1,9 +1,10 @@
 #include "play/HeadlessView.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <system_error>
 
 #include "play/dialogs/MoveDialogModel.h"
@@ -88,25 +89,33 @@ std::optional<bool> HeadlessDesktop::StoredSetting(Setting setting) {
 
 std::optional<std::string> HeadlessDesktop::WriteTextFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
-    // Written beside the old file, then renamed over it: a failure half-way
-    // leaves the old file as it was.
+    // Written to a file of a name nobody else uses, beside the old one, then
+    // renamed over it: a failure half-way leaves the old file as it was, and
+    // no other file is ever touched.
     const fs::path target(path);
-    const fs::path part = target.parent_path() / (target.filename().string() + ".part");
-    {
-        errno = 0;
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) return SystemReason();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            const std::string reason = SystemReason();
-            out.close();
-            std::error_code ignored;
-            fs::remove(part, ignored);
-            return reason;
-        }
-    }
+    if (target.filename().empty()) return std::string("No file name was given.");
     std::error_code error;
+    if (fs::is_directory(target, error)) return std::string("It is a folder.");
+    std::random_device seed;
+    std::mt19937_64 names(seed());
+    fs::path part;
+    std::FILE* out = nullptr;
+    for (int attempt = 0; attempt < 16 && out == nullptr; ++attempt) {
+        part =
+            target.parent_path() / (target.filename().string() + "." + std::to_string(names() % 1000000007u) + ".part");
+        errno = 0;
+        out = std::fopen(part.string().c_str(), "wbx");  // never an existing file
+        if (out == nullptr && errno != EEXIST) return SystemReason();
+    }
+    if (out == nullptr) return std::string("No temporary file could be made beside it.");
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    const std::string reason = written ? std::string() : SystemReason();
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        fs::remove(part, error);
+        return written ? SystemReason() : reason;
+    }
     fs::rename(part, target, error);
     if (error) {
         std::error_code ignored;

@@ -10,12 +10,6 @@
 
 namespace vortana {
 
-std::string CommandLineFileName(const std::string& commandLine) {
-    if (commandLine.find('"') == std::string::npos) return commandLine;
-    if (commandLine.size() < 2) return std::string();
-    return commandLine.substr(1, commandLine.size() - 2);
-}
-
 namespace {
 
 [[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
@@ -60,6 +54,10 @@ std::string ReadRecordFile(const std::string& path) {
     file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
     raw.resize(static_cast<std::size_t>(file.gcount()));
 
+    return RecordTextOfBytes(raw);
+}
+
+std::string RecordTextOfBytes(std::string_view raw) {
     std::string text;
     text.reserve(raw.size() + raw.size() / 16 + 2);
     std::size_t start = 0;

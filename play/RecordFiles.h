@@ -1,19 +1,16 @@
 #pragma once
-// Record files as the program reads them: the file named on the command
-// line, and the text of a record file.
+// Record files as the program reads them: the text of a record file, the
+// files a drop opens, the name the Save dialog offers.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vortana {
 
 namespace ErrorNumber {
 constexpr int UnreadableFile = 1200;  // a file that exists but cannot be read
 }  // namespace ErrorNumber
-
-// The record file named on the command line: the whole line is one name; a
-// line holding a double quote anywhere loses its first and last characters.
-std::string CommandLineFileName(const std::string& commandLine);
 
 // Whether `path` names a game file the program opens when it is dropped on
 // the window: ".vor" or ".txt", in any case.
@@ -28,6 +25,9 @@ std::string SuggestedFileName(const std::string& gameName);
 
 // Largest record file the program reads (far above any real game).
 constexpr std::uintmax_t MaxRecordFileBytes = 8u * 1024u * 1024u;
+// The text of a record file's bytes as the program reads it: every line
+// (ended by CR LF, CR or LF) followed by CR LF.
+std::string RecordTextOfBytes(std::string_view raw);
 // Reads a text file line by line (a line ends at CR LF, CR or LF) and returns
 // the lines each followed by CR LF. Throws VortanaError for an unreadable or
 // oversized file.

@@ -11,7 +11,7 @@ namespace vortana {
 StartUpFlow::StartUpFlow(PlayContext& context, NewGameFlow& newGame, OpenRecordFlow& openRecord)
     : context_(context), state_(context.State), newGame_(newGame), openRecord_(openRecord) {}
 
-void StartUpFlow::Load(const std::string& commandLine) {
+void StartUpFlow::Load(const std::string& fileName) {
     context_.DisableCommandsWithoutFlow();
     context_.EnableGameCommands(false);
     context_.Enable(Control::ExchangeButton, false);
@@ -32,9 +32,9 @@ void StartUpFlow::Load(const std::string& commandLine) {
     SetInitialPosition(state_.WorkingPosition);
     context_.Controls.SetCaption(Control::LastRowBox, "0");
     context_.Controls.SetCaption(Control::ShownRowBox, "0");
-    commandLine_ = commandLine;
+    fileName_ = fileName;
     ResetGameValues();
-    state_.Turn.Phase = commandLine.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
+    state_.Turn.Phase = fileName.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
     context_.Controls.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
 }
 
@@ -79,21 +79,22 @@ void StartUpFlow::SetUpDefaultGame() {
 }
 
 void StartUpFlow::OpenNamedFile() {
-    const std::string name = CommandLineFileName(commandLine_);
-    std::error_code error;
+    namespace fs = std::filesystem;
     state_.Turn.Phase = GamePhase::NotSetUp;
-    if (name.empty() || !std::filesystem::is_regular_file(name, error)) {
-        SetUpDefaultGame();
-        return;
-    }
-    // The folder of the file becomes the current one; keep the file's full
-    // path so that it still names the same file afterwards.
-    const std::filesystem::path path = std::filesystem::absolute(name, error);
-    const std::string fullName = error ? name : path.string();
-    if (!error && path.has_parent_path()) std::filesystem::current_path(path.parent_path(), error);
     // The default game stays on the board when the file holds no game that
     // opens, or the player does not identify himself.
     SetUpDefaultGame();
+    std::error_code error;
+    const fs::file_status status = fs::status(fileName_, error);
+    const std::string cannot = "The file " + fileName_ + " named when the program started could not be opened: ";
+    if (!fs::exists(status)) return context_.Message(cannot + "it does not exist.");
+    if (fs::is_directory(status)) return context_.Message(cannot + "it is a folder, not a game file.");
+    if (!fs::is_regular_file(status)) return context_.Message(cannot + "it is not a file a game can be read from.");
+    // The folder of the file becomes the current one; keep the file's full
+    // path so that it still names the same file afterwards.
+    const fs::path path = fs::absolute(fileName_, error);
+    const std::string fullName = error ? fileName_ : path.string();
+    if (!error && path.has_parent_path()) fs::current_path(path.parent_path(), error);
     openRecord_.OpenFile(RecordSource::FromCommandLine(fullName));
 }
 

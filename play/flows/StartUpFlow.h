@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the start values when the window is built, and at its first
-// activation the default game or the record file named on the command line.
+// activation the default game or the record file the program was started
+// with (a file that cannot be opened is said so, over the default game).
 
 #include <string>
 
@@ -14,8 +15,9 @@ class StartUpFlow {
 public:
     StartUpFlow(PlayContext& context, NewGameFlow& newGame, OpenRecordFlow& openRecord);
 
-    // Start values; a non-empty command line is kept for the first activation.
-    void Load(const std::string& commandLine);
+    // Start values; a file name (exactly as the program was given it) is
+    // kept for the first activation.
+    void Load(const std::string& fileName);
     // Sets up the default game or the named file, once; later activations do nothing.
     void Activate();
 
@@ -28,7 +30,7 @@ private:
     GameState& state_;
     NewGameFlow& newGame_;
     OpenRecordFlow& openRecord_;
-    std::string commandLine_;
+    std::string fileName_;
 };
 
 }  // namespace vortana

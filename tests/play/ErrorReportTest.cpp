@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -74,21 +76,40 @@ TEST(ErrorReport, AFailingDrawingIsReportedAndTheWindowTakesInputAgain) {
     EXPECT_TRUE(game.State().Shown.InputReady);
 }
 
-TEST(BugAssertDeathTest, LogsTheLineAndStops) {
-    const std::filesystem::path saved = std::filesystem::current_path();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vortana-bugassert-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+// A failed assertion writes its log in the folder the program names (the
+// user's data folder), never the current folder, tells the player through
+// the notice the window sets, and stops the program.
+TEST(BugAssertDeathTest, LogsInTheDataFolderTellsThePlayerAndStops) {
+    namespace fs = std::filesystem;
+    const fs::path saved = fs::current_path();
+    const fs::path current = fs::temp_directory_path() / ("vortana-bugassert-" + std::to_string(getpid()));
+    const fs::path data = current / "data" / "Virtual Vortana";
+    fs::create_directories(current);
+    fs::current_path(current);
     BugAssert(true, "never logged");
-    EXPECT_EXIT(BugAssert(false, "sprite without picture"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
-    std::ifstream log(folder / DebugLogName());
+    EXPECT_EXIT(
+        {
+            SetDebugLogFolder(data.string());
+            SetAssertionNotice([](const std::string& notice) {
+                std::string shown = notice;
+                std::replace(shown.begin(), shown.end(), '\r', '|');
+                std::cerr << "NOTICE " << shown << std::endl;
+            });
+            BugAssert(false, "sprite without picture");
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE),
+        "NOTICE Virtual Vortana found an internal fault and must close:\\|BugAssert failed: sprite without "
+        "picture\\|The details are in .*play_tests.DBG\\.\\|Please report the fault to: ");
+    std::ifstream log(data / DebugLogName());
     std::stringstream content;
     content << log.rdbuf();
     EXPECT_EQ(content.str(), "BugAssert failed: sprite without picture\n");
     EXPECT_EQ(DebugLogName(), "play_tests.DBG");
-    std::filesystem::current_path(saved);
-    std::filesystem::remove_all(folder);
+    // Without a folder named, the line goes to the error stream: still nothing in the current folder.
+    EXPECT_EXIT(BugAssert(false, "no folder"), ::testing::ExitedWithCode(EXIT_FAILURE), "BugAssert failed: no folder");
+    EXPECT_FALSE(fs::exists(current / DebugLogName()));
+    fs::current_path(saved);
+    fs::remove_all(current);
 }
 
 }  // namespace

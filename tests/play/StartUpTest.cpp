@@ -40,8 +40,8 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
-    void Start(const std::string& commandLine) {
-        game.Load(commandLine);
+    void Start(const std::string& fileName) {
+        game.Load(fileName);
         game.Activate();
     }
     void ExpectDefaultGame() {
@@ -100,11 +100,28 @@ TEST_F(StartUp, WithoutArgumentsSetsUpTheDefaultGame) {
     EXPECT_TRUE(view.Drawings.empty());
 }
 
-TEST_F(StartUp, MissingFileGivesTheDefaultGameSilently) {
-    Start((folder_ / "no-such-game.vor").string());
-    ExpectDefaultGame();
-    EXPECT_TRUE(view.Messages.empty());
-    EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
+TEST_F(StartUp, AFileThatCannotBeOpenedIsSaidThenDefaultGame) {
+    const struct {
+        std::string name;
+        const char* why;
+    } cases[] = {
+        {(folder_ / "no-such-game.vor").string(), "it does not exist."},
+        {folder_.string(), "it is a folder, not a game file."},
+        {"/dev/null", "it is not a file a game can be read from."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeView startView;
+        Game started{startView};
+        started.Load(c.name);
+        started.Activate();
+        EXPECT_EQ(startView.MessageTexts(),
+                  std::vector<std::string>{"The file " + c.name +
+                                           " named when the program started could not be opened: " + c.why});
+        EXPECT_EQ(started.State().Identity.GameName, "Default Game");
+        EXPECT_EQ(started.State().Turn.Phase, GamePhase::NewGame);
+        EXPECT_EQ(startView.LastPrompt(), WelcomePrompt);
+    }
 }
 
 TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
@@ -153,10 +170,25 @@ GameRecord SmallComputerGame() {
     return record;
 }
 
-TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
+TEST_F(StartUp, TheFileNamedOpensWhateverItsNameHolds) {
+    const GameRecord record = SmallComputerGame();
+    for (const std::string name : {"a\"b.vor", "\"quoted\".vor", "  spaced  name .vor", "d\xC3\xA9j\xC3\xA0 vu.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = WriteFile(name, WriteGameRecord(record));
+        FakeView startView;
+        Game started{startView};
+        started.Load(path);
+        started.Activate();
+        EXPECT_TRUE(startView.Messages.empty()) << startView.Messages.front().Text;
+        EXPECT_EQ(started.State().Identity.GameName, "Lunch game");
+        EXPECT_EQ(fs::path(started.State().Saving.SavePath), fs::absolute(path));
+    }
+}
+
+TEST_F(StartUp, ARecordFileOpensThatGame) {
     const GameRecord record = SmallComputerGame();
     const std::string path = WriteFile("lunch game.vor", WriteGameRecord(record));
-    Start("\"" + path + "\"");
+    Start(path);
 
     const GameState& s = game.State();
     EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
@@ -186,16 +218,15 @@ TEST_F(StartUp, QuotedPathOfARecordOpensThatGame) {
     EXPECT_TRUE(view.WindowEnabled.back());
 }
 
-TEST_F(StartUp, DamagedRecordIsReportedAndTheDefaultGameStays) {
+TEST_F(StartUp, DamagedRecordIsSaidToBeDamagedAndTheDefaultGameStays) {
     std::string text = WriteGameRecord(SmallComputerGame());
     text.erase(text.find("Wvortpl"), 7);  // the White line loses its marker
     const std::string path = WriteFile("damaged.vor", text);
     Start(path);
 
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - ", 0), 0u)
-        << view.Messages[0].Text;
-    EXPECT_NE(view.Messages[0].Text.find("\rPlease report the error to: "), std::string::npos);
+    // Not a program error: what is wrong, and what to do.
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The game record is damaged: the White player line is "
+                                                            "missing.  Ask your opponent to send the game again."});
     ExpectDefaultGame();
     EXPECT_EQ(game.State().Identity.BlackName, "Default Player");
     EXPECT_EQ(view.Caption(Control::CommentsBox), "Enter comments for your opponent here.");
@@ -210,10 +241,8 @@ TEST_F(StartUp, RecordFailingThePositionChecksIsRefusedThenDefaultGame) {
     record.History[2][7].Height = 3;
     const std::string path = WriteFile("gap.vor", WriteGameRecord(record));
     Start(path);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text.rfind("An error was encountered.\rNumber: 1001 - The game record is damaged: ", 0),
-              0u)
-        << view.Messages[0].Text;
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The game record is damaged: Gap in stack Error.  Ask "
+                                                            "your opponent to send the game again."});
     ExpectDefaultGame();
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
     EXPECT_TRUE(game.State().Saving.SavePath.empty());
@@ -254,13 +283,6 @@ TEST_F(StartUp, OversizedFileIsRefusedThenDefaultGame) {
     EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"The file " + path + " is too large to hold a game."});
     ExpectDefaultGame();
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
-}
-
-TEST(CommandLine, QuotesDropTheFirstAndLastCharacters) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"game.vor", "game.vor"}, {"\"my game.vor\"", "my game.vor"}, {"\"", ""}, {"a\"b", "\""}, {"", ""},
-    };
-    for (const auto& [line, name] : cases) EXPECT_EQ(CommandLineFileName(line), name) << line;
 }
 
 TEST(RecordFile, EveryLineEndsWithCrLf) {

@@ -442,9 +442,12 @@ private slots:
         file.write("Dear opponent,\r\nno game in here.\r\n");
         file.close();
         const QString missing = dir.filePath("missing.vor");
+        const QString cannot = QStringLiteral(" named when the program started could not be opened: ");
+        // The name is the argument as given: quotes are part of it.
         const std::pair<QString, QStringList> cases[] = {
-            {missing, {}},
-            {"\"" + missing + "\"", {}},
+            {missing, {"The file " + missing + cannot + "it does not exist."}},
+            {"\"" + missing + "\"", {"The file \"" + missing + "\"" + cannot + "it does not exist."}},
+            {dir.path(), {"The file " + dir.path() + cannot + "it is a folder, not a game file."}},
             {notARecord, {"A Vortana game was not detected."}},
         };
         for (const auto& [commandLine, messages] : cases) {

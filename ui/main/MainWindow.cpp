@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -26,11 +27,11 @@ namespace vortana::ui {
 
 // ---- Construction ------------------------------------------------------------------------
 
-MainWindow::MainWindow(const QString& commandLine, std::unique_ptr<RandomSource> random, QWidget* parent)
-    : MainWindow([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, commandLine,
+MainWindow::MainWindow(const QString& fileName, std::unique_ptr<RandomSource> random, QWidget* parent)
+    : MainWindow([&random](GameView& view) { return std::make_unique<Game>(view, std::move(random)); }, fileName,
                  parent) {}
 
-MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QWidget* parent)
+MainWindow::MainWindow(const GameMaker& makeGame, const QString& fileName, QWidget* parent)
     : QMainWindow(parent), controls_(this, [this](Command command) { RunCommand(command); }) {
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
@@ -65,7 +66,8 @@ MainWindow::MainWindow(const GameMaker& makeGame, const QString& commandLine, QW
     }
     Relayout();
 
-    Trap([&] { game_->Load(commandLine.toStdString()); });
+    // The file's name as the file system knows it, whatever its characters.
+    Trap([&] { game_->Load(QFile::encodeName(fileName).toStdString()); });
 }
 
 MainWindow::~MainWindow() = default;

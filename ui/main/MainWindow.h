@@ -31,12 +31,12 @@ public:
     // Builds the play flow the window drives, over the window's port.
     using GameMaker = std::function<std::unique_ptr<Game>(GameView& view)>;
 
-    // `commandLine` is the program's whole argument text (a record file to
-    // open); `random` replaces the clock-seeded source (tests).
-    explicit MainWindow(const QString& commandLine = QString(), std::unique_ptr<RandomSource> random = nullptr,
+    // `fileName` is the record file the program was started with, exactly as
+    // given (empty for none); `random` replaces the clock-seeded source (tests).
+    explicit MainWindow(const QString& fileName = QString(), std::unique_ptr<RandomSource> random = nullptr,
                         QWidget* parent = nullptr);
     // The same over a play flow of the caller's making (tests script the computer's choices).
-    MainWindow(const GameMaker& makeGame, const QString& commandLine = QString(), QWidget* parent = nullptr);
+    MainWindow(const GameMaker& makeGame, const QString& fileName = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Game& GameFlow() { return *game_; }
