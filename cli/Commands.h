@@ -7,16 +7,28 @@
 #include <ostream>
 #include <string_view>
 
+#include "engine/Errors.h"
+
 namespace CLI {
 class App;
 }
 
 namespace vortana::cli {
 
-// Process status of a command that ran but reports failure (for instance a
-// record that fails its check); input errors end with InputErrorStatus.
+// Process status of a command whose game input was refused or that reports a
+// fault (a text without a sound record, a record that fails its check, a
+// half-move the game refuses); usage errors end with InputErrorStatus.
 constexpr int FailureStatus = 1;
 constexpr int InputErrorStatus = 2;
+
+// The status a failure ends the tool with: FailureStatus for a record that
+// could not be read (no record, a damaged one, an unclear newest one),
+// InputErrorStatus for anything else.
+int StatusOf(const VortanaError& failure);
+
+// Writes "vortana-cli: " and `message` to stderr, every control character of
+// it written out as an escape (messages quote the input).
+void PrintRefusal(std::string_view message);
 
 // Thrown by a command to end with a non-zero status after it has already
 // written what it had to say.

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "cli/Commands.h"
 #include "engine/Errors.h"
+#include "play/RecordFiles.h"
+#include "records/RecordText.h"
 #include "records/Utf8.h"
 
 namespace vortana::cli {
@@ -30,6 +33,39 @@ std::string PrintableText(std::string_view text) {
         pos += c.Length;
     }
     return out;
+}
+
+int StatusOf(const VortanaError& failure) {
+    switch (failure.Number()) {
+    case ErrorNumber::DamagedRecord:
+    case ErrorNumber::RecordNotDetected:
+    case ErrorNumber::RecordIncomplete:
+    case ErrorNumber::RecordsOfSeveralGames:
+    case ErrorNumber::NewestRecordUnclear: return FailureStatus;
+    default: return InputErrorStatus;
+    }
+}
+
+void PrintRefusal(std::string_view message) {
+    std::cout.flush();
+    // The program's own line breaks (CR, CR LF) become line ends; every other
+    // control character of the message is written out.
+    std::string lines;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r' || message[i] == '\n') {
+            std::cerr << "vortana-cli: " << PrintableText(lines) << '\n';
+            lines.clear();
+            if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') ++i;
+        } else {
+            lines += message[i];
+        }
+    }
+    std::cerr << "vortana-cli: " << PrintableText(lines) << '\n';
+}
+
+std::string ReadRecordInput(const std::string& path) {
+    if (path == "-") return RecordTextOfBytes(ReadCapped(std::cin, "standard input", MaxRecordFileBytes));
+    return ReadRecordFile(path);
 }
 
 void ThrowTooLarge(const std::string& what, std::size_t limit) {

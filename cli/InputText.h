@@ -14,8 +14,11 @@ namespace vortana::cli {
 // Largest text accepted on stdin or from a file for positions and records.
 // A record of the longest history the engine keeps is well below this.
 constexpr std::size_t MaxInputBytes = 8u * 1024u * 1024u;
-// JSON spells a history out at about three times the size of its record.
-constexpr std::size_t MaxJsonBytes = 16u * 1024u * 1024u;
+// JSON spells a history out at about three times the size of its record, and
+// a text at up to six times (a control character as "\u00XX"): what record
+// decode writes for the largest record, record encode takes. It is read as
+// it comes, never held whole.
+constexpr std::size_t MaxJsonBytes = 6u * 8u * 1024u * 1024u + 1024u * 1024u;
 
 // `text` with every byte a terminal could take as a command written out as an
 // escape instead: C0 and C1 control characters and DEL as \xNN or \u00NN,
@@ -29,6 +32,11 @@ std::string ReadCapped(std::istream& in, const std::string& what, std::size_t li
 
 // Reads a file, or stdin when `path` is "-".
 std::string ReadFileOrStdin(const std::string& path, std::size_t limit = MaxInputBytes);
+
+// A record file, or stdin when `path` is "-", as the program reads a record
+// file (every line ended by CR LF). Throws VortanaError(UnreadableFile) for a
+// file that cannot be read, and LimitExceeded above the program's limit.
+std::string ReadRecordInput(const std::string& path);
 
 // The error thrown for an input above its limit.
 [[noreturn]] void ThrowTooLarge(const std::string& what, std::size_t limit);

@@ -23,6 +23,7 @@
 #include "play/RecordFiles.h"
 #include "play/dialogs/NewGameDialogModel.h"
 #include "play/dialogs/PlayerInfoDialogModel.h"
+#include "records/PlayerIdentities.h"
 #include "records/RecordText.h"
 #include "records/Scramble.h"
 
@@ -89,7 +90,8 @@ public:
     // Opens a record file through Load Game, identifying the player by
     // `password` (and, when he joins a new game as White, by `name`).
     void Open(const std::string& file, const std::string& password, const std::optional<std::string>& name) {
-        const Side side = SideOf(file, password);
+        // A file that cannot be read is a usage error, said before the game is looked at.
+        const Side side = SideOf(ReadRecordFile(file), password);
         view_.OnPlayerInfoDialog = [&](PlayerInfoDialogModel& m) {
             if (m.ForReview()) {
                 m.ChooseSide(side);
@@ -124,12 +126,19 @@ public:
     }
     bool OpeningDue() const { return State().Turn.MoveNumber <= 2; }
 
-    // Off his turn the window refuses a player's drag: its own words end the command.
+    // Off his turn a player learns whose turn it is.
     [[noreturn]] void RefuseOffTurn() {
-        const std::size_t from = view_.Messages.size();
         const GameState& s = State();
-        hand_.Drag(FirstPieceOf(s.Turn.LocalSide) + 8, DropPlace{0, false, false});
-        Refused(from, "It is not your turn.");
+        if (s.Turn.Type == GameType::Review) Refused(view_.Messages.size(), "The game is over: nobody moves in it.");
+        const Side mover = s.Turn.SideToMove;
+        const std::string& name = mover == Side::White ? s.Identity.WhiteName : s.Identity.BlackName;
+        const std::string side = mover == Side::White ? "White" : "Black";
+        std::string who = side;
+        if (!(mover == Side::White && name == UnknownWhiteName)) who += " (" + name + ")";
+        if (mover == s.Turn.LocalSide) {
+            Refused(view_.Messages.size(), "You cannot move now: the game waits for your opponent's answer.");
+        }
+        Refused(view_.Messages.size(), "It is not your turn: " + who + " is to move.");
     }
 
     // The candidate rows of an ordinary half-move of the local side.
@@ -192,12 +201,11 @@ public:
 private:
     static const char* SideName(Side side) { return side == Side::White ? "white" : "black"; }
 
-    // The side `password` belongs to in the record of `file` (Black when
-    // neither): the side a finished game is viewed from.
-    static Side SideOf(const std::string& file, const std::string& password) {
+    // The side `password` belongs to in the newest record of `text` (Black
+    // when neither): the side a finished game is viewed from.
+    static Side SideOf(const std::string& text, const std::string& password) {
         try {
-            const GameRecord record =
-                ReadNewestRecord(ReadRecordFile(file), GameType::Computer, GamePhase::NewGame).Record;
+            const GameRecord record = ReadNewestRecord(text).Record;
             if (ScrambleText(password, record.GameName) == record.WhitePassword) return Side::White;
         } catch (const VortanaError&) {
             // The open itself says what is wrong with the file.

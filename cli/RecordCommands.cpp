@@ -12,14 +12,31 @@
 #include "engine/VortanaEngine.h"
 #include "records/ExampleGame.h"
 #include "records/GameRecord.h"
+#include "records/PlayerIdentities.h"
+#include "records/RecordText.h"
 #include "records/Scramble.h"
 
 namespace vortana::cli {
 
 namespace {
 
-GameRecord ReadRecordFile(const std::string& path) {
-    return ReadGameRecord(ReadFileOrStdin(path, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
+// The newest complete record of the text in `path`, read as the program
+// reads it; which one, when the text holds several, is said on stderr.
+RecordReading ReadRecordOf(const std::string& path) {
+    RecordReading reading = ReadNewestRecord(ReadRecordInput(path));
+    if (reading.RecordsInText > 1 || reading.PassedOver > 0) {
+        std::string note = "note: the text holds " + std::to_string(reading.RecordsInText) +
+                           (reading.RecordsInText == 1 ? " record" : " records") + " of this game; the newest, with " +
+                           std::to_string(LastRow(reading.Record.History)) + " half-moves, from line " +
+                           std::to_string(reading.FirstLine) + ", was read";
+        if (reading.PassedOver > 0) {
+            note += "; " + std::to_string(reading.PassedOver) +
+                    (reading.PassedOver == 1 ? " damaged or cut-off older quote was passed over"
+                                             : " damaged or cut-off older quotes were passed over");
+        }
+        PrintRefusal(note + ".");
+    }
+    return reading;
 }
 
 struct ScrambleOptions {
@@ -47,11 +64,15 @@ void AddRecordGroup(CLI::App& app) {
     auto decodePath = std::make_shared<std::string>();
     auto* decode = group->add_subcommand(
         "decode",
-        "Read a game record and print it as JSON: gameName, whiteName, blackName, whitePassword, "
+        "Read the newest game record of a text and print it as JSON: gameName, whiteName, blackName, whitePassword, "
         "blackPassword (stored forms), gameType, gamePhase, comments, history (rows 1..n, each 24 arrays of "
         "7 integers)");
     decode->add_option("file", *decodePath, "the record file, or - for stdin")->required();
-    decode->callback([decodePath] { RunRecordDecode(ReadFileOrStdin(*decodePath, MaxRecordBytes), std::cout); });
+    decode->callback([decodePath] {
+        const RecordReading reading = ReadRecordOf(*decodePath);
+        if (reading.Fault) PrintRefusal("note: the record is damaged (" + *reading.Fault + "); decoded as it reads.");
+        WriteRecordJson(std::cout, reading.Record);
+    });
 
     auto* encode = group->add_subcommand(
         "encode", "Read a record as JSON on stdin (the form decode prints) and print the record text");
@@ -61,14 +82,22 @@ void AddRecordGroup(CLI::App& app) {
 void AddCheckCommand(CLI::App& app) {
     auto path = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand("check",
-                                   "Read a game record, check every row of its history and replay it half-move "
-                                   "by half-move; prints ok, or the first breach or the first half-move the rules "
-                                   "do not allow, and ends with status 1 on a finding");
+                                   "Read the newest game record of a text, check every row of its history and the "
+                                   "values the history decides (phase, type, revealed pieces, prisoners' faces), "
+                                   "and replay it half-move by half-move; prints ok, or the first breach, "
+                                   "contradiction or half-move the rules do not allow, and ends with status 1 on "
+                                   "a finding or a record that cannot be read");
     cmd->add_option("file", *path, "the record file, or - for stdin")->required();
     cmd->callback([path] {
-        const GameRecord record = ReadRecordFile(*path);
-        if (const auto breach = CheckHistory(record.History)) {
-            std::cout << *breach << '\n';
+        const RecordReading reading = ReadRecordOf(*path);
+        const GameRecord& record = reading.Record;
+        if (reading.Fault) {
+            std::cout << *reading.Fault << '\n';
+            throw CommandStatus{FailureStatus};
+        }
+        const PlayerIdentities players{record.WhiteName, record.BlackName, record.WhitePassword, record.BlackPassword};
+        if (record.Type == GameType::Computer && !HumanSideOfComputerGame(record.GameName, players)) {
+            std::cout << "A password error has been detected: neither side is the computer with its password.\n";
             throw CommandStatus{FailureStatus};
         }
         VortanaEngine engine;
@@ -98,7 +127,7 @@ void RunRecordEncode(std::istream& json, std::ostream& out) {
 }
 
 void RunRecordDecode(std::string_view recordText, std::ostream& out) {
-    WriteRecordJson(out, ReadGameRecord(recordText, GameType::Computer, GamePhase::NewGame));
+    WriteRecordJson(out, ReadNewestRecord(recordText).Record);
 }
 
 void AddRecordCommands(CLI::App& app) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,21 +21,32 @@ namespace {
 
 std::string Dump(const json& value) { return value.dump(); }
 
-// Stray bytes become the Latin-1 characters of the same codes.
-std::string ValidUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+// Writes `text` as one JSON string, a piece at a time, so that a text of
+// megabytes never stands in memory again in its escaped form. Bytes that are
+// not UTF-8 become the Latin-1 characters of the same codes.
+void WriteJsonText(std::ostream& out, std::string_view text) {
+    constexpr std::size_t Piece = 64 * 1024;
+    std::string piece;
+    piece.reserve(Piece + 8);
+    out << '"';
+    const auto flush = [&] {
+        const std::string dumped = Dump(json(piece));
+        out.write(dumped.data() + 1, static_cast<std::streamsize>(dumped.size() - 2));  // without its quotes
+        piece.clear();
+    };
     for (std::size_t pos = 0; pos < text.size();) {
         const utf8::Character c = utf8::CharacterAt(text, pos);
         if (c.Valid) {
-            out.append(text.substr(pos, c.Length));
+            piece.append(text.substr(pos, c.Length));
         } else {
-            out += static_cast<char>(0xC0 | (c.CodePoint >> 6));
-            out += static_cast<char>(0x80 | (c.CodePoint & 0x3F));
+            piece += static_cast<char>(0xC0 | (c.CodePoint >> 6));
+            piece += static_cast<char>(0x80 | (c.CodePoint & 0x3F));
         }
         pos += c.Length;
+        if (piece.size() >= Piece) flush();
     }
-    return out;
+    flush();
+    out << '"';
 }
 
 json RowJson(const Position& position) {
@@ -51,86 +63,167 @@ json RowJson(const Position& position) {
     throw VortanaError(ErrorNumber::InvalidArgument, "record JSON: " + message);
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i + lowerWord.size() <= text.size(); ++i) {
-        std::size_t k = 0;
-        while (k < lowerWord.size() && lower(text[i + k]) == lowerWord[k]) ++k;
-        if (k == lowerWord.size()) return true;
-    }
-    return false;
-}
-
 constexpr const char* HistoryKey = "history";
 
-// Takes the record over value by value as the parser meets them, so that
-// memory holds the record itself and nothing of the JSON beyond the text of
-// the value being read, and every misplaced value is named where it stands.
 // The JSON parser keeps a whole string or number in memory while it reads it
-// and copies it several times into any error message, so no token may grow
-// large: a text value is cut off at MaxJsonText bytes and any other value at
-// MaxJsonWord, with an error thrown from the read itself.
-constexpr std::size_t MaxJsonText = 2u * 1024u * 1024u;
+// (twice: as read and as decoded), so no token may reach it large. The guard
+// between the stream and the parser takes every text value of the record
+// object itself: it hands the parser an empty string in its place, and decodes
+// the value a piece at a time (each piece decoded by the JSON library) into
+// the queue the record reader takes it from. Any other token is cut off at
+// MaxJsonWord characters, a key at MaxJsonKey, with an error thrown from the
+// read itself.
 constexpr std::size_t MaxJsonWord = 64;
+constexpr std::size_t MaxJsonKey = 4096;
+// A text value may be as long as a record, each character written out as
+// "\u00XX".
+constexpr std::size_t MaxJsonText = 6 * MaxRecordBytes + 64;
 
 class JsonTokenGuard final : public std::streambuf {
 public:
     explicit JsonTokenGuard(std::streambuf* source) : source_(source) {}
 
+    // The text values taken so far, in the order they stand.
+    std::string TakeText() {
+        if (texts_.empty()) Fail("a text value was lost on its way");  // cannot happen: each is queued before its place
+        std::string text = std::move(texts_.front());
+        texts_.pop_front();
+        return text;
+    }
+
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        const std::streamsize got = source_->sgetn(buffer_, sizeof buffer_);
-        if (got <= 0) return traits_type::eof();
-        for (std::streamsize i = 0; i < got; ++i) Watch(buffer_[i]);
-        setg(buffer_, buffer_, buffer_ + got);
-        return traits_type::to_int_type(buffer_[0]);
+        out_.clear();
+        while (out_.empty()) {
+            const std::streamsize got = source_->sgetn(in_, sizeof in_);
+            if (got <= 0) return traits_type::eof();
+            for (std::streamsize i = 0; i < got; ++i) Take(in_[i]);
+        }
+        setg(out_.data(), out_.data(), out_.data() + out_.size());
+        return traits_type::to_int_type(out_[0]);
     }
 
 private:
-    void Watch(char c) {
-        if (inText_) {
-            if (escaped_) {
-                escaped_ = false;
-            } else if (c == '\\') {
-                escaped_ = true;
-            } else if (c == '"') {
-                inText_ = false;
-                run_ = 0;
-                return;
-            }
-            if (++run_ > MaxJsonText) {
-                Fail("a text value is longer than " + std::to_string(MaxJsonText) + " bytes");
-            }
-            return;
-        }
-        switch (c) {
-        case '"': inText_ = true; [[fallthrough]];
-        case '{':
-        case '}':
-        case '[':
-        case ']':
-        case ':':
-        case ',':
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r': run_ = 0; return;
-        default:
-            if (++run_ > MaxJsonWord) Fail("a value is longer than " + std::to_string(MaxJsonWord) + " characters");
+    enum class Within { Structure, Key, Text };
+
+    void Take(char c) {
+        switch (within_) {
+        case Within::Structure: TakeStructure(c); return;
+        case Within::Key: TakeKey(c); return;
+        case Within::Text: TakeText(c); return;
         }
     }
 
+    void TakeStructure(char c) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (c == '"') {
+            // A string right after a colon of the record object is a text value.
+            if (depth_ == 1 && last_ == ':') {
+                within_ = Within::Text;
+                pending_.clear();
+                text_.clear();
+                textBytes_ = 0;
+            } else {
+                within_ = Within::Key;
+                out_ += c;
+                run_ = 0;
+            }
+            escaped_ = false;
+            return;
+        }
+        out_ += c;
+        if (blank) {
+            run_ = 0;
+            return;
+        }
+        last_ = c;
+        if (c == '{' || c == '[') ++depth_;
+        if (c == '}' || c == ']') --depth_;
+        if (c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',') {
+            run_ = 0;
+        } else if (++run_ > MaxJsonWord) {
+            Fail("a value is longer than " + std::to_string(MaxJsonWord) + " characters");
+        }
+    }
+
+    void TakeKey(char c) {
+        out_ += c;
+        if (++run_ > MaxJsonKey) Fail("a key or string is longer than " + std::to_string(MaxJsonKey) + " bytes");
+        if (escaped_) {
+            escaped_ = false;
+        } else if (c == '\\') {
+            escaped_ = true;
+        } else if (c == '"') {
+            within_ = Within::Structure;
+            last_ = '"';
+        }
+    }
+
+    void TakeText(char c) {
+        if (++textBytes_ > MaxJsonText) Fail("a text value is longer than " + std::to_string(MaxJsonText) + " bytes");
+        if (!escaped_ && c == '"') {
+            Decode();
+            texts_.push_back(std::move(text_));
+            text_.clear();
+            out_ += "\"\"";
+            within_ = Within::Structure;
+            last_ = '"';
+            return;
+        }
+        // Decoded in pieces, each ending where nothing is cut in two: not in
+        // an escape, not inside a UTF-8 character (`c` does not go on one),
+        // not between the two halves of a surrogate pair.
+        constexpr std::size_t Piece = 64 * 1024;
+        const auto byte = static_cast<unsigned char>(c);
+        if (pending_.size() >= Piece && !escaped_ && hexLeft_ == 0 && (byte < 0x80 || byte >= 0xC0) &&
+            !EndsWithHighSurrogate())
+            Decode();
+        pending_ += c;
+        if (escaped_) {
+            escaped_ = false;
+            if (c == 'u') hexLeft_ = 4;
+        } else if (hexLeft_ > 0) {
+            --hexLeft_;
+        } else if (c == '\\') {
+            escaped_ = true;
+        }
+    }
+
+    bool EndsWithHighSurrogate() const {
+        if (pending_.size() < 6) return false;
+        const std::string_view tail(pending_.data() + pending_.size() - 6, 6);
+        return tail[0] == '\\' && tail[1] == 'u' && (tail[2] == 'd' || tail[2] == 'D') &&
+               std::string_view("89abAB").find(tail[3]) != std::string_view::npos;
+    }
+
+    void Decode() {
+        if (pending_.empty()) return;
+        const json piece = json::parse("\"" + pending_ + "\"", nullptr, false);
+        if (piece.is_discarded()) Fail("a text value is not a well-formed JSON string");
+        text_ += piece.get_ref<const std::string&>();
+        if (text_.size() > MaxRecordBytes) Fail("a text value is longer than a record can be");
+        pending_.clear();
+    }
+
     std::streambuf* source_;
-    bool inText_ = false;
+    char in_[65536];
+    std::string out_;
+    Within within_ = Within::Structure;
+    int depth_ = 0;
+    char last_ = 0;  // the last character outside strings that is not blank
     bool escaped_ = false;
+    int hexLeft_ = 0;
     std::size_t run_ = 0;
-    char buffer_[65536];
+    std::size_t textBytes_ = 0;
+    std::string pending_;  // text not yet decoded
+    std::string text_;     // the text value decoded so far
+    std::deque<std::string> texts_;
 };
 
 class RecordReader final : public nlohmann::json_sax<json> {
 public:
-    explicit RecordReader(GameRecord& record) : record_(record) {}
+    RecordReader(GameRecord& record, JsonTokenGuard& guard) : record_(record), guard_(guard) {}
 
     bool null() override { return Other("null"); }
     bool boolean(bool) override { return Other("a boolean"); }
@@ -141,11 +234,12 @@ public:
     bool number_float(number_float_t, const string_t&) override { return Other("a fraction"); }
     bool binary(binary_t&) override { return Other("binary data"); }
 
-    bool string(string_t& value) override {
+    bool string(string_t&) override {
         if (depth_ == 1) {
+            // Every text value of the record object was taken by the guard.
+            std::string value = guard_.TakeText();
             std::string* target = StringField(key_);
             if (target == nullptr) return Other("a string");
-            if (value.size() > MaxRecordBytes) Fail("\"" + key_ + "\" is longer than a record can be");
             *target = std::move(value);
             return true;
         }
@@ -261,6 +355,7 @@ private:
     }
 
     GameRecord& record_;
+    JsonTokenGuard& guard_;
     std::set<std::string> seen_;
     std::string key_;
     std::string error_;
@@ -273,23 +368,27 @@ private:
 }  // namespace
 
 void WriteRecordJson(std::ostream& out, const GameRecord& record) {
-    const auto field = [&out](const char* key, const json& value) { out << Dump(json(key)) << ':' << Dump(value); };
+    const auto text = [&out](const char* key, std::string_view value) {
+        out << Dump(json(key)) << ':';
+        WriteJsonText(out, value);
+    };
+    const auto number = [&out](const char* key, int value) { out << Dump(json(key)) << ':' << value; };
     out << '{';
-    field("gameName", ValidUtf8(record.GameName));
+    text("gameName", record.GameName);
     out << ',';
-    field("whiteName", ValidUtf8(record.WhiteName));
+    text("whiteName", record.WhiteName);
     out << ',';
-    field("blackName", ValidUtf8(record.BlackName));
+    text("blackName", record.BlackName);
     out << ',';
-    field("whitePassword", ValidUtf8(record.WhitePassword));
+    text("whitePassword", record.WhitePassword);
     out << ',';
-    field("blackPassword", ValidUtf8(record.BlackPassword));
+    text("blackPassword", record.BlackPassword);
     out << ',';
-    field("gameType", CodeNumber(record.Type));
+    number("gameType", CodeNumber(record.Type));
     out << ',';
-    field("gamePhase", CodeNumber(record.Phase));
+    number("gamePhase", CodeNumber(record.Phase));
     out << ',';
-    field("comments", ValidUtf8(record.Comments));
+    text("comments", record.Comments);
     out << ',' << Dump(json(HistoryKey)) << ":[";
     for (int row = 1; row <= LastRow(record.History); ++row) {
         if (row > 1) out << ',';
@@ -301,9 +400,12 @@ void WriteRecordJson(std::ostream& out, const GameRecord& record) {
 GameRecord ParseRecordJson(std::istream& in) {
     GameRecord record;
     record.History = EmptyPositionArray();
-    RecordReader reader(record);
+    // Room for the longest history at once: a history grown row by row would
+    // stand in memory twice while it moves. Pages never written are never used.
+    record.History.reserve(static_cast<std::size_t>(MaxHistoryRows) + 1);
     CappedStreamBuf capped(in.rdbuf(), MaxJsonBytes, "standard input");
     JsonTokenGuard guarded(&capped);
+    RecordReader reader(record, guarded);
     std::istream guardedIn(&guarded);
     if (!json::sax_parse(guardedIn, &reader)) Fail("invalid JSON: " + reader.Error());
 
@@ -327,13 +429,10 @@ GameRecord ParseRecordJson(std::istream& in) {
     };
     checkStored("whitePassword", record.WhitePassword);
     checkStored("blackPassword", record.BlackPassword);
-    if (ContainsIgnoringCase(record.Comments, "endvortcomments")) {
-        Fail("comments must not contain \"endvortcomments\", which ends the comment block");
-    }
     const std::optional<GameType> type = GameTypeFromNumber(reader.GameType);
     if (!type) Fail("\"gameType\" must be 0 (computer game), 1 (e-mail game) or 2 (review)");
     const std::optional<GamePhase> phase = GamePhaseFromNumber(reader.GamePhase);
-    if (!phase) Fail("\"gamePhase\" must be in -2..9");
+    if (!phase || *phase < GamePhase::NewGame) Fail("\"gamePhase\" must be in 0..9");
     record.Type = *type;
     record.Phase = *phase;
     if (LastRow(record.History) < 1) Fail("\"history\" must hold at least one row");

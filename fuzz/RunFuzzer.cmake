@@ -9,7 +9,7 @@ foreach(var FUZZER SEEDS WORK LIMIT)
 endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus)
-execute_process(COMMAND ${FUZZER} ${LIMIT} -seed=1 -print_final_stats=1 -artifact_prefix=${WORK}/
+execute_process(COMMAND ${FUZZER} ${LIMIT} -seed=1 -timeout=30 -print_final_stats=1 -artifact_prefix=${WORK}/
                         ${WORK}/corpus ${SEEDS}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

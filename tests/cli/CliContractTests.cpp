@@ -206,10 +206,10 @@ nlohmann::json RowJson(const Position& p) {
     return row;
 }
 
-nlohmann::json SampleRecord(const std::vector<Position>& rows) {
+nlohmann::json SampleRecord(const std::vector<Position>& rows, int phase = 4) {
     nlohmann::json record{
         {"gameName", "Friday game"}, {"whiteName", "Ann"}, {"blackName", "Bob"}, {"whitePassword", "qwerty"},
-        {"blackPassword", "asdf"},   {"gameType", 1},      {"gamePhase", 4},     {"comments", "your move\r\nsee you"}};
+        {"blackPassword", "asdf"},   {"gameType", 1},      {"gamePhase", phase}, {"comments", "your move\r\nsee you"}};
     record["history"] = nlohmann::json::array();
     for (const auto& p : rows) record["history"].push_back(RowJson(p));
     return record;
@@ -242,7 +242,7 @@ TEST(CliContract, RecordEncodeDecodeRoundTrip) {
 TEST(CliContract, CheckReportsTheFirstBreach) {
     // Black's opening in row 1, the game as it stands when White is to open.
     const std::vector<Position> opened{OpeningGame()[1]};
-    const RunResult good = RunCli({"record", "encode"}, SampleRecord(opened).dump());
+    const RunResult good = RunCli({"record", "encode"}, SampleRecord(opened, 2).dump());
     ExpectSuccess(good);
     const std::string goodPath = testing::TempDir() + "cli_good_" + std::to_string(getpid()) + ".vor";
     std::ofstream(goodPath, std::ios::binary) << good.Out;
@@ -273,6 +273,15 @@ TEST(CliContract, CheckReportsTheFirstBreach) {
     ASSERT_FALSE(illegal.Signaled);
     EXPECT_EQ(illegal.Status, 1);
     EXPECT_EQ(illegal.Out.rfind("half-move 2: ", 0), 0u) << illegal.Out;
+
+    // Sound stacks and legal moves, but a phase the moves rule out: the game
+    // in play the record says it is would let White open twice.
+    const RunResult phase = RunCli({"record", "encode"}, SampleRecord(opened, 4).dump());
+    ExpectSuccess(phase);
+    const RunResult contradicted = RunCli({"check", "-"}, phase.Out);
+    EXPECT_EQ(contradicted.Status, 1);
+    EXPECT_EQ(contradicted.Out,
+              "its stored game phase (a game in play) does not fit its moves, which show Black's opening made.\n");
 }
 
 TEST(CliContract, BadInputIsRefusedWithAMessage) {
@@ -302,8 +311,6 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
         {{"openings", "--side", "grey", "--square", "0"}, start},
         {{"combos", "--values", "x"}, ""},
         {{"record", "decode", "/nonexistent/game.vor"}, ""},
-        {{"record", "decode", "-"}, "no game in here"},
-        {{"record", "decode", "-"}, "beginvortgm,x\r\nendvortgm\r\n"},
         {{"check", "/nonexistent/game.vor"}, ""},
         {{"record", "encode"}, "{\"gameName\": "},
         {{"record", "encode"}, "[1, 2, 3]"},
@@ -321,6 +328,8 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
         {{"record", "decode"}, ""},
         {{"scramble", "--game-name", "x"}, ""},
         {{"selfplay", "--games", "many"}, ""},
+        {{"selfplay", "--games", "010"}, ""},
+        {{"scramble", "--game-name", "", "x"}, ""},
     };
     for (const auto& c : cases) {
         const RunResult r = RunCli(c.args, c.input);
@@ -333,6 +342,28 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
         EXPECT_FALSE(r.Signaled) << what;
         EXPECT_EQ(r.Status, 2) << what;
         EXPECT_EQ(r.Err.rfind("vortana-cli: ", 0), 0u) << what << ": " << r.Err;
+    }
+}
+
+// A text without a sound record is refused by every command that reads one
+// with status 1 and what is wrong with it, never as a program error.
+TEST(CliContract, TextsWithoutASoundRecordAreRefusedWithStatusOne) {
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"no game in here", "A vortana game was not detected."},
+        {"beginvortgm,x\r\nendvortgm\r\n", "The game record is damaged: the White player line is missing."},
+        {"beginvortgm,x\r\nWvortpl,a,b\r\n", "The game record seems to be incomplete"},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"record", "decode", "-"}, std::vector<std::string>{"check", "-"}}) {
+            const RunResult r = RunCli(args, c.input);
+            EXPECT_EQ(r.Status, 1) << args[0] << " on " << c.input;
+            EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
+            EXPECT_TRUE(r.Out.empty()) << r.Out;
+        }
     }
 }
 

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <fstream>
 #include <sstream>
@@ -22,6 +27,7 @@ namespace vortana::testing {
 struct RunResult {
     int Status = -1;  // exit status when the tool exited
     bool Signaled = false;
+    bool TimedOut = false;  // killed after the time allowed
     std::string Out;
     std::string Err;
     long MaxResidentKb = 0;  // the tool's peak memory
@@ -34,9 +40,19 @@ inline std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// The tool under test: the one built beside the tests, or the one
+// VORTANA_CLI_UNDER_TEST names (to run the contract against another build).
+inline const char* CliUnderTest() {
+    const char* other = std::getenv("VORTANA_CLI_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : VORTANA_CLI;
+}
+
 // Runs vortana-cli with the arguments and stdin given; stdout and stderr are
-// captured through files so that large outputs cannot block.
-inline RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+// captured through files so that large outputs cannot block. A run that
+// takes longer than `seconds` is killed (a tool that hangs fails its test
+// instead of stopping the suite).
+inline RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "", int seconds = 120,
+                        long dataKilobytes = 0) {
     // CTest runs the tests of this program in parallel processes: the files
     // carry the process id so that no two runs share them.
     const std::string dir = ::testing::TempDir() + "cli_" + std::to_string(getpid());
@@ -50,23 +66,38 @@ inline RunResult RunCli(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> all{VORTANA_CLI};
+    std::vector<std::string> all{CliUnderTest()};
     all.insert(all.end(), args.begin(), args.end());
+    // With a memory limit, a shell sets it (the data segment: every heap and
+    // private mapping of the tool) and then becomes the tool.
+    if (dataKilobytes > 0) {
+        all.insert(all.begin(),
+                   {"/bin/sh", "-c", "ulimit -d " + std::to_string(dataKilobytes) + " && exec \"$0\" \"$@\""});
+    }
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     RunResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, VORTANA_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, all.front().c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << VORTANA_CLI;
+        ADD_FAILURE() << "cannot start " << CliUnderTest();
         return result;
     }
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            result.TimedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     result.Signaled = WIFSIGNALED(status);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.Out = ReadAll(outPath);

@@ -156,7 +156,7 @@ TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
         {"a move on the other side's turn",
          {"mail", "move", game, "--password", "annpw", "--row", "1", "--out", File("x.vor")},
          1,
-         "Game is in Review mode."},
+         "It is not your turn: White is to move."},
         {"White's opening on Black's square",
          {"mail", "move", game, "--password", "bobpw", "--name", "Bob", "--square", "0", "--row", "1", "--out",
           File("x.vor")},
@@ -176,7 +176,7 @@ TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
           "--out", File("y.vor")},
          2,
          "--opening 999"},
-        {"a file that is not there", {"mail", "show", File("missing.vor"), "--password", "p"}, 1, "could not be read"},
+        {"a file that is not there", {"mail", "show", File("missing.vor"), "--password", "p"}, 2, "could not be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +191,7 @@ TEST_F(MailContract, RefusalsEndWithTheWindowsMessage) {
 
     // A message that quotes the input never sends its control characters to the terminal.
     const RunResult quoted = RunCli({"mail", "show", File("missing\x1b[2J.vor"), "--password", "p"});
-    EXPECT_EQ(quoted.Status, 1);
+    EXPECT_EQ(quoted.Status, 2);
     EXPECT_NE(quoted.Err.find("could not be read"), std::string::npos) << quoted.Err;
     EXPECT_EQ(quoted.Err.find('\x1b'), std::string::npos) << quoted.Err;
 }
