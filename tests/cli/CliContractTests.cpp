@@ -352,7 +352,7 @@ TEST(CliContract, TextsWithoutASoundRecordAreRefusedWithStatusOne) {
         std::string input;
         std::string message;
     } cases[] = {
-        {"no game in here", "A vortana game was not detected."},
+        {"no game in here", "A Vortana game was not detected."},
         {"beginvortgm,x\r\nendvortgm\r\n", "The game record is damaged: the White player line is missing."},
         {"beginvortgm,x\r\nWvortpl,a,b\r\n", "The game record seems to be incomplete"},
     };
