@@ -52,7 +52,7 @@ bool IsIsolatedOnboard(const Position& row) {
 bool IsExposedSpecialOnboard(const Position& row) {
     bool topsKnown = false;
     TopPieces tops;
-    for (const int p : SpecialPieces) {
+    for (const int p : TwoFacedPieces) {
         const PieceRecord& r = row[p];
         if (r.MoveType != MoveOnboarded || r.Square < 0 || r.Square >= SquareCount) continue;
         if (!topsKnown) {
@@ -60,7 +60,7 @@ bool IsExposedSpecialOnboard(const Position& row) {
             topsKnown = true;
         }
         if (tops.Piece[static_cast<std::size_t>(r.Square)] != p) return true;
-        if (PieceKind(p) != 1 && r.Weapon != FaceBlank) return true;
+        if (KindOf(p) != PieceKind::Ace && r.Weapon != Face::Blank) return true;
     }
     return false;
 }
@@ -85,7 +85,7 @@ bool IsQuietStackMove(const Position& row) {
 
 bool DeferSpecialOnboard(const Position& row, RandomSource& random) {
     bool special = false;
-    for (const int p : SpecialPieces) {
+    for (const int p : TwoFacedPieces) {
         if (row[p].MoveType == MoveOnboarded) special = true;
     }
     // The draw is made on every evaluation, so the sequence of draws does not
@@ -95,7 +95,7 @@ bool DeferSpecialOnboard(const Position& row, RandomSource& random) {
 }
 
 bool RevealsSpecialPiece(const Position& row, const Position& lastHistoryRow) {
-    for (const int p : SpecialPieces) {
+    for (const int p : TwoFacedPieces) {
         const PieceRecord& r = row[p];
         if (r.Square >= OffBoard || r.Square < 0 || r.MoveType >= MoveUnchanged) continue;
         if (!IsTopOfSquare(row, p)) continue;

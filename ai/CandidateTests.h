@@ -32,7 +32,4 @@ bool IsRefusableTender(VortanaEngine& engine, const PositionArray& list, int row
 // pieces; 0 for none.
 int ChooseForcingTender(VortanaEngine& engine, const PositionArray& moveList, PositionArray& answers);
 
-// The pieces the tests call special, White's first.
-inline constexpr std::array<int, 8> SpecialPieces{1, 2, 3, 4, 13, 14, 15, 16};
-
 }  // namespace vortana

@@ -22,7 +22,7 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int m
     VortanaEngine& engine = player.Engine();
     int row = 0;
     if (moveNumber == 1) {
-        engine.GenerateBlackOpenings(working, moveList, 16, random);
+        engine.GenerateBlackOpenings(working, moveList, VortanaEngine::AnyPerimeterSquare, random);
         row = player.ChooseBlackOpening(moveList, random, progress);
         // No acceptable row: the first candidate still makes a legal opening.
         if (row == 0 && LastRow(moveList) >= 1) row = 1;

@@ -13,7 +13,7 @@ PieceWorthTable PieceWorthFrom(const Position& position) {
     };
     PieceWorthTable worth{};
     for (int p = 1; p <= PieceCount; ++p) {
-        const Worth& w = table[PieceKind(p)];
+        const Worth& w = table[ArmyNumber(p)];
         int value = w.hidden;
         if (position[p].Revealed == 1) value = IsWhitePiece(p) ? w.whiteRevealed : w.blackRevealed;
         worth[static_cast<std::size_t>(p)] = value;
@@ -32,9 +32,9 @@ int EvaluatePosition(const Position& position, Side side, const PieceWorthTable&
             score += 1;
             if (r.Height >= 4) score += 1;
         }
-        const int kind = PieceKind(p);
-        if (kind >= 5 && kind <= 8) score += 1;
-        if (kind >= 9) score += 2;
+        const PieceKind kind = KindOf(p);
+        if (kind == PieceKind::Red || kind == PieceKind::Blue) score += 1;
+        if (kind == PieceKind::Mute) score += 2;
         if (r.Revealed == 0) score += 1;
         if (r.Prisoner < NotPrisoner) score -= PieceValue(p) + 5;
     }

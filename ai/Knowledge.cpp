@@ -31,30 +31,35 @@ bool SingleSort(SortSet set) { return set != 0 && (set & (set - 1)) == 0; }
 // What `me` has learnt of one opponent piece during its present stay on the board.
 struct Stay {
     int FirstRow = 0;  // the row it came onto the board in (0 when it is not on the board)
-    std::int16_t Face = UnseenFace;
+    vortana::Face Face = UnseenFace;
     bool Known = false;  // its sort is certain
 };
 
 }  // namespace
 
 PieceSort SortOfPiece(int piece) {
-    const int kind = PieceKind(piece);
-    if (kind <= 4) return static_cast<PieceSort>(kind - 1);
-    if (kind <= 6) return PieceSort::Red;
-    if (kind <= 8) return PieceSort::Blue;
+    switch (KindOf(piece)) {
+    case PieceKind::Ace: return PieceSort::Ace;
+    case PieceKind::Twister: return PieceSort::Twister;
+    case PieceKind::RedMask: return PieceSort::RedMask;
+    case PieceKind::BlueMask: return PieceSort::BlueMask;
+    case PieceKind::Red: return PieceSort::Red;
+    case PieceKind::Blue: return PieceSort::Blue;
+    case PieceKind::Mute: break;
+    }
     return PieceSort::Mute;
 }
 
 int PiecesOfSort(PieceSort sort) { return SortSizes[static_cast<std::size_t>(sort)]; }
 
-SortSet SortsWithFace(int face) {
+SortSet SortsWithFace(Face face) {
     switch (face) {
-    case FaceBlank:
+    case Face::Blank:
         return SortBit(PieceSort::Twister) | SortBit(PieceSort::RedMask) | SortBit(PieceSort::BlueMask) |
                SortBit(PieceSort::Mute);
-    case FaceBlue: return SortBit(PieceSort::Ace) | SortBit(PieceSort::BlueMask) | SortBit(PieceSort::Blue);
-    case FaceRed: return SortBit(PieceSort::Ace) | SortBit(PieceSort::RedMask) | SortBit(PieceSort::Red);
-    case FaceTwister: return SortBit(PieceSort::Twister);
+    case Face::Blue: return SortBit(PieceSort::Ace) | SortBit(PieceSort::BlueMask) | SortBit(PieceSort::Blue);
+    case Face::Red: return SortBit(PieceSort::Ace) | SortBit(PieceSort::RedMask) | SortBit(PieceSort::Red);
+    case Face::Twister: return SortBit(PieceSort::Twister);
     default: return AllSorts;
     }
 }
@@ -70,7 +75,7 @@ SideKnowledge KnowledgeOf(const PositionArray& history, Side me) {
     if (last < 1) {
         const Position start = InitialPosition();
         for (int i = 0; i < 12; ++i) k.Mine[static_cast<std::size_t>(i)] = start[mineFirst + i];
-        for (PieceRecord& r : k.Mine) r.Army = 0;
+        for (PieceRecord& r : k.Mine) r.Army = ViewCode::None;
         k.Reserve = 12;
         return k;
     }
@@ -117,7 +122,7 @@ SideKnowledge KnowledgeOf(const PositionArray& history, Side me) {
     const Position& present = history[static_cast<std::size_t>(last)];
     for (int i = 0; i < 12; ++i) {
         PieceRecord r = present[mineFirst + i];
-        r.Army = 0;
+        r.Army = ViewCode::None;
         k.Mine[static_cast<std::size_t>(i)] = r;
     }
     for (int i = 0; i < 12; ++i) {
@@ -291,7 +296,7 @@ Position BuildWorld(const SideKnowledge& k, SearchRandom* random) {
         for (int i : hidden) {
             const KnownPiece& piece = k.OnBoard[static_cast<std::size_t>(i)];
             SortSet set = piece.Sorts;
-            if (loosen >= 1) set = piece.Face >= 0 ? SortsWithFace(piece.Face) : AllSorts;
+            if (loosen >= 1) set = IsKnownFace(piece.Face) ? SortsWithFace(piece.Face) : AllSorts;
             if (loosen >= 2) set = AllSorts;
             allowed.push_back(set);
         }
@@ -325,7 +330,7 @@ Position BuildWorld(const SideKnowledge& k, SearchRandom* random) {
                     r.Height = piece.Height;
                     r.MoveType = piece.MoveType;
                     r.Revealed = piece.Revealed;
-                    if (piece.Face >= 0 && (SortsWithFace(piece.Face) & SortBit(SortOfPiece(q))) != 0) {
+                    if (IsKnownFace(piece.Face) && (SortsWithFace(piece.Face) & SortBit(SortOfPiece(q))) != 0) {
                         r.Weapon = piece.Face;
                     } else if (piece.Face == UnseenFace && random != nullptr && CanTurnOver(q) &&
                                random->Below(2) == 1) {
@@ -334,7 +339,7 @@ Position BuildWorld(const SideKnowledge& k, SearchRandom* random) {
                         r.Weapon = StartFace(q);
                     }
                 }
-                for (int p = 1; p <= PieceCount; ++p) world[p].Army = 0;
+                for (int p = 1; p <= PieceCount; ++p) world[p].Army = ViewCode::None;
                 return world;
             }
         }

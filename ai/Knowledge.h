@@ -38,19 +38,19 @@ PieceSort SortOfPiece(int piece);
 // How many pieces of the sort a side owns: 1, 1, 1, 1, 2, 2, 4.
 int PiecesOfSort(PieceSort sort);
 // The sorts that have `face` on one of their sides.
-SortSet SortsWithFace(int face);
+SortSet SortsWithFace(Face face);
 
-// A face of an opponent's piece that was never seen.
-constexpr std::int16_t UnseenFace = -1;
+// A face of an opponent's piece that was never seen (no known face).
+constexpr Face UnseenFace = static_cast<Face>(-1);
 // Never seen, but the rules say it shows its start face (White's opening
 // pieces are never turned over).
-constexpr std::int16_t UnseenStartFace = -2;
+constexpr Face UnseenStartFace = static_cast<Face>(-2);
 
 // One opponent piece as the side knows it.
 struct KnownPiece {
     std::int16_t Square = OffBoard;
     std::int16_t Height = 0;
-    std::int16_t Face = UnseenFace;         // the face it shows, when known
+    vortana::Face Face = UnseenFace;        // the face it shows, when known
     std::int16_t MoveType = MoveUnchanged;  // what the last half-move did to it
     std::int16_t Revealed = 0;              // the record's mark: its sort is known to all
     SortSet Sorts = AllSorts;               // what it may be; one bit when known

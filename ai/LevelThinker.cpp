@@ -282,7 +282,7 @@ LevelChoice LevelThinker::ChooseMove(const SideKnowledge& knowledge, std::uint64
         } else {
             for (int q = FirstPieceOf(me); q <= LastPieceOf(me); ++q) {
                 if (row[q].MoveType != MoveOnboarded) continue;
-                const auto key = std::make_tuple(static_cast<int>(SortOfPiece(q)), static_cast<int>(row[q].Weapon),
+                const auto key = std::make_tuple(static_cast<int>(SortOfPiece(q)), CodeNumber(row[q].Weapon),
                                                  static_cast<int>(row[q].Square), static_cast<int>(row[q].Height));
                 if (std::find(onboards.begin(), onboards.end(), key) != onboards.end())
                     o.Alive = false;

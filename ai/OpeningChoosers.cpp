@@ -14,19 +14,19 @@ const double OpeningDeferLimit = static_cast<double>(0.9f);
 }  // namespace
 
 bool IsBadOpeningFace(const Position& row) {
-    for (const int p : SpecialPieces) {
-        if (PieceKind(p) == 1) continue;
+    for (const int p : TwoFacedPieces) {
+        if (KindOf(p) == PieceKind::Ace) continue;
         const PieceRecord& r = row[p];
-        if (r.MoveType == MoveOpening && (r.Weapon != FaceBlank || r.Height == 1)) return true;
+        if (r.MoveType == MoveOpening && (r.Weapon != Face::Blank || r.Height == 1)) return true;
     }
     return false;
 }
 
 bool DeferOpeningSpecial(const Position& row, RandomSource& random) {
-    for (const int p : SpecialPieces) {
+    for (const int p : TwoFacedPieces) {
         const PieceRecord& r = row[p];
         if (r.MoveType != MoveOpening) continue;
-        if (PieceKind(p) == 1 && r.Height == 1) return true;
+        if (KindOf(p) == PieceKind::Ace && r.Height == 1) return true;
         if (random.Draw() < OpeningDeferLimit) return true;
     }
     return false;
@@ -43,7 +43,7 @@ bool OpeningChooser::IsRiskyWhiteOpening(const PositionArray& list, int row, con
         }
     }
     if (b == 0) return false;
-    if (position[b].Weapon == FaceBlank) return random.Draw() < 0.5;
+    if (position[b].Weapon == Face::Blank) return random.Draw() < 0.5;
 
     std::array<int, PieceCount + 1> only{};
     only[static_cast<std::size_t>(b)] = b;
@@ -109,8 +109,8 @@ int OpeningChooser::DeterministicWhiteOpeningFaults(const PositionArray& list, i
                                                     const Position& lastHistoryRow) {
     const Position& position = list[static_cast<std::size_t>(row)];
     int faults = IsBadOpeningFace(position) ? 1 : 0;
-    for (const int p : SpecialPieces) {
-        if (PieceKind(p) == 1 && position[p].MoveType == MoveOpening && position[p].Height == 1) ++faults;
+    for (const int p : TwoFacedPieces) {
+        if (KindOf(p) == PieceKind::Ace && position[p].MoveType == MoveOpening && position[p].Height == 1) ++faults;
     }
     // The risk test with every draw taken as "safe": only the certain danger counts.
     struct NoRisk final : RandomSource {
@@ -125,7 +125,7 @@ int OpeningChooser::ChooseWhiteOpeningRepeated(const PositionArray& source, Posi
                                                const ProgressCallback& progress) {
     const int passes = std::max(maxPasses, 1);
     for (int pass = 1; pass <= passes; ++pass) {
-        engine_.GenerateWhiteOpenings(source, moveList, 16, random);
+        engine_.GenerateWhiteOpenings(source, moveList, VortanaEngine::AnyPerimeterSquare, random);
         if (LastRow(moveList) < 1) return 0;
         const int row = ChooseWhiteOpening(moveList, lastHistoryRow, random, progress);
         if (row > 0) return row;

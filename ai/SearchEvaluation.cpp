@@ -19,15 +19,16 @@ struct LineTable {
 
     LineTable() {
         const MoveLinesTable& table = MoveLines();
-        for (int f = 0; f < 4; ++f) {
+        for (int f = 0; f < FaceCount; ++f) {
+            const auto face = static_cast<Face>(f);
             for (int s = 0; s < SquareCount; ++s) {
                 int n = 0;
                 for (int d = 1; d <= 8; ++d) {
-                    if (table(1, d, f, s) >= OffBoard) continue;
+                    if (table(1, d, face, s) >= OffBoard) continue;
                     Line& line =
                         Lines[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)][static_cast<std::size_t>(n++)];
                     for (int k = 1; k <= 3; ++k)
-                        line.Step[static_cast<std::size_t>(k - 1)] = static_cast<std::int8_t>(table(k, d, f, s));
+                        line.Step[static_cast<std::size_t>(k - 1)] = static_cast<std::int8_t>(table(k, d, face, s));
                 }
                 Count[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)] = static_cast<std::int8_t>(n);
             }
@@ -45,15 +46,14 @@ struct PieceFacts {
     std::array<std::int8_t, PieceCount + 1> Value{};
     std::array<bool, PieceCount + 1> TwoFaced{};
     std::array<bool, PieceCount + 1> IsAce{};
-    std::array<std::array<std::int8_t, 4>, PieceCount + 1> Other{};
+    std::array<std::array<Face, FaceCount>, PieceCount + 1> Other{};
     PieceFacts() {
         for (int p = 1; p <= PieceCount; ++p) {
             Value[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(PieceValue(p));
             TwoFaced[static_cast<std::size_t>(p)] = CanTurnOver(p);
-            IsAce[static_cast<std::size_t>(p)] = PieceKind(p) == 1;
-            for (int f = 0; f < 4; ++f)
-                Other[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] =
-                    static_cast<std::int8_t>(OtherFace(p, static_cast<std::int16_t>(f)));
+            IsAce[static_cast<std::size_t>(p)] = KindOf(p) == PieceKind::Ace;
+            for (int f = 0; f < FaceCount; ++f)
+                Other[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] = OtherFace(p, static_cast<Face>(f));
         }
     }
 };
@@ -157,20 +157,21 @@ void ScanUnits(const Position& p, const Board& b, int me, const EvaluationWeight
         if (from.TopSide != me) continue;
         const int n = from.TopPiece;
         const int unit = from.TopRun;
-        const int current = p[n].Weapon & 3;
-        const int other = facts.Other[static_cast<std::size_t>(n)][static_cast<std::size_t>(current)];
+        // Any number a record may carry reads as one of the four faces.
+        const auto current = static_cast<Face>(CodeNumber(p[n].Weapon) & 3);
+        const Face other = facts.Other[static_cast<std::size_t>(n)][static_cast<std::size_t>(CodeNumber(current))];
         const int faceCount = facts.TwoFaced[static_cast<std::size_t>(n)] && other != current ? 2 : 1;
         const bool enemiesBelow = from.Pieces[static_cast<std::size_t>(them)] > 0;
         for (int i = 0; i < faceCount; ++i) {
-            const int face = i == 0 ? current : other;
+            const Face face = i == 0 ? current : other;
             // Standing on enemy pieces: the Ace only with the face it shows.
-            if (face != FaceBlank && enemiesBelow && (i == 0 || !facts.IsAce[static_cast<std::size_t>(n)]))
+            if (face != Face::Blank && enemiesBelow && (i == 0 || !facts.IsAce[static_cast<std::size_t>(n)]))
                 capture(s0, unit);
-            const int reach = face == FaceTwister ? 2 : std::min(unit, 3);
-            const int count = lines.Count[static_cast<std::size_t>(face)][static_cast<std::size_t>(s0)];
+            const int reach = face == Face::Twister ? 2 : std::min(unit, 3);
+            const int count = lines.Count[static_cast<std::size_t>(CodeNumber(face))][static_cast<std::size_t>(s0)];
             for (int d = 0; d < count; ++d) {
                 const auto& step = lines
-                                       .Lines[static_cast<std::size_t>(face)][static_cast<std::size_t>(s0)]
+                                       .Lines[static_cast<std::size_t>(CodeNumber(face))][static_cast<std::size_t>(s0)]
                                              [static_cast<std::size_t>(d)]
                                        .Step;
                 int pickedUp = 0;
@@ -178,16 +179,16 @@ void ScanUnits(const Position& p, const Board& b, int me, const EvaluationWeight
                     const int q = step[static_cast<std::size_t>(k - 1)];
                     if (q >= OffBoard) break;
                     const SquareFacts& to = b.Square[static_cast<std::size_t>(q)];
-                    const bool stop = !(face == FaceTwister && k == 1);
+                    const bool stop = !(face == Face::Twister && k == 1);
                     if (to.TopSide == them) {
-                        if (stop && face != FaceBlank) capture(q, unit);
+                        if (stop && face != Face::Blank) capture(q, unit);
                         continue;
                     }
                     const int run = to.TopSide == me ? to.TopRun : 0;
                     if (stop && unit + pickedUp + run >= 6) f.CanWinNow[mi] = true;
                     // Own pieces passed on the way may be picked up (at step 1
                     // by a unit of two or a Twister, at step 2 by a unit of three).
-                    if (run > 0 && ((k == 1 && (unit > 1 || face == FaceTwister)) || (k == 2 && unit > 2)))
+                    if (run > 0 && ((k == 1 && (unit > 1 || face == Face::Twister)) || (k == 2 && unit > 2)))
                         pickedUp += run;
                 }
             }
@@ -219,7 +220,7 @@ BoardFacts AnalyseBoard(const Position& p, const EvaluationWeights& w) {
         if (q.Count == 0) continue;
         const auto topSide = static_cast<std::size_t>(q.TopSide);
         ++f.Tops[topSide];
-        if (p[q.TopPiece].Weapon != FaceBlank) ++f.WeaponTops[topSide];
+        if (p[q.TopPiece].Weapon != Face::Blank) ++f.WeaponTops[topSide];
         for (std::size_t side = 0; side < 2; ++side) {
             const int run = std::min<int>(q.LongestRun[side], 5);
             if (run == 0) continue;

@@ -28,7 +28,7 @@ bool SameAsCandidate(const Position& recorded, const Position& candidate) {
     for (int p = 1; p <= PieceCount; ++p) {
         PieceRecord a = recorded[p];
         PieceRecord b = candidate[p];
-        a.Army = b.Army = 0;
+        a.Army = b.Army = ViewCode::None;
         if (!(a == b)) return false;
     }
     return true;

@@ -39,13 +39,13 @@ std::optional<int> WorldSearch::Value(const PositionArray& array, int row, Side 
 void WorldSearch::Expand(const PositionArray& array, int row, Side toMove, int ply) {
     const Position& p = array[static_cast<std::size_t>(row)];
     std::array<int, PieceCount + 1> filter{};
-    std::array<std::uint8_t, PieceSortCount * 4> seen{};
+    std::array<std::uint8_t, PieceSortCount * FaceCount> seen{};
     const int first = FirstPieceOf(toMove);
     for (int q = first; q < first + 12; ++q) {
         const PieceRecord& r = p[q];
         if (r.InReserve()) {
-            const std::size_t key =
-                static_cast<std::size_t>(SortOfPiece(q)) * 4 + static_cast<std::size_t>(r.Weapon & 3);
+            const std::size_t key = static_cast<std::size_t>(SortOfPiece(q)) * FaceCount +
+                                    static_cast<std::size_t>(CodeNumber(r.Weapon) & 3);
             if (seen[key]) continue;
             seen[key] = 1;
         }

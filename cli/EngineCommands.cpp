@@ -29,11 +29,11 @@ void AddLinesCommand(CLI::App& app) {
                                    "(16 where there is no square), by face, square and direction");
     cmd->callback([] {
         const MoveLinesTable& lines = MoveLines();
-        for (int face = 0; face <= 3; ++face) {
+        for (const Face face : {Face::Blank, Face::Blue, Face::Red, Face::Twister}) {
             for (int square = 0; square < SquareCount; ++square) {
                 for (int direction = 1; direction <= 8; ++direction) {
-                    if (lines(1, direction, face, square) >= OffBoard) continue;
-                    std::cout << face << ' ' << square << ' ' << direction;
+                    if (lines(1, direction, face, square) == MoveLinesTable::NoSquare) continue;
+                    std::cout << CodeNumber(face) << ' ' << square << ' ' << direction;
                     for (int step = 0; step <= 3; ++step) std::cout << ' ' << lines(step, direction, face, square);
                     std::cout << '\n';
                 }

@@ -9,19 +9,7 @@ namespace vortana::cli {
 const std::array<const char*, FieldsPerPiece> FieldNames{"Square", "Height",   "Prisoner", "Army",
                                                          "Weapon", "MoveType", "Revealed"};
 
-std::int16_t& FieldOf(PieceRecord& record, int field) {
-    switch (field) {
-    case 0: return record.Square;
-    case 1: return record.Height;
-    case 2: return record.Prisoner;
-    case 3: return record.Army;
-    case 4: return record.Weapon;
-    case 5: return record.MoveType;
-    default: return record.Revealed;
-    }
-}
-
-std::int16_t FieldOf(const PieceRecord& record, int field) { return FieldOf(const_cast<PieceRecord&>(record), field); }
+std::int16_t FieldOf(const PieceRecord& record, int field) { return FieldNumber(record, field); }
 
 void SetCheckedField(PieceRecord& record, int piece, int field, long long value, const FieldLimits& limits,
                      const std::string& where) {
@@ -32,7 +20,7 @@ void SetCheckedField(PieceRecord& record, int piece, int field, long long value,
                                FieldNames[static_cast<std::size_t>(field)] + " is " + std::to_string(value) +
                                ", outside " + std::to_string(range.Min) + ".." + std::to_string(range.Max));
     }
-    FieldOf(record, field) = static_cast<std::int16_t>(value);
+    SetFieldNumber(record, field, static_cast<std::int16_t>(value));
 }
 
 namespace {

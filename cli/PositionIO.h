@@ -33,7 +33,6 @@ constexpr FieldLimits PositionLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 25}, {0, 3}
 constexpr FieldLimits RecordLimits{{{0, 16}, {0, 24}, {1, 25}, {0, 25}, {0, 3}, {1, 13}, {0, 1}}};
 
 // Field `field` (0..6) of a piece record.
-std::int16_t& FieldOf(PieceRecord& record, int field);
 std::int16_t FieldOf(const PieceRecord& record, int field);
 
 // Sets one field after checking it against `limits`; throws VortanaError

@@ -30,8 +30,8 @@ std::string WriteGameFile(const SelfPlayGame& game, const std::string& base, con
             const Position& p = game.History[static_cast<std::size_t>(row)];
             for (int n = 1; n <= PieceCount; ++n) {
                 const PieceRecord& r = p[n];
-                raw << (n > 1 ? " " : "") << r.Square << ' ' << r.Height << ' ' << r.Prisoner << ' ' << r.Army << ' '
-                    << r.Weapon << ' ' << r.MoveType << ' ' << r.Revealed;
+                for (int field = 0; field < RecordFieldCount; ++field)
+                    raw << (n > 1 || field > 0 ? " " : "") << FieldNumber(r, field);
             }
             raw << '\n';
         }

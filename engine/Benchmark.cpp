@@ -31,10 +31,10 @@ Position RandomGamePosition(unsigned long long seed, int halfMoves) {
     SetInitialPosition(start);
     PositionArray list;
 
-    engine.GenerateBlackOpenings(start, list, 16, random);
+    engine.GenerateBlackOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
     history.push_back(list[1 + random.Below(list.size() - 1)]);
     start[0] = history.back();
-    engine.GenerateWhiteOpenings(start, list, 16, random);
+    engine.GenerateWhiteOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
     history.push_back(list[1 + random.Below(list.size() - 1)]);
 
     for (int move = 2; move < halfMoves; ++move) {

@@ -28,7 +28,7 @@ std::optional<std::string> CheckRow(const Position& p) {
         }
         if (r.Prisoner < NotPrisoner && r.Square != OffBoard) return "Prisoner also on square.";
         if (r.Prisoner < NotPrisoner && r.Height > 0) return "Prisoner also has board height.";
-        if (r.Weapon > 3) return "Weapon > 3 error";
+        if (CodeNumber(r.Weapon) > CodeNumber(Face::Twister)) return "Weapon > 3 error";
         if (r.MoveType == MoveTendered) {
             (IsWhitePiece(j) ? whiteTendered : blackTendered) = true;
             if (whiteTendered && blackTendered) return "Tendered Prisoners from different armys.";
@@ -91,11 +91,13 @@ std::optional<std::string> CheckInvariants(const Position& p) {
         if (r.Square < 0 || r.Square > OffBoard) return at(j, "square " + std::to_string(r.Square) + " outside 0..16");
         if (r.Height < 0 || r.Height > MaxHeight) return at(j, "height " + std::to_string(r.Height) + " outside 0..24");
         if (r.Prisoner < 1 || r.Prisoner > NotPrisoner) return at(j, "prisoner field outside 1..25");
-        if (r.Weapon < 0 || r.Weapon > 3) return at(j, "weapon outside 0..3");
-        if (r.Weapon != StartFace(j) && r.Weapon != OtherFace(j, StartFace(j))) {
-            return at(j, "shows face " + std::to_string(r.Weapon) + " which it does not have");
+        if (!IsKnownFace(r.Weapon)) return at(j, "weapon outside 0..3");
+        if (!HasFace(j, r.Weapon)) {
+            return at(j, "shows face " + std::to_string(CodeNumber(r.Weapon)) + " which it does not have");
         }
-        if (r.MoveType < 1 || r.MoveType > 13 || (r.MoveType > 8 && r.MoveType < 13)) return at(j, "unknown move type");
+        if (r.MoveType < MoveOnboarded || r.MoveType > MoveUnchanged ||
+            (r.MoveType > MoveOpening && r.MoveType < MoveUnchanged))
+            return at(j, "unknown move type");
         if (r.Revealed != 0 && r.Revealed != 1) return at(j, "revealed flag outside 0..1");
         if (r.Square == OffBoard) {
             if (r.Height != 0) return at(j, "off the board with a height");

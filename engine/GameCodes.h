@@ -5,6 +5,7 @@
 // turned into codes only where such text is read, through the checked
 // conversions at the end of this header.
 
+#include <cstdint>
 #include <optional>
 
 namespace vortana {
@@ -36,6 +37,44 @@ enum class GamePhase {
     GameOver,
 };
 
+// The face a piece shows on top (the Weapon of its record). Any face but a
+// blank one can capture.
+enum class Face : std::int16_t {
+    Blank = 0,
+    Blue = 1,     // moves diagonally
+    Red = 2,      // moves straight
+    Twister = 3,  // one step straight, then one diagonal
+};
+constexpr int FaceCount = 4;
+
+// What a piece is; its name, its faces and its value follow from it.
+enum class PieceKind {
+    Ace = 1,
+    Twister,
+    RedMask,
+    BlueMask,
+    Red,
+    Blue,
+    Mute,
+};
+
+// How a piece looks to the player at this screen and whether he may take
+// hold of it (the Army field of a record, recomputed for every row shown).
+enum class ViewCode : std::int16_t {
+    None = 0,                // not yet worked out (row 0, a row as a record reads it)
+    LocalMovable = 7,        // his own: may be picked up now
+    LocalCaptured = 8,       // his own, a prisoner of the opponent
+    OpponentCaptured = 9,    // the opponent's, his prisoner
+    LocalNotMovable = 10,    // his own, anything else: covered, or in reserve while it is not his turn
+    OpponentOnBoard = 11,    // the opponent's, on the board
+    OpponentInReserve = 12,  // the opponent's, in reserve
+};
+
+// A piece of the player at this screen, however it stands.
+constexpr bool IsLocalView(ViewCode code) {
+    return code == ViewCode::LocalMovable || code == ViewCode::LocalCaptured || code == ViewCode::LocalNotMovable;
+}
+
 // Who has won a position, and how.
 enum class GameOutcome {
     None = 0,
@@ -65,6 +104,9 @@ template <class Code>
 constexpr int CodeNumber(Code code) {
     return static_cast<int>(code);
 }
+
+// A face whose number is one of the four faces (a record may carry any number).
+constexpr bool IsKnownFace(Face face) { return CodeNumber(face) >= 0 && CodeNumber(face) < FaceCount; }
 
 // The code a stored number stands for; nothing for a number that stands for none.
 std::optional<Side> SideFromNumber(long long number);

@@ -13,10 +13,10 @@ using Piece = std::int8_t;
     throw VortanaError(ErrorNumber::LimitExceeded, "A stack would grow higher than 24 pieces.");
 }
 
-void RequireFace(int piece, int face) {
-    if (face < 0 || face > 3) {
-        throw VortanaError(ErrorNumber::InvalidArgument,
-                           "Piece " + std::to_string(piece) + " shows the unknown face " + std::to_string(face) + ".");
+void RequireFace(int piece, Face face) {
+    if (!IsKnownFace(face)) {
+        throw VortanaError(ErrorNumber::InvalidArgument, "Piece " + std::to_string(piece) + " shows the unknown face " +
+                                                             std::to_string(CodeNumber(face)) + ".");
     }
 }
 
@@ -92,8 +92,8 @@ struct VortanaEngine::Impl {
     }
 
     void Onboarding() {
-        const std::int16_t face = e.source_[n].Weapon;
-        const std::int16_t other = OtherFace(n, face);
+        const Face face = e.source_[n].Weapon;
+        const Face other = OtherFace(n, face);
         const bool twoRows = CanTurnOver(n) && other != face;
         for (int s = 0; s < SquareCount; ++s) {
             // Heights directly above or below a piece of the own army.
@@ -116,7 +116,7 @@ struct VortanaEngine::Impl {
         }
     }
 
-    void OnboardRow(int s, int a, std::int16_t face, const Piece* column, int count) {
+    void OnboardRow(int s, int a, Face face, const Piece* column, int count) {
         Position& row = NewRow();
         for (int i = 0; i < count; ++i) {
             PieceRecord& r = row[column[i]];
@@ -138,15 +138,15 @@ struct VortanaEngine::Impl {
         Piece unit[PieceCount];
         for (int i = 0; i < unitSize; ++i) unit[i] = e.column_[s0][e.columnCount_[s0] - 1 - i];
 
-        const std::int16_t current = e.source_[n].Weapon;
-        const std::int16_t other = OtherFace(n, current);
+        const Face current = e.source_[n].Weapon;
+        const Face other = OtherFace(n, current);
         const bool twoFaces = CanTurnOver(n) && other != current;
         for (int d = 1; d <= 8; ++d) {
             for (int slot = 0; slot < (twoFaces ? 2 : 1); ++slot) {
                 // Faces go current, other, other, current, current, ...
                 const int k = 2 * (d - 1) + slot;
-                const std::int16_t f = (twoFaces && ((k + 1) / 2) % 2 == 1) ? other : current;
-                if (MoveLines()(1, d, f, s0) >= OffBoard) continue;
+                const Face f = (twoFaces && ((k + 1) / 2) % 2 == 1) ? other : current;
+                if (MoveLines()(1, d, f, s0) == MoveLinesTable::NoSquare) continue;
                 Line(d, f, s0, unit, unitSize);
             }
         }
@@ -162,7 +162,7 @@ struct VortanaEngine::Impl {
     // One line of travel as the moving unit sees it: the squares of steps
     // 0..3, what tops each step square, and how far the unit can go.
     struct LineView {
-        int Face = 0;
+        Face Shown = Face::Blank;  // the face the unit travels with
         int Square[4];
         int Top[4];                  // 2 empty, 1 own pieces on top, 0 enemy on top
         int OwnRun[4];               // own pieces topping a step square
@@ -175,7 +175,9 @@ struct VortanaEngine::Impl {
 
         // The unit may stop on step `r`: a blank top stops only on a friendly
         // or empty square, a twister never after one step.
-        bool StopOk(int r) const { return !(Face == FaceBlank && Top[r] == 0) && !(Face == FaceTwister && r == 1); }
+        bool StopOk(int r) const {
+            return !(Shown == Face::Blank && Top[r] == 0) && !(Shown == Face::Twister && r == 1);
+        }
     };
 
     static int Join(Piece* out, const Piece* a, int ca, const Piece* b, int cb) {
@@ -184,14 +186,14 @@ struct VortanaEngine::Impl {
         return ca + cb;
     }
 
-    void ViewLine(LineView& v, int d, int f, int s0, int unitSize) const {
+    void ViewLine(LineView& v, int d, Face f, int s0, int unitSize) const {
         const MoveLinesTable& lines = MoveLines();
-        v.Face = f;
+        v.Shown = f;
         for (int k = 0; k <= 3; ++k) {
             v.Square[k] = lines(k, d, f, s0);
             v.Top[k] = 2;
             v.OwnRun[k] = 0;
-            if (k == 0 || v.Square[k] >= OffBoard) continue;
+            if (k == 0 || v.Square[k] >= MoveLinesTable::NoSquare) continue;
             const int q = v.Square[k];
             const int count = e.columnCount_[q];
             if (count == 0) continue;
@@ -204,19 +206,19 @@ struct VortanaEngine::Impl {
                 v.Top[k] = 0;
             }
         }
-        if (f == FaceTwister) {
+        if (f == Face::Twister) {
             v.Reach = 2;
         } else {
             const int most = std::min(unitSize, 3);
             v.Reach = 0;
-            for (int k = 1; k <= most && v.Square[k] < OffBoard; ++k) v.Reach = k;
+            for (int k = 1; k <= most && v.Square[k] < MoveLinesTable::NoSquare; ++k) v.Reach = k;
         }
         v.Revealed = e.source_[n].Revealed != 0 || f != e.lastWeapon_[n];
     }
 
     // A blank-topped group cannot be left on an enemy-topped square.
     bool BlankDrop(const LineView& v, int step, int groupTop) const {
-        return v.Top[step] == 0 && e.source_[groupTop].Weapon == FaceBlank;
+        return v.Top[step] == 0 && e.source_[groupTop].Weapon == Face::Blank;
     }
 
     // One candidate row: `travel` lands on its step, `left1` and `left2` are
@@ -225,23 +227,24 @@ struct VortanaEngine::Impl {
     void Emit(const LineView& v, Group travel, Group left1) { Emit(v, travel, left1, Group{}); }
     void Emit(const LineView& v, Group travel, Group left1, Group left2) {
         Position& row = NewRow();
-        row[n].Weapon = static_cast<std::int16_t>(v.Face);
+        row[n].Weapon = v.Shown;
         row[n].Revealed = v.Revealed ? 1 : 0;
         if (left1.Count > 0) Place(row, v.Square[left1.Step], left1.Pieces, left1.Count);
         if (left2.Count > 0) Place(row, v.Square[left2.Step], left2.Pieces, left2.Count);
         const int to = v.Square[travel.Step];
         Place(row, to, travel.Pieces, travel.Count);
-        if (v.Face != FaceBlank) Capture(row, to, e.stackTop_[to] + travel.Count, travel.Pieces, travel.Count);
+        if (v.Shown != Face::Blank) Capture(row, to, e.stackTop_[to] + travel.Count, travel.Pieces, travel.Count);
     }
 
-    void Line(int d, int f, int s0, const Piece* u, int U) {
+    void Line(int d, Face f, int s0, const Piece* u, int U) {
         LineView v;
         ViewLine(v, d, f, s0, U);
         CarryAll(v, u, U);
-        if (U > 1 && v.Square[2] < OffBoard) DropOnce(v, u, U);
-        const bool longLine = (f != FaceBlank || v.Top[3] != 0) && U > 2 && v.Reach == 3;
+        if (U > 1 && v.Square[2] < MoveLinesTable::NoSquare) DropOnce(v, u, U);
+        const bool longLine = (f != Face::Blank || v.Top[3] != 0) && U > 2 && v.Reach == 3;
         if (longLine) DropTwice(v, u, U);
-        if (v.Top[1] == 1 && v.Square[2] < OffBoard && (U > 1 || f == FaceTwister)) PickUpOnTheWay(v, u, U);
+        if (v.Top[1] == 1 && v.Square[2] < MoveLinesTable::NoSquare && (U > 1 || f == Face::Twister))
+            PickUpOnTheWay(v, u, U);
         if (longLine && v.Top[1] == 1) {
             CarryPickUpToStepTwo(v, u, U);
             LeaveOnPickUp(v, u, U);
@@ -344,13 +347,13 @@ struct VortanaEngine::Impl {
     void StandingCapture() {
         const int s0 = e.source_[n].Square;
         if (e.stackTop_[s0] <= 1 || e.highest_[SideIndex(enemy)][s0] <= 0) return;
-        const std::int16_t current = e.source_[n].Weapon;
-        const std::int16_t faces[2] = {current, OtherFace(n, current)};
+        const Face current = e.source_[n].Weapon;
+        const Face faces[2] = {current, OtherFace(n, current)};
         // The Ace stands and captures only with the face it shows.
-        const int faceCount = (PieceKind(n) >= 2 && PieceKind(n) <= 4 && faces[1] != current) ? 2 : 1;
+        const int faceCount = (KindOf(n) != PieceKind::Ace && faces[1] != current) ? 2 : 1;
         for (int i = 0; i < faceCount; ++i) {
-            const std::int16_t f = faces[i];
-            if (f <= 0) continue;
+            const Face f = faces[i];
+            if (f == Face::Blank) continue;
             Position& row = NewRow();
             row[n].MoveType = MoveMoved;
             row[n].Weapon = f;
@@ -466,12 +469,12 @@ void VortanaEngine::AppendCandidate(const PositionArray& source, int row, Positi
     Position p = detail::RowAt(source, row, "AppendCandidate");
     for (int j = 1; j <= PieceCount; ++j) p[j].MoveType = MoveUnchanged;
     PieceRecord& r = p[piece];
-    if (square < 17) r.Square = static_cast<std::int16_t>(square);
-    if (height < 25) r.Height = static_cast<std::int16_t>(height);
-    if (prisoner < 25) r.Prisoner = static_cast<std::int16_t>(prisoner);
-    if (army < 20) r.Army = static_cast<std::int16_t>(army);
-    if (face < 4) r.Weapon = static_cast<std::int16_t>(face);
-    if (movetype < 13) r.MoveType = static_cast<std::int16_t>(movetype);
+    if (square < KeepSquare) r.Square = static_cast<std::int16_t>(square);
+    if (height < KeepHeight) r.Height = static_cast<std::int16_t>(height);
+    if (prisoner < KeepPrisoner) r.Prisoner = static_cast<std::int16_t>(prisoner);
+    if (army < KeepViewCode) r.Army = static_cast<ViewCode>(army);
+    if (face < KeepFace) r.Weapon = static_cast<Face>(face);
+    if (movetype < KeepMoveType) r.MoveType = static_cast<std::int16_t>(movetype);
     if (movetype == MoveOnboarded && detail::OnSquare(r)) {
         for (int j = 1; j <= PieceCount; ++j) {
             PieceRecord& o = p[j];
@@ -491,7 +494,7 @@ bool VortanaEngine::CandidateExists(const PositionArray& list, const Position& w
     for (int row = 1; row <= LastRow(list); ++row) {
         const PieceRecord& r = list[static_cast<std::size_t>(row)][piece];
         if (r.Square != square) continue;
-        if (height == 25 ? r.Weapon == working[piece].Weapon : r.Height == height) return true;
+        if (height == AnyHeightSameFace ? r.Weapon == working[piece].Weapon : r.Height == height) return true;
     }
     return false;
 }
@@ -504,8 +507,8 @@ void BuildOpenings(const Position& start, PositionArray& list, int square, int f
     for (int t = firstPiece; t < firstPiece + 12; ++t) {
         for (int b = firstPiece; b < firstPiece + 12; ++b) {
             if (b == t) continue;
-            std::int16_t topFaces[2] = {start[t].Weapon, OtherFace(t, start[t].Weapon)};
-            std::int16_t bottomFaces[2] = {start[b].Weapon, OtherFace(b, start[b].Weapon)};
+            const Face topFaces[2] = {start[t].Weapon, OtherFace(t, start[t].Weapon)};
+            const Face bottomFaces[2] = {start[b].Weapon, OtherFace(b, start[b].Weapon)};
             const int topCount = turnOver && CanTurnOver(t) && topFaces[1] != topFaces[0] ? 2 : 1;
             const int bottomCount = turnOver && CanTurnOver(b) && bottomFaces[1] != bottomFaces[0] ? 2 : 1;
             for (int i = 0; i < topCount; ++i) {
@@ -522,7 +525,7 @@ void BuildOpenings(const Position& start, PositionArray& list, int square, int f
 }
 
 void RequireOpeningSquare(int square) {
-    if (square < 0 || square > OffBoard) {
+    if ((square < 0 || square >= SquareCount) && square != VortanaEngine::AnyPerimeterSquare) {
         throw VortanaError(ErrorNumber::InvalidArgument,
                            "An opening stack cannot stand on square " + std::to_string(square) + ".");
     }
@@ -537,7 +540,7 @@ void VortanaEngine::GenerateBlackOpenings(const PositionArray& source, PositionA
     list.resize(1);
     list[0] = Position{};
     whiteCandidateEnd_ = 0;
-    if (square == OffBoard) square = RandomPerimeterSquare(random);
+    if (square == AnyPerimeterSquare) square = RandomPerimeterSquare(random);
     BuildOpenings(start, list, square, 13, true);
 }
 
@@ -548,7 +551,7 @@ void VortanaEngine::GenerateWhiteOpenings(const PositionArray& source, PositionA
     list.resize(1);
     list[0] = Position{};
     whiteCandidateEnd_ = 0;
-    if (square == OffBoard) {
+    if (square == AnyPerimeterSquare) {
         int blackSquare = 0;
         for (int j = 13; j <= PieceCount; ++j) {
             if (detail::OnSquare(start[j])) {

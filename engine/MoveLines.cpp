@@ -73,7 +73,7 @@ void MoveLinesTable::ClearMoveLines() {
     for (auto& step : cell_)
         for (auto& direction : step)
             for (auto& face : direction)
-                for (auto& square : face) square = OffBoard;
+                for (auto& square : face) square = NoSquare;
 }
 
 void MoveLinesTable::BuildMoveLines() {
@@ -86,21 +86,22 @@ void MoveLinesTable::BuildMoveLines() {
         bool exists[8];
         for (int i = 0; i < 8; ++i) exists[i] = OnGrid(c0 + Compass[i].dc, r0 + Compass[i].dr);
         const int start = StartAfterGap(exists);
-        int next[3] = {1, 1, 1};  // next direction number for faces 0, 1, 2
+        int next[3] = {1, 1, 1};  // next direction number for the blank, blue and red faces
         for (int n = 0; n < 8; ++n) {
             const int i = (start + n) % 8;
             if (!exists[i]) continue;
-            std::int16_t squares[4] = {static_cast<std::int16_t>(s), OffBoard, OffBoard, OffBoard};
+            std::int16_t squares[4] = {static_cast<std::int16_t>(s), NoSquare, NoSquare, NoSquare};
             for (int k = 1; k <= 3; ++k) {
                 const int c = c0 + Compass[i].dc * k;
                 const int r = r0 + Compass[i].dr * k;
                 if (!OnGrid(c, r)) break;
                 squares[k] = static_cast<std::int16_t>(r * 4 + c);
             }
-            const int faces[2] = {FaceBlank, IsDiagonal(i) ? FaceBlue : FaceRed};
-            for (int face : faces) {
-                const int d = next[face]++;
-                for (int k = 0; k <= 3; ++k) cell_[k][d][face][s] = squares[k];
+            const Face faces[2] = {Face::Blank, IsDiagonal(i) ? Face::Blue : Face::Red};
+            for (Face face : faces) {
+                const int f = CodeNumber(face);
+                const int d = next[f]++;
+                for (int k = 0; k <= 3; ++k) cell_[k][d][f][s] = squares[k];
             }
         }
 
@@ -120,19 +121,20 @@ void MoveLinesTable::BuildMoveLines() {
             const DogLeg& g = DogLegs[i];
             const int c1 = c0 + g.first.dc;
             const int r1 = r0 + g.first.dr;
-            cell_[0][d][FaceTwister][s] = static_cast<std::int16_t>(s);
-            cell_[1][d][FaceTwister][s] = static_cast<std::int16_t>(r1 * 4 + c1);
-            cell_[2][d][FaceTwister][s] = static_cast<std::int16_t>((r1 + g.second.dr) * 4 + c1 + g.second.dc);
+            const int twister = CodeNumber(Face::Twister);
+            cell_[0][d][twister][s] = static_cast<std::int16_t>(s);
+            cell_[1][d][twister][s] = static_cast<std::int16_t>(r1 * 4 + c1);
+            cell_[2][d][twister][s] = static_cast<std::int16_t>((r1 + g.second.dr) * 4 + c1 + g.second.dc);
             ++d;
         }
     }
 }
 
-std::int16_t MoveLinesTable::Lookup(int step, int direction, int face, int square) const {
-    if (step < 0 || step > 3 || direction < 1 || direction > 8 || face < 0 || face > 3 || square < 0 ||
+std::int16_t MoveLinesTable::Lookup(int step, int direction, Face face, int square) const {
+    if (step < 0 || step > 3 || direction < 1 || direction > 8 || !IsKnownFace(face) || square < 0 ||
         square >= SquareCount)
-        return OffBoard;
-    return cell_[step][direction][face][square];
+        return NoSquare;
+    return cell_[step][direction][CodeNumber(face)][square];
 }
 
 const MoveLinesTable& MoveLines() {

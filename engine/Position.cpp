@@ -3,46 +3,81 @@
 namespace vortana {
 
 namespace {
-struct KindInfo {
+struct ArmyPiece {
     const char* name;
-    std::int16_t startFace;
-    std::int16_t otherFace;
+    PieceKind kind;
+    Face startFace;
+    Face otherFace;
     int value;
 };
-// Indexed by kind 1..12.
-constexpr KindInfo Kinds[13] = {
-    {"", 0, 0, 0},
-    {"Ace", FaceRed, FaceBlue, 21},
-    {"Twister", FaceTwister, FaceBlank, 15},
-    {"Red Mask", FaceRed, FaceBlank, 10},
-    {"Blue Mask", FaceBlue, FaceBlank, 8},
-    {"Red", FaceRed, FaceRed, 5},
-    {"Red", FaceRed, FaceRed, 5},
-    {"Blue", FaceBlue, FaceBlue, 4},
-    {"Blue", FaceBlue, FaceBlue, 4},
-    {"Mute", FaceBlank, FaceBlank, 1},
-    {"Mute", FaceBlank, FaceBlank, 1},
-    {"Mute", FaceBlank, FaceBlank, 1},
-    {"Mute", FaceBlank, FaceBlank, 1},
+// Indexed by army number 1..12; entry 0 stands for no piece.
+constexpr ArmyPiece Army[13] = {
+    {"", PieceKind::Mute, Face::Blank, Face::Blank, 0},
+    {"Ace", PieceKind::Ace, Face::Red, Face::Blue, 21},
+    {"Twister", PieceKind::Twister, Face::Twister, Face::Blank, 15},
+    {"Red Mask", PieceKind::RedMask, Face::Red, Face::Blank, 10},
+    {"Blue Mask", PieceKind::BlueMask, Face::Blue, Face::Blank, 8},
+    {"Red", PieceKind::Red, Face::Red, Face::Red, 5},
+    {"Red", PieceKind::Red, Face::Red, Face::Red, 5},
+    {"Blue", PieceKind::Blue, Face::Blue, Face::Blue, 4},
+    {"Blue", PieceKind::Blue, Face::Blue, Face::Blue, 4},
+    {"Mute", PieceKind::Mute, Face::Blank, Face::Blank, 1},
+    {"Mute", PieceKind::Mute, Face::Blank, Face::Blank, 1},
+    {"Mute", PieceKind::Mute, Face::Blank, Face::Blank, 1},
+    {"Mute", PieceKind::Mute, Face::Blank, Face::Blank, 1},
 };
+
+const ArmyPiece& Entry(int piece) { return Army[ArmyNumber(piece)]; }
 }  // namespace
 
-// Piece numbers outside 1..24 have kind 0: no name, no value, no faces.
-int PieceKind(int piece) {
+std::int16_t FieldNumber(const PieceRecord& record, int field) {
+    switch (field) {
+    case 0: return record.Square;
+    case 1: return record.Height;
+    case 2: return record.Prisoner;
+    case 3: return static_cast<std::int16_t>(CodeNumber(record.Army));
+    case 4: return static_cast<std::int16_t>(CodeNumber(record.Weapon));
+    case 5: return record.MoveType;
+    default: return record.Revealed;
+    }
+}
+
+void SetFieldNumber(PieceRecord& record, int field, std::int16_t number) {
+    switch (field) {
+    case 0: record.Square = number; return;
+    case 1: record.Height = number; return;
+    case 2: record.Prisoner = number; return;
+    // Stored as read: what a number outside the codes means is for the
+    // reader's range checks to say.
+    case 3: record.Army = static_cast<ViewCode>(number); return;
+    case 4: record.Weapon = static_cast<Face>(number); return;
+    case 5: record.MoveType = number; return;
+    default: record.Revealed = number; return;
+    }
+}
+
+int ArmyNumber(int piece) {
     if (piece < 1 || piece > PieceCount) return 0;
     return piece > 12 ? piece - 12 : piece;
 }
 
-std::int16_t StartFace(int piece) { return Kinds[PieceKind(piece)].startFace; }
+PieceKind KindOf(int piece) { return Entry(piece).kind; }
 
-std::int16_t OtherFace(int piece, std::int16_t face) {
-    const KindInfo& k = Kinds[PieceKind(piece)];
+Face StartFace(int piece) { return Entry(piece).startFace; }
+
+Face OtherFace(int piece, Face face) {
+    const ArmyPiece& k = Entry(piece);
     return face == k.startFace ? k.otherFace : k.startFace;
 }
 
 bool CanTurnOver(int piece) {
-    const int kind = PieceKind(piece);
-    return kind >= 1 && kind <= 4;
+    const ArmyPiece& k = Entry(piece);
+    return ArmyNumber(piece) != 0 && k.otherFace != k.startFace;
+}
+
+bool HasFace(int piece, Face face) {
+    const ArmyPiece& k = Entry(piece);
+    return ArmyNumber(piece) != 0 && (face == k.startFace || face == k.otherFace);
 }
 
 const std::string& PieceName(int piece) {
@@ -51,35 +86,29 @@ const std::string& PieceName(int piece) {
         SetPieceNames(t);
         return t;
     }();
-    return names[static_cast<std::size_t>(PieceKind(piece) == 0 ? 0 : piece)];
+    return names[static_cast<std::size_t>(ArmyNumber(piece) == 0 ? 0 : piece)];
 }
 
-int PieceValue(int piece) { return Kinds[PieceKind(piece)].value; }
+int PieceValue(int piece) { return Entry(piece).value; }
 
-std::string FaceName(int face) {
+std::string FaceName(Face face) {
     switch (face) {
-    case 0: return "blank";
-    case 1: return "blue";
-    case 2: return "red";
-    case 3: return "twister";
-    default: return "";
+    case Face::Blank: return "blank";
+    case Face::Blue: return "blue";
+    case Face::Red: return "red";
+    case Face::Twister: return "twister";
     }
+    return "";
 }
 
 void SetPieceNames(std::array<std::string, PieceCount + 1>& table) {
     table[0].clear();
-    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Kinds[PieceKind(p)].name;
+    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Entry(p).name;
 }
 
 void SetPieceValues(std::array<int, PieceCount + 1>& table) {
     table[0] = 0;
-    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Kinds[PieceKind(p)].value;
-}
-
-bool HasFace(int piece, int face) {
-    if (PieceKind(piece) == 0) return false;
-    const std::int16_t start = StartFace(piece);
-    return face == start || face == OtherFace(piece, start);
+    for (int p = 1; p <= PieceCount; ++p) table[static_cast<std::size_t>(p)] = Entry(p).value;
 }
 
 bool IsPerimeter(int square) {
@@ -105,7 +134,7 @@ bool SameMoveFields(const Position& a, const Position& b) {
 Position InitialPosition() {
     Position p;
     for (int n = 1; n <= PieceCount; ++n) {
-        p[n] = PieceRecord{OffBoard, 0, NotPrisoner, 12, StartFace(n), Unchanged, 0};
+        p[n] = PieceRecord{OffBoard, 0, NotPrisoner, ViewCode::OpponentInReserve, StartFace(n), MoveUnchanged, 0};
     }
     return p;
 }
@@ -133,18 +162,18 @@ void SetViewCodes(Position& row, ViewSides sides) {
     }
     for (int n = firstOpp; n < firstOpp + 12; ++n) {
         PieceRecord& r = row[n];
-        if (!r.OnBoard() && !r.IsPrisoner()) r.Army = 12;
-        if (r.OnBoard()) r.Army = 11;
-        if (r.IsPrisoner()) r.Army = 9;
+        if (!r.OnBoard() && !r.IsPrisoner()) r.Army = ViewCode::OpponentInReserve;
+        if (r.OnBoard()) r.Army = ViewCode::OpponentOnBoard;
+        if (r.IsPrisoner()) r.Army = ViewCode::OpponentCaptured;
     }
     for (int n = firstLocal; n < firstLocal + 12; ++n) {
         PieceRecord& r = row[n];
-        r.Army = 10;
-        if (sides.SideToMove == local && !r.OnBoard() && !r.IsPrisoner()) r.Army = 7;
-        if (r.IsPrisoner()) r.Army = 8;
+        r.Army = ViewCode::LocalNotMovable;
+        if (sides.SideToMove == local && !r.OnBoard() && !r.IsPrisoner()) r.Army = ViewCode::LocalMovable;
+        if (r.IsPrisoner()) r.Army = ViewCode::LocalCaptured;
     }
     for (int s = 0; s < SquareCount; ++s) {
-        if (localTopPiece[s] != 0 && localTopHeight[s] > oppTop[s]) row[localTopPiece[s]].Army = 7;
+        if (localTopPiece[s] != 0 && localTopHeight[s] > oppTop[s]) row[localTopPiece[s]].Army = ViewCode::LocalMovable;
     }
 }
 

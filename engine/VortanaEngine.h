@@ -21,15 +21,18 @@ public:
     MoveLinesTable();  // built, ready to read
     void ClearMoveLines();
     void BuildMoveLines();
-    // step 0..3, direction 1..8, face 0..3, square 0..15; 16 = no square.
-    std::int16_t operator()(int step, int direction, int face, int square) const {
-        return cell_[step][direction][face][square];
+    // step 0..3, direction 1..8, a known face, square 0..15; NoSquare when
+    // the line has no such step.
+    std::int16_t operator()(int step, int direction, Face face, int square) const {
+        return cell_[step][direction][CodeNumber(face)][square];
     }
-    // Same lookup for untrusted indices: anything out of range reads 16.
-    std::int16_t Lookup(int step, int direction, int face, int square) const;
+    // Same lookup for untrusted indices: anything out of range reads NoSquare.
+    std::int16_t Lookup(int step, int direction, Face face, int square) const;
+
+    static constexpr std::int16_t NoSquare = OffBoard;
 
 private:
-    std::int16_t cell_[4][9][4][16];
+    std::int16_t cell_[4][9][FaceCount][SquareCount];
 };
 
 // The table every part of the program reads; built once on first use.
@@ -96,17 +99,28 @@ public:
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                        GenerationMode mode, const Position& lastHistoryRow);
 
-    // Opening 2-stacks built on row 0 of `source`; square 16 draws a perimeter
-    // square (White's differs from Black's). A square outside 0..16 is refused.
+    // Opening 2-stacks built on row 0 of `source`, on `square` or, for
+    // AnyPerimeterSquare, on one drawn at random (White's differs from
+    // Black's). A square outside 0..15 that is not AnyPerimeterSquare is refused.
+    static constexpr int AnyPerimeterSquare = OffBoard;
     void GenerateBlackOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
     void GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
 
-    // Field values 17, 25, 25, 20, 4 and 13 leave the field unchanged.
+    // Appends the row `source[row]` with `piece` changed; an argument of its
+    // Keep constant leaves that field as the source row has it.
+    static constexpr int KeepSquare = 17;
+    static constexpr int KeepHeight = 25;
+    static constexpr int KeepPrisoner = 25;
+    static constexpr int KeepViewCode = 20;
+    static constexpr int KeepFace = 4;
+    static constexpr int KeepMoveType = 13;
     void AppendCandidate(const PositionArray& source, int row, PositionArray& list, int piece, int square, int height,
                          int prisoner, int army, int face, int movetype);
 
-    // On `list` (MoveList): height 1..24 exact place; 25 = that square showing
-    // the Weapon the piece has in `working`.
+    // Whether `list` (MoveList) holds a row with `piece` on `square` at
+    // `height` (1..24), or, for AnyHeightSameFace, at any height showing the
+    // face the piece has in `working`.
+    static constexpr int AnyHeightSameFace = 25;
     static bool CandidateExists(const PositionArray& list, const Position& working, int piece, int square, int height);
 
     // Fills TenderCombos for 1..5 members; otherwise leaves only row 0.
@@ -139,8 +153,8 @@ private:
 
     // Fixed-size working tables of one GenerateMoves call.
     Position source_{};                              // the source row
-    Position base_{};                                // the source row with every MoveType 13
-    std::int16_t lastWeapon_[PieceCount + 1]{};      // faces in the last history row
+    Position base_{};                                // the source row with every piece MoveUnchanged
+    Face lastWeapon_[PieceCount + 1]{};              // faces in the last history row
     std::int16_t stackTop_[SquareCount]{};           // height of the highest piece, 0 when empty
     std::int8_t column_[SquareCount][PieceCount]{};  // pieces of a square, bottom to top
     std::int8_t columnCount_[SquareCount]{};

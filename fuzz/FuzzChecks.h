@@ -35,7 +35,7 @@ inline bool SameRecord(const GameRecord& a, const GameRecord& b) {
 // the game type (the fifth) and phase (the seventh).
 inline int UnchangedInLastRow(const GameRecord& record) {
     int unchanged = 0;
-    for (int p = 1; p <= PieceCount; ++p) unchanged += record.History.back()[p].MoveType >= Unchanged ? 1 : 0;
+    for (int p = 1; p <= PieceCount; ++p) unchanged += record.History.back()[p].MoveType >= MoveUnchanged ? 1 : 0;
     return unchanged;
 }
 
@@ -44,7 +44,7 @@ inline int UnchangedInLastRow(const GameRecord& record) {
 // `record`.
 inline GameRecord AsReadBackByDecode(GameRecord record) {
     for (int p = 1; p <= PieceCount; ++p) {
-        if (record.History.back()[p].MoveType > Unchanged) record.History.back()[p].MoveType = Unchanged;
+        if (record.History.back()[p].MoveType > MoveUnchanged) record.History.back()[p].MoveType = MoveUnchanged;
     }
     if (record.GameName == ExampleGameName) {
         record.Type = GameType::Review;

@@ -18,7 +18,8 @@ using namespace vortana;
 // the reader was told because the record carries none.
 bool WriterRefuses(const GameRecord& record) {
     const bool noRoomForType = record.GameName != ExampleGameName && fuzz::UnchangedInLastRow(record) < 5;
-    const bool uncalibrated = UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != FaceBlue;
+    const bool uncalibrated =
+        UsesWeaponOffset(record.GameName, record.Type) && record.History[1][7].Weapon != Face::Blue;
     const bool marker =
         RecordMarkerIn(record.GameName) || RecordMarkerIn(record.WhiteName) || RecordMarkerIn(record.BlackName);
     return noRoomForType || uncalibrated || marker || record.Phase < GamePhase::NewGame;

@@ -46,7 +46,7 @@ GameRecord MakeRecord(FuzzedDataProvider& in) {
         for (int p = 1; p <= PieceCount; ++p) {
             for (int f = 0; f < cli::FieldsPerPiece; ++f) {
                 const cli::FieldRange range = cli::RecordLimits[static_cast<std::size_t>(f)];
-                cli::FieldOf(row[p], f) = static_cast<std::int16_t>(in.ConsumeIntegralInRange(range.Min, range.Max));
+                SetFieldNumber(row[p], f, static_cast<std::int16_t>(in.ConsumeIntegralInRange(range.Min, range.Max)));
             }
         }
         record.History.push_back(row);

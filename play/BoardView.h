@@ -14,7 +14,7 @@ struct PositionDrawing;
 // A piece as the player sees it: which piece (1..24) and the face it shows.
 struct PieceFace {
     int Piece = 0;
-    int Face = FaceBlank;
+    vortana::Face Face = vortana::Face::Blank;
 
     // A piece of the game showing one of its own faces.
     bool Valid() const { return HasFace(Piece, Face); }
@@ -41,7 +41,7 @@ public:
     virtual void PutBack(const PieceFace& piece) = 0;
     // The piece in hand was turned over by a double click: it now shows
     // `face` where it was picked up (the same face when it could not turn).
-    virtual void ShowTurnedOver(const PieceFace& pressed, int face) = 0;
+    virtual void ShowTurnedOver(const PieceFace& pressed, Face face) = 0;
     // Outlines one square (0..15) while a piece is dragged; OffBoard hides every outline.
     virtual void OutlineSquare(int square) = 0;
     // While a piece is dragged: tints the squares it can legally move to and

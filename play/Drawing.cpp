@@ -20,7 +20,7 @@ void ColourSquares(const PositionArray& table, int row, PositionDrawing& drawing
     int capturingSquare = OffBoard;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& r = position[p];
-        if (r.MoveType < Unchanged && IsSquare(r.Square)) {
+        if (r.MoveType < MoveUnchanged && IsSquare(r.Square)) {
             auto& colour = drawing.Squares[static_cast<std::size_t>(r.Square)];
             if (r.MoveType == MoveOnboarded || r.MoveType == MoveOpening) {
                 colour = SquareColour::Yellow;
@@ -51,18 +51,18 @@ void PlaceReserveAndLostPrisoners(const Position& position, PositionDrawing& dra
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& r = position[p];
         const bool drawable = HasFace(p, r.Weapon);
-        if (r.Square == OffBoard && r.Prisoner == NotPrisoner && r.Army < 11) {
+        if (r.InReserve() && IsLocalView(r.Army)) {
             // Only the local player's reserve qualifies; the opponent's is never shown.
             if (!drawable) continue;
             PieceDrawing& d = drawing.Pieces[static_cast<std::size_t>(p)];
             d.Place = PiecePlace::Reserve;
-            d.Slot = PieceKind(p);
+            d.Slot = ArmyNumber(p);
             d.Face = r.Weapon;
             d.Draggable = true;
-        } else if (r.Prisoner < NotPrisoner && r.Army == 9) {
+        } else if (r.IsPrisoner() && r.Army == ViewCode::OpponentCaptured) {
             ++held;
             if (held <= 6) drawing.HeldList.push_back(p);
-        } else if (r.Prisoner < NotPrisoner && r.Army == 8) {
+        } else if (r.IsPrisoner() && r.Army == ViewCode::LocalCaptured) {
             ++lost;
             if (lost > 6) continue;
             drawing.LostList.push_back(p);
@@ -132,10 +132,10 @@ void PlaceStacks(const Position& position, PositionDrawing& drawing) {
             d.Square = s;
             d.Level = n;
             d.Face = r.Weapon;
-            if (r.Army > 9) {
-                d.HiddenFace = n != top;
-            } else {
+            if (r.Army == ViewCode::LocalMovable) {
                 d.Draggable = true;
+            } else {
+                d.HiddenFace = n != top;
             }
         }
     }

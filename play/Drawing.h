@@ -25,7 +25,7 @@ struct PieceDrawing {
     int Square = OffBoard;    // Board: 0..15
     int Level = 0;            // Board: height in the stack
     int Slot = 0;             // Reserve 1..12, prisoners 1..6
-    int Face = FaceBlank;     // the face it shows (always one of its own while it is drawn)
+    vortana::Face Face = vortana::Face::Blank;  // the face it shows (always one of its own while it is drawn)
     bool HiddenFace = false;  // drawn as a plain disc of its side: its face is not seen
     bool Draggable = false;   // the player can press it and take hold of it
 

@@ -53,7 +53,7 @@ void HalfMoveHand::TurnOver(int piece) {
     game_.PieceReleased(shown, nowhere);
 }
 
-void HalfMoveHand::FaceUp(int piece, int face) {
+void HalfMoveHand::FaceUp(int piece, Face face) {
     if (game_.State().WorkingPosition[0][piece].Weapon != face) TurnOver(piece);
 }
 

@@ -51,7 +51,7 @@ public:
     void Drag(int piece, const DropPlace& place);
     void TurnOver(int piece);
     // Turns `piece` over when it does not show `face`.
-    void FaceUp(int piece, int face);
+    void FaceUp(int piece, Face face);
 
 private:
     // `piece` with the face it shows in the working position.

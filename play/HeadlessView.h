@@ -29,7 +29,7 @@ public:
     void ResetPieces() override {}
     void SetDraggable(int, bool) override {}
     void PutBack(const PieceFace&) override {}
-    void ShowTurnedOver(const PieceFace&, int) override {}
+    void ShowTurnedOver(const PieceFace&, Face) override {}
     void OutlineSquare(int) override {}
 };
 

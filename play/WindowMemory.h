@@ -87,7 +87,7 @@ public:
     void ResetPieces() override;
     void SetDraggable(int piece, bool draggable) override;
     void PutBack(const PieceFace& piece) override { window_.PutBack(piece); }
-    void ShowTurnedOver(const PieceFace& pressed, int face) override { window_.ShowTurnedOver(pressed, face); }
+    void ShowTurnedOver(const PieceFace& pressed, Face face) override { window_.ShowTurnedOver(pressed, face); }
     void OutlineSquare(int square) override { window_.OutlineSquare(square); }
     void ShowLegalSquares(const ReachMap& squares) override { window_.ShowLegalSquares(squares); }
 

@@ -1,5 +1,6 @@
 #include "records/GameRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,8 +29,11 @@ constexpr int PhaseCarrier = 7;
 constexpr int PhaseCheckCarrier = 9;
 constexpr int TypeCheckCarrier = 11;
 constexpr std::array<int, 4> CarrierPlaces{TypeCarrier, PhaseCarrier, PhaseCheckCarrier, TypeCheckCarrier};
-// A carried value is a letter above Unchanged: 14..25.
+// A carried value is a letter above MoveUnchanged: 14..25.
 constexpr int CheckLetterValues = 26 - FirstHiddenCode;
+// The piece whose Weapon in the first row measures the Weapon offset: White's
+// first Blue, which shows blue in every game's first position.
+constexpr int CalibrationPiece = PieceOf(Side::White, PieceKind::Blue);
 
 [[noreturn]] void Damaged(const std::string& reason) {
     throw VortanaError(ErrorNumber::DamagedRecord, "The game record is damaged: " + reason);
@@ -41,19 +45,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
     throw VortanaError(ErrorNumber::InvalidArgument, "The game cannot be written: " + reason);
 }
 
-std::int16_t& Field(PieceRecord& r, int f) {
-    switch (f) {
-    case 1: return r.Square;
-    case 2: return r.Height;
-    case 3: return r.Prisoner;
-    case 4: return r.Army;
-    case 5: return r.Weapon;
-    case 6: return r.MoveType;
-    default: return r.Revealed;
-    }
-}
-
-std::int16_t FieldValue(const PieceRecord& r, int f) { return Field(const_cast<PieceRecord&>(r), f); }
+// The record counts its seven fields from 1.
+std::int16_t FieldValue(const PieceRecord& r, int f) { return FieldNumber(r, f - 1); }
 
 const char* FieldName(int f) {
     static constexpr std::array<const char*, 8> names{"",     "Square", "Height",   "Prisoner",
@@ -161,7 +154,7 @@ void CheckFieldRanges(const PositionArray& history) {
 }
 
 // Two check letters from the history: FNV-1a over every field a game
-// decides (view codes left out), MoveTypes above Unchanged read as Unchanged.
+// decides (view codes left out), MoveTypes above MoveUnchanged read as MoveUnchanged.
 struct HistoryCheck {
     int PhaseLetter = 0;  // 0..11, added to the phase number
     int TypeLetter = 0;   // 0..11, added to the game type number
@@ -183,8 +176,8 @@ HistoryCheck CheckOfHistory(const PositionArray& history) {
             add(piece.Square);
             add(piece.Height);
             add(piece.Prisoner);
-            add(piece.Weapon);
-            add(piece.MoveType > Unchanged ? Unchanged : piece.MoveType);
+            add(static_cast<std::int16_t>(CodeNumber(piece.Weapon)));
+            add(std::min<std::int16_t>(piece.MoveType, MoveUnchanged));
             add(piece.Revealed);
         }
     }
@@ -203,11 +196,11 @@ std::int16_t CheckLetter(int guarded, int fromHistory) {
 // half-move left unchanged, counting up to the last carrier written.
 int WriteHiddenFields(Position& last, GameType type, GamePhase phase, const std::optional<HistoryCheck>& check) {
     for (int p = 1; p <= PieceCount; ++p) {
-        if (last[p].MoveType > Unchanged) last[p].MoveType = Unchanged;
+        if (last[p].MoveType > MoveUnchanged) last[p].MoveType = MoveUnchanged;
     }
     int untouched = 0;
     for (int p = 1; p <= PieceCount; ++p) {
-        if (last[p].MoveType != Unchanged) continue;
+        if (last[p].MoveType != MoveUnchanged) continue;
         ++untouched;
         std::int16_t& code = last[p].MoveType;
         if (untouched == TypeCarrier) code = static_cast<std::int16_t>(FirstHiddenCode + CodeNumber(type));
@@ -223,8 +216,8 @@ int WriteHiddenFields(Position& last, GameType type, GamePhase phase, const std:
 }
 
 // On reading, the game type and phase are taken from the first two pieces of
-// the last row whose MoveType is above Unchanged, the check letters from the
-// next two; those pieces are Unchanged again afterwards. Each must stand on
+// the last row whose MoveType is above MoveUnchanged, the check letters from
+// the next two; those pieces are MoveUnchanged again afterwards. Each must stand on
 // the unchanged piece the writer puts it on, and what the writer always
 // writes where it has room must be there: a letter changed on its way moves
 // a carrier or takes one away. Without a carrier the current values stay; a
@@ -237,16 +230,16 @@ RecordCarriers ReadHiddenFields(Position& last, GameType currentType, GamePhase 
     std::size_t carriers = 0;
     for (int p = 1; p <= PieceCount; ++p) {
         const int code = last[p].MoveType;
-        if (code < Unchanged) continue;
+        if (code < MoveUnchanged) continue;
         ++untouched;
-        if (code == Unchanged) continue;
+        if (code == MoveUnchanged) continue;
         if (carriers == CarrierPlaces.size()) Damaged("its last row carries more than four hidden values.");
         if (CarrierPlaces[carriers] != untouched) {
             Damaged("a hidden value of its last row stands on unchanged piece " + std::to_string(untouched) +
                     " instead of " + std::to_string(CarrierPlaces[carriers]) + ".");
         }
         carried[carriers++] = code - FirstHiddenCode;
-        last[p].MoveType = Unchanged;
+        last[p].MoveType = MoveUnchanged;
     }
     RecordCarriers found;
     found.TypeStored = carriers >= 1;
@@ -368,8 +361,8 @@ PositionArray ReadHistory(const std::vector<std::string_view>& lines, const std:
 void ShiftWeapons(PositionArray& history, int delta) {
     for (int r = 1; r <= LastRow(history); ++r) {
         for (int p = 1; p <= PieceCount; ++p) {
-            std::int16_t& weapon = history[static_cast<std::size_t>(r)][p].Weapon;
-            weapon = static_cast<std::int16_t>(weapon + delta);
+            PieceRecord& record = history[static_cast<std::size_t>(r)][p];
+            record.Weapon = static_cast<Face>(CodeNumber(record.Weapon) + delta);
         }
     }
 }
@@ -492,7 +485,7 @@ PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows
                 for (int f = 1; f <= FieldCount; ++f) {
                     const std::size_t at = static_cast<std::size_t>(FieldCount * (k - 1) + f - 1);
                     const int letter = at < line.size() ? LetterToNumber(line[at]) : 25;
-                    Field(row[p], f) = static_cast<std::int16_t>((letter + unshift) % 26);
+                    SetFieldNumber(row[p], f - 1, static_cast<std::int16_t>((letter + unshift) % 26));
                 }
             }
         }
@@ -544,9 +537,10 @@ std::string WriteGameRecord(const GameRecord& record) {
     if (weaponDelta != 0) {
         // The reader measures the offset on this piece, which shows blue at
         // the start of every real game.
-        const int calibration = history[1][7].Weapon;
-        if (calibration != FaceBlue) {
-            CannotWrite("the first position's White Blue (piece 7) has Weapon " + std::to_string(calibration) +
+        const Face calibration = history[1][CalibrationPiece].Weapon;
+        if (calibration != Face::Blue) {
+            CannotWrite("the first position's White Blue (piece 7) has Weapon " +
+                        std::to_string(CodeNumber(calibration)) +
                         ", not blue (1), which the reader measures the Weapons against.");
         }
     }
@@ -594,14 +588,14 @@ GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase
     record.History = ReadHistory(lines, record.GameName);
     // A White Blue always shows blue, so its Weapon in the first row tells
     // whether every Weapon was written plus one.
-    const int calibration = record.History[1][7].Weapon;
+    const int calibration = CodeNumber(record.History[1][CalibrationPiece].Weapon);
     std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
     const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
     // A review and the example are written as they are; every other game
     // plus one, or (by older writers) as it is.
     const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
-    const bool offset = offsetWritten && calibration == FaceBlue + 1;
-    if (offsetWritten && calibration != FaceBlue && !offset) {
+    const bool offset = offsetWritten && calibration == CodeNumber(Face::Blue) + 1;
+    if (offsetWritten && calibration != CodeNumber(Face::Blue) && !offset) {
         Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
                 ", against which its faces cannot be read.");
     }

@@ -193,7 +193,7 @@ void MoveDialogModel::Advance() {
         if (pending_[p].Height <= def_.EnemyTop[At(s)]) continue;
         const int H = c + n + 1;
         if (H > MaxHeight) Refuse("a stack higher than 24 pieces");
-        const int weapon = layout_[At(s)][At(h)].Weapon;
+        const Face weapon = layout_[At(s)][At(h)].Weapon;
         if (next == length) {
             layout_[At(length)][At(H)] = MovePathCell{active, def_.TargetSquare, pending_[active].Weapon};
             pending_[active].Height = static_cast<std::int16_t>(H);
@@ -215,7 +215,7 @@ void MoveDialogModel::Advance() {
     advanceEnabled_ = next != length;
     Mark(s, PathMark::OnPath);
     Mark(next, PathMark::Here);
-    if (def_.EnemyTop[At(length)] > 0 && pending_[active].Weapon != FaceBlank) {
+    if (def_.EnemyTop[At(length)] > 0 && pending_[active].Weapon != Face::Blank) {
         Mark(length, PathMark::Target);
     }
     if (n > 0) pathTop_[At(next)] = lastH;

@@ -19,7 +19,7 @@ namespace {
 
 // The squares of the path along the line of `face` from FromSquare that
 // reaches TargetSquare (the last such line when several do).
-void FindPath(MoveDefinition& def, int face) {
+void FindPath(MoveDefinition& def, Face face) {
     const MoveLinesTable& lines = MoveLines();
     int length = -1;
     int direction = 0;
@@ -36,8 +36,8 @@ void FindPath(MoveDefinition& def, int face) {
     def.PathSquare1 = length >= 1 ? lines(1, direction, face, def.FromSquare) : OffBoard;
     def.PathSquare2 = length >= 2 ? lines(2, direction, face, def.FromSquare) : OffBoard;
     const std::array<int, 4> squares{def.FromSquare, def.PathSquare1, def.PathSquare2, def.TargetSquare};
-    for (int k = 0; k < 4; ++k) def.PathStacks[At(k)][0] = MovePathCell{0, squares[At(k)], 0};
-    def.PathStacks[At(length)][0] = MovePathCell{0, def.TargetSquare, 0};
+    for (int k = 0; k < 4; ++k) def.PathStacks[At(k)][0] = MovePathCell{0, squares[At(k)], Face::Blank};
+    def.PathStacks[At(length)][0] = MovePathCell{0, def.TargetSquare, Face::Blank};
 }
 
 // The stacks on the path, their tops and enemy tops, the moving piece on top of the target.
@@ -93,7 +93,7 @@ MoveDefinition ComputeMoveDefinition(const Position& working, int activePiece, i
     if (targetSquare < 0 || targetSquare >= SquareCount) Refuse("no square " + std::to_string(targetSquare));
     const PieceRecord& active = working[activePiece];
     if (active.Square < 0 || active.Square >= SquareCount) Refuse("the moving piece is not on the board");
-    if (active.Weapon < FaceBlank || active.Weapon > FaceTwister) Refuse("the moving piece shows no known face");
+    if (!IsKnownFace(active.Weapon)) Refuse("the moving piece shows no known face");
 
     MoveDefinition def;
     def.ActivePiece = activePiece;

@@ -14,7 +14,7 @@ namespace vortana {
 struct MovePathCell {
     int Piece = 0;
     int Square = OffBoard;
-    int Weapon = 0;
+    Face Weapon = Face::Blank;
     bool operator==(const MovePathCell&) const = default;
 };
 

@@ -129,14 +129,8 @@ OnboardDrop OnboardDialogModel::DropAboveStack() {
 
 void OnboardDialogModel::Flip() {
     if (closed_) return;
-    std::int16_t& weapon = working_[activePiece_].Weapon;
-    switch (PieceKind(activePiece_)) {
-    case 1: weapon = weapon == FaceBlue ? FaceRed : FaceBlue; break;
-    case 2: weapon = weapon != FaceBlank ? FaceBlank : FaceTwister; break;
-    case 3: weapon = weapon != FaceBlank ? FaceBlank : FaceRed; break;
-    case 4: weapon = weapon != FaceBlank ? FaceBlank : FaceBlue; break;
-    default: break;
-    }
+    Face& weapon = working_[activePiece_].Weapon;
+    if (CanTurnOver(activePiece_)) weapon = OtherFace(activePiece_, weapon);
 }
 
 void OnboardDialogModel::Ok() {

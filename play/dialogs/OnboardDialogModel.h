@@ -91,7 +91,7 @@ public:
     // The chosen height after OK; 0 after Cancel, a title-bar close, or while open.
     int OnboardHeight() const { return result_; }
     // The face of the piece (a flip stays whether the dialog ends with OK or Cancel).
-    std::int16_t ActiveWeapon() const { return working_[activePiece_].Weapon; }
+    Face ActiveWeapon() const { return working_[activePiece_].Weapon; }
     const Position& WorkingPosition() const { return working_; }
     // The last accepted height, even after a later refusal (what OK would choose if it were enabled).
     int LastAcceptedHeight() const { return lastAccepted_; }

@@ -4,8 +4,8 @@
 
 namespace vortana {
 
-SeenFaces OwnPieceFaces(int piece, int weapon) {
-    const int hidden = HasFace(piece, weapon) ? OtherFace(piece, static_cast<std::int16_t>(weapon)) : FaceBlank;
+SeenFaces OwnPieceFaces(int piece, Face weapon) {
+    const Face hidden = HasFace(piece, weapon) ? OtherFace(piece, weapon) : Face::Blank;
     return SeenFaces{weapon, hidden};
 }
 

@@ -6,18 +6,20 @@
 
 #include <optional>
 
+#include "engine/GameCodes.h"
+
 namespace vortana {
 
 struct SeenFaces {
-    std::optional<int> Upper;  // the face on top
-    std::optional<int> Lower;  // the face underneath
+    std::optional<Face> Upper;  // the face on top
+    std::optional<Face> Lower;  // the face underneath
     bool operator==(const SeenFaces&) const = default;
 };
 
 // A piece of the player's own side showing `weapon`: that face and the one it
 // hides (blank for a face the piece does not have).
-SeenFaces OwnPieceFaces(int piece, int weapon);
+SeenFaces OwnPieceFaces(int piece, Face weapon);
 // The top enemy piece of a square: only the face it shows.
-inline SeenFaces EnemyTopFaces(int weapon) { return SeenFaces{weapon, std::nullopt}; }
+inline SeenFaces EnemyTopFaces(Face weapon) { return SeenFaces{weapon, std::nullopt}; }
 
 }  // namespace vortana

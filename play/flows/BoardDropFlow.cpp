@@ -265,7 +265,7 @@ bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
     context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
                                   VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
     if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, state_.Move.TargetSquare,
-                                        25)) {
+                                        VortanaEngine::AnyHeightSameFace)) {
         context_.Message(CannotMoveThere);
         context_.Board.PutBack(inHand);
         return false;

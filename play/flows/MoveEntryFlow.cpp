@@ -43,7 +43,7 @@ void MoveEntryFlow::DoubleClick(const PieceFace& piece) {
     // A piece is turned over to be played with its other face: only when a
     // half-move may follow, so that the face shown is always the one played.
     if (!state_.LocalPlayerMayMove() || !CanTurnOver(piece.Piece)) return;
-    const std::int16_t turned = OtherFace(piece.Piece, static_cast<std::int16_t>(piece.Face));
+    const Face turned = OtherFace(piece.Piece, piece.Face);
     state_.WorkingPosition[0][piece.Piece].Weapon = turned;
     drag_.InHand = PieceFace{piece.Piece, turned};
 }

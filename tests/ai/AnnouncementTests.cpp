@@ -76,7 +76,7 @@ TEST(ComputerAnnouncement, StackMovePlainAndFlipped) {
     stack.Place(13, 1, 1).Place(17, 1, 2).Mark(13, MoveMoved).Mark(17, MoveMoved);
     EXPECT_EQ(Announce(tall, stack), "The computer moved a stack as shown by the green colored squares.");
     Board flipped;
-    flipped.Place(13, 5, 1, FaceBlue).Mark(13, MoveMoved).Reveal(13);
+    flipped.Place(13, 5, 1, Face::Blue).Mark(13, MoveMoved).Reveal(13);
     EXPECT_EQ(Announce(before, flipped),
               "The computer flipped the Ace and then moved as shown by the green colored squares.");
 }
@@ -90,7 +90,7 @@ TEST(ComputerAnnouncement, CaptureOfOneAndOfSeveral) {
     EXPECT_EQ(Announce(before, one), "The computer captured one piece on the red square: Red.");
 
     Board two = before;
-    two.Place(14, 1, 1, FaceBlank).Mark(14, MoveCaptureTop).Reveal(14);
+    two.Place(14, 1, 1, Face::Blank).Mark(14, MoveCaptureTop).Reveal(14);
     two.Capture(5).Mark(5, MoveCaptured).Capture(9).Mark(9, MoveCaptured);
     EXPECT_EQ(Announce(before, two),
               "The computer flipped the Twister and then captured 2 pieces on the red square: - Red - Mute.");

@@ -49,7 +49,7 @@ TEST(SetPieceWorth, RevealedAndHiddenWorths) {
     for (int p = 1; p <= 24; ++p) EXPECT_EQ(player.PieceWorth(p), revealed[p]) << "piece " << p;
     player.SetPieceWorth(InitialPosition());
     const int hidden[13] = {0, 6, 4, 4, 4, 6, 6, 6, 6, 4, 4, 4, 4};
-    for (int p = 1; p <= 24; ++p) EXPECT_EQ(player.PieceWorth(p), hidden[PieceKind(p)]) << "piece " << p;
+    for (int p = 1; p <= 24; ++p) EXPECT_EQ(player.PieceWorth(p), hidden[ArmyNumber(p)]) << "piece " << p;
 }
 
 TEST(FindTopPieces, KeepsTheHighestPieceOfEverySquare) {
@@ -98,19 +98,19 @@ TEST(IsIsolatedOnboard, OnboardOntoAStackOrNoOnboardIsNotIsolated) {
 TEST(IsExposedSpecialOnboard, TopAndFaceDecide) {
     ComputerPlayer player;
     Board blankTwisterOnTop;
-    blankTwisterOnTop.Place(14, 6, 1, FaceBlank).Mark(14, MoveOnboarded);
+    blankTwisterOnTop.Place(14, 6, 1, Face::Blank).Mark(14, MoveOnboarded);
     EXPECT_FALSE(player.IsExposedSpecialOnboard(blankTwisterOnTop));
 
     Board blankTwisterUnder;
-    blankTwisterUnder.Place(14, 6, 1, FaceBlank).Mark(14, MoveOnboarded).Place(21, 6, 2);
+    blankTwisterUnder.Place(14, 6, 1, Face::Blank).Mark(14, MoveOnboarded).Place(21, 6, 2);
     EXPECT_TRUE(player.IsExposedSpecialOnboard(blankTwisterUnder));
 
     Board colouredMask;
-    colouredMask.Place(3, 6, 1, FaceRed).Mark(3, MoveOnboarded);
+    colouredMask.Place(3, 6, 1, Face::Red).Mark(3, MoveOnboarded);
     EXPECT_TRUE(player.IsExposedSpecialOnboard(colouredMask));
 
     Board redAceOnTop;
-    redAceOnTop.Place(13, 6, 1, FaceRed).Mark(13, MoveOnboarded);
+    redAceOnTop.Place(13, 6, 1, Face::Red).Mark(13, MoveOnboarded);
     EXPECT_FALSE(player.IsExposedSpecialOnboard(redAceOnTop));
 
     Board mute;
@@ -147,7 +147,7 @@ TEST(IsQuietStackMove, ACaptureIsNeverQuiet) {
 TEST(DeferSpecialOnboard, DrawsOnceOnEveryEvaluation) {
     ComputerPlayer player;
     Board special;
-    special.Place(15, 2, 1, FaceBlank).Mark(15, MoveOnboarded);
+    special.Place(15, 2, 1, Face::Blank).Mark(15, MoveOnboarded);
     Board plain;
     plain.Place(21, 2, 1).Mark(21, MoveOnboarded);
     ScriptedRandom random{0.74, 0.75, 0.1, 0.1};
@@ -162,7 +162,7 @@ TEST(RevealsSpecialPiece, FirstTakingPartSpecialOnTopDecides) {
     Board last;
     last.Place(13, 5, 1);
     Board flipped = last;
-    flipped.Place(13, 6, 1, FaceBlue).Mark(13, MoveMoved).Reveal(13);
+    flipped.Place(13, 6, 1, Face::Blue).Mark(13, MoveMoved).Reveal(13);
     EXPECT_TRUE(ComputerPlayer::RevealsSpecialPiece(flipped, last));
 
     Board knownBefore = last;

@@ -61,7 +61,7 @@ std::vector<PieceRecord> BlackPart(const Position& row) {
     std::vector<PieceRecord> part;
     for (int p = 13; p <= 24; ++p) {
         PieceRecord r = row[p];
-        r.Army = 0;
+        r.Army = ViewCode::None;
         part.push_back(r);
     }
     return part;
@@ -79,7 +79,7 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
     redTop[2][10].Height = 0;
     redTop[2][5] = redTop[2][9];
     redTop[2][5].Height = 2;
-    redTop[2][5].Weapon = FaceRed;
+    redTop[2][5].Weapon = Face::Red;
     redTop[2][5].MoveType = MoveOpening;
     EXPECT_NE(KnowledgeOf(redTop, Side::Black), first);
 
@@ -113,7 +113,7 @@ TEST(FairPlay, ASeenFaceNarrowsAPieceOnlyToTheSortsThatShowIt) {
     Board onboard(testing::Settled(game[2]));
     onboard.Place(22, 5, 1).Mark(22, MoveOnboarded);
     Board mask(testing::Settled(onboard));
-    mask.Place(4, 7, 1, FaceBlank).Mark(4, MoveOnboarded);
+    mask.Place(4, 7, 1, Face::Blank).Mark(4, MoveOnboarded);
     Board cover(testing::Settled(mask));
     cover.Place(23, 9, 1).Mark(23, MoveOnboarded);
     Board covered(testing::Settled(cover));
@@ -128,10 +128,10 @@ TEST(FairPlay, ASeenFaceNarrowsAPieceOnlyToTheSortsThatShowIt) {
             if (p.Square == square && p.Height == height) return p;
         return KnownPiece{};
     };
-    EXPECT_EQ(at(7, 1).Sorts, SortsWithFace(FaceBlank));
-    EXPECT_EQ(at(7, 1).Face, FaceBlank);
+    EXPECT_EQ(at(7, 1).Sorts, SortsWithFace(Face::Blank));
+    EXPECT_EQ(at(7, 1).Face, Face::Blank);
     // White's opening pieces: the top showed blank; the one under it was never seen.
-    EXPECT_EQ(at(2, 2).Sorts, SortsWithFace(FaceBlank));
+    EXPECT_EQ(at(2, 2).Sorts, SortsWithFace(Face::Blank));
     EXPECT_EQ(at(2, 1).Sorts, AllSorts);
     EXPECT_EQ(at(2, 1).Face, UnseenStartFace);
     EXPECT_EQ(k.Reserve, 8);
@@ -144,7 +144,7 @@ TEST(FairPlay, APieceSeenForWhatItIsIsKnownAndRulesOutTheOthersOfItsSort) {
     Board ace(testing::Settled(game[2]));
     ace.Place(22, 5, 1).Mark(22, MoveOnboarded);
     Board shown(testing::Settled(ace));
-    shown.Place(1, 7, 1, FaceBlue).Reveal(1).Mark(1, MoveOnboarded);
+    shown.Place(1, 7, 1, Face::Blue).Reveal(1).Mark(1, MoveOnboarded);
     Board later(testing::Settled(shown));
     later.Place(23, 9, 1).Mark(23, MoveOnboarded);
     Board other(testing::Settled(later));
@@ -159,7 +159,7 @@ TEST(FairPlay, APieceSeenForWhatItIsIsKnownAndRulesOutTheOthersOfItsSort) {
             EXPECT_EQ(p.Sorts, SortBit(PieceSort::Ace));
         }
         if (p.Square == 11) {
-            EXPECT_EQ(p.Sorts, SortsWithFace(FaceRed) & ~SortBit(PieceSort::Ace));
+            EXPECT_EQ(p.Sorts, SortsWithFace(Face::Red) & ~SortBit(PieceSort::Ace));
         }
     }
 }

@@ -19,8 +19,8 @@ void ExpectSoundOpening(const Position& row, int first) {
     for (int p = first; p < first + 4; ++p) {
         if (row[p].MoveType != MoveOpening) continue;
         EXPECT_EQ(row[p].Height, 2) << "piece " << p << " at the bottom";
-        if (PieceKind(p) != 1) {
-            EXPECT_EQ(row[p].Weapon, FaceBlank) << "piece " << p << " shows a colour";
+        if (KindOf(p) != PieceKind::Ace) {
+            EXPECT_EQ(row[p].Weapon, Face::Blank) << "piece " << p << " shows a colour";
         }
     }
 }
@@ -32,7 +32,7 @@ TEST(ChooseBlackOpening, NeverBottomsAnAceNorShowsATwisterOrMaskBadly) {
     bool sawSpecialOnTop = false;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         SeededRandom random(seed);
-        player.Engine().GenerateBlackOpenings(start, list, 16, random);
+        player.Engine().GenerateBlackOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
         ASSERT_GT(LastRow(list), 0);
         const int row = player.ChooseBlackOpening(list, random);
         ASSERT_GE(row, 1);
@@ -73,7 +73,7 @@ TEST(DeferOpeningSpecial, AceAtTheBottomAtOnceOthersByChance) {
     EXPECT_EQ(none.Draws(), 0);
 
     Board twisterTop;
-    twisterTop.Place(21, 0, 1).Place(14, 0, 2, FaceBlank).Mark(14, MoveOpening).Mark(21, MoveOpening);
+    twisterTop.Place(21, 0, 1).Place(14, 0, 2, Face::Blank).Mark(14, MoveOpening).Mark(21, MoveOpening);
     const double limit = static_cast<double>(0.9f);  // 0.89999997615814...
     ScriptedRandom draws{0.5, limit, std::nextafter(limit, 0.0), 0.8999999999};
     EXPECT_TRUE(ComputerPlayer::DeferOpeningSpecial(twisterTop, draws));
@@ -84,7 +84,7 @@ TEST(DeferOpeningSpecial, AceAtTheBottomAtOnceOthersByChance) {
 
     // Two special pieces: a failed draw for the first moves on to the second.
     Board twoSpecial;
-    twoSpecial.Place(16, 0, 1, FaceBlank).Place(14, 0, 2, FaceBlank).Mark(14, MoveOpening).Mark(16, MoveOpening);
+    twoSpecial.Place(16, 0, 1, Face::Blank).Place(14, 0, 2, Face::Blank).Mark(14, MoveOpening).Mark(16, MoveOpening);
     ScriptedRandom two{0.95, 0.1};
     EXPECT_TRUE(ComputerPlayer::DeferOpeningSpecial(twoSpecial, two));
     EXPECT_EQ(two.Draws(), 2);
@@ -92,13 +92,14 @@ TEST(DeferOpeningSpecial, AceAtTheBottomAtOnceOthersByChance) {
 
 TEST(IsBadOpeningFace, ColouredOrBottomTwisterAndMasks) {
     struct Case {
-        int piece, height, face;
+        int piece, height;
+        Face face;
         bool bad;
     };
     const Case cases[] = {
-        {14, 2, FaceBlank, false}, {14, 2, FaceTwister, true}, {14, 1, FaceBlank, true},
-        {15, 2, FaceRed, true},    {16, 2, FaceBlank, false},  {13, 1, FaceRed, false},
-        {17, 1, FaceRed, false},   {2, 2, FaceTwister, true},  {4, 1, FaceBlank, true},
+        {14, 2, Face::Blank, false}, {14, 2, Face::Twister, true}, {14, 1, Face::Blank, true},
+        {15, 2, Face::Red, true},    {16, 2, Face::Blank, false},  {13, 1, Face::Red, false},
+        {17, 1, Face::Red, false},   {2, 2, Face::Twister, true},  {4, 1, Face::Blank, true},
     };
     for (const Case& c : cases) {
         Board b;
@@ -106,12 +107,12 @@ TEST(IsBadOpeningFace, ColouredOrBottomTwisterAndMasks) {
         EXPECT_EQ(ComputerPlayer::IsBadOpeningFace(b), c.bad) << "piece " << c.piece;
     }
     Board notOpening;
-    notOpening.Place(14, 0, 1, FaceTwister);
+    notOpening.Place(14, 0, 1, Face::Twister);
     EXPECT_FALSE(ComputerPlayer::IsBadOpeningFace(notOpening));
 }
 
 // Black's opening: `top` over a Mute on square 0.
-Board BlackOpening(int top, int face) {
+Board BlackOpening(int top, Face face) {
     Board b;
     b.Place(21, 0, 1).Place(top, 0, 2, face).Mark(21, MoveOpening).Mark(top, MoveOpening);
     return b;
@@ -127,7 +128,7 @@ Board WhiteOpeningAfter(const Board& black, int square) {
 
 TEST(IsRiskyWhiteOpening, ACertainCaptureNeedsNoDraw) {
     ComputerPlayer player;
-    const Board black = BlackOpening(17, FaceRed);
+    const Board black = BlackOpening(17, Face::Red);
     const PositionArray list = Rows({WhiteOpeningAfter(black, 1), WhiteOpeningAfter(black, 15)});
     ScriptedRandom none;
     EXPECT_TRUE(player.IsRiskyWhiteOpening(list, 1, black, none));   // the Red on 0 reaches 1
@@ -137,7 +138,7 @@ TEST(IsRiskyWhiteOpening, ACertainCaptureNeedsNoDraw) {
 
 TEST(IsRiskyWhiteOpening, BlankBlackTopIsAnEvenChance) {
     ComputerPlayer player;
-    const Board black = BlackOpening(22, FaceBlank);
+    const Board black = BlackOpening(22, Face::Blank);
     const PositionArray list = Rows({WhiteOpeningAfter(black, 15)});
     ScriptedRandom random{0.49, 0.5};
     EXPECT_TRUE(player.IsRiskyWhiteOpening(list, 1, black, random));
@@ -146,7 +147,7 @@ TEST(IsRiskyWhiteOpening, BlankBlackTopIsAnEvenChance) {
 
 TEST(ChooseWhiteOpening, PoolNeverBottomsAnAceNorShowsATwisterOrMask) {
     ComputerPlayer player;
-    const Board black = BlackOpening(22, FaceBlank);
+    const Board black = BlackOpening(22, Face::Blank);
     Board source = black;
     for (int p = 13; p <= 24; ++p) source.Mark(p, MoveUnchanged);
     const PositionArray working{source.p};

@@ -77,8 +77,9 @@ const Tampering Tamperings[] = {
      [](PositionArray& h) {
          for (int p = 1; p <= 12; ++p)
              if (h[2][p].MoveType == MoveOpening) {
-                 h[2][p].Weapon = PieceKind(p) >= 9 ? FaceRed : FaceTwister;  // Mutes are blank, others not twister
-                 if (PieceKind(p) == 2) h[2][p].Weapon = FaceRed;             // the Twister has no red face
+                 h[2][p].Weapon =
+                     KindOf(p) == PieceKind::Mute ? Face::Red : Face::Twister;  // Mutes are blank, others not twister
+                 if (KindOf(p) == PieceKind::Twister) h[2][p].Weapon = Face::Red;  // the Twister has no red face
                  return;
              }
      },

@@ -44,9 +44,9 @@ std::string Format(const Position& position) {
     std::string text;
     for (int piece = 1; piece <= vortana::PieceCount; ++piece) {
         const PieceRecord& r = position[piece];
-        for (int v : {r.Square, r.Height, r.Prisoner, r.Army, r.Weapon, r.MoveType, r.Revealed}) {
+        for (int field = 0; field < vortana::RecordFieldCount; ++field) {
             if (!text.empty()) text += ' ';
-            text += std::to_string(v);
+            text += std::to_string(vortana::FieldNumber(r, field));
         }
     }
     return text + '\n';
@@ -414,8 +414,8 @@ TEST(CliContract, MessagesShowControlCharactersOfTheInputAsEscapes) {
 TEST(CliContract, EveryCommandTakesWhatAnotherPrints) {
     // Army is a view code; a record carries any letter there, 25 included.
     std::vector<Position> rows = OpeningGame();
-    rows[1][5].Army = 23;
-    rows[1][6].Army = 25;
+    rows[1][5].Army = static_cast<vortana::ViewCode>(23);
+    rows[1][6].Army = static_cast<vortana::ViewCode>(25);
     const RunResult encoded = RunCli({"record", "encode"}, SampleRecord(rows).dump());
     ExpectSuccess(encoded);
     const RunResult decoded = RunCli({"record", "decode", "-"}, encoded.Out);

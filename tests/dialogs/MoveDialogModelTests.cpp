@@ -18,7 +18,8 @@ protected:
     MoveDialogModel& Open(const Position& w, int piece, int target) {
         working = w;
         const PositionArray list = CandidatesOf(engine, w, piece);
-        EXPECT_TRUE(VortanaEngine::CandidateExists(list, w, piece, target, 25)) << "the drop itself must be legal";
+        EXPECT_TRUE(VortanaEngine::CandidateExists(list, w, piece, target, VortanaEngine::AnyHeightSameFace))
+            << "the drop itself must be legal";
         definition = ComputeMoveDefinition(w, piece, target);
         model = std::make_unique<MoveDialogModel>(engine, definition, w, w, BlackToMove);
         return *model;
@@ -214,7 +215,7 @@ TEST_F(MoveDialog, CaptureMarksGrowWithThePiecesThatArrive) {
     EXPECT_EQ(m.MapMark(1), PathMark::Target);
     EXPECT_TRUE(m.Picture(7).Captured) << "the Red alone takes the top enemy piece";
     EXPECT_FALSE(m.Picture(5).Captured);
-    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{FaceBlue, std::nullopt}))
+    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{Face::Blue, std::nullopt}))
         << "the top enemy piece shows its upper face only";
     EXPECT_EQ(m.Picture(5).Faces, SeenFaces{}) << "an enemy piece below shows nothing";
 
@@ -243,7 +244,7 @@ TEST_F(MoveDialog, CaptureMarksGrowWithThePiecesThatArrive) {
 
 TEST_F(MoveDialog, BlankTopArrivingOnAnEnemyStackTurnsTheTargetGreen) {
     // A Black Twister showing blank goes straight to a Black Mute that pins a White Mute.
-    MoveDialogModel& m = Open(Board({{21, 0, 1}, {14, 0, 2, FaceBlank}, {9, 2, 1}, {22, 2, 2}}), 14, 2);
+    MoveDialogModel& m = Open(Board({{21, 0, 1}, {14, 0, 2, Face::Blank}, {9, 2, 1}, {22, 2, 2}}), 14, 2);
     EXPECT_EQ(m.MapMark(2), PathMark::Target);
     m.Advance();
     EXPECT_EQ(m.MapMark(2), PathMark::Target) << "still on its way";
@@ -299,11 +300,11 @@ TEST_F(MoveDialog, CancelAndTitleBarCloseLeaveThePositionAsItWas) {
 
 TEST_F(MoveDialog, OwnPiecesShowBothFacesTheTopEnemyItsUpperFace) {
     MoveDialogModel& m =
-        Open(Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, FaceBlue}, {15, 0, 4, FaceBlank}, {17, 0, 5}}), 17, 1);
-    EXPECT_EQ(m.Picture(13).Faces, (SeenFaces{FaceBlue, FaceRed}));
-    EXPECT_EQ(m.Picture(15).Faces, (SeenFaces{FaceBlank, FaceRed}));
-    EXPECT_EQ(m.Picture(17).Faces, (SeenFaces{FaceRed, FaceRed}));
-    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{FaceBlue, std::nullopt}));
+        Open(Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, Face::Blue}, {15, 0, 4, Face::Blank}, {17, 0, 5}}), 17, 1);
+    EXPECT_EQ(m.Picture(13).Faces, (SeenFaces{Face::Blue, Face::Red}));
+    EXPECT_EQ(m.Picture(15).Faces, (SeenFaces{Face::Blank, Face::Red}));
+    EXPECT_EQ(m.Picture(17).Faces, (SeenFaces{Face::Red, Face::Red}));
+    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{Face::Blue, std::nullopt}));
     EXPECT_EQ(m.Picture(5).Faces, SeenFaces{});
     EXPECT_FALSE(m.Picture(1).Placed);
     // The moving stack starts just above the highest enemy piece.

@@ -24,11 +24,11 @@ TEST(MovePath, LaysOutStacksTopsAndEnemyTopsAlongTheLine) {
     EXPECT_EQ(d.EnemyTopPiece, (std::array{9, 0, 10, 10}));
     EXPECT_EQ(d.MovingCount, 2);
 
-    EXPECT_EQ(d.PathStacks[0][1], (MovePathCell{9, 0, 0}));
-    EXPECT_EQ(d.PathStacks[0][2], (MovePathCell{21, 0, 0}));
+    EXPECT_EQ(d.PathStacks[0][1], (MovePathCell{9, 0, Face::Blank}));
+    EXPECT_EQ(d.PathStacks[0][2], (MovePathCell{21, 0, Face::Blank}));
     EXPECT_EQ(d.PathStacks[0][3].Piece, 0) << "the moving piece is shown at the target only";
-    EXPECT_EQ(d.PathStacks[2][2], (MovePathCell{22, 2, 0}));
-    EXPECT_EQ(d.PathStacks[2][3], (MovePathCell{17, 2, FaceRed}));
+    EXPECT_EQ(d.PathStacks[2][2], (MovePathCell{22, 2, Face::Blank}));
+    EXPECT_EQ(d.PathStacks[2][3], (MovePathCell{17, 2, Face::Red}));
     EXPECT_EQ(d.PathStacks[3][1].Piece, 0) << "no step 3 on a path of two";
 }
 
@@ -66,7 +66,7 @@ TEST(MovePath, FollowsTheFaceItShowsIncludingATwistersDogLeg) {
     EXPECT_EQ(d.PathSquare1, 1);
     EXPECT_EQ(d.PathSquare2, 6);
 
-    const Position blank = Board({{14, 0, 1, FaceBlank}});
+    const Position blank = Board({{14, 0, 1, Face::Blank}});
     const MoveDefinition straight = ComputeMoveDefinition(blank, 14, 10);
     EXPECT_EQ(straight.PathLength, 2);
     EXPECT_EQ(straight.PathSquare1, 5);

@@ -166,15 +166,15 @@ TEST_F(Onboard, OkOnlyAfterAnAcceptedDropAndNeverThePreset) {
 
 TEST_F(Onboard, StackPicturesShowOwnFacesAndTheTopEnemyFace) {
     // Black Ace (red side up) entering a stack of White Red, Black Blue Mask (blank), White Blue.
-    const Position w = Board({{5, 6, 1}, {16, 6, 2, FaceBlank}, {7, 6, 3}});
+    const Position w = Board({{5, 6, 1}, {16, 6, 2, Face::Blank}, {7, 6, 3}});
     OnboardDialogModel m = Open(w, 13, 6);
     EXPECT_EQ(m.Picture(1).Faces, SeenFaces{}) << "a lower enemy piece shows nothing";
-    EXPECT_EQ(m.Picture(2).Faces, (SeenFaces{FaceBlank, FaceBlue}));
-    EXPECT_EQ(m.Picture(3).Faces, (SeenFaces{FaceBlue, std::nullopt}));
+    EXPECT_EQ(m.Picture(2).Faces, (SeenFaces{Face::Blank, Face::Blue}));
+    EXPECT_EQ(m.Picture(3).Faces, (SeenFaces{Face::Blue, std::nullopt}));
     EXPECT_EQ(m.Picture(1).Piece, 5);
     EXPECT_EQ(m.Picture(2).Piece, 16);
     EXPECT_EQ(m.Picture(3).Piece, 7);
-    EXPECT_EQ(m.OnboardFaces(), (SeenFaces{FaceRed, FaceBlue}));
+    EXPECT_EQ(m.OnboardFaces(), (SeenFaces{Face::Red, Face::Blue}));
     EXPECT_EQ(m.TargetSquare(), 6);
     EXPECT_FALSE(m.OkEnabled());
     EXPECT_EQ(m.Message(), "");
@@ -183,17 +183,17 @@ TEST_F(Onboard, StackPicturesShowOwnFacesAndTheTopEnemyFace) {
 TEST_F(Onboard, FlipTurnsTwoFacedPiecesAndKeepsTheFaceAfterCancel) {
     struct Case {
         int piece;
-        std::int16_t first;
-        std::int16_t second;
+        Face first;
+        Face second;
     };
     const Case cases[] = {
-        {13, FaceBlue, FaceRed},       // Ace starts red
-        {14, FaceBlank, FaceTwister},  // Twister
-        {15, FaceBlank, FaceRed},      // Red Mask
-        {16, FaceBlank, FaceBlue},     // Blue Mask
-        {17, FaceRed, FaceRed},        // Red
-        {19, FaceBlue, FaceBlue},      // Blue
-        {21, FaceBlank, FaceBlank},    // Mute
+        {13, Face::Blue, Face::Red},       // Ace starts red
+        {14, Face::Blank, Face::Twister},  // Twister
+        {15, Face::Blank, Face::Red},      // Red Mask
+        {16, Face::Blank, Face::Blue},     // Blue Mask
+        {17, Face::Red, Face::Red},        // Red
+        {19, Face::Blue, Face::Blue},      // Blue
+        {21, Face::Blank, Face::Blank},    // Mute
     };
     const Position w = Board({{22, 3, 1}});
     for (const Case& c : cases) {
@@ -224,19 +224,19 @@ TEST_F(Onboard, SecondOpeningPieceGoesUnderOrOnTop) {
 TEST(SeenFaces, OwnPiecesShowTheFaceTheyHide) {
     struct Case {
         int piece;
-        int weapon;
+        Face weapon;
         SeenFaces faces;
     };
     const Case cases[] = {
-        {1, FaceRed, {FaceRed, FaceBlue}},          {13, FaceBlue, {FaceBlue, FaceRed}},
-        {2, FaceTwister, {FaceTwister, FaceBlank}}, {14, FaceBlank, {FaceBlank, FaceTwister}},
-        {3, FaceBlank, {FaceBlank, FaceRed}},       {15, FaceRed, {FaceRed, FaceBlank}},
-        {4, FaceBlank, {FaceBlank, FaceBlue}},      {16, FaceBlue, {FaceBlue, FaceBlank}},
-        {6, FaceRed, {FaceRed, FaceRed}},           {20, FaceBlue, {FaceBlue, FaceBlue}},
-        {24, FaceBlank, {FaceBlank, FaceBlank}},    {1, FaceBlank, {FaceBlank, FaceBlank}},  // no face of the Ace
+        {1, Face::Red, {Face::Red, Face::Blue}},          {13, Face::Blue, {Face::Blue, Face::Red}},
+        {2, Face::Twister, {Face::Twister, Face::Blank}}, {14, Face::Blank, {Face::Blank, Face::Twister}},
+        {3, Face::Blank, {Face::Blank, Face::Red}},       {15, Face::Red, {Face::Red, Face::Blank}},
+        {4, Face::Blank, {Face::Blank, Face::Blue}},      {16, Face::Blue, {Face::Blue, Face::Blank}},
+        {6, Face::Red, {Face::Red, Face::Red}},           {20, Face::Blue, {Face::Blue, Face::Blue}},
+        {24, Face::Blank, {Face::Blank, Face::Blank}},    {1, Face::Blank, {Face::Blank, Face::Blank}},  // no face of the Ace
     };
     for (const Case& c : cases) EXPECT_EQ(OwnPieceFaces(c.piece, c.weapon), c.faces) << c.piece;
-    EXPECT_EQ(EnemyTopFaces(FaceRed), (SeenFaces{FaceRed, std::nullopt}));
+    EXPECT_EQ(EnemyTopFaces(Face::Red), (SeenFaces{Face::Red, std::nullopt}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(CheckHistory, EachTestAndItsMessage) {
              Stack(p, 4, {3});
              p[3].Prisoner = 3;
          }},
-        {"Weapon > 3 error", [](Position& p) { p[3].Weapon = 4; }},
+        {"Weapon > 3 error", [](Position& p) { p[3].Weapon = static_cast<Face>(4); }},
         {"Tendered Prisoners from different armys.",
          [](Position& p) {
              p[3].MoveType = 5;
@@ -88,13 +88,13 @@ TEST(CheckHistory, StacksAndOrder) {
     vortana::testing::Capture(t, 20);
     t[2].MoveType = 5;
     t[20].MoveType = 5;
-    t[22].Weapon = 9;
+    t[22].Weapon = static_cast<Face>(9);
     EXPECT_EQ(*CheckOne(t), "Tendered Prisoners from different armys.");
     // The first breach in row order wins, then piece order.
     PositionArray h = EmptyPositionArray();
     Position good = InitialPosition();
     Position bad = InitialPosition();
-    bad[24].Weapon = 5;
+    bad[24].Weapon = static_cast<Face>(5);
     bad[10].Height = 3;
     h.push_back(good);
     h.push_back(bad);
@@ -119,11 +119,11 @@ TEST(CompareHistories, MessagesInOrder) {
     b[1][1].Height = 1;
     b[1][2].Height = 1;
     b[1][3].Prisoner = 3;
-    b[1][4].Army = 7;
-    b[1][5].Weapon = 1;
+    b[1][4].Army = ViewCode::LocalMovable;
+    b[1][5].Weapon = Face::Blue;
     b[1][6].MoveType = 2;
     b[1][7].Revealed = 1;  // not compared
-    b[2][24].Weapon = 1;
+    b[2][24].Weapon = Face::Blue;
     const std::vector<std::string> expected = {"square error", "height error",   "Prisoner error", "Army error",
                                                "Weapon error", "movetype error", "Weapon error"};
     EXPECT_EQ(CompareHistories(a, b), expected);
@@ -155,8 +155,8 @@ TEST(CheckInvariants, CatchesWhatTheHistoryCheckLeaves) {
             Stack(p, 0, {1, 2});
             p[2].Height = 3;
         },
-        [](Position& p) { p[9].Weapon = 2; },  // a Mute has no red face
-        [](Position& p) { p[1].Weapon = 0; },  // the Ace has no blank face
+        [](Position& p) { p[9].Weapon = Face::Red; },    // a Mute has no red face
+        [](Position& p) { p[1].Weapon = Face::Blank; },  // the Ace has no blank face
         [](Position& p) { p[1].Prisoner = 0; },
         [](Position& p) { p[1].MoveType = 9; },
         [](Position& p) { p[1].Revealed = 2; },

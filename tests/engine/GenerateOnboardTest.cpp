@@ -35,13 +35,13 @@ TEST(Onboarding, EmptyBoardGivesTheTwoHundredFiftySixRowsInOrder) {
     int row = 1;
     for (int n = 13; n <= 24; ++n) {
         for (int s = 0; s < 16; ++s) {
-            std::vector<int> faces = {StartFace(n)};
+            std::vector<Face> faces = {StartFace(n)};
             if (n <= 16) faces.push_back(OtherFace(n, StartFace(n)));
-            for (int face : faces) {
+            for (Face face : faces) {
                 Position expected = start;
                 expected[n].Square = static_cast<std::int16_t>(s);
                 expected[n].Height = 1;
-                expected[n].Weapon = static_cast<std::int16_t>(face);
+                expected[n].Weapon = face;
                 expected[n].MoveType = MoveOnboarded;
                 ASSERT_EQ(list[static_cast<std::size_t>(row)], expected) << "row " << row;
                 ++row;
@@ -90,17 +90,17 @@ TEST(Onboarding, AboveAndBelowOwnPiecesWithoutDuplicates) {
 
 TEST(Onboarding, SecondRowShowsTheActualOtherFace) {
     Position p = InitialPosition();
-    p[13].Weapon = FaceBlue;  // back from an exchange showing its second face
+    p[13].Weapon = Face::Blue;  // back from an exchange showing its second face
     VortanaEngine e;
     PositionArray list;
     std::array<int, 25> onlyAce{};
     onlyAce[13] = 13;
     e.GenerateMoves(vortana::testing::Single(p), 1, list, 13, 13, onlyAce, GenerationMode::MovesOnly, p);
     ASSERT_EQ(LastRow(list), 32);
-    EXPECT_EQ(list[1][13].Weapon, FaceBlue);
-    EXPECT_EQ(list[2][13].Weapon, FaceRed);
+    EXPECT_EQ(list[1][13].Weapon, Face::Blue);
+    EXPECT_EQ(list[2][13].Weapon, Face::Red);
     EXPECT_TRUE(VortanaEngine::CandidateExists(list, p, 13, 5, 1));
-    EXPECT_TRUE(VortanaEngine::CandidateExists(list, p, 13, 5, 25));
+    EXPECT_TRUE(VortanaEngine::CandidateExists(list, p, 13, 5, VortanaEngine::AnyHeightSameFace));
     EXPECT_FALSE(VortanaEngine::CandidateExists(list, p, 13, 5, 2));
     EXPECT_FALSE(VortanaEngine::CandidateExists(list, p, 14, 5, 1));
     EXPECT_FALSE(VortanaEngine::CandidateExists(list, p, 99, 5, 1));

@@ -88,7 +88,7 @@ TEST(Patterns, CarryAndDropAlongEmptyLinesInOrder) {
     EXPECT_EQ(g.rows, expected);
     // Every moved row shows the unchanged face and stays unrevealed.
     for (int r = 1; r <= LastRow(g.list); ++r) {
-        EXPECT_EQ(g.list[static_cast<std::size_t>(r)][17].Weapon, FaceRed);
+        EXPECT_EQ(g.list[static_cast<std::size_t>(r)][17].Weapon, Face::Red);
         EXPECT_EQ(g.list[static_cast<std::size_t>(r)][17].Revealed, 0);
     }
 }
@@ -234,10 +234,11 @@ TEST(Patterns, TwisterJumpsAndPicksUpOnTheWay) {
         "1:21 5:14 | 14=2",    "1:21 9:14 | 14=2", "1:21 4:14 | 14=2",
     };
     EXPECT_EQ(g.rows, expected);
-    const int faces[6] = {3, 3, 0, 0, 3, 0};
+    constexpr Face T = Face::Twister, B = Face::Blank;
+    const Face faces[6] = {T, T, B, B, T, B};
     for (int r = 1; r <= 6; ++r) {
         EXPECT_EQ(g.list[static_cast<std::size_t>(r)][14].Weapon, faces[r - 1]) << r;
-        EXPECT_EQ(g.list[static_cast<std::size_t>(r)][14].Revealed, faces[r - 1] == 3 ? 0 : 1) << r;
+        EXPECT_EQ(g.list[static_cast<std::size_t>(r)][14].Revealed, faces[r - 1] == T ? 0 : 1) << r;
     }
 }
 
@@ -246,24 +247,25 @@ TEST(Patterns, FaceOrderAlternatesByDirectionAndRevealedFollowsTheHistory) {
     Stack(p, 5, {13});  // Black Ace, red
     const Generated g = Generate(p, 13);
     const std::vector<int> squares = {1, 2, 10, 6, 9, 8, 0, 4};
-    const std::vector<int> faces = {2, 1, 1, 2, 2, 1, 1, 2};
+    constexpr Face R = Face::Red, U = Face::Blue;
+    const std::vector<Face> faces = {R, U, U, R, R, U, U, R};
     ASSERT_EQ(g.rows.size(), squares.size());
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const PieceRecord& r = g.list[i + 1][13];
         EXPECT_EQ(r.Square, squares[i]);
         EXPECT_EQ(r.Weapon, faces[i]);
-        EXPECT_EQ(r.Revealed, faces[i] == 2 ? 0 : 1);
+        EXPECT_EQ(r.Revealed, faces[i] == R ? 0 : 1);
     }
     // Turned over in the working position but still red in the history: the red rows reveal it.
     Position turned = p;
-    turned[13].Weapon = FaceBlue;
+    turned[13].Weapon = Face::Blue;
     const Generated h = Generate(turned, 13, &p);
     ASSERT_EQ(h.rows.size(), squares.size());
     const std::vector<int> turnedSquares = {2, 1, 6, 10, 8, 9, 4, 0};
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const PieceRecord& r = h.list[i + 1][13];
         EXPECT_EQ(r.Square, turnedSquares[i]);
-        EXPECT_EQ(r.Revealed, r.Weapon == FaceRed ? 0 : 1);
+        EXPECT_EQ(r.Revealed, r.Weapon == Face::Red ? 0 : 1);
     }
     // Once revealed, always revealed.
     Position known = p;
@@ -294,23 +296,23 @@ TEST(Captures, StandingUnitCapturesBelowItself) {
     struct Case {
         std::vector<int> stack;  // bottom to top, the mover last
         int mover;
-        int face;
+        Face face;
         std::vector<std::string> standing;
     };
     const std::vector<Case> cases = {
-        {{9, 10, 21, 17}, 17, 2, {"5:21,17 P:9,10 | 9=3 10=3 17=4"}},
-        {{9, 21, 17}, 17, 2, {"5:21,17 P:9 | 9=3 17=4"}},
-        {{9, 17}, 17, 2, {"5:17 P:9 | 9=3 17=4"}},
-        {{9, 14}, 14, 3, {"5:14 P:9 | 9=3 14=4"}},  // Twister: its blank side never captures
-        {{9, 15}, 15, 0, {"5:15 P:9 | 9=3 15=4"}},  // Red Mask showing blank stands up red
-        {{9, 16}, 16, 1, {"5:16 P:9 | 9=3 16=4"}},
-        {{9, 13}, 13, 2, {"5:13 P:9 | 9=3 13=4"}},  // the Ace only with the face it shows
-        {{9, 21}, 21, 0, {}},                       // a Mute never captures
+        {{9, 10, 21, 17}, 17, Face::Red, {"5:21,17 P:9,10 | 9=3 10=3 17=4"}},
+        {{9, 21, 17}, 17, Face::Red, {"5:21,17 P:9 | 9=3 17=4"}},
+        {{9, 17}, 17, Face::Red, {"5:17 P:9 | 9=3 17=4"}},
+        {{9, 14}, 14, Face::Twister, {"5:14 P:9 | 9=3 14=4"}},  // Twister: its blank side never captures
+        {{9, 15}, 15, Face::Blank, {"5:15 P:9 | 9=3 15=4"}},    // Red Mask showing blank stands up red
+        {{9, 16}, 16, Face::Blue, {"5:16 P:9 | 9=3 16=4"}},
+        {{9, 13}, 13, Face::Red, {"5:13 P:9 | 9=3 13=4"}},  // the Ace only with the face it shows
+        {{9, 21}, 21, Face::Blank, {}},                     // a Mute never captures
     };
     for (const Case& c : cases) {
         Position p = InitialPosition();
         for (int j : c.stack) Stack(p, 5, {j});
-        p[c.mover].Weapon = static_cast<std::int16_t>(c.face);
+        p[c.mover].Weapon = c.face;
         const Generated g = Generate(p, c.mover);
         std::vector<std::string> standing;
         for (int r = 1; r <= LastRow(g.list); ++r)

@@ -34,7 +34,7 @@ Position RandomPosition(std::mt19937& rng) {
     for (int j = 1; j <= 24; ++j) {
         if (CanTurnOver(j) && rng() % 2) p[j].Weapon = OtherFace(j, StartFace(j));
         p[j].Revealed = static_cast<std::int16_t>(rng() % 2);
-        p[j].Army = static_cast<std::int16_t>(7 + rng() % 6);
+        p[j].Army = static_cast<ViewCode>(7 + rng() % 6);
         p[j].MoveType = static_cast<std::int16_t>(rng() % 3 ? 13 : 1 + rng() % 8);
     }
     return p;

@@ -24,45 +24,45 @@ TEST(History, FaceRuleRestoresFacesOfPiecesThatDidNotMove) {
     ReplaceLastHistoryRow(src, 1, h, ViewSides{Side::Black, Side::White});
     Position white = h[1];
     Stack(white, 3, {2, 1});
-    white[1].Weapon = FaceBlue;  // White's opening may show any face
+    white[1].Weapon = Face::Blue;  // White's opening may show any face
     src = vortana::testing::Single(white);
     AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::Black});
     ASSERT_EQ(LastRow(h), 2);
-    EXPECT_EQ(h[2][1].Weapon, FaceBlue);  // row 2 never restores faces
+    EXPECT_EQ(h[2][1].Weapon, Face::Blue);  // row 2 never restores faces
 
     // Black turns over the Ace on the board without moving it and onboards a Mute.
     Position next = h[2];
     for (int j = 1; j <= 24; ++j) next[j].MoveType = 13;
-    next[13].Weapon = FaceBlue;
+    next[13].Weapon = Face::Blue;
     next[21].Square = 5;
     next[21].Height = 1;
     next[21].MoveType = MoveOnboarded;
     // A reserve piece turned over keeps the new face: the rule is for pieces on the board.
-    next[16].Weapon = FaceBlank;
+    next[16].Weapon = Face::Blank;
     src = vortana::testing::Single(next);
     AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::White});
     ASSERT_EQ(LastRow(h), 3);
-    EXPECT_EQ(h[3][13].Weapon, FaceRed);
-    EXPECT_EQ(h[3][16].Weapon, FaceBlank);
+    EXPECT_EQ(h[3][13].Weapon, Face::Red);
+    EXPECT_EQ(h[3][16].Weapon, Face::Blank);
     EXPECT_EQ(h[3][21].Square, 5);
 
     // A piece that moved keeps its new face.
     next = h[3];
-    next[13].Weapon = FaceBlue;
+    next[13].Weapon = Face::Blue;
     next[13].MoveType = MoveMoved;
     next[13].Square = 1;
     next[13].Height = 1;
     src = vortana::testing::Single(next);
     AppendHistoryRow(src, 1, h, ViewSides{Side::Black, Side::Black});
-    EXPECT_EQ(h[4][13].Weapon, FaceBlue);
+    EXPECT_EQ(h[4][13].Weapon, Face::Blue);
 }
 
 TEST(History, AppendRecomputesViewCodesAndMayReadItsOwnRows) {
     PositionArray h = NewHistory();
-    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[1][j].Army, 7);
+    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[1][j].Army, ViewCode::LocalMovable);
     AppendHistoryRow(h, 1, h, ViewSides{Side::Black, Side::White});  // source is the history itself
     ASSERT_EQ(LastRow(h), 2);
-    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[2][j].Army, 10);
+    for (int j = 13; j <= 24; ++j) EXPECT_EQ(h[2][j].Army, ViewCode::LocalNotMovable);
 }
 
 TEST(History, LoadWorkingPositionKeepsOnlyTenderMarks) {
@@ -78,7 +78,7 @@ TEST(History, LoadWorkingPositionKeepsOnlyTenderMarks) {
     EXPECT_EQ(working[0][3].MoveType, 13);
     EXPECT_EQ(working[0][4].MoveType, 5);
     EXPECT_EQ(working[0][5].MoveType, 13);
-    EXPECT_EQ(working[0][1].Army, 7);  // White reserve on White's turn
+    EXPECT_EQ(working[0][1].Army, ViewCode::LocalMovable);  // White reserve on White's turn
 }
 
 TEST(History, ReplaceKeepsTheRowCount) {
@@ -98,7 +98,7 @@ TEST(History, CopyOperations) {
     Position p = InitialPosition();
     Stack(p, 2, {5});
     p[5].MoveType = 2;
-    p[5].Army = 11;
+    p[5].Army = ViewCode::OpponentOnBoard;
     p[5].Revealed = 1;
     p[5].Prisoner = 25;
     PositionArray src = vortana::testing::Single(p);
@@ -113,9 +113,9 @@ TEST(History, CopyOperations) {
 
     PositionArray fields(1);
     fields[0][5].Prisoner = 7;
-    fields[0][5].Army = 9;
+    fields[0][5].Army = ViewCode::OpponentCaptured;
     CopyMoveFields(src, 1, fields, 0);
-    EXPECT_EQ(fields[0][5], (PieceRecord{2, 1, 7, 9, p[5].Weapon, 2, 1}));
+    EXPECT_EQ(fields[0][5], (PieceRecord{2, 1, 7, ViewCode::OpponentCaptured, p[5].Weapon, 2, 1}));
 
     EXPECT_THROW(CopyPositionRow(src, 1, target, 3), VortanaError);
     EXPECT_THROW(CopyPositionRow(src, 2, target, 1), VortanaError);

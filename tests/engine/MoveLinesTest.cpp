@@ -12,6 +12,9 @@ using namespace vortana;
 
 namespace {
 
+// The face with code `code` (the table is checked code by code, and outside the codes).
+Face FaceOf(int code) { return static_cast<Face>(code); }
+
 // The board's lines of travel as printed in the rules booklet: one row per
 // start square, then per face the lines "direction: squares".
 const char* const PrintedTable = R"(
@@ -88,7 +91,7 @@ TEST(MoveLines, MatchesThePrintedTableInEveryCell) {
                         else if (k <= static_cast<int>(squares.size()))
                             expected = squares[static_cast<std::size_t>(k - 1)];
                     }
-                    EXPECT_EQ(t(k, d, f, s), expected)
+                    EXPECT_EQ(t(k, d, FaceOf(f), s), expected)
                         << "step " << k << " direction " << d << " face " << f << " square " << s;
                 }
                 if (d <= static_cast<int>(lines.size())) ++checkedLines;
@@ -132,12 +135,12 @@ TEST(MoveLines, FollowsTheMovementRuleOfEachFace) {
             std::set<std::vector<int>> actual;
             int lastDirection = 0;
             for (int d = 1; d <= 8; ++d) {
-                if (t(1, d, f, s) >= 16) continue;
+                if (t(1, d, FaceOf(f), s) >= 16) continue;
                 EXPECT_EQ(d, lastDirection + 1) << "directions without gaps, square " << s << " face " << f;
                 lastDirection = d;
-                EXPECT_EQ(t(0, d, f, s), s);
+                EXPECT_EQ(t(0, d, FaceOf(f), s), s);
                 std::vector<int> squares;
-                for (int k = 1; k <= 3 && t(k, d, f, s) < 16; ++k) squares.push_back(t(k, d, f, s));
+                for (int k = 1; k <= 3 && t(k, d, FaceOf(f), s) < 16; ++k) squares.push_back(t(k, d, FaceOf(f), s));
                 actual.insert(squares);
             }
             EXPECT_EQ(actual, expected[f]) << "square " << s << " face " << f;
@@ -147,24 +150,25 @@ TEST(MoveLines, FollowsTheMovementRuleOfEachFace) {
 
 TEST(MoveLines, EdgeCells) {
     const MoveLinesTable& t = MoveLines();
-    EXPECT_EQ(t(1, 3, 2, 0), 16);
-    EXPECT_EQ(t(3, 1, 0, 5), 16);
-    EXPECT_EQ(t(1, 1, 0, 5), 1);
+    EXPECT_EQ(t(1, 3, Face::Red, 0), 16);
+    EXPECT_EQ(t(3, 1, Face::Blank, 5), 16);
+    EXPECT_EQ(t(1, 1, Face::Blank, 5), 1);
     for (int s = 0; s < 16; ++s)
-        for (int d = 1; d <= 8; ++d) EXPECT_EQ(t(3, d, 3, s), 16);
+        for (int d = 1; d <= 8; ++d) EXPECT_EQ(t(3, d, Face::Twister, s), 16);
     auto twisterLines = [&](int s) {
         int n = 0;
-        while (n < 8 && t(1, n + 1, 3, s) < 16) ++n;
+        while (n < 8 && t(1, n + 1, Face::Twister, s) < 16) ++n;
         return n;
     };
     EXPECT_EQ(twisterLines(5), 4);
     EXPECT_EQ(twisterLines(10), 4);
     for (int corner : {0, 3, 12, 15}) EXPECT_EQ(twisterLines(corner), 2);
-    EXPECT_EQ(t.Lookup(4, 1, 0, 0), 16);
-    EXPECT_EQ(t.Lookup(1, 9, 0, 0), 16);
-    EXPECT_EQ(t.Lookup(1, 1, -1, 0), 16);
-    EXPECT_EQ(t.Lookup(1, 1, 0, 16), 16);
-    EXPECT_EQ(t.Lookup(1, 1, 0, 0), 1);
+    EXPECT_EQ(t.Lookup(4, 1, Face::Blank, 0), 16);
+    EXPECT_EQ(t.Lookup(1, 9, Face::Blank, 0), 16);
+    EXPECT_EQ(t.Lookup(1, 1, FaceOf(-1), 0), 16);
+    EXPECT_EQ(t.Lookup(1, 1, FaceOf(4), 0), 16);
+    EXPECT_EQ(t.Lookup(1, 1, Face::Blank, 16), 16);
+    EXPECT_EQ(t.Lookup(1, 1, Face::Blank, 0), 1);
 }
 
 TEST(MoveLines, ClearSetsEveryCellToSixteen) {
@@ -173,7 +177,7 @@ TEST(MoveLines, ClearSetsEveryCellToSixteen) {
     for (int k = 0; k <= 3; ++k)
         for (int d = 1; d <= 8; ++d)
             for (int f = 0; f < 4; ++f)
-                for (int s = 0; s < 16; ++s) ASSERT_EQ(t(k, d, f, s), 16);
+                for (int s = 0; s < 16; ++s) ASSERT_EQ(t(k, d, FaceOf(f), s), 16);
     t.BuildMoveLines();
-    EXPECT_EQ(t(2, 1, 3, 0), 6);
+    EXPECT_EQ(t(2, 1, Face::Twister, 0), 6);
 }

@@ -28,13 +28,22 @@ TEST(Openings, BlackRowsInOrder) {
     ASSERT_EQ(LastRow(list), 232);
     EXPECT_EQ(e.WhiteCandidateEnd(), 0);
     // Top Ace (red, then blue) on bottom Twister (twister, then blank), then on the Red Mask...
-    const int expected[6][4] = {{13, 2, 14, 3}, {13, 2, 14, 0}, {13, 1, 14, 3},
-                                {13, 1, 14, 0}, {13, 2, 15, 2}, {13, 2, 15, 0}};
+    struct Pair {
+        int Top;
+        Face TopFace;
+        int Bottom;
+        Face BottomFace;
+    };
+    const Pair expected[6] = {{13, Face::Red, 14, Face::Twister},  {13, Face::Red, 14, Face::Blank},
+                              {13, Face::Blue, 14, Face::Twister}, {13, Face::Blue, 14, Face::Blank},
+                              {13, Face::Red, 15, Face::Red},      {13, Face::Red, 15, Face::Blank}};
+    constexpr ViewCode unseen = ViewCode::OpponentInReserve;  // the start row's code, kept
     for (int r = 1; r <= 6; ++r) {
         const Position& p = list[static_cast<std::size_t>(r)];
-        const int t = expected[r - 1][0], b = expected[r - 1][2];
-        EXPECT_EQ(p[t], (PieceRecord{7, 2, 25, 12, static_cast<std::int16_t>(expected[r - 1][1]), 8, 0})) << r;
-        EXPECT_EQ(p[b], (PieceRecord{7, 1, 25, 12, static_cast<std::int16_t>(expected[r - 1][3]), 8, 0})) << r;
+        const Pair& pair = expected[r - 1];
+        const int t = pair.Top, b = pair.Bottom;
+        EXPECT_EQ(p[t], (PieceRecord{7, 2, 25, unseen, pair.TopFace, MoveOpening, 0})) << r;
+        EXPECT_EQ(p[b], (PieceRecord{7, 1, 25, unseen, pair.BottomFace, MoveOpening, 0})) << r;
         for (int j = 1; j <= 24; ++j) {
             if (j == t || j == b) continue;
             EXPECT_EQ(p[j], Start()[0][j]);
@@ -48,7 +57,7 @@ TEST(Openings, BlackRowsInOrder) {
         std::vector<int> key;
         for (int j = 13; j <= 24; ++j)
             key.push_back(list[static_cast<std::size_t>(r)][j].Height * 10 +
-                          list[static_cast<std::size_t>(r)][j].Weapon);
+                          CodeNumber(list[static_cast<std::size_t>(r)][j].Weapon));
         seen.insert(key);
     }
     EXPECT_EQ(seen.size(), 232u);
@@ -64,7 +73,7 @@ TEST(Openings, WhiteNeverTurnsOverAndAvoidsBlacksSquare) {
     PositionArray list;
     // 0.5 -> index 6 -> square 11 (Black's): drawn again; 0.125 -> 1.5 -> 2 -> square 1.
     ScriptedRandom random{0.5, 0.5, 0.125};
-    e.GenerateWhiteOpenings(start, list, 16, random);
+    e.GenerateWhiteOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
     EXPECT_EQ(random.Draws(), 3);
     ASSERT_EQ(LastRow(list), 132);
     EXPECT_EQ(e.WhiteCandidateEnd(), 132);
@@ -100,7 +109,7 @@ TEST(Openings, StuckRandomSourceDoesNotHang) {
     PositionArray list;
     ScriptedRandom stuck;
     stuck.AfterScript(0.0);  // always square 0, Black's own
-    e.GenerateWhiteOpenings(start, list, 16, stuck);
+    e.GenerateWhiteOpenings(start, list, VortanaEngine::AnyPerimeterSquare, stuck);
     ASSERT_EQ(LastRow(list), 132);
     EXPECT_NE(list[1][1].Square, 0);
     EXPECT_THROW(e.GenerateWhiteOpenings(start, list, 17, stuck), VortanaError);
@@ -114,13 +123,17 @@ TEST(AppendCandidate, SentinelsLiftAndWhiteEnd) {
     PositionArray src = vortana::testing::Single(p);
     VortanaEngine e;
     PositionArray list;
-    e.AppendCandidate(src, 1, list, 5, 4, 2, 25, 20, 4, 1);  // onboard White Red at height 2 of square 4
+    using E = VortanaEngine;
+    // Onboard White Red at height 2 of square 4.
+    e.AppendCandidate(src, 1, list, 5, 4, 2, E::KeepPrisoner, E::KeepViewCode, E::KeepFace, MoveOnboarded);
     ASSERT_EQ(LastRow(list), 1);
     EXPECT_EQ(Describe(list[1]), "4:13,5,3,14 | 5=1");
-    EXPECT_EQ(list[1][5], (PieceRecord{4, 2, 25, 12, 2, 1, 0}));
+    EXPECT_EQ(list[1][5], (PieceRecord{4, 2, 25, ViewCode::OpponentInReserve, Face::Red, MoveOnboarded, 0}));
     EXPECT_EQ(e.WhiteCandidateEnd(), 1);
-    e.AppendCandidate(src, 1, list, 14, 17, 25, 14, 9, 0, 13);  // only prisoner, army and face change
-    EXPECT_EQ(list[2][14], (PieceRecord{4, 3, 14, 9, 0, 13, 0}));
+    // Only prisoner, view code and face change.
+    e.AppendCandidate(src, 1, list, 14, E::KeepSquare, E::KeepHeight, 14, CodeNumber(ViewCode::OpponentCaptured),
+                      CodeNumber(Face::Blank), E::KeepMoveType);
+    EXPECT_EQ(list[2][14], (PieceRecord{4, 3, 14, ViewCode::OpponentCaptured, Face::Blank, MoveUnchanged, 0}));
     EXPECT_EQ(list[2][3].MoveType, 13);
     EXPECT_EQ(e.WhiteCandidateEnd(), 1);
     EXPECT_THROW(e.AppendCandidate(src, 1, list, 25, 4, 1, 25, 20, 4, 1), VortanaError);

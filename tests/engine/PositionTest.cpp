@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include <algorithm>
+
 #include "engine/VortanaEngine.h"
 #include "tests/support/Board.h"
 
@@ -8,22 +10,29 @@ using namespace vortana;
 using vortana::testing::Stack;
 
 TEST(Pieces, TablesOfKindsFacesAndValues) {
-    EXPECT_EQ(PieceKind(24), 12);
-    EXPECT_EQ(PieceKind(13), 1);
-    EXPECT_EQ(FaceName(3), "twister");
-    EXPECT_EQ(FaceName(0), "blank");
-    EXPECT_EQ(FaceName(4), "");
+    EXPECT_EQ(ArmyNumber(24), 12);
+    EXPECT_EQ(ArmyNumber(13), 1);
+    EXPECT_EQ(KindOf(13), PieceKind::Ace);
+    EXPECT_EQ(KindOf(6), PieceKind::Red);
+    EXPECT_EQ(KindOf(20), PieceKind::Blue);
+    EXPECT_EQ(KindOf(24), PieceKind::Mute);
+    EXPECT_EQ(PieceOf(Side::Black, PieceKind::Blue), 19);
+    EXPECT_EQ(FaceName(Face::Twister), "twister");
+    EXPECT_EQ(FaceName(Face::Blank), "blank");
+    EXPECT_EQ(FaceName(static_cast<Face>(4)), "");
     const int values[13] = {0, 21, 15, 10, 8, 5, 5, 4, 4, 1, 1, 1, 1};
     const char* names[13] = {"",     "Ace",  "Twister", "Red Mask", "Blue Mask", "Red", "Red",
                              "Blue", "Blue", "Mute",    "Mute",     "Mute",      "Mute"};
-    const int start[13] = {0, 2, 3, 2, 1, 2, 2, 1, 1, 0, 0, 0, 0};
-    const int other[13] = {0, 1, 0, 0, 0, 2, 2, 1, 1, 0, 0, 0, 0};
+    constexpr Face B = Face::Blank, U = Face::Blue, R = Face::Red, T = Face::Twister;
+    const Face start[13] = {B, R, T, R, U, R, R, U, U, B, B, B, B};
+    const Face other[13] = {B, U, B, B, B, R, R, U, U, B, B, B, B};
     std::array<int, 25> valueTable{};
     std::array<std::string, 25> nameTable{};
     SetPieceValues(valueTable);
     SetPieceNames(nameTable);
     for (int p = 1; p <= 24; ++p) {
-        const int k = PieceKind(p);
+        const int k = ArmyNumber(p);
+        EXPECT_EQ(PieceOf(SideOfPiece(p), k), p);
         EXPECT_EQ(PieceValue(p), values[k]);
         EXPECT_EQ(valueTable[static_cast<std::size_t>(p)], values[k]);
         EXPECT_EQ(nameTable[static_cast<std::size_t>(p)], names[k]);
@@ -31,40 +40,44 @@ TEST(Pieces, TablesOfKindsFacesAndValues) {
         EXPECT_EQ(OtherFace(p, StartFace(p)), other[k]);
         EXPECT_EQ(OtherFace(p, OtherFace(p, StartFace(p))), start[k]);
         EXPECT_EQ(CanTurnOver(p), k <= 4);
+        EXPECT_EQ(CanTurnOver(p), std::count(TwoFacedPieces.begin(), TwoFacedPieces.end(), p) == 1);
+        EXPECT_TRUE(HasFace(p, start[k]) && HasFace(p, other[k]));
+        EXPECT_EQ(HasFace(p, Face::Blank), start[k] == B || other[k] == B);
     }
 }
 
 TEST(Pieces, NumbersOutsideTheArmiesAreHarmless) {
     for (int piece : {0, -1, 25, 1000}) {
-        EXPECT_EQ(PieceKind(piece), 0);
+        EXPECT_EQ(ArmyNumber(piece), 0);
+        EXPECT_FALSE(HasFace(piece, Face::Blank));
         EXPECT_EQ(PieceValue(piece), 0);
         EXPECT_EQ(PieceName(piece), "");
         EXPECT_FALSE(CanTurnOver(piece));
-        for (int face = FaceBlank; face <= FaceTwister; ++face) EXPECT_FALSE(HasFace(piece, face));
+        for (int face = 0; face < FaceCount; ++face) EXPECT_FALSE(HasFace(piece, static_cast<Face>(face)));
     }
 }
 
 TEST(Pieces, FacesArePiecesOwn) {
-    EXPECT_TRUE(HasFace(1, FaceRed));  // the Ace: red and blue
-    EXPECT_TRUE(HasFace(1, FaceBlue));
-    EXPECT_FALSE(HasFace(1, FaceBlank));
-    EXPECT_TRUE(HasFace(14, FaceTwister));  // the Twister: twister and blank
-    EXPECT_TRUE(HasFace(14, FaceBlank));
-    EXPECT_TRUE(HasFace(16, FaceBlue));  // the Blue Mask: blue and blank
-    EXPECT_FALSE(HasFace(16, FaceRed));
-    EXPECT_TRUE(HasFace(9, FaceBlank));  // a Mute: blank only
-    EXPECT_FALSE(HasFace(9, FaceRed));
-    EXPECT_TRUE(HasFace(17, FaceRed));  // a Red: red on both sides
-    EXPECT_FALSE(HasFace(17, FaceBlank));
-    EXPECT_FALSE(HasFace(1, 4));  // no face code at all
-    EXPECT_FALSE(HasFace(1, -1));
+    EXPECT_TRUE(HasFace(1, Face::Red));  // the Ace: red and blue
+    EXPECT_TRUE(HasFace(1, Face::Blue));
+    EXPECT_FALSE(HasFace(1, Face::Blank));
+    EXPECT_TRUE(HasFace(14, Face::Twister));  // the Twister: twister and blank
+    EXPECT_TRUE(HasFace(14, Face::Blank));
+    EXPECT_TRUE(HasFace(16, Face::Blue));  // the Blue Mask: blue and blank
+    EXPECT_FALSE(HasFace(16, Face::Red));
+    EXPECT_TRUE(HasFace(9, Face::Blank));  // a Mute: blank only
+    EXPECT_FALSE(HasFace(9, Face::Red));
+    EXPECT_TRUE(HasFace(17, Face::Red));  // a Red: red on both sides
+    EXPECT_FALSE(HasFace(17, Face::Blank));
+    EXPECT_FALSE(HasFace(1, static_cast<Face>(4)));  // no face code at all
+    EXPECT_FALSE(HasFace(1, static_cast<Face>(-1)));
 }
 
 TEST(Pieces, StartingPosition) {
     PositionArray a = EmptyPositionArray();
     SetInitialPosition(a);
     for (int j = 1; j <= 24; ++j) {
-        EXPECT_EQ(a[0][j], (PieceRecord{16, 0, 25, 12, StartFace(j), 13, 0}));
+        EXPECT_EQ(a[0][j], (PieceRecord{16, 0, 25, ViewCode::OpponentInReserve, StartFace(j), MoveUnchanged, 0}));
     }
     EXPECT_TRUE(IsPerimeter(0) && IsPerimeter(4) && !IsPerimeter(5) && !IsPerimeter(10) && !IsPerimeter(16));
 }
@@ -78,7 +91,8 @@ TEST(Squares, NamedByColumnFromTheLeftAndRankFromTheBottom) {
 }
 
 namespace {
-int ArmyOf(const Position& p, int j) { return p[j].Army; }
+// The view code as the number a record stores for it.
+int ArmyOf(const Position& p, int j) { return CodeNumber(p[j].Army); }
 }  // namespace
 
 TEST(ViewCodes, StartingPositionWithBlackAtTheScreen) {

@@ -71,7 +71,7 @@ TEST(Reach, FixedPositions) {
          [] {
              Position p = InitialPosition();
              Stack(p, 5, {3});
-             p[3].Weapon = FaceBlank;
+             p[3].Weapon = Face::Blank;
              Stack(p, 6, {17, 9});
              return p;
          },
@@ -126,10 +126,10 @@ TEST(Reach, AgreesWithGenerationThroughRandomGames) {
         PositionArray start = EmptyPositionArray();
         SetInitialPosition(start);
         PositionArray list;
-        engine.GenerateBlackOpenings(start, list, 16, random);
+        engine.GenerateBlackOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
         history.push_back(list[1 + rng() % static_cast<unsigned>(LastRow(list))]);
         start[0] = history.back();
-        engine.GenerateWhiteOpenings(start, list, 16, random);
+        engine.GenerateWhiteOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
         history.push_back(list[1 + rng() % static_cast<unsigned>(LastRow(list))]);
         for (int move = 0; move < 40 && !IsWin(GameResult(history, LastRow(history))); ++move) {
             const Position& now = history.back();

@@ -99,21 +99,22 @@ private:
         }
     }
     void Add(int s, int a) {
-        const int faces[2] = {src_[n_].Weapon, OtherFace(n_, src_[n_].Weapon)};
-        for (int i = 0; i < (PieceKind(n_) <= 4 ? 2 : 1); ++i) {
+        const Face faces[2] = {src_[n_].Weapon, OtherFace(n_, src_[n_].Weapon)};
+        for (int i = 0; i < (ArmyNumber(n_) <= 4 ? 2 : 1); ++i) {
             Position p = Candidate();
             for (int j = 1; j <= 24; ++j)
                 if (j != n_ && p[j].Square == s && p[j].Height >= a) ++p[j].Height;
             p[n_].Square = static_cast<std::int16_t>(s);
             p[n_].Height = static_cast<std::int16_t>(a);
-            p[n_].Weapon = static_cast<std::int16_t>(faces[i]);
+            p[n_].Weapon = faces[i];
             p[n_].MoveType = 1;
             list.push_back(p);
         }
     }
 
     // ---- one line of travel ----
-    int f_ = 0, U_ = 0, L_ = 0;
+    Face f_ = Face::Blank;
+    int U_ = 0, L_ = 0;
     int sq_[4] = {}, stepTop_[4] = {}, stepUnit_[4] = {};
     std::vector<int> unit_;  // u1..uU
     std::vector<Position> scratch_;
@@ -126,12 +127,12 @@ private:
     };
     Build Start() const {
         Build b{Candidate(), {}, false};
-        b.row[n_].Weapon = static_cast<std::int16_t>(f_);
+        b.row[n_].Weapon = f_;
         b.row[n_].Revealed = (src_[n_].Revealed == 1 || f_ != last_[n_].Weapon) ? 1 : 0;
         return b;
     }
     void Drop(Build& b, int j, const std::vector<int>& group) const {
-        if (stepTop_[j] == 0 && src_[group.front()].Weapon == 0) b.rejected = true;
+        if (stepTop_[j] == 0 && src_[group.front()].Weapon == Face::Blank) b.rejected = true;
         Place(b, j, group);
     }
     void Place(Build& b, int j, const std::vector<int>& group) const {
@@ -166,22 +167,22 @@ private:
         scratch_.clear();
         reject_.clear();
     }
-    bool StopOk(int R) const { return !(f_ == 0 && stepTop_[R] == 0) && !(f_ == 3 && R == 1); }
+    bool StopOk(int R) const { return !(f_ == Face::Blank && stepTop_[R] == 0) && !(f_ == Face::Twister && R == 1); }
 
     void Move() {
         const int s0 = src_[n_].Square;
         U_ = StackTop(s0) - HighestEnemy(src_, s0);
         unit_.clear();
         for (int i = 0; i < U_; ++i) unit_.push_back(PieceAt(s0, StackTop(s0) - i));
-        const int cur = src_[n_].Weapon, oth = OtherFace(n_, cur);
+        const Face cur = src_[n_].Weapon, oth = OtherFace(n_, cur);
         for (int d = 1; d <= 8; ++d) {
-            std::vector<int> faces;
-            if (PieceKind(n_) <= 4) {
-                faces = (d % 2 == 1) ? std::vector<int>{cur, oth} : std::vector<int>{oth, cur};
+            std::vector<Face> faces;
+            if (ArmyNumber(n_) <= 4) {
+                faces = (d % 2 == 1) ? std::vector<Face>{cur, oth} : std::vector<Face>{oth, cur};
             } else {
                 faces = {cur};
             }
-            for (int f : faces) {
+            for (Face f : faces) {
                 if (MoveLines()(1, d, f, s0) >= 16) continue;
                 f_ = f;
                 Line(d, s0);
@@ -203,7 +204,7 @@ private:
             }
         }
         const int T = std::min(U_, 3);
-        if (f_ == 3) {
+        if (f_ == Face::Twister) {
             L_ = 2;
         } else {
             L_ = 0;
@@ -234,7 +235,7 @@ private:
                             Finish(b);
                         }
         Flush();
-        const bool C = (f_ != 0 || stepTop_[3] != 0) && U > 2 && L == 3;
+        const bool C = (f_ != Face::Blank || stepTop_[3] != 0) && U > 2 && L == 3;
         if (C)
             for (int S = 1; S <= U - 2; ++S)
                 for (int a = 1; a <= U - 2; ++a)
@@ -247,7 +248,7 @@ private:
                         Finish(b);
                     }
         Flush();
-        if (stepTop_[1] == 1 && sq_[2] < 16 && (U > 1 || f_ == 3))
+        if (stepTop_[1] == 1 && sq_[2] < 16 && (U > 1 || f_ == Face::Twister))
             for (int S = 1; S <= U; ++S)
                 for (int R = 2; R <= L; ++R)
                     for (int v = 1; v <= SU1; ++v) {
@@ -323,14 +324,14 @@ private:
     void Standing() {
         const int s0 = src_[n_].Square;
         if (StackTop(s0) <= 1 || HighestEnemy(src_, s0) == 0) return;
-        std::vector<int> faces = {src_[n_].Weapon};
-        const int kind = PieceKind(n_);
+        std::vector<Face> faces = {src_[n_].Weapon};
+        const int kind = ArmyNumber(n_);
         if (kind >= 2 && kind <= 4) faces.push_back(OtherFace(n_, src_[n_].Weapon));
-        for (int f : faces) {
-            if (f <= 0) continue;
+        for (Face f : faces) {
+            if (f == Face::Blank) continue;
             Position p = Candidate();
             p[n_].MoveType = 2;
-            p[n_].Weapon = static_cast<std::int16_t>(f);
+            p[n_].Weapon = f;
             p[n_].Revealed = (src_[n_].Revealed == 1 || f != src_[n_].Weapon) ? 1 : 0;
             list.push_back(p);
         }
@@ -339,7 +340,7 @@ private:
     void CapturePass(int firstRow) {
         for (int r = firstRow; r <= LastRow(list); ++r) {
             Position& p = list[static_cast<std::size_t>(r)];
-            if (p[n_].MoveType != 2 || p[n_].Weapon <= 0) continue;
+            if (p[n_].MoveType != 2 || p[n_].Weapon == Face::Blank) continue;
             const int s = p[n_].Square;
             const int E = HighestEnemy(p, s);
             const int O = HighestOwn(p, s);

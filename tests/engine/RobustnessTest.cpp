@@ -30,7 +30,7 @@ TEST(Robustness, TallStacksGiveAClearError) {
     src = vortana::testing::Single(p);
     EXPECT_THROW(e.GenerateMoves(src, 1, list, 1, 24, GenerationMode::WithTenders, p), VortanaError);
     p[13].Height = 1;
-    p[13].Weapon = 7;
+    p[13].Weapon = static_cast<Face>(7);
     src = vortana::testing::Single(p);
     EXPECT_THROW(e.GenerateMoves(src, 1, list, 13, 13, GenerationMode::MovesOnly, p), VortanaError);
     EXPECT_THROW(e.GenerateMoves(src, 2, list, 1, 24, GenerationMode::MovesOnly, p), VortanaError);
@@ -46,9 +46,12 @@ TEST(Robustness, GarbageInRangeNeverBreaksBounds) {
     for (int i = 0; i < 3000; ++i) {
         Position p;
         for (int j = 1; j <= 24; ++j) {
-            p[j] = PieceRecord{static_cast<std::int16_t>(rng() % 17),     static_cast<std::int16_t>(rng() % 25),
-                               static_cast<std::int16_t>(1 + rng() % 25), static_cast<std::int16_t>(rng() % 13),
-                               static_cast<std::int16_t>(rng() % 4),      static_cast<std::int16_t>(1 + rng() % 13),
+            p[j] = PieceRecord{static_cast<std::int16_t>(rng() % 17),
+                               static_cast<std::int16_t>(rng() % 25),
+                               static_cast<std::int16_t>(1 + rng() % 25),
+                               static_cast<ViewCode>(rng() % 13),
+                               static_cast<Face>(rng() % 4),
+                               static_cast<std::int16_t>(1 + rng() % 13),
                                static_cast<std::int16_t>(rng() % 2)};
             if (i % 2 && rng() % 3) p[j].Prisoner = 25;
         }

@@ -27,11 +27,11 @@ Sweep PlayAndCheck(unsigned seed, int halfMoves) {
     SetInitialPosition(start);
     PositionArray list;
     Sweep out;
-    e.GenerateBlackOpenings(start, list, 16, random);
+    e.GenerateBlackOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
     EXPECT_EQ(LastRow(list), 232);
     history.push_back(list[1 + rng() % 232]);
     start[0] = history.back();
-    e.GenerateWhiteOpenings(start, list, 16, random);
+    e.GenerateWhiteOpenings(start, list, VortanaEngine::AnyPerimeterSquare, random);
     EXPECT_EQ(LastRow(list), 132);
     EXPECT_EQ(e.WhiteCandidateEnd(), 132);
     EXPECT_NE(list[1][1].Square, history.back()[13].Square);

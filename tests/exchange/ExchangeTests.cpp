@@ -18,7 +18,8 @@ constexpr int Black_ = 12;
 PositionArray TenderRow(std::initializer_list<int> tendered, std::initializer_list<int> held) {
     PositionArray array = EmptyPositionArray();
     Position row = InitialPosition();
-    row[6] = PieceRecord{3, 1, NotPrisoner, 11, FaceRed, Unchanged, 0};  // something on the board
+    row[6] = PieceRecord{3, 1, NotPrisoner, ViewCode::OpponentOnBoard, Face::Red, MoveUnchanged,
+                         0};  // something on the board
     for (int piece : tendered) {
         row[piece].Prisoner = static_cast<std::int16_t>(piece);
         row[piece].Revealed = 1;
@@ -49,10 +50,10 @@ Answers ListAnswers(const PositionArray& tender) {
 // the order given; view codes and Revealed are left as a window might leave them.
 Position AssembledAnswer(const PositionArray& tender, std::initializer_list<int> given) {
     Position pending = StartAnswer(tender[1]);
-    for (int p = 1; p <= PieceCount; ++p) pending[p].Army = 10;
+    for (int p = 1; p <= PieceCount; ++p) pending[p].Army = ViewCode::LocalNotMovable;
     for (int piece : given) {
         GiveBackInAnswer(pending, piece);
-        pending[piece].Army = 7;
+        pending[piece].Army = ViewCode::LocalMovable;
     }
     return pending;
 }
@@ -110,15 +111,15 @@ TEST(Exchange, OrderOfDraggingAndViewCodesDoNotMatter) {
     const Position second = AssembledAnswer(tender, {BlueMask, RedMask});
     EXPECT_TRUE(IsAcceptedAnswer(a.rows, first));
     EXPECT_TRUE(IsAcceptedAnswer(a.rows, second));
-    first[RedMask].Revealed = 1;  // not compared
-    first[5].Army = 12;           // not compared
+    first[RedMask].Revealed = 1;                  // not compared
+    first[5].Army = ViewCode::OpponentInReserve;  // not compared
     EXPECT_TRUE(IsAcceptedAnswer(a.rows, first));
     // Every compared field counts.
-    for (int field = 0; field < 5; ++field) {
+    // Square, Height, Prisoner, Weapon and MoveType, as records number them.
+    for (int field : {0, 1, 2, 4, 5}) {
         Position changed = AssembledAnswer(tender, {RedMask, BlueMask});
         PieceRecord& r = changed[RedMask];
-        std::int16_t* fields[5] = {&r.Square, &r.Height, &r.Prisoner, &r.Weapon, &r.MoveType};
-        *fields[field] = static_cast<std::int16_t>(*fields[field] == 0 ? 1 : 0);
+        SetFieldNumber(r, field, static_cast<std::int16_t>(FieldNumber(r, field) == 0 ? 1 : 0));
         EXPECT_FALSE(IsAcceptedAnswer(a.rows, changed)) << "field " << field;
     }
 }

@@ -31,7 +31,7 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
             const PieceDrawing& piece = d.Pieces[p];
             if (SideOfPiece(p) == local) {
                 EXPECT_EQ(piece.Place, PiecePlace::Reserve) << p;
-                EXPECT_EQ(piece.Slot, PieceKind(p)) << p;
+                EXPECT_EQ(piece.Slot, ArmyNumber(p)) << p;
                 EXPECT_EQ(piece.Face, StartFace(p)) << p;
                 EXPECT_TRUE(piece.Draggable) << p;
             } else {
@@ -44,23 +44,23 @@ TEST(Drawing, StartingPositionShowsOnlyTheLocalReserve) {
 
 TEST(Drawing, PiecesWhereThePlayedPositionHasThemShowItsFaces) {
     Position row = Start();
-    Place(row, 15, 5, 1, FaceBlank);  // Black Red Mask on the board
-    Place(row, 13, 6, 1, FaceRed);    // the Black Ace, elsewhere in the played position
+    Place(row, 15, 5, 1, Face::Blank);  // Black Red Mask on the board
+    Place(row, 13, 6, 1, Face::Red);    // the Black Ace, elsewhere in the played position
     Position played = row;
-    played[14].Weapon = FaceBlank;      // the Twister turned in the reserve
-    played[15].Weapon = FaceRed;        // the Red Mask turned on its square
-    Place(played, 13, 7, 1, FaceBlue);  // not where the row has it: its face is not taken
+    played[14].Weapon = Face::Blank;      // the Twister turned in the reserve
+    played[15].Weapon = Face::Red;        // the Red Mask turned on its square
+    Place(played, 13, 7, 1, Face::Blue);  // not where the row has it: its face is not taken
     TwoRows rows(row, row);
     DrawingContext context;
     context.PlayedFaces = &played;
     const PositionDrawing d = rows.Draw(context);
-    EXPECT_EQ(d.Pieces[14].Face, FaceBlank);
-    EXPECT_EQ(d.Pieces[15].Face, FaceRed);
+    EXPECT_EQ(d.Pieces[14].Face, Face::Blank);
+    EXPECT_EQ(d.Pieces[15].Face, Face::Red);
     EXPECT_EQ(d.Pieces[15].Square, 5);
-    EXPECT_EQ(d.Pieces[13].Face, FaceRed);
+    EXPECT_EQ(d.Pieces[13].Face, Face::Red);
     EXPECT_EQ(d.Pieces[13].Square, 6);
     // Without a played position the row is drawn as it stands.
-    EXPECT_EQ(rows.Draw().Pieces[15].Face, FaceBlank);
+    EXPECT_EQ(rows.Draw().Pieces[15].Face, Face::Blank);
 }
 
 TEST(Drawing, OnlyTopFacesShowAndOnlyOwnFreeTopsCanBeTaken) {
@@ -182,7 +182,7 @@ TEST(Drawing, SquareColoursTellWhatTheHalfMoveDid) {
 TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
     Position p = Start();
     Capture(p, 2);  // Twister, turned to its blank side below
-    p[2].Weapon = FaceBlank;
+    p[2].Weapon = Face::Blank;
     Capture(p, 7);  // Blue, just taken
     Mark(p, 7, MoveCaptured);
     Capture(p, 9);
@@ -198,8 +198,8 @@ TEST(Drawing, EmailCapturesAreSortedByFaceOnTheLastRowOnly) {
 TEST(Drawing, DamagedRowsNeverReadOutOfBounds) {
     Position p = Start();
     Place(p, 21, 4, 1);
-    Place(p, 22, 4, 3);  // gap at height 2
-    p[9].Weapon = 7;     // no such face
+    Place(p, 22, 4, 3);                  // gap at height 2
+    p[9].Weapon = static_cast<Face>(7);  // no such face
     Place(p, 9, 8, 1);
     p[5].Square = 40;  // no such square
     TwoRows rows(p, p);

@@ -35,7 +35,7 @@ bool CanCaptureOn(const PositionArray& history, int row, Side side, int square) 
 }
 
 // Whether a line of `face` leads from `from` to `to` in `steps` steps.
-bool LineReaches(int face, int from, int to, int steps) {
+bool LineReaches(Face face, int from, int to, int steps) {
     for (int d = 1; d <= 8; ++d) {
         if (MoveLines()(steps, d, face, from) == to) return true;
     }
@@ -72,12 +72,12 @@ TEST(ExampleCommentary, NamesWhatTheRowsShow) {
     const std::vector<CommentaryFact> facts = {
         {1,
          {"Red Mask", "Mute", SquareName(8), "blank side up"},
-         [&] { return on(1, 21, 8, 1) && on(1, 15, 8, 2) && at(1, 15).Weapon == FaceBlank; }},
+         [&] { return on(1, 21, 8, 1) && on(1, 15, 8, 2) && at(1, 15).Weapon == Face::Blank; }},
         {2, {"Mute on top of a Blue", SquareName(7)}, [&] { return on(2, 7, 7, 1) && on(2, 9, 7, 2); }},
         {3,
          {"onboards a Blue", SquareName(10), "threatens White's opening unit along a diagonal"},
          [&] {
-             return at(3, 19).MoveType == MoveOnboarded && on(3, 19, 10, 1) && LineReaches(FaceBlue, 10, 7, 1) &&
+             return at(3, 19).MoveType == MoveOnboarded && on(3, 19, 10, 1) && LineReaches(Face::Blue, 10, 7, 1) &&
                     CanCaptureOn(h, 3, Side::Black, 7);
          }},
         {4,
@@ -99,7 +99,7 @@ TEST(ExampleCommentary, NamesWhatTheRowsShow) {
         {7,
          {"turns the Red Mask over", "straight lines", "drops pieces off", "captures where it stops", SquareName(9)},
          [&] {
-             return at(6, 15).Weapon == FaceBlank && at(7, 15).Weapon == FaceRed && on(7, 21, 9, 1) &&
+             return at(6, 15).Weapon == Face::Blank && at(7, 15).Weapon == Face::Red && on(7, 21, 9, 1) &&
                     on(7, 17, 9, 2) && on(7, 15, 10, 1) && at(7, 7).MoveType == MoveCaptured;
          }},
         {8,
@@ -107,35 +107,35 @@ TEST(ExampleCommentary, NamesWhatTheRowsShow) {
          [&] {
              // Black's stack on B3 can take the Mute on B4, and the Red on A4 could take back there.
              return on(8, 5, 12, 1) && on(8, 9, 13, 1) && CanCaptureOn(h, 8, Side::Black, 13) &&
-                    LineReaches(FaceRed, 12, 13, 1);
+                    LineReaches(Face::Red, 12, 13, 1);
          }},
         {9,
          {"Ace on top of that stack", "blue side up", "diagonals", SquareName(12)},
-         [&] { return on(9, 13, 9, 3) && at(9, 13).Weapon == FaceBlue && LineReaches(FaceBlue, 9, 12, 1); }},
+         [&] { return on(9, 13, 9, 3) && at(9, 13).Weapon == Face::Blue && LineReaches(Face::Blue, 9, 12, 1); }},
         {10,
          {"Red next to his other Red", SquareName(8), SquareName(12), "threatens Black's Ace-topped unit"},
          [&] {
-             return on(10, 6, 8, 1) && on(10, 5, 12, 1) && LineReaches(FaceRed, 8, 12, 1) &&
+             return on(10, 6, 8, 1) && on(10, 5, 12, 1) && LineReaches(Face::Red, 8, 12, 1) &&
                     CanCaptureOn(h, 10, Side::White, 9);
          }},
         {11,
          {"turns the Ace to its red side", "picks up the Red Mask", SquareName(11), "six-stack within two turns"},
          [&] {
-             return at(10, 13).Weapon == FaceBlue && at(11, 13).Weapon == FaceRed && on(11, 15, 11, 1) &&
+             return at(10, 13).Weapon == Face::Blue && at(11, 13).Weapon == Face::Red && on(11, 15, 11, 1) &&
                     on(11, 13, 11, 4) && blackOn(11, 11) == 4 && !CanCaptureOn(h, 11, Side::White, 11);
          }},
         {12,
          {"bluff", "Red Mask blank side up", "Twister", SquareName(5)},
          [&] {
              // A Twister on B2 could hop onto D3; what stands there cannot.
-             return on(12, 3, 5, 1) && at(12, 3).Weapon == FaceBlank && LineReaches(FaceTwister, 5, 11, 2);
+             return on(12, 3, 5, 1) && at(12, 3).Weapon == Face::Blank && LineReaches(Face::Twister, 5, 11, 2);
          }},
         {13,
          {"onboards a Mute under his 4-unit", "not the Twister"},
          [&] { return on(13, 22, 11, 1) && on(13, 13, 11, 5) && !CanCaptureOn(h, 13, Side::White, 11); }},
         {14,
          {"onboards his Ace in front of Black's 5-unit", SquareName(10)},
-         [&] { return on(14, 1, 10, 1) && at(14, 1).Weapon == FaceRed && CanCaptureOn(h, 14, Side::White, 11); }},
+         [&] { return on(14, 1, 10, 1) && at(14, 1).Weapon == Face::Red && CanCaptureOn(h, 14, Side::White, 11); }},
         {15,
          {"BLACK WINS ON 15TH MOVE!!!  FACES DOWN WHITE'S BLUFF AT MOVE 12.  To finish ", "Mute on top"},
          [&] {

@@ -23,7 +23,7 @@
 
 namespace vortana {
 inline void PrintTo(const PieceFace& piece, std::ostream* out) {
-    *out << "piece " << piece.Piece << " face " << piece.Face;
+    *out << "piece " << piece.Piece << " face " << CodeNumber(piece.Face);
 }
 }  // namespace vortana
 
@@ -35,7 +35,7 @@ public:
     std::vector<PositionDrawing> Drawings;
     std::vector<PieceFace> PutBacks;
     std::vector<int> Outlines;
-    std::vector<std::pair<PieceFace, int>> TurnedOver;  // the piece pressed, the face it shows now
+    std::vector<std::pair<PieceFace, Face>> TurnedOver;  // the piece pressed, the face it shows now
     std::map<int, bool> Draggable;                      // by piece, as the board was last told
     std::vector<int> InfoWindows;  // the piece of each information window opened (0: the general page)
     std::vector<InfoPage> InfoPages;
@@ -65,7 +65,7 @@ public:
     }
     void SetDraggable(int piece, bool draggable) override { Draggable[piece] = draggable; }
     void PutBack(const PieceFace& piece) override { PutBacks.push_back(piece); }
-    void ShowTurnedOver(const PieceFace& pressed, int face) override { TurnedOver.emplace_back(pressed, face); }
+    void ShowTurnedOver(const PieceFace& pressed, Face face) override { TurnedOver.emplace_back(pressed, face); }
     void OutlineSquare(int square) override { Outlines.push_back(square); }
     void ShowLegalSquares(const ReachMap& squares) override { LegalSquares.push_back(squares); }
 

@@ -198,8 +198,9 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
                 if (turned) TurnOver(game, piece);
                 ++tested;
                 for (int square = 0; square < SquareCount; ++square) {
-                    SCOPED_TRACE(::testing::Message() << "row " << rows << ", piece " << piece << ", face "
-                                                      << S().WorkingPosition[0][piece].Weapon << ", square " << square);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "row " << rows << ", piece " << piece << ", face "
+                                 << FaceName(S().WorkingPosition[0][piece].Weapon) << ", square " << square);
                     view.ClearLog();
                     const std::optional<ReachMap> tints = TintsOfDrag(piece, square);
                     ASSERT_TRUE(tints);

@@ -15,10 +15,10 @@ DropPlace InTenderBox() { return DropPlace{OffBoard, false, true}; }
 DropPlace Nowhere() { return DropPlace{}; }
 
 // Pieces as the board shows them at the start.
-constexpr PieceFace WhiteRed{5, FaceRed};
-constexpr PieceFace BlackAce{13, FaceRed};
-constexpr PieceFace BlackRedMask{15, FaceRed};
-constexpr PieceFace BlackRed{17, FaceRed};
+constexpr PieceFace WhiteRed{5, Face::Red};
+constexpr PieceFace BlackAce{13, Face::Red};
+constexpr PieceFace BlackRedMask{15, Face::Red};
+constexpr PieceFace BlackRed{17, Face::Red};
 
 class MoveEntry : public ::testing::Test {
 protected:
@@ -193,12 +193,12 @@ TEST_F(MoveEntry, DraggingOutlinesTheSquareUnderThePiece) {
 TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
     struct Case {
         PieceFace shown;
-        int turnedTo;
+        Face turnedTo;
     };
     const Case cases[] = {
-        {{1, FaceRed}, FaceBlue},      {{1, FaceBlue}, FaceRed},       {{13, FaceRed}, FaceBlue},
-        {{2, FaceTwister}, FaceBlank}, {{14, FaceBlank}, FaceTwister}, {{15, FaceBlank}, FaceRed},
-        {{16, FaceBlank}, FaceBlue},   {{4, FaceBlue}, FaceBlank},
+        {{1, Face::Red}, Face::Blue},      {{1, Face::Blue}, Face::Red},       {{13, Face::Red}, Face::Blue},
+        {{2, Face::Twister}, Face::Blank}, {{14, Face::Blank}, Face::Twister}, {{15, Face::Blank}, Face::Red},
+        {{16, Face::Blank}, Face::Blue},   {{4, Face::Blue}, Face::Blank},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.shown));
@@ -209,7 +209,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         game.PieceReleased(c.shown, Nowhere());
         EXPECT_EQ(S().WorkingPosition[0][c.shown.Piece].Weapon, c.turnedTo);
         EXPECT_EQ(game.Flows().MoveEntry.Gesture().InHand, (PieceFace{c.shown.Piece, c.turnedTo}));
-        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, int>>{{c.shown, c.turnedTo}}));
+        EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, Face>>{{c.shown, c.turnedTo}}));
         EXPECT_TRUE(view.Messages.empty());
     }
     // A piece of one face: nothing changes, the same picture goes back.
@@ -220,7 +220,7 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
     game.PieceDoubleClicked(BlackRed);
     game.PieceReleased(BlackRed, Nowhere());
     EXPECT_EQ(S().WorkingPosition[0], before);
-    EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, int>>{{BlackRed, FaceRed}}));
+    EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, Face>>{{BlackRed, Face::Red}}));
     // Turning over is no half-move.
     EXPECT_EQ(LastRow(S().GameHistory), 1);
 }
@@ -231,7 +231,7 @@ TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
     game.PieceDoubleClicked(BlackAce);
     game.PieceReleased(BlackAce, OverSquare(0));
     EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::None);
-    EXPECT_EQ(S().WorkingPosition[0][13].Weapon, FaceRed);
+    EXPECT_EQ(S().WorkingPosition[0][13].Weapon, Face::Red);
     EXPECT_TRUE(view.Outlines.empty());
 }
 

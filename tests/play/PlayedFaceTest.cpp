@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Random.h"
 #include "tests/play/PlaySupport.h"
 
@@ -35,7 +37,7 @@ protected:
 // has just onboarded a Mute on square 10.
 PositionArray MaskAlone() {
     Position row3 = AfterOpenings();
-    Place(row3, BlackRedMask, 5, 1, FaceBlank);
+    Place(row3, BlackRedMask, 5, 1, Face::Blank);
     row3[BlackRedMask].MoveType = MoveOnboarded;
     Position row4 = Settled(row3);
     Place(row4, 11, 10, 1);
@@ -46,7 +48,7 @@ PositionArray MaskAlone() {
 TEST_F(PlayedFace, ATwisterTurnedInTheReserveIsSeenAndPlayedBlank) {
     Arrange(game, HistoryEndingWith({}));
     TurnOver(game, BlackTwister);
-    ASSERT_EQ(S().WorkingPosition[0][BlackTwister].Weapon, FaceBlank);
+    ASSERT_EQ(S().WorkingPosition[0][BlackTwister].Weapon, Face::Blank);
 
     const std::pair<const char*, std::vector<Command>> redraws[] = {
         {"Refresh Screen", {Command::RefreshScreen}},
@@ -59,15 +61,15 @@ TEST_F(PlayedFace, ATwisterTurnedInTheReserveIsSeenAndPlayedBlank) {
         for (Command c : commands) game.Run(c);
         ASSERT_FALSE(view.Drawings.empty());
         EXPECT_EQ(Drawn(BlackTwister).Place, PiecePlace::Reserve);
-        EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
+        EXPECT_EQ(Drawn(BlackTwister).Face, Face::Blank);
         EXPECT_TRUE(Drawn(BlackTwister).Draggable);
     }
 
     DragPiece(game, BlackTwister, Square(5));
     const Position& played = S().GameHistory[3];
     EXPECT_EQ(played[BlackTwister].Square, 5);
-    EXPECT_EQ(played[BlackTwister].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
+    EXPECT_EQ(played[BlackTwister].Weapon, Face::Blank);
+    EXPECT_EQ(Drawn(BlackTwister).Face, Face::Blank);
 }
 
 TEST_F(PlayedFace, ARedMaskTurnedInTheOnboardDialogStaysTurnedAfterCancel) {
@@ -76,21 +78,21 @@ TEST_F(PlayedFace, ARedMaskTurnedInTheOnboardDialogStaysTurnedAfterCancel) {
     DragPiece(game, BlackRedMask, Square(0));
     ASSERT_EQ(view.OnboardDialogs, 1);
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, FaceBlank);
+    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, Face::Blank);
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Reserve);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
 
     // The next dialog starts from the blank face, and the piece is played with it.
-    int shownWeapon = -1;
+    std::optional<Face> shownWeapon;
     view.OnOnboardDialog = [&](OnboardDialogModel& m) {
         shownWeapon = m.ActiveWeapon();
         ChooseHeight(m, 3);
     };
     DragPiece(game, BlackRedMask, Square(0));
-    EXPECT_EQ(shownWeapon, FaceBlank);
+    EXPECT_EQ(shownWeapon, Face::Blank);
     ASSERT_EQ(LastRow(S().GameHistory), 3);
     EXPECT_EQ(S().GameHistory[3][BlackRedMask].Height, 3);
-    EXPECT_EQ(S().GameHistory[3][BlackRedMask].Weapon, FaceBlank);
+    EXPECT_EQ(S().GameHistory[3][BlackRedMask].Weapon, Face::Blank);
 }
 
 TEST_F(PlayedFace, ATurnInTheOnboardDialogOfAnOpeningStaysTurnedAfterCancel) {
@@ -101,29 +103,29 @@ TEST_F(PlayedFace, ATurnInTheOnboardDialogOfAnOpeningStaysTurnedAfterCancel) {
     ASSERT_EQ(view.OnboardDialogs, 1);
     ASSERT_FALSE(view.Drawings.empty());
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Reserve);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
 
     view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
     DragPiece(game, BlackRedMask, Square(0));
     EXPECT_EQ(S().GameHistory[1][BlackRedMask].Height, 2);
-    EXPECT_EQ(S().GameHistory[1][BlackRedMask].Weapon, FaceBlank);
+    EXPECT_EQ(S().GameHistory[1][BlackRedMask].Weapon, Face::Blank);
 }
 
 TEST_F(PlayedFace, ATopPieceTurnedAndDraggedShowsItsNewFaceAfterTheMoveDialogIsCancelled) {
     Arrange(game, MaskAlone());
     TurnOver(game, BlackRedMask);
-    int dialogWeapon = -1;
+    std::optional<Face> dialogWeapon;
     view.OnMoveDialog = [&](MoveDialogModel& m) { dialogWeapon = m.PendingPosition()[BlackRedMask].Weapon; };
     DragPiece(game, BlackRedMask, Square(6));  // straight on, as a red face goes
     ASSERT_EQ(view.MoveDialogs, 1);
-    EXPECT_EQ(dialogWeapon, FaceRed);
+    EXPECT_EQ(dialogWeapon, Face::Red);
     EXPECT_EQ(LastRow(S().GameHistory), 4);
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Board);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceRed);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Red);
 
     game.Run(Command::RefreshScreen);
     EXPECT_EQ(Drawn(BlackRedMask).Square, 5);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceRed);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Red);
 }
 
 TEST_F(PlayedFace, ATurnNotPlayedIsGoneWithTheHalfMove) {
@@ -134,13 +136,13 @@ TEST_F(PlayedFace, ATurnNotPlayedIsGoneWithTheHalfMove) {
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     // On the board the Red Mask is blank again, in the history, the working
     // position and the drawing alike; the reserve keeps its turned Twister.
-    EXPECT_EQ(S().GameHistory[5][BlackRedMask].Weapon, FaceBlank);
-    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
-    EXPECT_EQ(S().GameHistory[5][BlackTwister].Weapon, FaceBlank);
-    EXPECT_EQ(Drawn(BlackTwister).Face, FaceBlank);
+    EXPECT_EQ(S().GameHistory[5][BlackRedMask].Weapon, Face::Blank);
+    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, Face::Blank);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
+    EXPECT_EQ(S().GameHistory[5][BlackTwister].Weapon, Face::Blank);
+    EXPECT_EQ(Drawn(BlackTwister).Face, Face::Blank);
     game.Run(Command::RefreshScreen);
-    EXPECT_EQ(Drawn(BlackRedMask).Face, FaceBlank);
+    EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
 }
 
 TEST_F(PlayedFace, APieceTurnsOnlyWhenAHalfMoveMayFollow) {
@@ -164,7 +166,7 @@ TEST_F(PlayedFace, APieceTurnsOnlyWhenAHalfMoveMayFollow) {
         TurnOver(game, BlackRedMask);
         EXPECT_EQ(S().WorkingPosition[0], before);
         EXPECT_EQ(view.TurnedOver,
-                  (std::vector<std::pair<PieceFace, int>>{{PieceFace{BlackRedMask, FaceBlank}, FaceBlank}}));
+                  (std::vector<std::pair<PieceFace, Face>>{{PieceFace{BlackRedMask, Face::Blank}, Face::Blank}}));
     }
 }
 

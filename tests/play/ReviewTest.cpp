@@ -32,7 +32,7 @@ PositionArray SampleHistory() {
     p = Settled(p);
     Place(p, 3, 12, 1);
     Mark(p, 3, MoveOnboarded);
-    p[3].Weapon = FaceBlank;
+    p[3].Weapon = Face::Blank;
     h.push_back(p);  // 4
     p = Settled(p);
     Place(p, 14, 2, 1);
@@ -41,7 +41,7 @@ PositionArray SampleHistory() {
     p = Settled(p);
     Place(p, 3, 13, 1);
     Mark(p, 3, MoveMoved);
-    p[3].Weapon = FaceRed;
+    p[3].Weapon = Face::Red;
     h.push_back(p);  // 6
     p = Settled(p);
     Place(p, 17, 3, 1);
@@ -148,7 +148,7 @@ TEST_F(Review, CaptureDescriptions) {
     S().Shown.CapturesHidden = false;
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
-    row[17].Weapon = FaceBlue;  // not a face a Red has, but a change all the same
+    row[17].Weapon = Face::Blue;  // not a face a Red has, but a change all the same
     EXPECT_EQ(game.Flows().Review.DescribeCapture(7),
               "  Black flipped the Red and then captured one piece on the red square: Red.");
 }

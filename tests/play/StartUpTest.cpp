@@ -159,12 +159,12 @@ GameRecord SmallComputerGame() {
     record.Phase = GamePhase::Playing;
     record.Comments = "Good luck\r\nsee you";
     Position row1 = InitialPosition();
-    row1[21] = PieceRecord{0, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
-    row1[15] = PieceRecord{0, 2, NotPrisoner, 12, FaceRed, MoveOpening, 0};
+    row1[21] = PieceRecord{0, 1, NotPrisoner, ViewCode::OpponentInReserve, Face::Blank, MoveOpening, 0};
+    row1[15] = PieceRecord{0, 2, NotPrisoner, ViewCode::OpponentInReserve, Face::Red, MoveOpening, 0};
     Position row2 = row1;
     for (int p = 1; p <= PieceCount; ++p) row2[p].MoveType = MoveUnchanged;
-    row2[9] = PieceRecord{3, 1, NotPrisoner, 12, FaceBlank, MoveOpening, 0};
-    row2[7] = PieceRecord{3, 2, NotPrisoner, 12, FaceBlue, MoveOpening, 0};
+    row2[9] = PieceRecord{3, 1, NotPrisoner, ViewCode::OpponentInReserve, Face::Blank, MoveOpening, 0};
+    row2[7] = PieceRecord{3, 2, NotPrisoner, ViewCode::OpponentInReserve, Face::Blue, MoveOpening, 0};
     record.History.push_back(row1);
     record.History.push_back(row2);
     return record;
@@ -199,7 +199,7 @@ TEST_F(StartUp, ARecordFileOpensThatGame) {
     EXPECT_EQ(s.Turn.Phase, GamePhase::Playing);
     ASSERT_EQ(LastRow(s.GameHistory), 2);
     EXPECT_EQ(s.GameHistory[2][7].Square, 3);
-    EXPECT_EQ(s.GameHistory[2][7].Weapon, FaceBlue);
+    EXPECT_EQ(s.GameHistory[2][7].Weapon, Face::Blue);
     EXPECT_EQ(s.Shown.Row, 2);
     EXPECT_EQ(s.Turn.SideToMove, Side::Black);  // White made the last half-move
     EXPECT_EQ(s.Turn.LocalSide, Side::Black);   // White is the computer

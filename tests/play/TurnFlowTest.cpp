@@ -44,7 +44,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     DragPiece(game, 13, Square(5));
     EXPECT_EQ(view.MessageTexts(),
               std::vector<std::string>{"The opening sequence should be an Onboard to a Perimeter square."});
-    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{13, FaceRed}}));
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{13, Face::Red}}));
     EXPECT_EQ(S().Turn.Phase, GamePhase::NewGame);
     EXPECT_EQ(S().GameHistory[1][13].Square, OffBoard);
 
@@ -76,7 +76,7 @@ TEST_F(TurnFlow, BlackOpeningTakesTwoDropsOnOnePerimeterSquare) {
     const GameState before = S();
     DragPiece(game, 21, Square(0));
     EXPECT_EQ(view.OnboardDialogs, 1);
-    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{21, FaceBlank}}));
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{21, Face::Blank}}));
     EXPECT_EQ(S().GameHistory, before.GameHistory);
     EXPECT_EQ(S().Move.OnboardHeight, 0);
     EXPECT_EQ(S().Turn.MoveNumber, 1);
@@ -218,7 +218,7 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
     const PositionArray before = S().GameHistory;
     DragPiece(game, 23, Square(0));
     EXPECT_EQ(view.OnboardDialogs, 1);
-    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{23, FaceBlank}}));
+    EXPECT_EQ(view.PutBacks, (std::vector<PieceFace>{{23, Face::Blank}}));
     EXPECT_EQ(S().GameHistory, before);
     EXPECT_FALSE(view.Drawings.empty());
 
@@ -238,7 +238,7 @@ TEST_F(TurnFlow, OnboardIntoAStackAsksForTheHeight) {
 PositionArray MaskOnMute() {
     Position row3 = AfterOpenings();
     Place(row3, 11, 5, 1);
-    Place(row3, 15, 5, 2, FaceBlank);
+    Place(row3, 15, 5, 2, Face::Blank);
     row3[15].MoveType = MoveMoved;
     Position row4 = row3;
     row4[15].MoveType = MoveUnchanged;
@@ -253,7 +253,7 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     // Cancelled first: the board is drawn again from the working position.
     int clears = view.Clears;
     TurnOver(game, 15);
-    ASSERT_EQ(S().WorkingPosition[0][15].Weapon, FaceRed);
+    ASSERT_EQ(S().WorkingPosition[0][15].Weapon, Face::Red);
     DragPiece(game, 15, Square(5));
     EXPECT_EQ(view.MoveDialogs, 1);
     EXPECT_EQ(S().Move.Definition.PathLength, 0);
@@ -272,7 +272,7 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     DragPiece(game, 15, Square(5));
     const Position& row = S().GameHistory[5];
     EXPECT_EQ(row[15].MoveType, MoveCaptureTop);
-    EXPECT_EQ(row[15].Weapon, FaceRed);
+    EXPECT_EQ(row[15].Weapon, Face::Red);
     EXPECT_EQ(row[11].MoveType, MoveCaptured);
     EXPECT_EQ(row[11].Prisoner, 11);
     EXPECT_EQ(S().Shown.PromptText,
@@ -287,7 +287,7 @@ TEST_F(TurnFlow, AStandingCaptureSaysThePieceStayed) {
     // The Red Mask already shows red: it captures the Mute beneath without a
     // turn and without moving, so no square turns green.
     PositionArray history = MaskOnMute();
-    for (int row = 3; row <= 4; ++row) history[static_cast<std::size_t>(row)][15].Weapon = FaceRed;
+    for (int row = 3; row <= 4; ++row) history[static_cast<std::size_t>(row)][15].Weapon = Face::Red;
     Arrange(game, history);
     view.OnMoveDialog = [](MoveDialogModel& m) { EXPECT_TRUE(m.Ok().Accepted); };
     DragPiece(game, 15, Square(5));

@@ -74,7 +74,7 @@ public:
 private:
     bool PlayOpening() {
         GameState& s = game_.State();
-        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, OffBoard, random_);
+        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, VortanaEngine::AnyPerimeterSquare, random_);
         int row = player_.ChooseBlackOpening(list_, random_);
         if (row < 1) row = 1;
         const Position chosen = list_[static_cast<std::size_t>(row)];

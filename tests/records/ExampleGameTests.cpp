@@ -26,39 +26,39 @@ using testing::Describe;
 struct ScriptedRow {
     int Mover;
     const char* Layout;
-    std::vector<std::pair<int, int>> Faces;  // piece, face
+    std::vector<std::pair<int, Face>> Faces;  // piece, face
 };
 
 const std::vector<ScriptedRow>& Script() {
     static const std::vector<ScriptedRow> rows = {
         // 1: Black's opening on A3, a Red Mask blank side up on a Mute.
-        {15, "8:21,15 | 15=8 21=8", {{15, FaceBlank}, {21, FaceBlank}}},
+        {15, "8:21,15 | 15=8 21=8", {{15, Face::Blank}, {21, Face::Blank}}},
         // 2: White's opening on D2, a Mute on a Blue.
-        {9, "7:7,9 8:21,15 | 7=8 9=8", {{9, FaceBlank}, {7, FaceBlue}}},
+        {9, "7:7,9 8:21,15 | 7=8 9=8", {{9, Face::Blank}, {7, Face::Blue}}},
         // 3: Black onboards a Blue on C3, diagonally next to White's unit.
-        {19, "7:7,9 8:21,15 10:19 | 19=1", {{19, FaceBlue}}},
+        {19, "7:7,9 8:21,15 10:19 | 19=1", {{19, Face::Blue}}},
         // 4: White's unit moves D2 -> C3 -> B4, dropping its Blue on Black's Blue.
         {9, "8:21,15 10:19,7 13:9 | 7=2 9=2", {}},
         // 5: Black onboards a Red inside his opening stack on A3.
-        {17, "8:21,17,15 10:19,7 13:9 | 17=1", {{17, FaceRed}}},
+        {17, "8:21,17,15 10:19,7 13:9 | 17=1", {{17, Face::Red}}},
         // 6: White's Blue captures the Black Blue under it by standing.
         {7, "8:21,17,15 10:7 13:9 P:19 | 7=4 19=3", {}},
         // 7: The Red Mask turns red, leaves the Mute and the Red on B3 and captures on C3.
-        {15, "9:21,17 10:15 13:9 P:7,19 | 7=3 15=4 17=2 21=2", {{15, FaceRed}}},
+        {15, "9:21,17 10:15 13:9 P:7,19 | 7=3 15=4 17=2 21=2", {{15, Face::Red}}},
         // 8: White onboards a Red on A4 to guard the Mute on B4.
-        {5, "9:21,17 10:15 12:5 13:9 P:7,19 | 5=1", {{5, FaceRed}}},
+        {5, "9:21,17 10:15 12:5 13:9 P:7,19 | 5=1", {{5, Face::Red}}},
         // 9: Black's Ace, blue side up, on top of the stack on B3.
-        {13, "9:21,17,13 10:15 12:5 13:9 P:7,19 | 13=1", {{13, FaceBlue}}},
+        {13, "9:21,17,13 10:15 12:5 13:9 P:7,19 | 13=1", {{13, Face::Blue}}},
         // 10: White's second Red on A3, next to the first.
-        {6, "8:6 9:21,17,13 10:15 12:5 13:9 P:7,19 | 6=1", {{6, FaceRed}}},
+        {6, "8:6 9:21,17,13 10:15 12:5 13:9 P:7,19 | 6=1", {{6, Face::Red}}},
         // 11: The Ace turns red, travels along the rank, picks up the Red Mask, stops on D3.
-        {13, "8:6 11:15,21,17,13 12:5 13:9 P:7,19 | 13=2 15=2 17=2 21=2", {{13, FaceRed}}},
+        {13, "8:6 11:15,21,17,13 12:5 13:9 P:7,19 | 13=2 15=2 17=2 21=2", {{13, Face::Red}}},
         // 12: White's Red Mask, blank side up, on B2: a Twister's hop away from D3.
-        {3, "5:3 8:6 11:15,21,17,13 12:5 13:9 P:7,19 | 3=1", {{3, FaceBlank}}},
+        {3, "5:3 8:6 11:15,21,17,13 12:5 13:9 P:7,19 | 3=1", {{3, Face::Blank}}},
         // 13: A Black Mute under the 4-unit.
         {22, "5:3 8:6 11:22,15,21,17,13 12:5 13:9 P:7,19 | 22=1", {}},
         // 14: White's Ace, red side up, on C3 in front of the 5-unit.
-        {1, "5:3 8:6 10:1 11:22,15,21,17,13 12:5 13:9 P:7,19 | 1=1", {{1, FaceRed}}},
+        {1, "5:3 8:6 10:1 11:22,15,21,17,13 12:5 13:9 P:7,19 | 1=1", {{1, Face::Red}}},
         // 15: A Black Mute on top: six Black pieces in a row.
         {23, "5:3 8:6 10:1 11:22,15,21,17,13,23 12:5 13:9 P:7,19 | 23=1", {}},
     };

@@ -92,7 +92,7 @@ TEST(GameRecordRoundTrip, WriterLeavesHiddenCodesOfTheLastRowOut) {
     GameRecord record = SampleRecord(0, 2, 2);
     record.History[2][3].MoveType = 20;  // stale carrier from an earlier write
     const GameRecord read = ReadWith(WriteGameRecord(record), 1, 1);
-    EXPECT_EQ(read.History[2][3].MoveType, Unchanged);
+    EXPECT_EQ(read.History[2][3].MoveType, MoveUnchanged);
     EXPECT_EQ(CodeNumber(read.Type), 0);
     EXPECT_EQ(CodeNumber(read.Phase), 2);
 }
@@ -169,8 +169,8 @@ TEST(GameRecordLayout, WeaponOffsetOnlyOutsideReviewAndTheExample) {
         const PositionArray raw = DecodeHistory(moves, 3, c.name);
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= PieceCount; ++p) {
-                ASSERT_EQ(raw[static_cast<std::size_t>(r)][p].Weapon,
-                          record.History[static_cast<std::size_t>(r)][p].Weapon + c.added)
+                ASSERT_EQ(CodeNumber(raw[static_cast<std::size_t>(r)][p].Weapon),
+                          CodeNumber(record.History[static_cast<std::size_t>(r)][p].Weapon) + c.added)
                     << c.name << " type " << c.type;
             }
         }
@@ -229,7 +229,7 @@ TEST(GameRecordHiddenFields, AStoredNumberThatStandsForNoTypeOrPhaseIsDamage) {
             const GameRecord read = ReadWith(text, 0, 0);
             EXPECT_EQ(CodeNumber(read.Type), c.typeCode - 14);
             EXPECT_EQ(CodeNumber(read.Phase), c.phaseCode - 14);
-            EXPECT_EQ(read.History[2][5].MoveType, Unchanged);
+            EXPECT_EQ(read.History[2][5].MoveType, MoveUnchanged);
             continue;
         }
         try {
@@ -349,7 +349,8 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
             GameRecord record = SampleRecord(writtenType, 3, 2);
             record.History = SampleHistory(2, 7u, 4);
             for (Position& row : record.History) {
-                for (int p = 1; p <= PieceCount; ++p) row[p].Weapon = std::min<std::int16_t>(row[p].Weapon, 2);
+                for (int p = 1; p <= PieceCount; ++p)
+                    if (row[p].Weapon == Face::Twister) row[p].Weapon = Face::Red;
             }
             const GameRecord read = ReadWith(TextWithoutCarriers(record), readerType, 3);
             SCOPED_TRACE("written " + std::to_string(writtenType) + " read " + std::to_string(readerType));
@@ -358,7 +359,7 @@ TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
                 ExpectSameHistory(record.History, read.History);
             } else {
                 // Written plus one but read as a review: the offset stays.
-                EXPECT_EQ(read.History[1][1].Weapon, record.History[1][1].Weapon + 1);
+                EXPECT_EQ(CodeNumber(read.History[1][1].Weapon), CodeNumber(record.History[1][1].Weapon) + 1);
             }
         }
     }
@@ -488,7 +489,9 @@ TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
     const std::vector<std::string_view> lines = {damaged, full, full, full};
     const PositionArray history = DecodeHistory(lines, 1, name);
     const auto read = [](const PieceRecord& r) {
-        return std::vector<int>{r.Square, r.Height, r.Prisoner, r.Army, r.Weapon, r.MoveType, r.Revealed};
+        std::vector<int> fields;
+        for (int field = 0; field < RecordFieldCount; ++field) fields.push_back(FieldNumber(r, field));
+        return fields;
     };
     const auto unshifted = [&](int piece, int letter) {
         return (letter + 26 - MoveLineShift(NameCodeSum(name), piece, 1)) % 26;
@@ -617,15 +620,14 @@ TEST(GameRecordRanges, ValuesOutsideTheirFieldAreDamaged) {
     for (const Case& c : cases) {
         GameRecord record = SampleRecord(1, 4, 3);
         PieceRecord& r = record.History[static_cast<std::size_t>(c.row)][c.piece];
-        std::int16_t* fields[7] = {&r.Square, &r.Height, &r.Prisoner, &r.Army, &r.Weapon, &r.MoveType, &r.Revealed};
-        *fields[c.field - 1] = static_cast<std::int16_t>(c.value);
+        SetFieldNumber(r, c.field - 1, static_cast<std::int16_t>(c.value));
         SCOPED_TRACE(c.label);
         EXPECT_EQ(ErrorNumberOf(WriteGameRecord(record)), ErrorNumber::DamagedRecord);
     }
     // Army is not checked: whoever shows a row works its view codes out again.
     GameRecord record = SampleRecord(1, 4, 3);
-    record.History[2][4].Army = 25;
-    EXPECT_EQ(ReadWith(WriteGameRecord(record), 0, 0).History[2][4].Army, 25);
+    record.History[2][4].Army = static_cast<ViewCode>(25);
+    EXPECT_EQ(CodeNumber(ReadWith(WriteGameRecord(record), 0, 0).History[2][4].Army), 25);
 }
 
 TEST(GameRecordRanges, OutOfRangeMessageNamesTheField) {
@@ -734,9 +736,9 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         {"no position", [](GameRecord& r) { r.History = EmptyPositionArray(); }},
         {"height beyond a letter", [](GameRecord& r) { r.History[1][2].Height = 26; }},
         {"negative square", [](GameRecord& r) { r.History[2][2].Square = -1; }},
-        {"weapon pushed past z by the offset", [](GameRecord& r) { r.History[1][8].Weapon = 25; }},
-        {"first White Blue not blue", [](GameRecord& r) { r.History[1][7].Weapon = FaceBlank; }},
-        {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = FaceRed; }},
+        {"weapon pushed past z by the offset", [](GameRecord& r) { r.History[1][8].Weapon = static_cast<Face>(25); }},
+        {"first White Blue not blue", [](GameRecord& r) { r.History[1][7].Weapon = Face::Blank; }},
+        {"first White Blue red", [](GameRecord& r) { r.History[1][7].Weapon = Face::Red; }},
         {"no room for the game type", [](GameRecord& r) { r.History = SampleHistory(3, 5u, 4); }},
         {"begin marker in the game name", [](GameRecord& r) { r.GameName = "My beginvortgm game"; }},
         {"end marker in a player name", [](GameRecord& r) { r.WhiteName = "EndVortGm"; }},
@@ -765,7 +767,7 @@ TEST(GameRecordWriter, RefusesWhatCouldNotBeReadBack) {
         GameRecord review = SampleRecord(2, 9, 3);
         review.GameName = name;
         if (name == ExampleGameName) review.History = SampleHistory(3, 5u, 0);
-        review.History[1][7].Weapon = FaceRed;
+        review.History[1][7].Weapon = Face::Red;
         ExpectSameRecord(review, ReadWith(WriteGameRecord(review), 0, 0));
     }
     // A comma in the game name is harmless: the name runs to the line end.

@@ -55,7 +55,8 @@ std::string WithoutCheckLetters(const std::string& text) {
     std::vector<std::string> lines = SplitRecordLines(text);
     PositionArray history = record.History;
     for (std::size_t r = 1; r < history.size(); ++r)
-        for (int p = 1; p <= PieceCount; ++p) ++history[r][p].Weapon;
+        for (int p = 1; p <= PieceCount; ++p)
+            history[r][p].Weapon = static_cast<Face>(CodeNumber(history[r][p].Weapon) + 1);
     int unchanged = 0;
     for (int p = 1; p <= PieceCount; ++p) {
         std::int16_t& code = history.back()[p].MoveType;
@@ -169,7 +170,7 @@ TEST(RecordChecks, EveryChangedRevealedFlagOrPrisonersFaceIsAContradiction) {
             changed.Revealed = static_cast<std::int16_t>(1 - changed.Revealed);
             EXPECT_NE(FindRecordContradiction(flipped), std::nullopt) << "row " << r << " piece " << p;
             ++flags;
-            const std::int16_t other = OtherFace(p, piece.Weapon);
+            const Face other = OtherFace(p, piece.Weapon);
             if (other == piece.Weapon) continue;
             GameRecord turned = real;
             turned.History[static_cast<std::size_t>(r)][p].Weapon = other;

@@ -29,13 +29,13 @@ bool ReadsOrRefuses(std::string_view text) {
             for (int p = 1; p <= PieceCount; ++p) {
                 const PieceRecord& rec = r.History[row][p];
                 EXPECT_TRUE(rec.Square >= 0 && rec.Square <= 16 && rec.Height >= 0 && rec.Height <= 24 &&
-                            rec.Prisoner >= 1 && rec.Prisoner <= 25 && rec.Weapon >= 0 && rec.Weapon <= 3 &&
-                            rec.MoveType >= 1 && rec.MoveType <= 13 && rec.Revealed >= 0 && rec.Revealed <= 1);
+                            rec.Prisoner >= 1 && rec.Prisoner <= 25 && IsKnownFace(rec.Weapon) && rec.MoveType >= 1 &&
+                            rec.MoveType <= 13 && rec.Revealed >= 0 && rec.Revealed <= 1);
             }
         }
         // What reads can be written and reads back the same (a first row whose
         // White Blue shows blue is needed to calibrate the Weapon offset).
-        if (!UsesWeaponOffset(r.GameName, r.Type) || r.History[1][7].Weapon == 1) {
+        if (!UsesWeaponOffset(r.GameName, r.Type) || r.History[1][7].Weapon == Face::Blue) {
             const GameRecord again = ReadGameRecord(WriteGameRecord(r), r.Type, r.Phase);
             ExpectSameRecord(r, again);
         }

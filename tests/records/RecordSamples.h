@@ -28,17 +28,17 @@ inline PositionArray SampleHistory(int rows, unsigned seed, int untouched = 24) 
             rec.Square = static_cast<std::int16_t>(pick(0, 16));
             rec.Height = static_cast<std::int16_t>(rec.Square == OffBoard ? 0 : pick(1, MaxHeight));
             rec.Prisoner = static_cast<std::int16_t>(rec.Square == OffBoard && pick(0, 3) == 0 ? pick(1, 24) : 25);
-            rec.Army = static_cast<std::int16_t>(pick(7, 12));
-            rec.Weapon = static_cast<std::int16_t>(pick(0, 3));
-            rec.MoveType = static_cast<std::int16_t>(pick(0, 2) == 0 ? pick(1, 8) : Unchanged);
+            rec.Army = static_cast<ViewCode>(pick(7, 12));
+            rec.Weapon = static_cast<Face>(pick(0, 3));
+            rec.MoveType = static_cast<std::int16_t>(pick(0, 2) == 0 ? pick(1, 8) : MoveUnchanged);
             rec.Revealed = static_cast<std::int16_t>(pick(0, 1));
         }
-        row[7].Weapon = FaceBlue;
+        row[7].Weapon = Face::Blue;
         history.push_back(row);
     }
     Position& last = history.back();
     for (int p = 1; p <= PieceCount; ++p) {
-        last[p].MoveType = static_cast<std::int16_t>(p <= untouched ? Unchanged : 1 + (p % 8));
+        last[p].MoveType = static_cast<std::int16_t>(p <= untouched ? MoveUnchanged : 1 + (p % 8));
     }
     return history;
 }
@@ -94,12 +94,13 @@ inline std::string JoinRecordLines(const std::vector<std::string>& lines, const 
 // stand (Weapons plus one where the writer would add it).
 inline std::string TextWithoutCarriers(const GameRecord& record) {
     GameRecord writable = record;
-    for (int p = 1; p <= PieceCount; ++p) writable.History.back()[p].MoveType = Unchanged;
+    for (int p = 1; p <= PieceCount; ++p) writable.History.back()[p].MoveType = MoveUnchanged;
     std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(writable));
     PositionArray history = record.History;
     if (UsesWeaponOffset(record.GameName, record.Type)) {
         for (std::size_t r = 1; r < history.size(); ++r) {
-            for (int p = 1; p <= PieceCount; ++p) ++history[r][p].Weapon;
+            for (int p = 1; p <= PieceCount; ++p)
+                history[r][p].Weapon = static_cast<Face>(CodeNumber(history[r][p].Weapon) + 1);
         }
     }
     const std::vector<std::string> moveLines = EncodeHistory(history, record.GameName);

@@ -4,17 +4,18 @@
 // its start face, unchanged by the half-move.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/VortanaEngine.h"
 
 namespace vortana::testing {
 
-// Puts `piece` on `square` at `height`, showing `face` (its present face when -1).
-inline void Place(Position& p, int piece, int square, int height, int face = -1) {
+// Puts `piece` on `square` at `height`, showing `face` (its present face when none is given).
+inline void Place(Position& p, int piece, int square, int height, std::optional<Face> face = std::nullopt) {
     p[piece].Square = static_cast<std::int16_t>(square);
     p[piece].Height = static_cast<std::int16_t>(height);
-    if (face >= 0) p[piece].Weapon = static_cast<std::int16_t>(face);
+    if (face) p[piece].Weapon = *face;
 }
 
 // Puts pieces on a square, bottom first, above whatever stands there.
@@ -47,7 +48,7 @@ struct Placed {
     int Piece = 0;
     int Square = 0;
     int Height = 0;
-    int Weapon = -1;  // -1: the piece's start face
+    std::optional<Face> Weapon = std::nullopt;  // none: the piece's start face
 };
 
 struct Board {
@@ -61,7 +62,7 @@ struct Board {
         SetViewCodes(p, ViewSides{Side::Black, Side::Black});
     }
 
-    Board& Place(int piece, int square, int height, int face = -1) {
+    Board& Place(int piece, int square, int height, std::optional<Face> face = std::nullopt) {
         testing::Place(p, piece, square, height, face);
         return *this;
     }

@@ -13,34 +13,36 @@ namespace vortana::ui::test {
 
 inline Position DemoRow(bool afterCapture) {
     Position p = InitialPosition();
-    auto put = [&](int piece, int square, int height, int weapon) { testing::Place(p, piece, square, height, weapon); };
+    auto put = [&](int piece, int square, int height, Face weapon) {
+        testing::Place(p, piece, square, height, weapon);
+    };
     auto prisoner = [&](int piece) { testing::Capture(p, piece); };
-    put(21, 0, 1, FaceBlank);   // Black Mute
-    put(15, 0, 2, FaceBlank);   // Black Red Mask, blank side up
-    put(9, 3, 1, FaceBlank);    // White Mute
-    put(7, 3, 2, FaceBlue);     // White Blue
-    put(5, 3, 3, FaceRed);      // White Red
-    put(10, 5, 1, FaceBlank);   // White Mute
-    put(17, 5, 2, FaceRed);     // Black Red
-    put(2, 5, 3, FaceTwister);  // White Twister on top
-    put(22, 6, 1, FaceBlank);   // Black Mute
-    put(16, 9, 1, FaceBlank);   // Black Blue Mask
-    put(4, 9, 2, FaceBlue);     // White Blue Mask on top
-    put(1, 10, 1, FaceBlue);    // White Ace, blue side up
-    put(20, 12, 1, FaceBlue);   // Black Blue
-    put(11, 14, 1, FaceBlank);  // White Mute
-    put(3, 14, 2, FaceRed);     // White Red Mask, red side up
-    prisoner(12);               // White Mute held by Black
-    prisoner(18);               // Black Red held by White
+    put(21, 0, 1, Face::Blank);   // Black Mute
+    put(15, 0, 2, Face::Blank);   // Black Red Mask, blank side up
+    put(9, 3, 1, Face::Blank);    // White Mute
+    put(7, 3, 2, Face::Blue);     // White Blue
+    put(5, 3, 3, Face::Red);      // White Red
+    put(10, 5, 1, Face::Blank);   // White Mute
+    put(17, 5, 2, Face::Red);     // Black Red
+    put(2, 5, 3, Face::Twister);  // White Twister on top
+    put(22, 6, 1, Face::Blank);   // Black Mute
+    put(16, 9, 1, Face::Blank);   // Black Blue Mask
+    put(4, 9, 2, Face::Blue);     // White Blue Mask on top
+    put(1, 10, 1, Face::Blue);    // White Ace, blue side up
+    put(20, 12, 1, Face::Blue);   // Black Blue
+    put(11, 14, 1, Face::Blank);  // White Mute
+    put(3, 14, 2, Face::Red);     // White Red Mask, red side up
+    prisoner(12);                 // White Mute held by Black
+    prisoner(18);                 // Black Red held by White
     if (!afterCapture) {
-        put(8, 6, 2, FaceBlue);   // White Blue on Black's Mute
-        put(19, 2, 1, FaceBlue);  // Black's unit: Blue, Mute, Ace
-        put(23, 2, 2, FaceBlank);
-        put(13, 2, 3, FaceRed);
+        put(8, 6, 2, Face::Blue);   // White Blue on Black's Mute
+        put(19, 2, 1, Face::Blue);  // Black's unit: Blue, Mute, Ace
+        put(23, 2, 2, Face::Blank);
+        put(13, 2, 3, Face::Red);
     } else {
-        put(19, 6, 2, FaceBlue);
-        put(23, 6, 3, FaceBlank);
-        put(13, 6, 4, FaceRed);
+        put(19, 6, 2, Face::Blue);
+        put(23, 6, 3, Face::Blank);
+        put(13, 6, 4, Face::Red);
         p[19].MoveType = MoveMoved;
         p[23].MoveType = MoveMoved;
         p[13].MoveType = MoveCaptureTop;
@@ -83,7 +85,7 @@ inline void LoadDemoGame(Game& game) {
     for (int row = 1; row <= 12; ++row) history.push_back(DemoRow(false));
     history.push_back(DemoRow(true));
     for (int row = 1; row < LastRow(history); ++row)
-        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
+        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = MoveUnchanged;
     PutHistory(game, std::move(history));
     game.Context().SetPrompt(std::string("You moved your Ace along the green squares.  ") + "Also, you captured " +
                              "one piece on the red square: " + "Blue.  " + "It is now the computer's turn, " +
@@ -97,7 +99,7 @@ inline void LoadDemoGameBlackToMove(Game& game) {
     PositionArray history = EmptyPositionArray();
     for (int row = 1; row <= 12; ++row) history.push_back(DemoRow(false));
     for (int row = 1; row < LastRow(history); ++row)
-        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = Unchanged;
+        for (int p = 1; p <= PieceCount; ++p) history[std::size_t(row)][p].MoveType = MoveUnchanged;
     PutHistory(game, std::move(history));
 }
 
@@ -109,10 +111,10 @@ inline void LoadTallStackGame(Game& game) {
     testing::Stack(p, 9, {21, 9, 22, 10, 17, 11, 23, 12, 19, 13});
     testing::Stack(p, 6, {24, 7, 20, 8, 18, 4, 2});
     testing::Stack(p, 15, {14, 1, 16, 3, 5});
-    testing::Place(p, 15, 0, 1, FaceBlank);
+    testing::Place(p, 15, 0, 1, Face::Blank);
     testing::Place(p, 6, 3, 1);
-    p[1].Weapon = FaceBlue;
-    p[13].Weapon = FaceRed;
+    p[1].Weapon = Face::Blue;
+    p[13].Weapon = Face::Red;
     // Two rows, so that Black moves next.
     PositionArray history = EmptyPositionArray();
     history.push_back(p);

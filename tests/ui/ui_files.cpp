@@ -255,7 +255,7 @@ private slots:
 
         // White's opening with real drags: two Mutes onto square 3.
         hand.Then(Box("Now onboard your second piece"));
-        Gesture(bob, DisplaySlot(9, FaceBlank)).DragTo(SquarePoint(bob, 3)).Release();
+        Gesture(bob, DisplaySlot(9, Face::Blank)).DragTo(SquarePoint(bob, 3)).Release();
         QTRY_VERIFY(hand.Done());
         hand.Then([](QWidget* w, QStringList& problems) {
             auto* dialog = qobject_cast<OnboardDialog*>(w);
@@ -263,7 +263,7 @@ private slots:
                 dialog ? ChooseHeight(*dialog, 2) : QStringLiteral("expected the onboarding dialog");
             if (!problem.isEmpty()) problems << problem;
         });
-        Gesture(bob, DisplaySlot(10, FaceBlank)).DragTo(SquarePoint(bob, 3)).Release();
+        Gesture(bob, DisplaySlot(10, Face::Blank)).DragTo(SquarePoint(bob, 3)).Release();
         QTRY_VERIFY(hand.Done());
         QCOMPARE(LastRow(s.GameHistory), 2);
         QVERIFY(s.Turn.MovesLocked);
@@ -373,7 +373,7 @@ private slots:
         ModalHand hand;
         // Half an opening: the game cannot be saved; No keeps the window open.
         hand.Then(Box("Now onboard your second piece"));
-        Gesture(window, DisplaySlot(21, FaceBlank)).DragTo(SquarePoint(window, 0)).Release();
+        Gesture(window, DisplaySlot(21, Face::Blank)).DragTo(SquarePoint(window, 0)).Release();
         QTRY_VERIFY(hand.Done());
         const PositionArray before = window.State().GameHistory;
 

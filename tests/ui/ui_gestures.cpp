@@ -202,7 +202,7 @@ private slots:
         DoubleClickPiece(*window, 17);
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceBlue);
+        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, Face::Blue);
         // The blue face now stands where the red one stood; the red face is gone.
         QCOMPARE(PlacesOf(29), ace);
         QVERIFY(window->Board().FaceSprites()(29).OnScreen());
@@ -213,7 +213,7 @@ private slots:
 
         // And back again from the blue face.
         DoubleClickPiece(*window, 29);
-        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, FaceRed);
+        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, Face::Red);
         QCOMPARE(PlacesOf(17), ace);
         QVERIFY(window->Board().HitTarget(17)->isVisible());
         QVERIFY(!window->Board().HitTarget(29)->isVisible());
@@ -231,7 +231,7 @@ private slots:
         // ... and goes onto the board blank side up.
         Gesture(*window, 30).DragTo(SquarePoint(*window, 0)).Release();
         QCOMPARE(window->State().GameHistory[1][14].Square, 0);
-        QCOMPARE(window->State().GameHistory[1][14].Weapon, FaceBlank);
+        QCOMPARE(window->State().GameHistory[1][14].Weapon, Face::Blank);
         QVERIFY(window->Board().FaceSprites()(30).OnScreen());
         QVERIFY(!window->Board().FaceSprites()(18).OnScreen());
     }
@@ -266,7 +266,7 @@ private slots:
         Gesture(*window, 31).DragTo(SquarePoint(*window, 1)).Release();
         dialogHand.stop();
         QCOMPARE(window->State().GameHistory[1][15].Height, 1);
-        QCOMPARE(window->State().GameHistory[1][15].Weapon, FaceBlank);
+        QCOMPARE(window->State().GameHistory[1][15].Weapon, Face::Blank);
     }
 
     void doubleClickOnAMuteChangesNothing() {
@@ -373,7 +373,7 @@ private slots:
             row[p].Square = OffBoard;
             row[p].Height = 0;
             row[p].Prisoner = std::int16_t(++order);
-            row[p].MoveType = Unchanged;
+            row[p].MoveType = MoveUnchanged;
         }
         game.Flows().Review.DrawReview();
         auto* extra = qobject_cast<QLabel*>(window->Controls().ControlWidget(Control::HeldExtraCaptures));
@@ -426,7 +426,7 @@ private slots:
                     pd.Place = PiecePlace::Board;
                     pd.Square = square;
                     pd.Level = level;
-                    pd.Face = level == height ? FaceRed : StartFace(piece);
+                    pd.Face = level == height ? Face::Red : StartFace(piece);
                     pd.HiddenFace = level != height;
                     pd.Draggable = level == height;
                 }
@@ -451,7 +451,7 @@ private slots:
                     QVERIFY2(r.Top < above, qPrintable(where));
                     above = r.Top;
                 }
-                const int top = DisplaySlot(13, FaceRed);
+                const int top = DisplaySlot(13, Face::Red);
                 const TwipRect ace = window->Board().FaceSprites()(top).Place();
                 QCOMPARE(window->Board().LabelPlace(top),
                          QPoint(ace.Left + layout::LabelOffsetX, ace.Top + layout::LabelOffsetY));

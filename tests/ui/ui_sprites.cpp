@@ -125,23 +125,24 @@ private slots:
     // Each face of each piece has its own picture, and a picture says which
     // piece and face it shows.
     void displaySlotsAreOnePerFace() {
-        QCOMPARE(DisplaySlot(1, FaceRed), 1);
-        QCOMPARE(DisplaySlot(1, FaceBlue), 13);
-        QCOMPARE(DisplaySlot(2, FaceBlank), 14);
-        QCOMPARE(DisplaySlot(4, FaceBlank), 16);
-        QCOMPARE(DisplaySlot(12, FaceBlank), 12);
-        QCOMPARE(DisplaySlot(13, FaceRed), 17);
-        QCOMPARE(DisplaySlot(14, FaceTwister), 18);
-        QCOMPARE(DisplaySlot(17, FaceRed), 21);
-        QCOMPARE(DisplaySlot(24, FaceBlank), 28);
-        QCOMPARE(DisplaySlot(13, FaceBlue), 29);
-        QCOMPARE(DisplaySlot(16, FaceBlank), 32);
-        QCOMPARE(DisplaySlot(9, FaceRed), 0);    // a Mute has no red face
-        QCOMPARE(DisplaySlot(1, FaceBlank), 0);  // the Ace has no blank face
-        for (int piece : {0, -1, 25, 1000}) QCOMPARE(DisplaySlot(piece, FaceRed), 0);
+        QCOMPARE(DisplaySlot(1, Face::Red), 1);
+        QCOMPARE(DisplaySlot(1, Face::Blue), 13);
+        QCOMPARE(DisplaySlot(2, Face::Blank), 14);
+        QCOMPARE(DisplaySlot(4, Face::Blank), 16);
+        QCOMPARE(DisplaySlot(12, Face::Blank), 12);
+        QCOMPARE(DisplaySlot(13, Face::Red), 17);
+        QCOMPARE(DisplaySlot(14, Face::Twister), 18);
+        QCOMPARE(DisplaySlot(17, Face::Red), 21);
+        QCOMPARE(DisplaySlot(24, Face::Blank), 28);
+        QCOMPARE(DisplaySlot(13, Face::Blue), 29);
+        QCOMPARE(DisplaySlot(16, Face::Blank), 32);
+        QCOMPARE(DisplaySlot(9, Face::Red), 0);    // a Mute has no red face
+        QCOMPARE(DisplaySlot(1, Face::Blank), 0);  // the Ace has no blank face
+        for (int piece : {0, -1, 25, 1000}) QCOMPARE(DisplaySlot(piece, Face::Red), 0);
         std::set<int> seen;
         for (int piece = 1; piece <= PieceCount; ++piece)
-            for (int face = FaceBlank; face <= FaceTwister; ++face) {
+            for (int number = 0; number < FaceCount; ++number) {
+                const Face face = static_cast<Face>(number);
                 const int slot = DisplaySlot(piece, face);
                 if (slot == 0) continue;
                 seen.insert(slot);

@@ -151,7 +151,7 @@ public:
 private:
     void PlayOpening() {
         const GameState& s = window_.State();
-        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, OffBoard, random_);
+        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, VortanaEngine::AnyPerimeterSquare, random_);
         int row = player_.ChooseBlackOpening(list_, random_);
         if (row < 1) row = 1;
         const Position chosen = list_[std::size_t(row)];
@@ -269,13 +269,13 @@ private:
     }
 
     // Turns `piece` over with a double click when it does not show `weapon`.
-    void FaceUp(int piece, int weapon) {
+    void FaceUp(int piece, Face weapon) {
         if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
         QVERIFY2(window_.Board().HitTarget(slot)->isVisible(),
                  qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
-        QCOMPARE(int(window_.State().WorkingPosition[0][piece].Weapon), weapon);
+        QCOMPARE(window_.State().WorkingPosition[0][piece].Weapon, weapon);
     }
 
     // A real drag of the piece's hit target, carrying its centre to `surfacePoint`.

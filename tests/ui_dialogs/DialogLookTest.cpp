@@ -45,7 +45,7 @@ private slots:
         // A Black stack of four on a White Red moves three squares along the
         // bottom rank onto a White pair.
         const Position w = Board(
-            {{5, 0, 1}, {21, 0, 2}, {16, 0, 3, FaceBlank}, {19, 0, 4}, {17, 0, 5}, {9, 3, 1}, {1, 3, 2, FaceRed}});
+            {{5, 0, 1}, {21, 0, 2}, {16, 0, 3, Face::Blank}, {19, 0, 4}, {17, 0, 5}, {9, 3, 1}, {1, 3, 2, Face::Red}});
         VortanaEngine engine;
         QVERIFY(VortanaEngine::CandidateExists(CandidatesOf(engine, w, 17), w, 17, 3, 25));
         MoveDialogModel model(engine, ComputeMoveDefinition(w, 17, 3), w, w, BlackToMove);
@@ -115,7 +115,7 @@ private slots:
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseDClick(dialog.OnboardPicture(), Qt::LeftButton);
         QTest::mouseRelease(dialog.OnboardPicture(), Qt::LeftButton);
-        QCOMPARE(model.ActiveWeapon(), FaceRed);
+        QCOMPARE(model.ActiveWeapon(), Face::Red);
 
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
@@ -137,14 +137,14 @@ private slots:
     void OnboardDialogWaitingPieceShowsBothBandsWhole() {
         // The Black Ace, blue side up, waits to go into a Black pair.
         Position w = Board({{21, 3, 1}, {22, 3, 2}});
-        w[13].Weapon = FaceBlue;
+        w[13].Weapon = Face::Blue;
         VortanaEngine engine;
         ScriptedRandom random = CommentDraws({});
         OnboardDialogModel model(w, CandidatesOf(engine, w, 13), 13, 3, random);
         OnboardDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(model.ActiveWeapon(), FaceBlue);
+        QCOMPARE(model.ActiveWeapon(), Face::Blue);
         const QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 

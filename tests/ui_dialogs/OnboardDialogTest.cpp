@@ -231,7 +231,7 @@ private slots:
         auto model = Open(Board({{22, 3, 1}}), 13, 3, random);
         OnboardDialog dialog(*model);
         dialog.show();
-        const std::int16_t start = model->ActiveWeapon();
+        const Face start = model->ActiveWeapon();
         QCOMPARE(dialog.OnboardPicture()->Look().Bands, BandsOf(OwnPieceFaces(13, start)));
         // A real double click: press, release, double click, release.
         QTest::mouseClick(dialog.OnboardPicture(), Qt::LeftButton);
@@ -335,25 +335,25 @@ private slots:
     void BandsFollowTheFaceEachPieceHides() {
         struct Case {
             int piece;
-            int weapon;
+            Face weapon;
             FaceBands bands;
         };
         const Case cases[] = {
-            {1, FaceRed, {DialogColour::RedMark, DialogColour::BlueMark}},
-            {13, FaceBlue, {DialogColour::BlueMark, DialogColour::RedMark}},
-            {2, FaceTwister, {DialogColour::TwistMark, std::nullopt}},
-            {14, FaceBlank, {std::nullopt, DialogColour::TwistMark}},
-            {3, FaceBlank, {std::nullopt, DialogColour::RedMark}},
-            {15, FaceRed, {DialogColour::RedMark, std::nullopt}},
-            {4, FaceBlank, {std::nullopt, DialogColour::BlueMark}},
-            {16, FaceBlue, {DialogColour::BlueMark, std::nullopt}},
-            {6, FaceRed, {DialogColour::RedMark, DialogColour::RedMark}},
-            {20, FaceBlue, {DialogColour::BlueMark, DialogColour::BlueMark}},
-            {24, FaceBlank, {}},
+            {1, Face::Red, {DialogColour::RedMark, DialogColour::BlueMark}},
+            {13, Face::Blue, {DialogColour::BlueMark, DialogColour::RedMark}},
+            {2, Face::Twister, {DialogColour::TwistMark, std::nullopt}},
+            {14, Face::Blank, {std::nullopt, DialogColour::TwistMark}},
+            {3, Face::Blank, {std::nullopt, DialogColour::RedMark}},
+            {15, Face::Red, {DialogColour::RedMark, std::nullopt}},
+            {4, Face::Blank, {std::nullopt, DialogColour::BlueMark}},
+            {16, Face::Blue, {DialogColour::BlueMark, std::nullopt}},
+            {6, Face::Red, {DialogColour::RedMark, DialogColour::RedMark}},
+            {20, Face::Blue, {DialogColour::BlueMark, DialogColour::BlueMark}},
+            {24, Face::Blank, {}},
         };
         for (const Case& c : cases)
             QVERIFY2(BandsOf(OwnPieceFaces(c.piece, c.weapon)) == c.bands, qPrintable(QString::number(c.piece)));
-        QVERIFY(BandsOf(EnemyTopFaces(FaceBlue)) == (FaceBands{DialogColour::BlueMark, std::nullopt}));
+        QVERIFY(BandsOf(EnemyTopFaces(Face::Blue)) == (FaceBands{DialogColour::BlueMark, std::nullopt}));
         QCOMPARE(MapSquareAt(0, 7560, 4320).Left, 7560);
         QCOMPARE(MapSquareAt(15, 7560, 4320).Left, 8640);
         QCOMPARE(MapSquareAt(15, 7560, 4320).Top, 3240);

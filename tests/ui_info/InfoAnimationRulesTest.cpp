@@ -177,7 +177,7 @@ private slots:
     void MotionsFollowTheirPaths() {
         // A hop is a half circle of 60 steps; a drop by one level takes six steps.
         ScriptBuilder b(CleanStage());
-        b.Place(0, 9, FaceBlank, 0, 0);
+        b.Place(0, 9, Face::Blank, 0, 0);
         b.Pause(0);
         const std::size_t before = 1;
         b.Hop({0});

@@ -4,11 +4,11 @@
 
 namespace vortana::ui {
 
-std::optional<Rgb> FaceColour(int face) {
+std::optional<Rgb> FaceColour(Face face) {
     switch (face) {
-    case FaceBlue: return DialogColour::BlueMark;
-    case FaceRed: return DialogColour::RedMark;
-    case FaceTwister: return DialogColour::TwistMark;
+    case Face::Blue: return DialogColour::BlueMark;
+    case Face::Red: return DialogColour::RedMark;
+    case Face::Twister: return DialogColour::TwistMark;
     default: return std::nullopt;
     }
 }

@@ -29,7 +29,7 @@ constexpr Rgb OnboardYellow{255, 255, 150};  // the onboarding target and the ba
 }  // namespace DialogColour
 
 // The colour of a face code; nothing for a blank face (or a code that is no face).
-std::optional<Rgb> FaceColour(int face);
+std::optional<Rgb> FaceColour(Face face);
 
 // The two bands of a piece picture: the upper face along the top edge, the
 // face underneath along the bottom edge. Empty means nothing is drawn.

@@ -1,6 +1,7 @@
 #include "ui/info/Animations.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/VortanaEngine.h"
@@ -245,13 +246,13 @@ Animation HowToStartAnimation() {
     ScriptBuilder b = Start("Black opens, then White", TopicText(InfoTopic::HowToStart));
     b.Pause(500);
     // Black's opening 2-stack on an edge square, then White's on another.
-    b.DropIn(0, BMute, FaceBlank, 0, 0);
+    b.DropIn(0, BMute, Face::Blank, 0, 0);
     b.Pause(200);
-    b.DropIn(1, BRed, FaceRed, 0, 1);
+    b.DropIn(1, BRed, Face::Red, 0, 1);
     b.Pause(800);
-    b.DropIn(2, WBlue, FaceBlue, 3, 0);
+    b.DropIn(2, WBlue, Face::Blue, 3, 0);
     b.Pause(200);
-    b.DropIn(3, WMute, FaceBlank, 3, 1);
+    b.DropIn(3, WMute, Face::Blank, 3, 1);
     return b.Finish();
 }
 
@@ -329,7 +330,7 @@ Animation OnboardingAnimation() {
             b.Mark();
             const std::vector<int> above(onColumn.begin() + level, onColumn.end());
             b.Lift(above, 1);
-            b.Place(newcomerSlot, newcomer, FaceBlank, column, level);
+            b.Place(newcomerSlot, newcomer, Face::Blank, column, level);
             b.Tint({newcomerSlot}, legal ? PieceTint::Legal : PieceTint::Illegal);
             b.Claim(legal ? Kind::LegalOnboard : Kind::IllegalOnboard, newcomerSlot,
                     "onboarding at height " + std::to_string(level + 1));
@@ -344,23 +345,23 @@ Animation OnboardingAnimation() {
 
 // Every kind in the colour of `side`, laid out like the reserve: the four
 // two-faced pieces above, Red, Blue and Mute below, each with both markers.
-void PlaceEveryKind(ScriptBuilder& b, Side side, int highlightKind, bool values) {
-    const int first = side == Side::White ? 0 : 12;
-    const int kinds[] = {1, 2, 3, 4, 5, 7, 9};
+void PlaceEveryKind(ScriptBuilder& b, Side side, std::optional<PieceKind> highlight, bool values) {
+    constexpr PieceKind kinds[] = {PieceKind::Ace, PieceKind::Twister, PieceKind::RedMask, PieceKind::BlueMask,
+                                   PieceKind::Red, PieceKind::Blue,    PieceKind::Mute};
     for (int i = 0; i < 7; ++i) {
-        const int piece = kinds[i] + first;
+        const int piece = PieceOf(side, kinds[i]);
         const int column = i < 4 ? i : i - 4;
         const int level = i < 4 ? 6 : 2;
         b.Place(i, piece, StartFace(piece), column, level);
         b.Markers(i, true, true);
         b.Caption(i, values ? PieceName(piece) + " " + std::to_string(PieceValue(piece)) : PieceName(piece));
-        if (kinds[i] == highlightKind) b.Tint({i}, PieceTint::Highlight);
+        if (kinds[i] == highlight) b.Tint({i}, PieceTint::Highlight);
     }
 }
 
 Animation StillTopic(InfoTopic topic, const std::string& title, bool everyKind, bool values) {
     ScriptBuilder b = Start(title, TopicText(topic), topic == InfoTopic::OfficialRules);
-    if (everyKind) PlaceEveryKind(b, Side::White, 0, values);
+    if (everyKind) PlaceEveryKind(b, Side::White, std::nullopt, values);
     return b.Finish();
 }
 
@@ -420,27 +421,27 @@ Animation MarkerAnimation(Marker marker) {
                                          "Orange marker: the Twister's hop", "Blank marker: both ways"};
     ScriptBuilder b = Start(titles[static_cast<int>(marker)], MarkerText(marker));
     int top = WMute3;
-    int face = FaceBlank;
+    Face face = Face::Blank;
     Rgb colour = MapColour::BlankMarker;
     switch (marker) {
-    case Marker::Blue: top = WBlue, face = FaceBlue, colour = MapColour::BlueMarker; break;
-    case Marker::Red: top = WRed, face = FaceRed, colour = MapColour::RedMarker; break;
-    case Marker::Twister: top = 2, face = FaceTwister, colour = MapColour::TwisterMarker; break;
+    case Marker::Blue: top = WBlue, face = Face::Blue, colour = MapColour::BlueMarker; break;
+    case Marker::Red: top = WRed, face = Face::Red, colour = MapColour::RedMarker; break;
+    case Marker::Twister: top = 2, face = Face::Twister, colour = MapColour::TwisterMarker; break;
     case Marker::Blank: break;
     }
-    b.Place(0, WMute, FaceBlank, 1, 0);
-    b.Place(1, WMute2, FaceBlank, 1, 1);
+    b.Place(0, WMute, Face::Blank, 1, 0);
+    b.Place(1, WMute2, Face::Blank, 1, 1);
     b.Place(2, top, face, 1, 2);
     // From B2, the board's second square of its second rank.
     constexpr int from = 5;
     b.MapSquare(from, MapColour::Start);
     b.Pause(500);
-    const int steps = face == FaceTwister ? 2 : 3;
+    const int steps = face == Face::Twister ? 2 : 3;
     for (int step = 1; step <= steps; ++step) {
         for (int d = 1; d <= 8; ++d) {
             const int square = MoveLines()(step, d, face, from);
             if (square >= SquareCount) continue;
-            b.MapSquare(square, face == FaceTwister && step == 1 ? MapColour::TwisterPassed : colour);
+            b.MapSquare(square, face == Face::Twister && step == 1 ? MapColour::TwisterPassed : colour);
         }
         b.Pause(500);
     }
@@ -467,12 +468,7 @@ Animation GamePieceHintAnimation() { return Start("Drag a piece to the info boot
 Animation OffBoardAnimation(int piece) {
     ScriptBuilder b =
         Start(std::string(IsWhitePiece(piece) ? "White's" : "Black's") + " pieces, kind by kind", OffBoardText(piece));
-    PlaceEveryKind(b, SideOfPiece(piece),
-                   PieceKind(piece) == 6   ? 5
-                   : PieceKind(piece) == 8 ? 7
-                   : PieceKind(piece) >= 9 ? 9
-                                           : PieceKind(piece),
-                   true);
+    PlaceEveryKind(b, SideOfPiece(piece), KindOf(piece), true);
     return b.Finish();
 }
 

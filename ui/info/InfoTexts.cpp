@@ -286,31 +286,30 @@ std::string OfficialRules() {
 }
 
 std::string KindExplanation(int piece) {
-    switch (PieceKind(piece)) {
-    case 1:
+    switch (KindOf(piece)) {
+    case PieceKind::Ace:
         return "The Ace is red on one side and blue on the other, so it is always a weapon: red side up it "
                "travels straight, blue side up diagonally.  It is the most valuable piece in an exchange.";
-    case 2:
+    case PieceKind::Twister:
         return "The Twister is orange on one side and blank on the other.  Orange side up it hops one square "
                "straight and one diagonally, always the full dog-leg, and captures where it lands.  Blank side "
                "up it looks like a Mute: it travels either way but cannot capture.";
-    case 3:
+    case PieceKind::RedMask:
         return "The Red Mask is red on one side and blank on the other.  Blank side up it passes for a Mute "
                "and cannot capture; turn it over before a move and it travels straight as a weapon.";
-    case 4:
+    case PieceKind::BlueMask:
         return "The Blue Mask is blue on one side and blank on the other.  Blank side up it passes for a Mute "
                "and cannot capture; turn it over before a move and it travels diagonally as a weapon.";
-    case 5:
-    case 6: return "A Red is red on both sides: always a weapon, travelling straight along ranks and columns.";
-    case 7:
-    case 8: return "A Blue is blue on both sides: always a weapon, travelling diagonally.";
-    default:
-        return "A Mute is blank on both sides.  It travels straight or diagonally but never captures.  Mutes "
-               "are cheap pieces for building stacks, and every blank top could be a Mute - or not.";
+    case PieceKind::Red:
+        return "A Red is red on both sides: always a weapon, travelling straight along ranks and columns.";
+    case PieceKind::Blue: return "A Blue is blue on both sides: always a weapon, travelling diagonally.";
+    case PieceKind::Mute: break;
     }
+    return "A Mute is blank on both sides.  It travels straight or diagonally but never captures.  Mutes "
+           "are cheap pieces for building stacks, and every blank top could be a Mute - or not.";
 }
 
-bool SinglePiece(int piece) { return PieceKind(piece) >= 1 && PieceKind(piece) <= 4; }
+bool SinglePiece(int piece) { return CanTurnOver(piece); }
 
 }  // namespace
 

@@ -35,12 +35,12 @@ Position StagePosition(const StageState& state) {
         if (s.Shown) {
             r.Square = static_cast<std::int16_t>(s.Column);
             r.Height = static_cast<std::int16_t>(s.Level + 1);
-            r.Weapon = static_cast<std::int16_t>(s.Face);
+            r.Weapon = s.UpperFace;
         } else if (s.Prisoner) {
             r.Square = OffBoard;
             r.Height = 0;
             r.Prisoner = static_cast<std::int16_t>(s.Piece);
-            r.Weapon = static_cast<std::int16_t>(s.Face);
+            r.Weapon = s.UpperFace;
         }
     }
     return p;
@@ -83,11 +83,11 @@ void ScriptBuilder::Text(const std::string& text, bool monospace) {
     pendingChange_ = true;
 }
 
-void ScriptBuilder::Place(int slot, int piece, int face, int column, int level, bool markers) {
+void ScriptBuilder::Place(int slot, int piece, Face face, int column, int level, bool markers) {
     StagePiece& s = At(slot);
     s = StagePiece{};
     s.Piece = piece;
-    s.Face = face;
+    s.UpperFace = face;
     s.Shown = true;
     s.Column = column;
     s.Level = level;
@@ -207,7 +207,7 @@ void ScriptBuilder::Capture(const std::vector<int>& slots) {
     }
 }
 
-void ScriptBuilder::DropIn(int slot, int piece, int face, int column, int level) {
+void ScriptBuilder::DropIn(int slot, int piece, Face face, int column, int level) {
     Place(slot, piece, face, column, stage::TopLevel);
     Drop({slot}, stage::TopLevel - level);
 }

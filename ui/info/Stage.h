@@ -51,12 +51,12 @@ enum class PieceTint {
 };
 
 struct StagePiece {
-    int Piece = 0;          // 1..24 (its side and kind); 0 for a slot never used
-    int Face = FaceBlank;   // the upper face
-    bool Shown = false;     // false: parked out of sight
-    int Column = -1;        // 0..3 while shown
-    int Level = 0;          // 0 = on the square
-    bool Prisoner = false;  // parked because it was captured
+    int Piece = 0;                 // 1..24 (its side and kind); 0 for a slot never used
+    Face UpperFace = Face::Blank;  // the face on top
+    bool Shown = false;            // false: parked out of sight
+    int Column = -1;               // 0..3 while shown
+    int Level = 0;                 // 0 = on the square
+    bool Prisoner = false;         // parked because it was captured
     double Left = stage::PutAwayLeft;
     double Top = stage::PutAwayTop;
     bool UpperMarker = false;  // the band of the upper face
@@ -140,7 +140,7 @@ public:
 
     // Instant changes; they show together with the next wait.
     void Text(const std::string& text, bool monospace = false);
-    void Place(int slot, int piece, int face, int column, int level, bool markers = true);
+    void Place(int slot, int piece, Face face, int column, int level, bool markers = true);
     void Title(const std::string& title);
     void Caption(int slot, const std::string& caption, bool beside = false);
     void Markers(int slot, bool upper, bool lower);
@@ -158,7 +158,7 @@ public:
     // The pieces turn red, wait a second and leave the stage as prisoners.
     void Capture(const std::vector<int>& slots);
     // A piece comes down from above the stage to `level` of `column`.
-    void DropIn(int slot, int piece, int face, int column, int level);
+    void DropIn(int slot, int piece, Face face, int column, int level);
 
     // Claims about the rules: the state now is compared with the state at
     // the last Mark() (or the start).

@@ -81,8 +81,8 @@ void PaintStagePiece(QPainter& p, const QRectF& box, const StagePiece& piece) {
 
     PieceLook look;
     look.WhitePiece = IsWhitePiece(piece.Piece);
-    if (piece.UpperMarker) look.Bands.Upper = FaceColour(piece.Face);
-    if (piece.LowerMarker) look.Bands.Lower = FaceColour(OtherFace(piece.Piece, static_cast<std::int16_t>(piece.Face)));
+    if (piece.UpperMarker) look.Bands.Upper = FaceColour(piece.UpperFace);
+    if (piece.LowerMarker) look.Bands.Lower = FaceColour(OtherFace(piece.Piece, piece.UpperFace));
 
     const QColor tint = WashColour(piece.Tint);
     if (tint.alpha() == 0) {

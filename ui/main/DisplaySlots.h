@@ -12,7 +12,7 @@ namespace vortana::ui {
 inline constexpr int DisplaySlotCount = 32;
 
 // The slot of `piece` showing `face`; 0 when the piece has no such face.
-int DisplaySlot(int piece, int face);
+int DisplaySlot(int piece, Face face);
 inline int DisplaySlot(const PieceFace& shown) { return DisplaySlot(shown.Piece, shown.Face); }
 // The piece and face a slot shows; piece 0 for anything but 1..32.
 PieceFace PieceFaceOfSlot(int slot);

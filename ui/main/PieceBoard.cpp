@@ -271,7 +271,7 @@ void PieceBoard::OutlineSquare(int square) { surface_->SetOutline(square); }
 
 void PieceBoard::ShowLegalSquares(const ReachMap& squares) { surface_->SetLegalSquares(squares); }
 
-void PieceBoard::ShowTurnedOver(const PieceFace& pressed, int face) {
+void PieceBoard::ShowTurnedOver(const PieceFace& pressed, Face face) {
     const int oldSlot = DisplaySlot(pressed);
     const int newSlot = DisplaySlot(pressed.Piece, face);
     if (oldSlot == 0 || newSlot == 0) return;

@@ -61,7 +61,7 @@ public:
     void ResetPieces() override;
     void SetDraggable(int piece, bool draggable) override;
     void PutBack(const PieceFace& piece) override;
-    void ShowTurnedOver(const PieceFace& pressed, int face) override;
+    void ShowTurnedOver(const PieceFace& pressed, Face face) override;
     void OutlineSquare(int square) override;
     void ShowLegalSquares(const ReachMap& squares) override;
 
