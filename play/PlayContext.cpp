@@ -47,14 +47,14 @@ void PlayContext::EnableSaving() {
     Enable(Control::SaveGameItem, true);
     Enable(Control::SaveGameAsItem, true);
     Enable(Control::CopyGameItem, true);
-    State.Saving.CanSave = true;
+    Keeper.AllowSaving(true);
 }
 
 void PlayContext::DisableSaving() {
     Enable(Control::SaveGameItem, false);
     Enable(Control::SaveGameAsItem, false);
     Enable(Control::CopyGameItem, false);
-    State.Saving.CanSave = false;
+    Keeper.AllowSaving(false);
 }
 
 void PlayContext::MakePrisonersDraggable() {
@@ -112,11 +112,6 @@ void PlayContext::ShowRowNumbers() {
     const std::string row = std::to_string(State.Shown.Row);
     Controls.SetCaption(Control::ShownRowBox, row);
     Controls.SetCaption(Control::LastRowBox, row);
-}
-
-void PlayContext::SetPhase(GamePhase phase) {
-    State.Turn.PreviousPhase = State.Turn.Phase;
-    State.Turn.Phase = phase;
 }
 
 void PlayContext::DrawPosition(const PositionArray& table, int row) {

@@ -2,7 +2,8 @@
 // What every flow of the play layer shares: the game state, the four roles
 // of the window's port, the rules engine, the one source of chance, the computer, the table
 // of commands, and the small steps every flow takes (switching controls,
-// prompts and messages, phases, drawing a row, the saving menu items).
+// prompts and messages, drawing a row, the saving menu items), with the
+// keeper of the turn.
 // Game owns one context; each flow keeps a reference to it.
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "play/Drawing.h"
 #include "play/GameState.h"
 #include "play/GameView.h"
+#include "play/TurnKeeper.h"
 #include "play/WindowMemory.h"
 #include "support/ApplicationTitle.h"
 #include "support/ErrorReport.h"
@@ -49,6 +51,8 @@ private:
 
 public:
     GameState State;
+    // The one writer of the turn and of the saving flags in State.
+    TurnKeeper Keeper{State};
     BoardView& Board = boardMemory_;
     ControlsView& Controls = controlsMemory_;
     DialogsView& Dialogs;
@@ -97,8 +101,6 @@ public:
     void ShowRowNumbers();
 
     // ---- The game ------------------------------------------------------------------------
-    // GamePhase becomes `phase`; PreviousPhase keeps the one it replaces.
-    void SetPhase(GamePhase phase);
     // Paints row `row` of `table` (GameHistory, WorkingPosition or MoveList).
     // The latest history row of a game in play shows every piece with the
     // face the working position gives it: a piece the player turned over is

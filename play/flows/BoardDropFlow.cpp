@@ -64,13 +64,13 @@ void BoardDropFlow::Drop(const PieceFace& inHand, int square) {
     }
     if (!changed) return;
     context_.Desktop.LetEventsRun();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void BoardDropFlow::HalfMoveRecorded(GamePhase phase) {
-    state_.Turn.MoveNumber += 1;
+    context_.Keeper.CountHalfMove();
     context_.ShowRowNumbers();
-    context_.SetPhase(phase);
+    context_.Keeper.SetPhase(phase);
     context_.EnableSaving();
 }
 
@@ -119,7 +119,7 @@ bool BoardDropFlow::FirstOpeningPiece(const PieceFace& inHand, Side side) {
                              : "Onboard the second piece of White's opening 2-stack.");
     state_.Move.FirstOpeningPiecePlaced = true;
     state_.Move.OpeningSquare = square;
-    context_.SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
+    context_.Keeper.SetPhase(black ? GamePhase::BlackFirstPiece : GamePhase::WhiteFirstPiece);
     context_.DisableSaving();
     return true;
 }
@@ -158,7 +158,7 @@ bool BoardDropFlow::SecondOpeningPiece(const PieceFace& inHand, Side side) {
     Place(working[piece], square, height, MoveOpening);
     LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
 
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     HalfMoveRecorded(black ? GamePhase::BlackOpened : GamePhase::Playing);
@@ -243,7 +243,7 @@ bool BoardDropFlow::OnboardDrop(const PieceFace& inHand) {
     LiftFrom(working, square, height, 1, PieceCount, piece);
 
     exchange_.DropUnfinishedTender();
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     context_.RecordHalfMove(state_.WorkingPosition, 0);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.PendingPosition = EmptyPositionArray();
@@ -273,7 +273,7 @@ bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
     if (!DefineStackMove()) return false;
 
     exchange_.DropUnfinishedTender();
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     context_.RecordHalfMove(state_.PendingPosition, 0);
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&

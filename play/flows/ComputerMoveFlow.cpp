@@ -23,7 +23,7 @@ void ComputerMoveFlow::ComputerMove() {
         }
     } finish{context_};
     state_.Shown.InputReady = false;
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
     state_.Tender.Answering = false;
 
     if (state_.Turn.SideToMove != state_.Turn.OpponentSide) {
@@ -70,7 +70,7 @@ void ComputerMoveFlow::RecordNoMove(bool buttonWasEnabled) {
 }
 
 void ComputerMoveFlow::RecordTender(const ComputerTurn& turn) {
-    context_.SetPhase(GamePhase::TenderPending);
+    context_.Keeper.SetPhase(GamePhase::TenderPending);
     ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
                       state_.Turn.LocalSide, state_.Turn.OpponentSide);
     // The tender row is the one the player answers: show it, so that the
@@ -87,7 +87,7 @@ void ComputerMoveFlow::RecordTender(const ComputerTurn& turn) {
 }
 
 void ComputerMoveFlow::RecordOpening(const ComputerTurn& turn) {
-    state_.Turn.SideToMove = state_.Turn.LocalSide;
+    context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
     ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
                       state_.Turn.LocalSide, state_.Turn.OpponentSide);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
@@ -95,19 +95,19 @@ void ComputerMoveFlow::RecordOpening(const ComputerTurn& turn) {
     if (turn.Kind == ComputerTurnKind::BlackOpening) {
         context_.SetPrompt(std::string("Now it's your turn to assemble your opening 2-stack.  ") +
                            "Start by dragging a piece to an outside square.");
-        context_.SetPhase(GamePhase::BlackOpened);
+        context_.Keeper.SetPhase(GamePhase::BlackOpened);
     } else {
         context_.SetPrompt(std::string("The opening sequence is now complete.  ") +
                            "You may onboard additional pieces one at a time.  These may be " +
                            "placed ANYWHERE except on an enemy piece.  Or you can move pieces " +
                            "by dragging the TOP piece of a stack to the desired square.");
-        context_.SetPhase(GamePhase::Playing);
+        context_.Keeper.SetPhase(GamePhase::Playing);
     }
 }
 
 void ComputerMoveFlow::RecordMove(const ComputerTurn& turn) {
-    state_.Turn.SideToMove = state_.Turn.LocalSide;
-    context_.SetPhase(GamePhase::Playing);
+    context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
+    context_.Keeper.SetPhase(GamePhase::Playing);
     context_.Enable(Control::ResignButton, true);
     ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
                       state_.Turn.LocalSide, state_.Turn.OpponentSide);
@@ -117,14 +117,14 @@ void ComputerMoveFlow::RecordMove(const ComputerTurn& turn) {
 
 void ComputerMoveFlow::HandOver() {
     state_.Shown.ReviewView = false;
-    state_.Turn.MovesLocked = false;
+    context_.Keeper.LockMoves(false);
     context_.EnableSaving();
 
-    state_.Turn.MoveNumber += 1;
+    context_.Keeper.CountHalfMove();
     context_.ShowRowNumbers();
     if (state_.Turn.MoveNumber > 3 && !turn_.EndGame()) {
         context_.SetPrompt("It is now your move.  " + ComputerAnnouncement(state_.GameHistory));
-        state_.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
     }
 }
 

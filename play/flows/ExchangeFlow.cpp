@@ -57,7 +57,7 @@ void ExchangeFlow::AddToTender(const PieceFace& inHand) {
                        "Click the Tender button when you are ready for your " +
                        "opponent to respond.  Click Cancel if you wish to start over " + "or make another move.");
     context_.DisableSaving();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void ExchangeFlow::Exchange() {
@@ -79,12 +79,12 @@ void ExchangeFlow::Exchange() {
 }
 
 void ExchangeFlow::SendTender() {
-    context_.SetPhase(GamePhase::TenderPending);
-    state_.Turn.MovesLocked = true;
+    context_.Keeper.SetPhase(GamePhase::TenderPending);
+    context_.Keeper.LockMoves(true);
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ResignButton, false);
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     context_.RecordHalfMove(state_.PendingPosition, 0);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
@@ -95,7 +95,7 @@ void ExchangeFlow::SendTender() {
     context_.Message(std::string("You have tendered prisoners for exchange.  ") + "\r" +
                      "Send the game to your opponent.");
     context_.EnableSaving();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void ExchangeFlow::TenderToComputer() {
@@ -115,13 +115,13 @@ void ExchangeFlow::TenderToComputer() {
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     context_.RecordHalfMove(answers, chosen);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();
-    state_.Turn.MoveNumber += 1;
-    context_.SetPhase(GamePhase::Playing);
+    context_.Keeper.CountHalfMove();
+    context_.Keeper.SetPhase(GamePhase::Playing);
     context_.Enable(Control::ComputerMoveButton, true);
     context_.Enable(Control::ResignButton, false);
     context_.EnableSaving();
@@ -209,13 +209,13 @@ void ExchangeFlow::AddToAnswer(const PieceFace& inHand) {
     context_.Controls.SetCaption(Control::ExchangeCancelButton, "Reset");
     context_.Enable(Control::ExchangeCancelButton, true);
     context_.DisableSaving();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void ExchangeFlow::RefuseLowAnswer() {
     context_.Message(AnswerTooLowMessage(state_.PendingPosition[0]));
     context_.MakePrisonersDraggable();
-    state_.Turn.SideToMove = state_.Turn.OpponentSide;
+    context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
     LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
     context_.Board.ClearSurface();
     context_.DrawPosition(state_.PendingPosition, 0);
@@ -223,7 +223,7 @@ void ExchangeFlow::RefuseLowAnswer() {
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ResignButton, true);
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
     context_.EnableSaving();
 }
 
@@ -251,9 +251,9 @@ void ExchangeFlow::CompleteAnswer() {
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
     context_.MakeAllDraggable();
-    context_.SetPhase(GamePhase::ExchangeDone);
+    context_.Keeper.SetPhase(GamePhase::ExchangeDone);
     state_.Tender.Answering = false;
-    state_.Turn.SideToMove = state_.Turn.LocalSide;
+    context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
     for (int p = 1; p <= PieceCount; ++p)
         if (pending[p].MoveType == MoveTenderReturned || pending[p].MoveType == MoveAnswerReturned)
             pending[p].Revealed = 0;
@@ -269,9 +269,9 @@ void ExchangeFlow::CompleteAnswer() {
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.PendingPosition = EmptyPositionArray();
-    state_.Turn.MoveNumber += 1;
+    context_.Keeper.CountHalfMove();
     context_.EnableSaving();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 // ---- Refusing ----------------------------------------------------------------------------------
@@ -283,15 +283,15 @@ void ExchangeFlow::Refuse() {
     if (last > 1 && CarriesTender(state_.GameHistory[static_cast<std::size_t>(last)])) state_.GameHistory.pop_back();
     LoadWorkingPosition(state_.GameHistory, state_.LastHistoryRow(), state_.WorkingPosition, state_.Sides());
 
-    context_.SetPhase(GamePhase::TenderRefused);
+    context_.Keeper.SetPhase(GamePhase::TenderRefused);
     if (state_.Turn.Type == GameType::Email) {
-        state_.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         context_.SetPrompt(std::string("You have chosen to Refuse your opponent's offer of ") +
                            "prisoners for exchange.  You should now send the game to your opponent.");
         context_.Message(std::string("You have chosen to Refuse your opponent's offer of prisoners") + "\r" +
                          "for exchange.  You should now send the game to your opponent.");
     } else {
-        state_.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
         context_.SetPrompt(std::string("You chose to Refuse the computer's offer for exchanging ") +
                            "prisoners.  The computer will now select another move.  Click " +
                            "Computer Move when ready.");
@@ -299,7 +299,7 @@ void ExchangeFlow::Refuse() {
         context_.Controls.SetFocus(Control::ComputerMoveButton);
     }
     context_.Enable(Control::ResignButton, false);
-    state_.Turn.MoveNumber = state_.LastHistoryRow() + 1;
+    context_.Keeper.MoveNumberFromHistory();
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
@@ -311,7 +311,7 @@ void ExchangeFlow::Refuse() {
     state_.Shown.Row = state_.LastHistoryRow();
     context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
     context_.DrawPosition(state_.WorkingPosition, 0);
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
     context_.EnableSaving();
 }
 

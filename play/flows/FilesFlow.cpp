@@ -55,14 +55,14 @@ FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& o
 bool FilesFlow::WriteRecord(const std::string& path) {
     const std::string text = WriteGameRecord(RecordOfGame(state_));
     if (const std::optional<std::string> reason = context_.Desktop.WriteTextFile(path, text)) {
-        state_.Saving.GameSaved = false;
+        context_.Keeper.MarkChanged();
         context_.Message("The game could not be saved to " + path + ".\r" + *reason);
         return false;
     }
     state_.Saving.GameString = text;
     state_.Saving.SavePath = path;
     state_.Saving.LastFolder = std::filesystem::path(path).parent_path().string();
-    state_.Saving.GameSaved = true;
+    context_.Keeper.MarkSaved();
     return true;
 }
 
@@ -162,12 +162,12 @@ void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveT
             return;
         }
         if (answer == Answer::Yes && !SaveToChosenFile()) return;
-        if (read()) state_.Saving.GameSaved = true;
+        if (read()) context_.Keeper.MarkSaved();
         return;
     }
     const Answer answer = context_.Desktop.ShowMessage(
         MessageKind::OKCancel, throwAwayTitle, std::string(CannotBeSaved) + "\r" + throwAwayQuestion, Answer::Cancel);
-    if (answer == Answer::OK && read()) state_.Saving.GameSaved = true;
+    if (answer == Answer::OK && read()) context_.Keeper.MarkSaved();
 }
 
 bool FilesFlow::ReadChosenFile() {

@@ -36,7 +36,7 @@ void NewGameFlow::StartNewGame() {
     }
     TakeChoice(model.Choice());
     OpenGame();
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void NewGameFlow::TakeChoice(const NewGameChoice& choice) {
@@ -45,9 +45,7 @@ void NewGameFlow::TakeChoice(const NewGameChoice& choice) {
     state_.Turn.Type = choice.Type;
     state_.Turn.LocalSide = choice.LocalSide;
     state_.Turn.OpponentSide = Opponent(choice.LocalSide);
-    state_.Turn.SideToMove = Side::Black;
-    context_.SetPhase(GamePhase::NewGame);
-    state_.Turn.MovesLocked = false;
+    context_.Keeper.BeginNewGame();
     state_.Shown.ReviewView = false;
     context_.Controls.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
     context_.Enable(Control::ComputerMoveButton, false);
@@ -76,7 +74,7 @@ void NewGameFlow::OpenGame() {
     context_.Controls.SetCaption(Control::ShownRowBox, "1");
     context_.Controls.SetCaption(Control::LastRowBox, "1");
     context_.DrawPosition(state_.GameHistory, 1);
-    state_.Turn.MoveNumber = 1;
+    context_.Keeper.SetMoveNumber(1);
     state_.Move.FirstOpeningPiecePlaced = false;
     state_.Shown.CapturesHidden = false;
 
@@ -91,7 +89,7 @@ void NewGameFlow::OpenGame() {
         context_.Controls.SetCaption(Control::ComputerMoveButton, "Computer Move");
     }
     context_.SetPrompt(FirstPrompt());
-    context_.SetPhase(GamePhase::NewGame);
+    context_.Keeper.SetPhase(GamePhase::NewGame);
     context_.SetGameTypeLabel();
 }
 

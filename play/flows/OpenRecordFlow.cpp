@@ -188,10 +188,8 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
     s.Identity =
         GameIdentity{record.GameName, record.WhiteName, record.BlackName, record.WhitePassword, record.BlackPassword};
     s.Turn.Type = record.Type;
-    s.Turn.Phase = record.Phase;
     s.Turn.LocalSide = localSide;
     s.Turn.OpponentSide = Opponent(localSide);
-    s.Turn.MovesLocked = false;
     s.GameHistory = std::move(record.History);
     s.Saving.Comments = std::move(record.Comments);
     s.Saving.GameString = text;
@@ -208,19 +206,19 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
 
     const int last = s.LastHistoryRow();
     s.Shown.Row = last;
-    s.Turn.MoveNumber = last + 1;
-    s.Turn.SideToMove = SideAfterRow(last);
     // Until an opening 2-stack is complete its side keeps the turn, whatever
     // the number of rows says.
-    if (s.Turn.Phase == GamePhase::NewGame || s.Turn.Phase == GamePhase::BlackFirstPiece)
-        s.Turn.SideToMove = Side::Black;
-    if (s.Turn.Phase == GamePhase::WhiteFirstPiece) s.Turn.SideToMove = Side::White;
+    Side sideToMove = SideAfterRow(last);
+    if (record.Phase == GamePhase::NewGame || record.Phase == GamePhase::BlackFirstPiece) sideToMove = Side::Black;
+    if (record.Phase == GamePhase::WhiteFirstPiece) sideToMove = Side::White;
+    context_.Keeper.ReopenFromRecord(record.Phase, sideToMove);
 
     if (s.Turn.Type == GameType::Review) {
-        s.Turn.Phase = GamePhase::GameOver;
-        s.Turn.MovesLocked = true;
+        // A finished game is only looked at, from the local player's side.
+        context_.Keeper.SettlePhase(GamePhase::GameOver);
+        context_.Keeper.LockMoves(true);
+        context_.Keeper.HandTurnTo(localSide);
         s.Shown.ReviewView = true;
-        s.Turn.SideToMove = localSide;
         if (s.Identity.GameName == ExampleGameName) s.Shown.Row = 1;
     }
     s.WorkingPosition = EmptyPositionArray();
@@ -260,35 +258,35 @@ OpenRecordFlow::TurnPlan OpenRecordFlow::PlanTurn() {
 void OpenRecordFlow::PlanNewGame(TurnPlan& plan) {
     GameState& s = state_;
     plan.Controls.emplace_back(Control::ResignButton, false);
-    s.Turn.MoveNumber = 1;
+    context_.Keeper.SetMoveNumber(1);
     if (s.Turn.LocalSide == Side::Black) {
         plan.Controls.emplace_back(Control::ComputerMoveButton, false);
         plan.Messages.push_back(std::string("This is a new game and Black always goes first.") + "\r" +
                                 "Start by dragging a piece to a perimeter square.");
         plan.Prompt = std::string("This is a new game and Black always goes first.  ") +
                       "Start by dragging a piece to a perimeter square.";
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
     } else {
         plan.Messages.push_back("This is a new game and Black always goes first.");
         plan.Prompt = "This is a new game and Black always goes first.";
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
     }
 }
 
 void OpenRecordFlow::PlanBlackFirstPiece(TurnPlan& plan) {
     GameState& s = state_;
     plan.Controls.emplace_back(Control::ResignButton, false);
-    s.Turn.MoveNumber = 1;
+    context_.Keeper.SetMoveNumber(1);
     if (s.Turn.LocalSide == Side::Black) {
         plan.Controls.emplace_back(Control::ComputerMoveButton, false);
         ResumeOpening(Side::Black);
         plan.Messages.push_back("Drag the second piece for your opening 2-stack.");
         plan.Prompt = "Onboard the second piece of your opening 2-stack.";
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
     } else {
         plan.Messages.push_back("This is a new game and Black always goes first.");
         plan.Prompt = "Waiting for Black's second piece of his opening 2-stack.";
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
     }
 }
 
@@ -296,13 +294,13 @@ void OpenRecordFlow::PlanBlackOpened(TurnPlan& plan) {
     GameState& s = state_;
     const bool computer = s.Turn.Type == GameType::Computer;
     plan.Controls.emplace_back(Control::ResignButton, false);
-    s.Turn.MoveNumber = 2;
+    context_.Keeper.SetMoveNumber(2);
     if (s.Turn.LocalSide == Side::Black && computer) {
         plan.Controls.emplace_back(Control::ComputerMoveButton, true);
         plan.Prompt = "It is the computer's turn to place it's opening 2-stack.";
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
     } else if (s.Turn.LocalSide == Side::Black) {
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         const std::string text = "It is " + s.PlayerName(Side::White) + "'s turn to place his/her opening 2-stack.";
         plan.Messages.push_back(text);
         plan.Prompt = text;
@@ -310,9 +308,9 @@ void OpenRecordFlow::PlanBlackOpened(TurnPlan& plan) {
         plan.Controls.emplace_back(Control::ComputerMoveButton, false);
         plan.Prompt =
             std::string("It is your turn to assemble an opening 2-stack.  ") + "Drag a piece to an outside square.";
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
     } else {
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
         plan.Messages.push_back("This is a new email game and your opponent is " + s.Identity.BlackName + "." + "\r" +
                                 "It is your turn to assemble an opening 2-stack.");
         plan.Prompt = std::string("Each player opens with a 2-stack on a perimeter ") +
@@ -324,17 +322,17 @@ void OpenRecordFlow::PlanWhiteFirstPiece(TurnPlan& plan) {
     GameState& s = state_;
     plan.Controls.emplace_back(Control::ResignButton, false);
     plan.Controls.emplace_back(Control::ComputerMoveButton, false);
-    s.Turn.MoveNumber = 2;
+    context_.Keeper.SetMoveNumber(2);
     if (s.Turn.LocalSide == Side::Black && s.Turn.Type == GameType::Computer) {
         plan.Prompt = "This should be an impossible message to see!";
     } else if (s.Turn.LocalSide == Side::Black) {
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         plan.Messages.push_back("Error: Incomplete white opening 2-stack.");
         plan.Prompt = "Your opponent, " + s.PlayerName(Side::White) + ", needs to send a complete opening move.";
     } else {
         ResumeOpening(Side::White);
         plan.Prompt = "Onboard the second piece of your opening 2-stack.";
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
     }
 }
 
@@ -343,7 +341,7 @@ void OpenRecordFlow::PlanResignSent(TurnPlan& plan) {
     if (state_.Turn.Type != GameType::Email) return;
     plan.Controls.emplace_back(Control::ComputerMoveButton, false);
     plan.Controls.emplace_back(Control::ResignButton, false);
-    state_.Turn.MovesLocked = true;
+    context_.Keeper.LockMoves(true);
     plan.Messages.push_back(std::string("You chose to resign from this game.  After ") + "\r" +
                             "your opponent confirms the resignation the " + "\r" + "game will be open for review.");
     plan.Prompt = std::string("You chose to resign from this game.  After ") +
@@ -380,7 +378,7 @@ void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
         s.Shown.CapturesHidden = kind == RowKindCode::Capture;
         prompt = "Email game:  " + s.Identity.GameName + ".  It is " + s.OpponentName() + "'s turn.";
     }
-    s.Turn.MovesLocked = !computer && !localToMove;
+    context_.Keeper.LockMoves(!computer && !localToMove);
     switch (kind) {
     case RowKindCode::Onboard: prompt += "  " + review_.DescribeRow(row); break;
     case RowKindCode::Move: prompt += review_.DescribeMove(row); break;
@@ -392,13 +390,13 @@ void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
 
 void OpenRecordFlow::PlanTender(TurnPlan& plan) {
     GameState& s = state_;
-    s.Turn.MoveNumber = s.LastHistoryRow();
+    context_.Keeper.SetMoveNumber(s.LastHistoryRow());
     const Position& tender = s.GameHistory.back();
     if (OwnerOfMarked(tender, MoveTendered) == s.Turn.LocalSide) {
         // The opponent tendered the local player's pieces: he answers. The
         // answers are listed once here, so that a failure leaves the old game.
         plan.AnswerTender = true;
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
         s.Shown.ReviewView = false;
         PositionArray answers;
         context_.Engine.ListTenderResponses(s.GameHistory, s.LastHistoryRow(), answers);
@@ -425,12 +423,12 @@ void OpenRecordFlow::PlanTender(TurnPlan& plan) {
     plan.Messages.push_back(std::string("You have tendered prisoners for exchange and are waiting") + "\r" +
                             "for the opponent to respond.");
     if (computer) {
-        s.Turn.MovesLocked = false;
+        context_.Keeper.LockMoves(false);
         prompt += "  Click Computer Move when ready.";
         s.Tender.TenderPosition = EmptyPositionArray();
         LoadWorkingPosition(s.GameHistory, s.LastHistoryRow(), s.Tender.TenderPosition, s.Sides());
     } else {
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
     }
     plan.Prompt = prompt;
 }
@@ -442,7 +440,7 @@ void OpenRecordFlow::PlanRefusal(TurnPlan& plan) {
     if (SideAfterRow(s.LastHistoryRow()) != s.Turn.LocalSide) {
         plan.Prompt = std::string("You refused the opponent's offer of Prisoners for ") +
                       "exchange and are waiting for his alternate move.";
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
         plan.Controls.emplace_back(Control::ResignButton, false);
         return;
@@ -451,8 +449,8 @@ void OpenRecordFlow::PlanRefusal(TurnPlan& plan) {
                             "It is your turn to offer another amount or make another move.");
     plan.Prompt = std::string("Prisoner Exchange offer refused.  It is your ") +
                   "turn to offer another amount or make another move.";
-    s.Turn.MovesLocked = false;
-    s.Turn.Phase = GamePhase::Playing;
+    context_.Keeper.LockMoves(false);
+    context_.Keeper.SettlePhase(GamePhase::Playing);
     plan.Controls.emplace_back(Control::ResignButton, true);
     plan.Controls.emplace_back(Control::ComputerMoveButton, false);
 }
@@ -462,7 +460,7 @@ void OpenRecordFlow::PlanExchangeDone(TurnPlan& plan) {
     const bool computer = s.Turn.Type == GameType::Computer;
     if (OwnerOfMarked(s.GameHistory.back(), MoveAnswerReturned) == s.Turn.LocalSide) {
         // The opponent answered the local player's tender, which was his half-move.
-        s.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         plan.Controls.emplace_back(Control::ComputerMoveButton, computer);
         plan.Controls.emplace_back(Control::ResignButton, false);
         if (computer) {
@@ -475,7 +473,7 @@ void OpenRecordFlow::PlanExchangeDone(TurnPlan& plan) {
         }
         return;
     }
-    s.Turn.MovesLocked = false;
+    context_.Keeper.LockMoves(false);
     plan.Controls.emplace_back(Control::ComputerMoveButton, false);
     plan.Controls.emplace_back(Control::ResignButton, true);
     if (computer) {
@@ -528,7 +526,8 @@ void OpenRecordFlow::Show(const TurnPlan& plan, const RecordReading& reading) {
     }
     for (const std::string& message : plan.Messages) context_.Message(message);
 
-    s.Turn.PreviousPhase = s.Turn.Phase;
+    // The game starts afresh where the record left it: nothing before its phase.
+    context_.Keeper.SettlePhase(s.Turn.Phase);
     context_.EnableSaving();
     s.Shown.InputReady = true;
 }

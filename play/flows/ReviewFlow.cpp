@@ -104,15 +104,9 @@ void ReviewFlow::DrawReview() {
         state_.Shown.Row < last || state_.Turn.Type == GameType::Review || state_.Identity.GameName == ExampleGameName;
     context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
 
-    // The row is shown as the local player would see it on his own turn; the
-    // turn itself is given back afterwards, even when drawing fails.
-    struct RestoreSide {
-        GameState& state;
-        Side side;
-        ~RestoreSide() { state.Turn.SideToMove = side; }
-    } restore{state_, state_.Turn.SideToMove};
-    state_.Turn.SideToMove = state_.Turn.LocalSide;
-    SetViewCodes(state_.GameHistory, state_.Shown.Row, state_.Sides());
+    // The row is shown as the local player would see it on his own turn,
+    // whoever is to move.
+    SetViewCodes(state_.GameHistory, state_.Shown.Row, ViewSides{state_.Turn.LocalSide, state_.Turn.LocalSide});
     DrawLabel();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
 }

@@ -33,23 +33,18 @@ void StartUpFlow::Load(const std::string& fileName) {
     context_.Controls.SetCaption(Control::LastRowBox, "0");
     context_.Controls.SetCaption(Control::ShownRowBox, "0");
     fileName_ = fileName;
-    ResetGameValues();
-    state_.Turn.Phase = fileName.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed;
+    ResetGameValues(fileName.empty() ? GamePhase::NotSetUp : GamePhase::FileNamed);
     context_.Controls.SetCaption(Control::GameNameLabel, state_.Identity.GameName);
 }
 
 // The identities and turn of the default game, before it is on the board.
-void StartUpFlow::ResetGameValues() {
+void StartUpFlow::ResetGameValues(GamePhase phase) {
+    context_.Keeper.ResetForStartUp(phase);
     state_.Identity.GameName = DefaultGameName;
-    state_.Saving.GameSaved = true;
     context_.SetComments(DefaultComments);
     state_.Turn.Type = GameType::Computer;
     state_.Turn.LocalSide = Side::Black;
     state_.Turn.OpponentSide = Side::White;
-    state_.Turn.SideToMove = Side::Black;
-    state_.Turn.MoveNumber = 0;
-    state_.Turn.PreviousPhase = GamePhase::NewGame;
-    state_.Turn.MovesLocked = false;
     state_.Shown.ReviewView = false;
     state_.Shown.InputReady = true;
     state_.Shown.PromptText.clear();
@@ -60,7 +55,6 @@ void StartUpFlow::ResetGameValues() {
     state_.Identity.BlackPassword = players.BlackPassword;
     state_.Saving.GameString.clear();
     state_.Saving.SavePath.clear();
-    state_.Saving.CanSave = false;
 }
 
 void StartUpFlow::Activate() {
@@ -80,7 +74,7 @@ void StartUpFlow::SetUpDefaultGame() {
 
 void StartUpFlow::OpenNamedFile() {
     namespace fs = std::filesystem;
-    state_.Turn.Phase = GamePhase::NotSetUp;
+    context_.Keeper.SetPhase(GamePhase::NotSetUp);
     // The default game stays on the board when the file holds no game that
     // opens, or the player does not identify himself.
     SetUpDefaultGame();

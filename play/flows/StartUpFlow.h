@@ -22,7 +22,7 @@ public:
     void Activate();
 
 private:
-    void ResetGameValues();
+    void ResetGameValues(GamePhase phase);
     void SetUpDefaultGame();
     void OpenNamedFile();
 

@@ -24,14 +24,14 @@ void TurnFlow::LocalHalfMoveDone(const std::string& computerPrompt, const std::s
     if (state_.Turn.Type == GameType::Email) {
         context_.Enable(Control::ComputerMoveButton, false);
         context_.Enable(Control::ResignButton, false);
-        state_.Turn.MovesLocked = true;
+        context_.Keeper.LockMoves(true);
         context_.SetPrompt(emailPrompt);
         return;
     }
     context_.Enable(Control::ComputerMoveButton, true);
     context_.Controls.SetFocus(Control::ComputerMoveButton);
     context_.Enable(Control::ResignButton, false);
-    state_.Turn.MovesLocked = false;
+    context_.Keeper.LockMoves(false);
     context_.SetPrompt(computerPrompt);
 }
 
@@ -39,9 +39,7 @@ bool TurnFlow::EndGame() {
     const GameOutcome result = GameResult(state_.GameHistory, state_.LastHistoryRow());
     if (!IsWin(result) || state_.Turn.Type == GameType::Review) return false;
     state_.Shown.CapturesHidden = false;
-    state_.Turn.Type = GameType::Review;
-    context_.SetPhase(GamePhase::GameOver);
-    state_.Turn.MovesLocked = true;
+    context_.Keeper.EndGame();
     DisarmTurnControls();
     context_.Controls.SetCaption(Control::GameTypeLabel, "Review Game.");
     review_.DrawReview();
@@ -62,15 +60,14 @@ void TurnFlow::Resign() {
         return;
     }
     DisarmTurnControls();
-    state_.Turn.MovesLocked = true;
+    context_.Keeper.LockMoves(true);
     if (state_.Turn.Type == GameType::Computer) {
-        context_.SetPhase(GamePhase::GameOver);
-        state_.Turn.Type = GameType::Review;
+        context_.Keeper.EndGame();
         context_.SetGameTypeLabel();
         context_.SetPrompt(std::string("You chose to resign from this game.  I, the computer, ") +
                            "will take a win any way I can get it.  Do you want to play another one?");
     } else {
-        context_.SetPhase(GamePhase::ResignSent);
+        context_.Keeper.SetPhase(GamePhase::ResignSent);
         context_.Message(std::string("You chose to resign from this game.  Send the game to ") + "\r" +
                          "your opponent so that he can confirm the resignation.");
         context_.SetPrompt("You chose to resign from this game.  Your opponent, " + state_.OpponentName() +
@@ -80,7 +77,7 @@ void TurnFlow::Resign() {
     context_.EnableSaving();
     // The resignation exists only in memory until it is saved or sent:
     // leaving or starting anew must ask about it.
-    state_.Saving.GameSaved = false;
+    context_.Keeper.MarkChanged();
 }
 
 void TurnFlow::DisarmTurnControls() {
@@ -139,16 +136,16 @@ void TurnFlow::Undo(Side sideToMove, GamePhase phase) {
     // play, and resigning waits until both openings stand.
     context_.Enable(Control::ComputerMoveButton, false);
     context_.Enable(Control::ResignButton, phase >= GamePhase::Playing);
-    state_.Turn.SideToMove = sideToMove;
+    context_.Keeper.HandTurnTo(sideToMove);
     LoadWorkingPosition(state_.GameHistory, r, state_.WorkingPosition, state_.Sides());
     state_.GameHistory.resize(static_cast<std::size_t>(r) + 1);
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.Answering = false;
     state_.Shown.Row = r;
-    state_.Turn.MoveNumber = r + 1;
+    context_.Keeper.SetMoveNumber(r + 1);
     context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(r));
-    state_.Turn.MovesLocked = false;
-    context_.SetPhase(phase);
+    context_.Keeper.LockMoves(false);
+    context_.Keeper.SetPhase(phase);
     review_.DrawAfterUndo();
 }
 
