@@ -6,7 +6,7 @@ PlayFlows::PlayFlows(PlayContext& context)
     : Review(context), Help(context, Review), Turn(context, Review), Exchange(context),
       BoardDrop(context, Review, Turn, Exchange), MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
       ComputerMove(context, Turn, Exchange), OpenRecord(context, Review, Exchange), Files(context, Review, OpenRecord),
-      NewGame(context, Review, Files), StartUp(context, NewGame, OpenRecord), ExampleGame(context, Review, OpenRecord),
+      NewGame(context, Review, Files), StartUp(context, NewGame, OpenRecord), ExampleGame(context, Files, OpenRecord),
       Developer(context) {}
 
 Game::Game(const GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)

@@ -5,26 +5,21 @@
 // game is offered for saving first, as before any game replaces it.
 
 #include "play/PlayContext.h"
+#include "play/flows/FilesFlow.h"
 #include "play/flows/OpenRecordFlow.h"
-#include "play/flows/ReviewFlow.h"
 
 namespace vortana {
 
 class ExampleGameFlow {
 public:
-    ExampleGameFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord);
+    ExampleGameFlow(PlayContext& context, FilesFlow& files, OpenRecordFlow& openRecord);
 
     // The command: the save questions, then the example game on the board.
     void ExampleGame();
 
 private:
-    // Whether the current game may be replaced: it is saved, the player saved
-    // it now, or he chose to let it go.
-    bool CurrentGameMayGo();
-
-    PlayContext& context_;
-    GameState& state_;
-    ReviewFlow& review_;
+    const GameState& state_;
+    FilesFlow& files_;
     OpenRecordFlow& openRecord_;
 };
 

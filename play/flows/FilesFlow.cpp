@@ -146,28 +146,28 @@ void FilesFlow::Copy() {
 
 // ---- Opening ---------------------------------------------------------------------------------------
 
-void FilesFlow::ReplaceGame(const std::function<bool()>& read, const char* saveTitle, const char* throwAwayQuestion,
-                            const char* throwAwayTitle) {
+void FilesFlow::ReplaceGame(const std::function<bool()>& read, const LetGoQuestions& questions) {
     // Only a game that was opened counts as saved; a read that found nothing
     // leaves the flag as it was, so that Exit still asks about the old game.
-    if (state_.Saving.GameSaved) {
-        read();
-        return;
-    }
+    if (CurrentGameMayGo(questions) && read()) context_.Keeper.MarkSaved();
+}
+
+bool FilesFlow::CurrentGameMayGo(const LetGoQuestions& questions) {
+    if (state_.Saving.GameSaved) return true;
     if (state_.Saving.CanSave) {
-        const Answer answer = context_.Desktop.ShowMessage(MessageKind::YesNoCancel, saveTitle,
-                                                           "Do you wish to save the current game?", Answer::Yes);
-        if (answer == Answer::Cancel) {
-            review_.RefreshScreen();
-            return;
-        }
-        if (answer == Answer::Yes && !SaveToChosenFile()) return;
-        if (read()) context_.Keeper.MarkSaved();
-        return;
+        const Answer answer = context_.Desktop.ShowMessage(MessageKind::YesNoCancel, questions.SaveTitle,
+                                                           questions.SaveQuestion, Answer::Yes);
+        if (answer == Answer::No) return true;
+        if (answer == Answer::Yes) return SaveToChosenFile();
+        review_.RefreshScreen();
+        return false;
     }
-    const Answer answer = context_.Desktop.ShowMessage(
-        MessageKind::OKCancel, throwAwayTitle, std::string(CannotBeSaved) + "\r" + throwAwayQuestion, Answer::Cancel);
-    if (answer == Answer::OK && read()) context_.Keeper.MarkSaved();
+    // Letting the game go is never the default.
+    const bool okCancel = questions.ThrowAwayKind == MessageKind::OKCancel;
+    const Answer answer = context_.Desktop.ShowMessage(questions.ThrowAwayKind, questions.ThrowAwayTitle,
+                                                       std::string(CannotBeSaved) + "\r" + questions.ThrowAwayQuestion,
+                                                       okCancel ? Answer::Cancel : Answer::No);
+    return answer == (okCancel ? Answer::OK : Answer::Yes);
 }
 
 bool FilesFlow::ReadChosenFile() {
@@ -179,9 +179,13 @@ bool FilesFlow::ReadChosenFile() {
     return openRecord_.OpenFile(RecordSource::FromFile(*path));
 }
 
+LetGoQuestions FilesFlow::LoadQuestions() {
+    return LetGoQuestions{"Load Vortana Game.", "Do you wish to save the current game?", MessageKind::OKCancel,
+                          "Load Vortana Game", "Do you wish to throw this game away and load another one?"};
+}
+
 void FilesFlow::Load() {
-    ReplaceGame([this] { return ReadChosenFile(); }, "Load Vortana Game.",
-                "Do you wish to throw this game away and load another one?", "Load Vortana Game");
+    ReplaceGame([this] { return ReadChosenFile(); }, LoadQuestions());
 }
 
 void FilesFlow::OpenDroppedFile(const std::string& path) {
@@ -189,14 +193,14 @@ void FilesFlow::OpenDroppedFile(const std::string& path) {
         context_.Message("Only Vortana game files (.vor) and text files (.txt) can be opened.");
         return;
     }
-    ReplaceGame([this, &path] { return openRecord_.OpenFile(RecordSource::FromFile(path)); }, "Load Vortana Game.",
-                "Do you wish to throw this game away and load another one?", "Load Vortana Game");
+    ReplaceGame([this, &path] { return openRecord_.OpenFile(RecordSource::FromFile(path)); }, LoadQuestions());
 }
 
 void FilesFlow::Paste() {
-    ReplaceGame([this] { return openRecord_.Open(context_.Desktop.ClipboardText(), RecordSource::FromClipboard()); },
-                "Save Vortana Game.", "Do you wish to throw this game away and paste from the Clipboard?",
-                "Paste Vortana Game");
+    ReplaceGame(
+        [this] { return openRecord_.Open(context_.Desktop.ClipboardText(), RecordSource::FromClipboard()); },
+        LetGoQuestions{"Save Vortana Game.", "Do you wish to save the current game?", MessageKind::OKCancel,
+                       "Paste Vortana Game", "Do you wish to throw this game away and paste from the Clipboard?"});
 }
 
 // ---- Help and leaving ------------------------------------------------------------------------------
@@ -204,20 +208,9 @@ void FilesFlow::Paste() {
 void FilesFlow::EmailGamesHelp() { context_.Message(EmailGamesText()); }
 
 bool FilesFlow::ConfirmExit() {
-    if (state_.Saving.GameSaved) return true;
-    if (state_.Saving.CanSave) {
-        const Answer answer =
-            context_.Desktop.ShowMessage(MessageKind::YesNoCancel, "Save game to text file.",
-                                         "Save current game " + state_.Identity.GameName, Answer::Yes);
-        if (answer == Answer::No) return true;
-        if (answer == Answer::Yes) return SaveToChosenFile();
-        review_.RefreshScreen();
-        return false;
-    }
-    return context_.Desktop.ShowMessage(
-               MessageKind::YesNo, "Exit Vortana",
-               std::string(CannotBeSaved) + "\r" + "Do you wish to throw this game away and exit?",
-               Answer::No) == Answer::Yes;
+    return CurrentGameMayGo(LetGoQuestions{"Save game to text file.", "Save current game " + state_.Identity.GameName,
+                                           MessageKind::YesNo, "Exit Vortana",
+                                           "Do you wish to throw this game away and exit?"});
 }
 
 void FilesFlow::Exit() {

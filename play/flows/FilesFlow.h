@@ -22,6 +22,20 @@ GameRecord RecordOfGame(const GameState& state);
 // the game and a few lines on how to open it.
 MailMessage GameMail(const GameState& state, const std::string& attachment);
 
+// What is asked before the game on the board gives way (to a new game, a
+// game read in, the example game, or the end of the program) while it holds
+// changes that were not saved.
+struct LetGoQuestions {
+    // When it may be saved now: Yes saves it first, No lets it go, Cancel keeps it.
+    const char* SaveTitle;
+    std::string SaveQuestion;
+    // When it cannot be saved now: OK/Cancel or Yes/No, with the question
+    // after the sentence that says so.
+    MessageKind ThrowAwayKind;
+    const char* ThrowAwayTitle;
+    const char* ThrowAwayQuestion;
+};
+
 class FilesFlow {
 public:
     FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& openRecord);
@@ -44,6 +58,9 @@ public:
     // Exit's questions: whether the program may end now (the game is saved,
     // or the player chose to let it go).
     bool ConfirmExit();
+    // Whether the game on the board may give way: it is saved, the player
+    // saved it now, or he chose to let it go.
+    bool CurrentGameMayGo(const LetGoQuestions& questions);
     // A file dropped on the window: a game file opens as Load Game opens one,
     // after the same questions; anything else is refused.
     void OpenDroppedFile(const std::string& path);
@@ -64,9 +81,10 @@ private:
     bool WriteRecord(const std::string& path);
     // Load and Paste: the questions before the game on the board is
     // replaced, then `read`, which returns whether a game was opened.
-    void ReplaceGame(const std::function<bool()>& read, const char* saveTitle, const char* throwAwayQuestion,
-                     const char* throwAwayTitle);
+    void ReplaceGame(const std::function<bool()>& read, const LetGoQuestions& questions);
     bool ReadChosenFile();
+    // What Load Game and a dropped file ask.
+    static LetGoQuestions LoadQuestions();
 
     PlayContext& context_;
     GameState& state_;

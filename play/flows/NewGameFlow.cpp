@@ -8,22 +8,9 @@ NewGameFlow::NewGameFlow(PlayContext& context, ReviewFlow& review, FilesFlow& fi
     : context_(context), state_(context.State), review_(review), files_(files) {}
 
 bool NewGameFlow::MayReplaceGame() {
-    if (state_.Saving.GameSaved) return true;
-    if (state_.Saving.CanSave) {
-        const Answer answer = context_.Desktop.ShowMessage(
-            MessageKind::YesNoCancel, "New Vortana Game",
-            "Do you wish to save the current game before starting a new one?", Answer::Yes);
-        if (answer == Answer::Cancel) {
-            review_.RefreshScreen();
-            return false;
-        }
-        if (answer == Answer::Yes) return files_.SaveToChosenFile();
-        return true;
-    }
-    return context_.Desktop.ShowMessage(MessageKind::OKCancel, "New Vortana Game",
-                                        std::string("The current game is in a state that cannot be saved.") + "\r" +
-                                            "Do you wish to throw this game away and start a new game?",
-                                        Answer::Cancel) == Answer::OK;
+    return files_.CurrentGameMayGo(LetGoQuestions{
+        "New Vortana Game", "Do you wish to save the current game before starting a new one?", MessageKind::OKCancel,
+        "New Vortana Game", "Do you wish to throw this game away and start a new game?"});
 }
 
 void NewGameFlow::StartNewGame() {
