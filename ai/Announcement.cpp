@@ -38,6 +38,25 @@ int FlippedPiece(const PositionArray& history, int row) {
 
 }  // namespace
 
+std::string PieceWithPoints(int piece) {
+    return PieceName(piece) + "(" + std::to_string(PieceValue(piece)) + " points)";
+}
+
+std::string CapturedPiecesText(const Position& row, const char* end, const char* hidden) {
+    int count = 0;
+    std::string names;  // " - Red - Mute"
+    for (int p = 1; p <= PieceCount; ++p) {
+        if (row[p].MoveType != MoveCaptured) continue;
+        ++count;
+        names += " - " + PieceName(p);
+    }
+    if (count == 0) return std::string();
+    if (count == 1)
+        return "one piece on the red square: " + (hidden != nullptr ? std::string(hidden) : names.substr(3) + end);
+    return std::to_string(count) +
+           " pieces on the red square:" + (hidden != nullptr ? std::string(hidden) : names + end);
+}
+
 std::string ComputerAnnouncement(const PositionArray& history) {
     const int last = LastRow(history);
     if (last < 1) return {};
@@ -66,21 +85,7 @@ std::string ComputerAnnouncement(const PositionArray& history) {
     case RowKindCode::Capture: {
         const int q = FlippedPiece(history, last);
         text = q != 0 ? "The computer flipped the " + PieceName(q) + " and then captured " : "The computer captured ";
-        int count = 0;
-        std::string names;
-        int single = 0;
-        for (int p = 1; p <= PieceCount; ++p) {
-            if (row[p].MoveType != MoveCaptured) continue;
-            ++count;
-            single = p;
-            names += " - " + PieceName(p);
-        }
-        // A capture mark without a captured piece names nothing rather than "0 pieces".
-        if (count == 1) {
-            text += "one piece on the red square: " + PieceName(single) + ".";
-        } else if (count > 1) {
-            text += std::to_string(count) + " pieces on the red square:" + names + ".";
-        }
+        text += CapturedPiecesText(row, ".");
         break;
     }
     default: break;
@@ -95,15 +100,8 @@ std::string DescribeHalfMove(const Position& before, const Position& row, int ro
     const std::string mover = rowNumber % 2 == 0 ? "White" : "Black";
     const int turned = FlippedPiece(pair, 2);
     int moved = 0;
-    int captured = 0;
-    std::string names;
-    for (int q = 1; q <= PieceCount; ++q) {
+    for (int q = 1; q <= PieceCount; ++q)
         if (row[q].MoveType == MoveMoved) ++moved;
-        if (row[q].MoveType == MoveCaptured) {
-            ++captured;
-            names += " - " + PieceName(q);
-        }
-    }
     switch (kind.Kind) {
     case RowKindCode::Onboard:
         return mover + " onboarded a " + FaceName(row[p].Weapon) + " topped piece to the yellow square" +
@@ -118,12 +116,7 @@ std::string DescribeHalfMove(const Position& before, const Position& row, int ro
         std::string text =
             turned != 0 ? mover + " flipped the " + PieceName(turned) + " and then captured " : mover + " captured ";
         const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
-        if (captured == 1)
-            return text + "one piece on the red square: " + (capturesHidden ? hidden : names.substr(3) + ".");
-        if (captured > 1)
-            return text + std::to_string(captured) +
-                   " pieces on the red square:" + (capturesHidden ? hidden : names + ".");
-        return text;
+        return text + CapturedPiecesText(row, ".", capturesHidden ? hidden : nullptr);
     }
     case RowKindCode::Tender:
         return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
@@ -132,8 +125,7 @@ std::string DescribeHalfMove(const Position& before, const Position& row, int ro
             std::string given;
             for (int q = first; q <= last; ++q) {
                 const int type = row[q].MoveType;
-                if (type == MoveTenderReturned || type == MoveAnswerReturned)
-                    given += PieceName(q) + "(" + std::to_string(PieceValue(q)) + " points) ";
+                if (type == MoveTenderReturned || type == MoveAnswerReturned) given += PieceWithPoints(q) + " ";
             }
             return given;
         };
@@ -156,7 +148,7 @@ std::string ComputerTenderText(const Position& row, Side localSide) {
     for (int p = first; p < first + 12; ++p) {
         if (row[p].MoveType != MoveTendered) continue;
         text += text.empty() ? "The computer has tendered the following prisoners for exchange: " : ", ";
-        text += PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points)";
+        text += PieceWithPoints(p);
     }
     return text;
 }

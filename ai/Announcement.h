@@ -28,6 +28,15 @@ RowKind ClassifyRow(const PositionArray& history, int row);
 // while captures are hidden). No leading spaces.
 std::string DescribeHalfMove(const Position& before, const Position& row, int rowNumber, bool capturesHidden);
 
+// "Red(5 points)": a piece's name and value as tenders and answers list them.
+std::string PieceWithPoints(int piece);
+
+// What a capture took, as every prompt words it: "one piece on the red
+// square: Red" or "3 pieces on the red square: - Red - Blue - Mute", then
+// `end`. While the names may not be seen yet, `hidden` stands in for them
+// and `end`. Empty when the row captured nothing.
+std::string CapturedPiecesText(const Position& row, const char* end, const char* hidden = nullptr);
+
 // What the computer did in the last history row, as the prompt announces it;
 // empty for a row of any other kind.
 std::string ComputerAnnouncement(const PositionArray& history);

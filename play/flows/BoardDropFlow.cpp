@@ -1,5 +1,6 @@
 #include "play/flows/BoardDropFlow.h"
 
+#include "ai/Announcement.h"
 #include "play/dialogs/MoveDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
 
@@ -334,24 +335,9 @@ std::string BoardDropFlow::DescribeLocalMove() const {
     }
     if (now[piece].MoveType != MoveCaptureTop) return text;
 
-    text += "Also, you captured ";
-    int count = 0;
-    for (int p = 1; p <= PieceCount; ++p)
-        if (now[p].MoveType == MoveCaptured) ++count;
     const char* hidden = "(Captures can be inspected after your opponent moves.)  ";
-    const bool hide = state_.Shown.CapturesHidden;
-    if (count == 1) {
-        text += "one piece on the red square: ";
-        if (hide) return text + hidden;
-        for (int p = 1; p <= PieceCount; ++p)
-            if (now[p].MoveType == MoveCaptured) text += PieceName(p);
-        return text + ".  ";
-    }
-    text += std::to_string(count) + " pieces on the red square:";
-    if (hide) return text + hidden;
-    for (int p = 1; p <= PieceCount; ++p)
-        if (now[p].MoveType == MoveCaptured) text += " - " + PieceName(p);
-    return text + ".  ";
+    return text + "Also, you captured " +
+           CapturedPiecesText(now, ".  ", state_.Shown.CapturesHidden ? hidden : nullptr);
 }
 
 }  // namespace vortana

@@ -1,5 +1,6 @@
 #include "play/flows/ExchangeFlow.h"
 
+#include "ai/Announcement.h"
 #include "exchange/Exchange.h"
 
 namespace vortana {
@@ -18,8 +19,7 @@ bool CarriesTender(const Position& position) { return AnyMoveType(position, Move
 std::string PiecesWithPoints(const Position& position, int moveType, const char* before, const char* after) {
     std::string text;
     for (int p = 1; p <= PieceCount; ++p)
-        if (position[p].MoveType == moveType)
-            text += before + PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points)" + after;
+        if (position[p].MoveType == moveType) text += before + PieceWithPoints(p) + after;
     return text;
 }
 

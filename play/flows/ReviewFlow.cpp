@@ -22,15 +22,6 @@ int FirstTurnedPiece(const PositionArray& history, int row) {
 
 const char* MoverName(int row) { return row % 2 == 0 ? "White" : "Black"; }
 
-// The pieces `position` marks as captured: " - Red - Mute" (with `separator`
-// " - ") or "Red" for a single one.
-std::string CapturedNames(const Position& position, const char* separator) {
-    std::string names;
-    for (int p = 1; p <= PieceCount; ++p)
-        if (position[p].MoveType == MoveCaptured) names += separator + PieceName(p);
-    return names;
-}
-
 // Two sentences joined: after a full stop come two spaces, as in every
 // other prompt.
 std::string JoinSentences(const std::string& first, const std::string& second) {
@@ -197,17 +188,8 @@ std::string ReviewFlow::DescribeCapture(int row) const {
                     : std::string("  ") + MoverName(row) + " captured ";
     if (!RowExists(state_.GameHistory, row)) return text;
     const Position& position = state_.GameHistory[static_cast<std::size_t>(row)];
-    int count = 0;
-    for (int p = 1; p <= PieceCount; ++p)
-        if (position[p].MoveType == MoveCaptured) ++count;
-    if (count == 0) return text;
     const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
-    if (count == 1) {
-        text += "one piece on the red square: ";
-        return text + (state_.Shown.CapturesHidden ? hidden : CapturedNames(position, "") + ".");
-    }
-    text += std::to_string(count) + " pieces on the red square:";
-    return text + (state_.Shown.CapturesHidden ? hidden : CapturedNames(position, " - ") + ".");
+    return text + CapturedPiecesText(position, ".", state_.Shown.CapturesHidden ? hidden : nullptr);
 }
 
 std::string ReviewFlow::DescribeExchange(int row) const {
@@ -217,8 +199,7 @@ std::string ReviewFlow::DescribeExchange(int row) const {
         std::string names;
         for (int p = first; p <= last; ++p) {
             const int type = position[p].MoveType;
-            if (type == MoveTenderReturned || type == MoveAnswerReturned)
-                names += PieceName(p) + "(" + std::to_string(PieceValue(p)) + " points) ";
+            if (type == MoveTenderReturned || type == MoveAnswerReturned) names += PieceWithPoints(p) + " ";
         }
         return names;
     };

@@ -81,6 +81,21 @@ TEST(ComputerAnnouncement, StackMovePlainAndFlipped) {
               "The computer flipped the Ace and then moved as shown by the green colored squares.");
 }
 
+TEST(CapturedPiecesText, NamesOrTheStandInForEveryCount) {
+    Board none;
+    Board one;
+    one.Capture(5).Mark(5, MoveCaptured);
+    Board three = one;
+    three.Capture(7).Mark(7, MoveCaptured).Capture(9).Mark(9, MoveCaptured);
+    const char* hidden = "(not yet)";
+    EXPECT_EQ(CapturedPiecesText(none, "."), "");
+    EXPECT_EQ(CapturedPiecesText(none, ".", hidden), "") << "nothing taken: nothing to hide either";
+    EXPECT_EQ(CapturedPiecesText(one, ".  "), "one piece on the red square: Red.  ");
+    EXPECT_EQ(CapturedPiecesText(one, ".", hidden), "one piece on the red square: (not yet)");
+    EXPECT_EQ(CapturedPiecesText(three, "."), "3 pieces on the red square: - Red - Blue - Mute.");
+    EXPECT_EQ(CapturedPiecesText(three, ".", hidden), "3 pieces on the red square:(not yet)");
+}
+
 TEST(ComputerAnnouncement, CaptureOfOneAndOfSeveral) {
     Board before;
     before.Place(17, 0, 1).Place(9, 1, 1).Place(5, 1, 2).Place(14, 4, 1);
