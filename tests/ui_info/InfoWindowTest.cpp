@@ -34,7 +34,7 @@ namespace {
 constexpr double Scale = 1.0 / 15;
 constexpr int Patience = 20000;  // ms an animation may take at full speed in a slow build
 
-std::unique_ptr<InfoWindow> Open(const InfoRequest& request, double speed = 0) {
+std::unique_ptr<InfoWindow> Open(const InfoPage& request, double speed = 0) {
     auto window = std::make_unique<InfoWindow>(request, Scale);
     window->SetAnimationSpeed(speed);
     window->show();
@@ -60,7 +60,7 @@ class InfoWindowTest : public QObject {
 
 private slots:
     void OpensOnTheWelcomeAndItsHop() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QCOMPARE(w->windowTitle(), QStringLiteral("Vortana Information"));
         QVERIFY(WaitForStill(*w));
         QCOMPARE(w->FinishedAnimations(), 1);
@@ -77,7 +77,7 @@ private slots:
     }
 
     void EveryTopicButtonFillsTheText() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
         const InfoTopic topics[] = {InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
                                     InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
@@ -100,7 +100,7 @@ private slots:
     }
 
     void WrappedTextKeepsNamesWithTheirPointsAndIndentsListItems() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
         const QSize full = w->size();
         for (const QSize size : {full, full * 3 / 4, w->minimumSize()}) {
@@ -151,7 +151,7 @@ private slots:
     }
 
     void EachOfTheSixteenAnimationsRunsToItsEnd() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
         int finished = w->FinishedAnimations();
         for (int n = 1; n <= NumberedAnimations; ++n) {
@@ -172,7 +172,7 @@ private slots:
     }
 
     void AClickDuringAnAnimationStopsItAndStartsTheNewPage() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
         QCOMPARE(w->FinishedAnimations(), 1);
         // Real time: each of these runs for seconds.
@@ -211,7 +211,7 @@ private slots:
 
     void ClosingDuringAnAnimationIsSafe() {
         {
-            auto w = Open(InfoRequest::General(), 1);
+            auto w = Open(InfoPage{}, 1);
             QVERIFY(w->Animating());
             QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
             QVERIFY(!w->Animating());
@@ -221,7 +221,7 @@ private slots:
         }
         {
             // Destroyed outright in the middle of an animation.
-            auto w = Open(InfoRequest::General(), 1);
+            auto w = Open(InfoPage{}, 1);
             QTest::mouseClick(w->AnimationButton(3), Qt::LeftButton);
             QTest::qWait(30);
             w.reset();
@@ -236,7 +236,7 @@ private slots:
                 wasAnimating = w->Animating();
                 w->close();
             });
-            RunInfoWindow(nullptr, InfoRequest::General(), Scale);
+            RunInfoWindow(nullptr, InfoPage{}, Scale);
             QVERIFY(wasAnimating);
             QTest::qWait(50);
         }
@@ -258,7 +258,7 @@ private slots:
                               {14, 1, Side::White}};
         for (const Case& c : cases) {
             const Position& row = ExampleGame().History[std::size_t(c.row)];
-            auto w = Open(InfoRequest::ForPiece(c.piece, GamePhase::GameOver, c.side, row, row));
+            auto w = Open(InfoPage{c.piece, GamePhase::GameOver, c.side, row, row});
             QVERIFY(WaitForStill(*w));
             const auto expected = ExpectedReachMap(row, row, c.piece);
             int red = 0, green = 0;
@@ -310,8 +310,7 @@ private slots:
             {11, 0, "A White 'Mute' was dragged to the info box.  Prisoner Exchange point value = 1"},
         };
         for (const Case& c : cases) {
-            auto w =
-                Open(InfoRequest::ForPiece(c.piece, *GamePhaseFromNumber(c.phase), SideOfPiece(c.piece), row, row));
+            auto w = Open(InfoPage{c.piece, *GamePhaseFromNumber(c.phase), SideOfPiece(c.piece), row, row});
             QVERIFY(WaitForStill(*w));
             QVERIFY2(w->ManualText().startsWith(QString::fromUtf8(c.opening)), qPrintable(w->ManualText()));
             // Every kind is on the stage in the piece's colour, its own kind picked out.
@@ -330,7 +329,7 @@ private slots:
 
     void OpensAtTheOpenersScaleAndLaysOutCleanly() {
         for (double scale : {0.04, 0.05}) {
-            InfoWindow w(InfoRequest::General(), scale);
+            InfoWindow w(InfoPage{}, scale);
             QCOMPARE(w.size(), QSize(int(std::lround(InfoLayout::ClientWidth * scale)),
                                      int(std::lround(InfoLayout::ClientHeight * scale))));
             w.SetAnimationSpeed(0);
@@ -340,14 +339,14 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         }
         // A scale too large for the screen opens at the largest that fits, in proportion.
-        InfoWindow big(InfoRequest::General(), 1.0);
+        InfoWindow big(InfoPage{}, 1.0);
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(big.width() <= room.width() && big.height() <= room.height());
         QVERIFY(qAbs(big.width() * double(InfoLayout::ClientHeight) / InfoLayout::ClientWidth - big.height()) <= 1.0);
     }
 
     void RealGameSetOpensTheOrderForm() {
-        auto w = Open(InfoRequest::General());
+        auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
         QString title;
         QTimer::singleShot(50, [&] {

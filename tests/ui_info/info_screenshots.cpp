@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
 
     // An animation caught as its unit captures: the black pieces turn red.
     {
-        InfoWindow window(InfoRequest::General(), scale);
+        InfoWindow window(InfoPage{}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
         window.SetAnimationSpeed(0);
         window.show();
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     {
         const GameRecord record = ReadGameRecord(ExampleGameRecord(), GameType::Computer, GamePhase::NewGame);
         const Position& row = record.History[10];
-        InfoWindow window(InfoRequest::ForPiece(13, GamePhase::GameOver, Side::Black, row, row), scale);
+        InfoWindow window(InfoPage{13, GamePhase::GameOver, Side::Black, row, row}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
         window.SetAnimationSpeed(0);
         window.show();
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
     }
 
     if (all) {
-        InfoWindow window(InfoRequest::General(), scale);
+        InfoWindow window(InfoPage{}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
         window.SetAnimationSpeed(0);
         window.show();
@@ -157,9 +157,8 @@ int main(int argc, char* argv[]) {
             RunUntil([&] { return !window.Animating(); });
             Shoot(window).save(dir + "/page-marker" + QString::number(int(m)) + ".png");
         }
-        InfoWindow off(
-            InfoRequest::ForPiece(16, GamePhase::BlackFirstPiece, Side::Black, InitialPosition(), InitialPosition()),
-            scale);
+        InfoWindow off(InfoPage{16, GamePhase::BlackFirstPiece, Side::Black, InitialPosition(), InitialPosition()},
+                       scale);
         sized(off, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
         off.SetAnimationSpeed(0);
         off.show();

@@ -61,7 +61,7 @@ QString CssColour(Rgb c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.Red).arg
 
 }  // namespace
 
-InfoWindow::InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget* parent)
+InfoWindow::InfoWindow(const InfoPage& request, double pixelsPerTwip, QWidget* parent)
     : QDialog(parent), request_(request), state_(CleanStage()) {
     SetUpGameWindow(*this, QStringLiteral("InfoWindow"), QStringLiteral("Vortana Information"));
 
@@ -191,8 +191,7 @@ void InfoWindow::showEvent(QShowEvent* event) {
 
 void InfoWindow::Activate() {
     RunHandler(this, [&] {
-        const bool forPiece =
-            request_.Opens == InfoRequest::Page::Piece && request_.Piece >= 1 && request_.Piece <= PieceCount;
+        const bool forPiece = request_.ForPiece();
         if (forPiece) {
             ShowPiecePage();
         } else {
@@ -207,7 +206,7 @@ void InfoWindow::ShowPiecePage() {
         Play(OffBoardAnimation(piece));
         return;
     }
-    const ReachMap reach = ComputeReach(request_.ShownRow, request_.LastHistoryRow, piece);
+    const ReachMap reach = ComputeReach(request_.ShownRow, request_.LastRow, piece);
     Play(OnBoardAnimation(request_.ShownRow, reach, piece, request_.LocalSide));
 }
 
@@ -225,7 +224,7 @@ void InfoWindow::OnMarker(Marker marker) {
 
 void InfoWindow::OnGamePiece() {
     RunHandler(this, [&] {
-        if (request_.Opens == InfoRequest::Page::Piece && request_.Piece >= 1 && request_.Piece <= PieceCount) {
+        if (request_.ForPiece()) {
             ShowPiecePage();
         } else {
             Play(GamePieceHintAnimation());
@@ -360,7 +359,7 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
     PaintLogo(p, scale_.MapF(L::Logo));
 }
 
-void RunInfoWindow(QWidget* parent, const InfoRequest& request, double pixelsPerTwip) {
+void RunInfoWindow(QWidget* parent, const InfoPage& request, double pixelsPerTwip) {
     InfoWindow window(request, pixelsPerTwip, parent);
     window.exec();
 }

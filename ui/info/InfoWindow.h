@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <array>
 
+#include "play/DialogsView.h"
 #include "ui/art/TwipScale.h"
 #include "ui/info/Animations.h"
-#include "ui/info/InfoRequest.h"
 #include "ui/info/InfoTexts.h"
 #include "ui/info/Stage.h"
 
@@ -69,7 +69,7 @@ public:
     // `pixelsPerTwip` is the design-to-screen factor of the opener; the
     // window opens at the design size times that factor (smaller when the
     // screen is smaller) and keeps its proportions when resized.
-    InfoWindow(const InfoRequest& request, double pixelsPerTwip, QWidget* parent = nullptr);
+    InfoWindow(const InfoPage& request, double pixelsPerTwip, QWidget* parent = nullptr);
 
     // How fast animations run: 1 real time, 2 twice as fast, 0 as fast as
     // the event loop turns. Set before the window is shown to pace the first page.
@@ -126,7 +126,7 @@ private:
     void ShowState(bool textChanged);
     void Relayout();
 
-    InfoRequest request_;
+    InfoPage request_;
     TwipScale scale_;
     double speed_ = 1.0;
     bool activated_ = false;
@@ -153,6 +153,6 @@ private:
 };
 
 // Shows the information window modally over `parent`.
-void RunInfoWindow(QWidget* parent, const InfoRequest& request, double pixelsPerTwip);
+void RunInfoWindow(QWidget* parent, const InfoPage& request, double pixelsPerTwip);
 
 }  // namespace vortana::ui

@@ -10,12 +10,7 @@
 
 namespace vortana::ui {
 
-void WindowDialogs::ShowInfoWindow(const InfoPage& page) {
-    const InfoRequest request =
-        page.ForPiece() ? InfoRequest::ForPiece(page.Piece, page.Phase, page.LocalSide, page.ShownRow, page.LastRow)
-                        : InfoRequest::General();
-    RunInfoWindow(window_, request, scale_.PixelsPerTwip());
-}
+void WindowDialogs::ShowInfoWindow(const InfoPage& page) { RunInfoWindow(window_, page, scale_.PixelsPerTwip()); }
 
 void WindowDialogs::ShowOrderWindow() { RunOrderForm(window_, scale_.PixelsPerTwip()); }
 
