@@ -142,7 +142,7 @@ void TurnFlow::Undo(Side sideToMove, GamePhase phase) {
     state_.PendingPosition = EmptyPositionArray();
     state_.Tender.Answering = false;
     state_.Shown.Row = r;
-    context_.Keeper.SetMoveNumber(r + 1);
+    context_.Keeper.MoveNumberFromHistory();
     context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(r));
     context_.Keeper.LockMoves(false);
     context_.Keeper.SetPhase(phase);
