@@ -62,7 +62,12 @@ TEST(RecordDamage, EveryPrefixOfARecord) {
 
 TEST(RecordDamage, EverySuffixOfARecord) {
     const std::string text = WriteGameRecord(SampleRecord(1, 4, 2));
-    for (std::size_t start = 0; start <= text.size(); ++start) ReadsOrRefuses(std::string_view(text).substr(start));
+    const std::size_t begin = text.find("beginvortgm");
+    ASSERT_NE(begin, std::string::npos);
+    // Whatever stands before the opening marker may go; once the marker is
+    // cut, nothing is a record any more.
+    for (std::size_t start = 0; start <= text.size(); ++start)
+        EXPECT_EQ(ReadsOrRefuses(std::string_view(text).substr(start)), start <= begin) << start;
 }
 
 TEST(RecordDamage, RandomByteFlips) {
@@ -93,7 +98,8 @@ TEST(RecordDamage, GarbageAroundMarkers) {
         "beginvortgm,x\r\nWVORTPL,a,b\r\nBVORTPL,c,d\r\n" + std::string(100000, 'q') + "\r\nendvortgm\r\n",
         "beginvortgm,x\r\nWvortpl,a,b\r\nBvortpl,c,d\r\n" + std::string(50000, '\n') + "endvortgm",
     };
-    for (const std::string& t : texts) ReadsOrRefuses(t);
+    // None of them holds a single move line: each is refused.
+    for (const std::string& t : texts) EXPECT_FALSE(ReadsOrRefuses(t)) << t.substr(0, 60);
 }
 
 TEST(RecordDamage, ManyShortLinesHitTheRowLimitNotMemory) {

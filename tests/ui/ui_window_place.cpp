@@ -104,10 +104,20 @@ private slots:
     }
 
     void aMaximizedWindowComesBackMaximized() {
-        settings->setValue("MainWindow/maximized", true);
+        const QSize normal = MainWindow::MinimumSurface() + QSize(4, 60);
+        window->resize(normal);
+        window->move(Available().topLeft() + QPoint(3, 4));
+        window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->isMaximized());
+        SaveWindowPlace(*window, *settings);
         settings->sync();
+
+        MainWindow next;
         QSettings read(settings->fileName(), QSettings::IniFormat);
-        QVERIFY(RestoreWindowPlace(*window, read));
+        QVERIFY(RestoreWindowPlace(next, read));
+        // Un-maximized, it goes back to the size it had before, not the screen's.
+        QCOMPARE(next.size(), normal);
     }
 };
 
