@@ -135,16 +135,18 @@ TEST_F(Example, StepsToBlacksWinAndBack) {
 }
 
 // The questions before the current game is replaced, each answer followed
-// to its end: the example on the board, or the game left exactly as it was.
+// to its end: the example on the board (after the game was written to the
+// file the player chose, when he asked for that), or the game left exactly as
+// it was.
 TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
     struct Case {
         const char* name;
         bool canSave;
         std::vector<Answer> answers;
-        bool saveSucceeds;  // what the Save Game As dialog does when asked
+        bool fileChosen;  // whether the player names a file in the save dialog
         std::string question;
         bool opens;
-        int saves;
+        int saveDialogs;
     };
     const Case cases[] = {
         {"cannot be saved, thrown away", false, {Answer::Yes}, false, ThrowAwayQuestion, true, 0},
@@ -154,6 +156,8 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
         {"not saved", true, {Answer::No}, false, SaveQuestion, true, 0},
         {"cancelled", true, {Answer::Cancel}, false, SaveQuestion, false, 0},
     };
+    const fs::path folder = fs::temp_directory_path() / ("vortana-example-save-" + std::to_string(getpid()));
+    fs::create_directories(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
@@ -161,27 +165,38 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
         Game g(caseView);
         Start(g);
         Arrange(g, HistoryEndingWith({}));
-        int saves = 0;
-        g.Context().Commands.Register(Command::SaveGameAs, [&] {
-            ++saves;
-            if (c.saveSucceeds) g.State().Saving.GameSaved = true;
-        });
         GameState& s = g.State();
         s.Saving.GameSaved = false;
         s.Saving.CanSave = c.canSave;
         const GameState before = s;
+        const std::string path = (folder / "current.vor").string();
+        fs::remove(path);
         caseView.ClearLog();
         caseView.Answers.assign(c.answers.begin(), c.answers.end());
+        if (c.fileChosen) caseView.SaveChoices.push_back(path);
         ASSERT_TRUE(g.Run(Command::ExampleGame));
         ASSERT_FALSE(caseView.Messages.empty());
         EXPECT_EQ(caseView.Messages[0].Text, c.question);
         EXPECT_EQ(caseView.Messages[0].Kind, c.canSave ? MessageKind::YesNoCancel : MessageKind::YesNo);
         EXPECT_EQ(caseView.Messages[0].Title, c.canSave ? "Save game to text file." : "Save Current Vortana Game");
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(caseView.SaveSuggestions.size(), static_cast<std::size_t>(c.saveDialogs));
+        if (c.fileChosen) {
+            // The game that goes is in the chosen file, whole, before the example replaces it.
+            ASSERT_EQ(caseView.Written.size(), 1u);
+            EXPECT_EQ(caseView.Written[0].first, path);
+            std::ifstream in(path, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const GameRecord saved = ReadGameRecord(text, GameType::Computer, GamePhase::NotSetUp);
+            EXPECT_EQ(saved.GameName, before.Identity.GameName);
+            EXPECT_EQ(LastRow(saved.History), LastRow(before.GameHistory));
+        } else {
+            EXPECT_TRUE(caseView.Written.empty());
+            EXPECT_FALSE(fs::exists(path));
+        }
         if (c.opens) {
             ExpectExampleAt(g, caseView, 1);
             EXPECT_EQ(caseView.Messages.back().Text, ReviewMessage);
-            EXPECT_EQ(s.Saving.GameSaved, c.saveSucceeds);  // the command leaves it as it found it
+            EXPECT_EQ(s.Saving.GameSaved, c.fileChosen);  // the command leaves it as it found it
         } else {
             EXPECT_EQ(caseView.Messages.size(), 1u);
             EXPECT_EQ(s.Identity.GameName, before.Identity.GameName);
@@ -191,12 +206,15 @@ TEST_F(Example, AnUnsavedGameIsOfferedForSavingFirst) {
             EXPECT_EQ(s.Turn.Phase, before.Turn.Phase);
             EXPECT_EQ(s.Turn.MovesLocked, before.Turn.MovesLocked);
             EXPECT_EQ(s.Shown.Row, before.Shown.Row);
+            EXPECT_FALSE(s.Saving.GameSaved) << "the game kept is still unsaved";
         }
         // A Cancel anywhere redraws the game that stays.
         if (!c.opens && c.canSave) {
             EXPECT_FALSE(caseView.Drawings.empty());
         }
     }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 
 // The game it replaces was waiting for the player's answer to a tender: in
