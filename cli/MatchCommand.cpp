@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/MatchScore.h"
 #include "ai/SelfPlay.h"
 #include "cli/Commands.h"
 #include "cli/InputText.h"
@@ -51,30 +51,6 @@ std::string FixedText(double value, int decimals) {
     text.precision(decimals);
     text << value;
     return text.str();
-}
-
-// The Elo difference of a mean score, and the half width of its 95 % interval
-// from the spread of the game scores (each 0, 0.5 or 1). A score of 0 or 1
-// is taken as half a game from it, so that the numbers stay finite.
-struct Elo {
-    double Difference = 0;
-    double Margin = 0;
-};
-Elo EloOf(const std::vector<double>& scores) {
-    const double n = static_cast<double>(scores.size());
-    double mean = 0;
-    for (double s : scores) mean += s;
-    mean /= n;
-    double variance = 0;
-    for (double s : scores) variance += (s - mean) * (s - mean);
-    variance /= n;
-    const double error = std::sqrt(variance / n);
-    const double lowest = 0.5 / n;
-    const auto elo = [&](double p) {
-        p = std::clamp(p, lowest, 1 - lowest);
-        return -400.0 * std::log10(1.0 / p - 1.0);
-    };
-    return Elo{elo(mean), (elo(mean + 1.96 * error) - elo(mean - 1.96 * error)) / 2};
 }
 
 // "median M ms, max X ms" of a list of times.
@@ -206,7 +182,7 @@ void RunMatch(const MatchOptions& o) {
     for (std::thread& t : workers) t.join();
     if (failed) throw CommandStatus{FailureStatus};
 
-    const Elo elo = EloOf(scores);
+    const EloEstimate elo = EloOf(scores);
     const double score = 100.0 * (aWins + 0.5 * unfinished) / o.Games;
     std::cout << "thinking " << a << " (A): " << aTimes.Summary() << '\n';
     std::cout << "thinking " << b << " (B): " << bTimes.Summary() << '\n';
