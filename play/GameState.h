@@ -49,7 +49,6 @@ struct ShownState {
     bool InputReady = true;   // false while a position is being drawn
     std::string PromptText;
     bool CapturesHidden = false;   // held prisoners drawn but not draggable (an e-mail capture not yet sent)
-    bool InfoForPiece = false;     // the information window opens on the active piece
     bool LegalMovesShown = false;  // a dragged piece's legal squares are tinted (Show Legal Moves)
     bool operator==(const ShownState&) const = default;
 };
@@ -57,7 +56,6 @@ struct ShownState {
 // The game as a record that can be written.
 struct SavingState {
     bool GameSaved = true;   // nothing changed since the last save, load or paste
-    std::string GameString;  // record text being built or read
     std::string SavePath;    // the file this very game was last saved to or opened from; empty: none yet
     std::string LastFolder;  // the folder of the last file saved or opened, whatever its game
     bool CanSave = false;    // the game may be written now (matches the saving menu items)
@@ -70,7 +68,6 @@ struct TenderState {
     bool Answering = false;                               // the local player answers the opponent's tender
     PositionArray TenderPosition = EmptyPositionArray();  // row 0: the tender being answered
     int Total = 0;                                        // points of the tender being answered
-    int ChosenAnswer = 0;  // answer row the computer picked for the local player's tender
     bool operator==(const TenderState&) const = default;
 };
 

@@ -105,7 +105,6 @@ void ExchangeFlow::TenderToComputer() {
     int chosen = 0;
     if (ChooseTenderAnswer(answers, chosen) == 0 || chosen < 1 || chosen > LastRow(answers))
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
-    state_.Tender.ChosenAnswer = chosen;
     const Position& answer = answers[static_cast<std::size_t>(chosen)];
     context_.SetPrompt(
         "The computer's response to your exchange was:  " + PiecesWithPoints(answer, MoveAnswerReturned, "", ", ") +

@@ -59,7 +59,6 @@ bool FilesFlow::WriteRecord(const std::string& path) {
         context_.Message("The game could not be saved to " + path + ".\r" + *reason);
         return false;
     }
-    state_.Saving.GameString = text;
     state_.Saving.SavePath = path;
     state_.Saving.LastFolder = std::filesystem::path(path).parent_path().string();
     context_.Keeper.MarkSaved();
@@ -140,8 +139,7 @@ void FilesFlow::Copy() {
             } catch (...) {}
         }
     } pasteBack{context_};
-    state_.Saving.GameString = WriteGameRecord(RecordOfGame(state_));
-    context_.Desktop.SetClipboardText(state_.Saving.GameString);
+    context_.Desktop.SetClipboardText(WriteGameRecord(RecordOfGame(state_)));
 }
 
 // ---- Opening ---------------------------------------------------------------------------------------

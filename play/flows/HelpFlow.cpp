@@ -10,15 +10,11 @@ HelpFlow::HelpFlow(PlayContext& context, ReviewFlow& review)
     : context_(context), state_(context.State), review_(review) {}
 
 void HelpFlow::ShowInformation() {
-    state_.Shown.InfoForPiece = false;
     context_.Dialogs.ShowInfoWindow(InfoPage{});
     review_.RefreshScreen();
 }
 
-void HelpFlow::ShowPieceInformation(int piece) {
-    state_.Shown.InfoForPiece = true;
-    context_.Dialogs.ShowInfoWindow(PieceInfoPage(piece));
-}
+void HelpFlow::ShowPieceInformation(int piece) { context_.Dialogs.ShowInfoWindow(PieceInfoPage(piece)); }
 
 InfoPage HelpFlow::PieceInfoPage(int piece) const {
     InfoPage page;

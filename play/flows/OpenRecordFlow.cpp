@@ -65,7 +65,7 @@ bool OpenRecordFlow::Open(const std::string& text, const RecordSource& source) {
     const std::optional<Side> local = Identify(reading->Record);
     if (!local) return false;
     GameRecord record = std::move(reading->Record);
-    Commit(std::move(record), *local, text, source, *reading);
+    Commit(std::move(record), *local, source, *reading);
     return true;
 }
 
@@ -168,12 +168,12 @@ Side OpenRecordFlow::ChooseReviewSide(const GameRecord& record, std::optional<Si
 
 // ---- The record becomes the game ------------------------------------------------------------------
 
-void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
+void OpenRecordFlow::Commit(GameRecord record, Side localSide, const RecordSource& source,
                             const RecordReading& reading) {
     GameState before = state_;
     TurnPlan plan;
     try {
-        TakeRecord(std::move(record), localSide, text, source);
+        TakeRecord(std::move(record), localSide, source);
         plan = PlanTurn();
     } catch (...) {
         state_ = std::move(before);
@@ -182,8 +182,7 @@ void OpenRecordFlow::Commit(GameRecord record, Side localSide, const std::string
     Show(plan, reading);
 }
 
-void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::string& text,
-                                const RecordSource& source) {
+void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const RecordSource& source) {
     GameState& s = state_;
     s.Identity =
         GameIdentity{record.GameName, record.WhiteName, record.BlackName, record.WhitePassword, record.BlackPassword};
@@ -192,7 +191,6 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
     s.Turn.OpponentSide = Opponent(localSide);
     s.GameHistory = std::move(record.History);
     s.Saving.Comments = std::move(record.Comments);
-    s.Saving.GameString = text;
     const bool fromFile = source.Origin == RecordOrigin::File || source.Origin == RecordOrigin::CommandLine;
     s.Saving.SavePath = fromFile ? source.Path : std::string();
     if (fromFile) s.Saving.LastFolder = std::filesystem::path(source.Path).parent_path().string();
@@ -201,7 +199,6 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const std::st
     s.Move = MoveInHand{};
     s.Shown.CapturesHidden = false;
     s.Shown.ReviewView = false;
-    s.Shown.InfoForPiece = false;
     s.Shown.PromptText.clear();
 
     const int last = s.LastHistoryRow();

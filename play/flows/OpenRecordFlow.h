@@ -42,8 +42,8 @@ public:
 
     // Opens the game record in `text`. Returns whether it is now the game on
     // the board; otherwise a message has said why (or the player cancelled)
-    // and nothing of the game on the board has changed, SavePath and
-    // GameString included. GameSaved is left to the caller.
+    // and nothing of the game on the board has changed, SavePath included.
+    // GameSaved is left to the caller.
     bool Open(const std::string& text, const RecordSource& source);
     // Reads the record file `source.Path` and opens it; a file that cannot be
     // read is said so plainly.
@@ -71,9 +71,8 @@ private:
     Side ChooseReviewSide(const GameRecord& record, std::optional<Side> ownSide = std::nullopt);
 
     // The record becomes the game; on any failure the old game is put back.
-    void Commit(GameRecord record, Side localSide, const std::string& text, const RecordSource& source,
-                const RecordReading& reading);
-    void TakeRecord(GameRecord record, Side localSide, const std::string& text, const RecordSource& source);
+    void Commit(GameRecord record, Side localSide, const RecordSource& source, const RecordReading& reading);
+    void TakeRecord(GameRecord record, Side localSide, const RecordSource& source);
     // The buttons, messages and prompt of the turn set-up, one step per phase.
     TurnPlan PlanTurn();
     void PlanNewGame(TurnPlan& plan);

@@ -53,7 +53,6 @@ void StartUpFlow::ResetGameValues(GamePhase phase) {
     state_.Identity.BlackName = players.BlackName;
     state_.Identity.WhitePassword = players.WhitePassword;
     state_.Identity.BlackPassword = players.BlackPassword;
-    state_.Saving.GameString.clear();
     state_.Saving.SavePath.clear();
 }
 

@@ -63,7 +63,8 @@ public:
         view_.Clipboard = text;
         game_.Run(Command::PasteGame);
         for (const auto& message : view_.Messages) ASSERT_NE(message.Kind, MessageKind::YesNo) << message.Text;
-        ASSERT_EQ(State().Saving.GameString, text);
+        ASSERT_TRUE(
+            SameHistory(State().GameHistory, ReadGameRecord(text, GameType::Email, GamePhase::NewGame).History));
         ASSERT_EQ(State().Turn.LocalSide, MySide);
     }
 

@@ -278,7 +278,6 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
                    "is now the computer's turn.  Click Computer Move when ready.",
          .Enabled = {
              {Control::ComputerMoveButton, true}, {Control::ResignButton, false}, {Control::ExchangeButton, false}}});
-    EXPECT_EQ(S().Tender.ChosenAnswer, 1);
     EXPECT_TRUE(view.Draggable[4]);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }

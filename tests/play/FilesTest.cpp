@@ -10,6 +10,7 @@
 
 #include "play/HelpTexts.h"
 #include "play/RecordFiles.h"
+#include "play/flows/FilesFlow.h"
 #include "tests/play/LegalGame.h"
 
 namespace vortana {
@@ -84,7 +85,8 @@ TEST_F(Files, SaveAsksForAFileThenWritesSilentlyThenAsksAgainAfterAMove) {
     EXPECT_EQ(view.SaveSuggestions[0], "Default Game.vor");
     EXPECT_TRUE(S().Saving.GameSaved);
     EXPECT_EQ(S().Saving.SavePath, path);
-    EXPECT_EQ(S().Saving.GameString, Contents(path));
+    EXPECT_TRUE(
+        SameHistory(ReadGameRecord(Contents(path), GameType::Computer, GamePhase::NewGame).History, S().GameHistory));
     EXPECT_EQ(ReadGameRecord(Contents(path), GameType::Computer, GamePhase::NewGame).History.size(), 2u);
 
     // Nothing changed: written again to the same file, without a dialog.
@@ -204,7 +206,7 @@ TEST_F(Files, LoadOpensTheChosenFileAndRemembersIt) {
     EXPECT_EQ(S().Identity.GameName, "Lunch game");
     EXPECT_EQ(S().Saving.SavePath, path);
     EXPECT_TRUE(S().Saving.GameSaved);
-    EXPECT_EQ(S().Saving.GameString, Contents(path));
+    EXPECT_TRUE(SameHistory(S().GameHistory, legal.History));
 
     // A pasted game is no file's game: a later silent save must not write it over this one.
     LegalGame other(7);
@@ -321,7 +323,7 @@ TEST_F(Files, CopyThenPasteGivesTheSameGame) {
     game.Run(Command::CopyGame);
     ASSERT_FALSE(view.Clipboard.empty());
     EXPECT_EQ(view.IsEnabled(Control::PasteGameItem), true);
-    EXPECT_EQ(S().Saving.GameString, view.Clipboard);
+    EXPECT_EQ(view.Clipboard, WriteGameRecord(RecordOfGame(S())));
 
     FakeView other;
     Game pasted{other};
@@ -447,7 +449,6 @@ TEST_F(Files, SendByEmailSavesTheGameAndHandsAMessageToTheMailProgram) {
     ASSERT_EQ(view.SaveSuggestions, std::vector<std::string>{"Tuesday game.vor"});
     EXPECT_TRUE(S().Saving.GameSaved);
     EXPECT_EQ(S().Saving.SavePath, path);
-    EXPECT_EQ(Contents(path), S().Saving.GameString);
     EXPECT_TRUE(
         SameHistory(ReadGameRecord(Contents(path), GameType::Email, GamePhase::NewGame).History, S().GameHistory));
     ASSERT_EQ(view.Mails.size(), 1u);
@@ -462,7 +463,8 @@ TEST_F(Files, SendByEmailSavesTheGameAndHandsAMessageToTheMailProgram) {
     fs::remove(path);
     game.Run(Command::SendByEmail);
     EXPECT_TRUE(view.SaveSuggestions.empty());
-    EXPECT_EQ(Contents(path), S().Saving.GameString);
+    EXPECT_TRUE(
+        SameHistory(ReadGameRecord(Contents(path), GameType::Email, GamePhase::NewGame).History, S().GameHistory));
     EXPECT_EQ(view.Mails.size(), 1u);
 }
 
@@ -504,7 +506,8 @@ TEST_F(Files, SendByEmailWithoutAFileOrAMailProgram) {
                       PathOf("tuesday.vor") +
                       ".\r\rCopy the game to the clipboard instead, to paste it into a "
                       "message?");
-        EXPECT_EQ(view.Clipboard, answer == Answer::Yes ? S().Saving.GameString : "something of the player's");
+        EXPECT_EQ(view.Clipboard,
+                  answer == Answer::Yes ? Contents(PathOf("tuesday.vor")) : "something of the player's");
     }
 }
 

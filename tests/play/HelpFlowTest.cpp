@@ -59,11 +59,9 @@ TEST_F(Help, TheBoothItsQuestionMarkAndHelpInfoOpenTheGeneralPage) {
     const std::span<const Control> controls = ControlsOf(Command::ShowInformation);
     EXPECT_EQ(std::vector<Control>(controls.begin(), controls.end()),
               (std::vector<Control>{Control::InfoBooth, Control::BoothQuestionMark, Control::InfoItem}));
-    S().Shown.InfoForPiece = true;  // left over from an earlier drop on the booth
     ASSERT_TRUE(game.Run(Command::ShowInformation));
     EXPECT_EQ(view.InfoPages, std::vector<InfoPage>{InfoPage{}});
     EXPECT_FALSE(view.InfoPages[0].ForPiece());
-    EXPECT_FALSE(S().Shown.InfoForPiece);
     // The board is drawn again once the window has closed.
     EXPECT_EQ(view.Clears, 1);
     ASSERT_EQ(view.Drawings.size(), 1u);
@@ -142,7 +140,6 @@ TEST_F(Help, APieceDroppedOnTheBoothOpensItsPageOnTheRowShown) {
     expected.LastRow = S().GameHistory[10];
     ASSERT_EQ(view.InfoPages.size(), 1u);
     EXPECT_EQ(view.InfoPages[0], expected);
-    EXPECT_TRUE(S().Shown.InfoForPiece);
     EXPECT_TRUE(view.Messages.empty());  // a review refuses every other drop, never the booth
 }
 

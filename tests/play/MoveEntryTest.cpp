@@ -108,7 +108,6 @@ TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
     Drag(BlackRedMask, InBooth());
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(view.InfoWindows, std::vector<int>{15});
-    EXPECT_TRUE(S().Shown.InfoForPiece);
     EXPECT_EQ(S().Move.ActivePiece, 15);
     EXPECT_EQ(view.PutBacks, std::vector<PieceFace>{BlackRedMask});
     EXPECT_FALSE(view.Drawings.empty());  // the screen is refreshed afterwards

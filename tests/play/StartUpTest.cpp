@@ -143,7 +143,6 @@ TEST_F(StartUp, FileWithoutRecordSaysSoThenDefaultGame) {
         EXPECT_EQ(letterGame.State().Identity.GameName, "Default Game");
         EXPECT_EQ(letterGame.State().Turn.Phase, GamePhase::NewGame);
         EXPECT_EQ(letterView.LastPrompt(), WelcomePrompt);
-        EXPECT_TRUE(letterGame.State().Saving.GameString.empty());
         EXPECT_TRUE(letterGame.State().Saving.SavePath.empty());
     }
 }
@@ -246,7 +245,6 @@ TEST_F(StartUp, RecordFailingThePositionChecksIsRefusedThenDefaultGame) {
     ExpectDefaultGame();
     EXPECT_EQ(view.LastPrompt(), WelcomePrompt);
     EXPECT_TRUE(game.State().Saving.SavePath.empty());
-    EXPECT_TRUE(game.State().Saving.GameString.empty());
 }
 
 TEST_F(StartUp, AnEmailGameWhosePlayerDoesNotIdentifyHimselfLeavesTheDefaultGame) {

@@ -185,6 +185,22 @@ QByteArray Contents(const QString& path) {
 // A stand-in for the desktop's xdg-email, first on PATH while it lives: it
 // keeps each argument it is given in a file of its own (arg1, arg2, ...) and
 // ends with `status`. With `status` below 0 there is no xdg-email at all.
+// Whether the record `text` holds the game of `state`, row by row; the view
+// codes are left out (they depend on who looks and when).
+bool HoldsGame(const QByteArray& text, const GameState& state) {
+    const PositionArray read = ReadGameRecord(text.toStdString(), state.Turn.Type, state.Turn.Phase).History;
+    if (read.size() != state.GameHistory.size()) return false;
+    for (std::size_t r = 1; r < read.size(); ++r) {
+        for (int p = 1; p <= PieceCount; ++p) {
+            PieceRecord a = read[r][p];
+            PieceRecord b = state.GameHistory[r][p];
+            a.Army = b.Army = ViewCode::None;
+            if (!(a == b)) return false;
+        }
+    }
+    return true;
+}
+
 class MailProgramStandIn {
 public:
     explicit MailProgramStandIn(int status) : oldPath_(qgetenv("PATH")) {
@@ -279,12 +295,12 @@ private slots:
         QTRY_VERIFY(hand.Done());
         QVERIFY(s.Saving.GameSaved);
         QVERIFY(!bob.isWindowModified());
-        QCOMPARE(Contents(sent), QByteArray::fromStdString(s.Saving.GameString));
+        QVERIFY(HoldsGame(Contents(sent), s));
         QVERIFY(!QFile::exists(sent + ".part"));
 
         // Copy Game to Clipboard: the same record.
         bob.Controls().MenuAction(Control::CopyGameItem)->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), s.Saving.GameString);
+        QVERIFY(HoldsGame(QGuiApplication::clipboard()->text().toUtf8(), s));
 
         // The window's record, read by the tool as Ann: her turn.
         const QJsonObject shown =
@@ -351,7 +367,7 @@ private slots:
                                   QString::fromStdString(GameMail(ann.State(), created.toStdString()).Body), "--attach",
                                   created}));
             QVERIFY(mail.Arguments()[4].contains("created.vor"));
-            QCOMPARE(Contents(created), QByteArray::fromStdString(ann.State().Saving.GameString));
+            QVERIFY(HoldsGame(Contents(created), ann.State()));
             QVERIFY(ann.State().Saving.GameSaved);
             QVERIFY(!QFile::exists(dir.filePath("oops")));
         }
@@ -362,7 +378,7 @@ private slots:
             hand.Then(Box("No mail program answered", QMessageBox::Yes));
             send->trigger();
             QTRY_VERIFY(hand.Done());
-            QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ann.State().Saving.GameString);
+            QVERIFY(HoldsGame(QGuiApplication::clipboard()->text().toUtf8(), ann.State()));
         }
         QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
     }

@@ -356,7 +356,6 @@ private slots:
         Gesture(*window, 20).DragTo(SurfacePoint(*window, booth.Left + 800, booth.Top + 800)).Release();
         QVERIFY(catcher.Texts.isEmpty());
         QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
-        QCOMPARE(window->State().Shown.InfoForPiece, 1);
         QCOMPARE(window->State().Move.ActivePiece, 16);  // the Black Blue Mask
         QCOMPARE(PlacesOf(20), before);
     }
