@@ -79,17 +79,28 @@ void VortanaEngine::ListTenderCombinations(const std::vector<PrisonerEntry>& pri
     }
 }
 
-namespace {
-
-// `base` with the pieces of `combo` given back in answer; every piece that
-// changes hands goes free to its owner's reserve, its face hidden again.
-Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
-    Position answer = base;
-    for (int piece : combo) {
-        if (piece != 0) answer[piece].MoveType = MoveAnswerReturned;
+Position StartAnswer(const Position& tender) {
+    Position answer = tender;
+    for (int p = 1; p <= PieceCount; ++p) {
+        PieceRecord& r = answer[p];
+        if (r.MoveType == MoveTendered) {
+            r.MoveType = MoveTenderReturned;
+            r.Prisoner = NotPrisoner;
+        } else {
+            r.MoveType = MoveUnchanged;
+        }
     }
-    for (int j = 1; j <= PieceCount; ++j) {
-        PieceRecord& r = answer[j];
+    return answer;
+}
+
+void GiveBackInAnswer(Position& answer, int piece) {
+    answer[piece].MoveType = MoveAnswerReturned;
+    answer[piece].Prisoner = NotPrisoner;
+}
+
+void SettleAnswer(Position& answer) {
+    for (int p = 1; p <= PieceCount; ++p) {
+        PieceRecord& r = answer[p];
         if (r.MoveType == MoveTenderReturned || r.MoveType == MoveAnswerReturned) {
             r.Prisoner = NotPrisoner;
             r.Revealed = 0;
@@ -97,6 +108,17 @@ Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
             r.Height = 0;
         }
     }
+}
+
+namespace {
+
+// `base` (the answer's start) with the pieces of `combo` given back.
+Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
+    Position answer = base;
+    for (int piece : combo) {
+        if (piece != 0) GiveBackInAnswer(answer, piece);
+    }
+    SettleAnswer(answer);
     return answer;
 }
 
@@ -145,9 +167,7 @@ void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, Pos
         if (total < value && total > below) below = total;
     }
 
-    Position base = tender;
-    for (int j = 1; j <= PieceCount; ++j)
-        base[j].MoveType = base[j].MoveType == MoveTendered ? MoveTenderReturned : MoveUnchanged;
+    const Position base = StartAnswer(tender);
     bool any = false;
     for (int c = 1; c <= combos; ++c) {
         const int total = answerTotals_[static_cast<std::size_t>(c)];

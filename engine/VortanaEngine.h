@@ -81,6 +81,17 @@ int AnswerPoints(const Position& position);  // sum over MoveType 7
 int TenderPoints(const PositionArray& array, int row);
 int AnswerPoints(const PositionArray& array, int row);
 
+// An answer row, built the same way whether the engine lists the legal
+// answers or a player puts one together piece by piece:
+// where it starts from the tender in `tender`: every tendered piece is marked
+// as given back and free again, every other piece as unchanged;
+Position StartAnswer(const Position& tender);
+// `piece`, a prisoner of the answering side, added to it;
+void GiveBackInAnswer(Position& answer, int piece);
+// and, once it is whole, every piece that changes hands in it sent to its
+// owner's reserve, its face hidden again.
+void SettleAnswer(Position& answer);
+
 // ---- The engine object: scratch tables live here, not in globals ------------
 class VortanaEngine {
 public:

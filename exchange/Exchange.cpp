@@ -46,25 +46,6 @@ bool IsAcceptedAnswer(const PositionArray& answers, const Position& pending) {
 
 bool CanRefuseTender(int tenderValue, int lowestAnswer) { return tenderValue < lowestAnswer; }
 
-Position StartAnswer(const Position& tender) {
-    Position answer = tender;
-    for (int p = 1; p <= PieceCount; ++p) {
-        PieceRecord& r = answer[p];
-        if (r.MoveType == MoveTendered) {
-            r.MoveType = MoveTenderReturned;
-            r.Prisoner = NotPrisoner;
-        } else {
-            r.MoveType = MoveUnchanged;
-        }
-    }
-    return answer;
-}
-
-void GiveBackInAnswer(Position& answer, int piece) {
-    answer[piece].MoveType = MoveAnswerReturned;
-    answer[piece].Prisoner = NotPrisoner;
-}
-
 std::string AnswerTooLowMessage(const Position& pending) {
     return "The point value you offered is too low.  Please offer a value higher than " +
            std::to_string(AnswerPoints(pending)) + " points.";

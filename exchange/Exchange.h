@@ -27,10 +27,4 @@ bool CanRefuseTender(int tenderValue, int lowestAnswer);
 // The refusal of an answer worth too little.
 std::string AnswerTooLowMessage(const Position& pending);
 
-// Where an answer to the tender in `tender` starts: every tendered piece is
-// marked as given back and free again, every other piece as unchanged.
-Position StartAnswer(const Position& tender);
-// Adds `piece`, a prisoner of the answering side, to the answer being put together.
-void GiveBackInAnswer(Position& answer, int piece);
-
 }  // namespace vortana

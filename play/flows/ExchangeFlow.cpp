@@ -253,9 +253,7 @@ void ExchangeFlow::CompleteAnswer() {
     context_.Keeper.SetPhase(GamePhase::ExchangeDone);
     state_.Tender.Answering = false;
     context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
-    for (int p = 1; p <= PieceCount; ++p)
-        if (pending[p].MoveType == MoveTenderReturned || pending[p].MoveType == MoveAnswerReturned)
-            pending[p].Revealed = 0;
+    SettleAnswer(pending);
     LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
     // The answer takes the place of the tender it answers; should the tender
     // not stand last any more, the answer must not overwrite a half-move.

@@ -154,6 +154,30 @@ TEST(Exchange, BlackTendersAndWhiteAnswers) {
     EXPECT_EQ(AnsweringPiecesOf(a.rows[static_cast<std::size_t>(chosen)]), (std::vector<int>{RedMask + Black_}));
 }
 
+// The player's answer, once settled, is the engine's row field for field:
+// both are built by the same steps.
+TEST(Exchange, AnAnswerPutTogetherAndSettledIsTheEnginesRow) {
+    const PositionArray tender = TenderRow({Red + Black_}, {BlueMask, Red, Blue});
+    const Answers a = ListAnswers(tender);
+    for (int given : {BlueMask, Red}) {
+        SCOPED_TRACE(given);
+        Position assembled = StartAnswer(tender[1]);
+        GiveBackInAnswer(assembled, given);
+        EXPECT_EQ(assembled[given].Revealed, 1) << "still seen until the answer is whole";
+        SettleAnswer(assembled);
+        const Position* listed = nullptr;
+        for (int r = 1; r <= LastRow(a.rows); ++r)
+            if (AnsweringPiecesOf(a.rows[static_cast<std::size_t>(r)]) == std::vector<int>{given})
+                listed = &a.rows[static_cast<std::size_t>(r)];
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(assembled, *listed);
+        for (int piece : {given, Red + Black_}) {
+            EXPECT_TRUE(assembled[piece].InReserve()) << piece;
+            EXPECT_EQ(assembled[piece].Revealed, 0) << piece;
+        }
+    }
+}
+
 // An answer row with the given White pieces marked as given back.
 Position AnswerRow(std::initializer_list<int> given) {
     Position row = InitialPosition();
