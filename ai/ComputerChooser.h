@@ -15,6 +15,14 @@ class ComputerChooser {
 public:
     virtual ~ComputerChooser() = default;
 
+    // The level of the choices that follow; a chooser that plays one way
+    // only ignores it.
+    virtual void SetLevel(ComputerLevel) {}
+    // A flag that, once set from another thread, ends the thinking early with
+    // the best choice so far (null: none); a chooser that cannot stop early
+    // ignores it.
+    virtual void SetStop(const std::atomic<bool>*) {}
+
     // Chooses half-move `moveNumber` (1 Black's opening, 2 White's opening,
     // later an ordinary half-move) for `computerSide`; the candidates it
     // chose from are left in `moveList`. `progress` hears of the thinking.
@@ -39,11 +47,11 @@ class ComputerPlayerChooser final : public ComputerChooser {
 public:
     explicit ComputerPlayerChooser(ComputerLevel level = ComputerLevel::Beginner) : level_(level) {}
 
-    void SetLevel(ComputerLevel level) { level_ = level; }
+    void SetLevel(ComputerLevel level) override { level_ = level; }
     ComputerLevel Level() const { return level_; }
     // The budget of each choice (the level's default when left empty).
     void SetLimits(const ThinkingLimits& limits) { limits_ = limits; }
-    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+    void SetStop(const std::atomic<bool>* stop) override { stop_ = stop; }
 
     ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
                                 const PositionArray& working, PositionArray& moveList, RandomSource& random,

@@ -42,6 +42,7 @@ const std::array<CommandEntry, CommandCount>& Entries() {
         {"DevelopmentNote", {Control::DevelopmentItem}},
         {"About", {Control::AboutItem}},
         {"ShowLegalMoves", {Control::ShowLegalMovesItem}},
+        {"SuggestMove", {Control::SuggestMoveItem}},
         {"GenerateMoves", {Control::GenMovesButton}},
         {"BackupGame", {Control::BackupGameButton}},
         {"CompareGames", {Control::CompareGamesButton}},
@@ -68,6 +69,26 @@ std::optional<Command> CommandOf(Control control) {
             if (c == control) return static_cast<Command>(i);
     }
     return std::nullopt;
+}
+
+bool ChangesTheGame(Command command) {
+    switch (command) {
+    case Command::SaveGame:
+    case Command::SaveGameAs:
+    case Command::CopyGame:
+    case Command::Exit:
+    case Command::RefreshScreen:
+    case Command::ShowInformation:
+    case Command::FlippingPieces:
+    case Command::OrderRealSet:
+    case Command::EmailGamesHelp:
+    case Command::DevelopmentNote:
+    case Command::About:
+    case Command::ShowLegalMoves:
+    case Command::DisplayPosition:
+    case Command::PrintSubscript: return false;
+    default: return true;
+    }
 }
 
 bool CommandTable::Run(Command command) const {

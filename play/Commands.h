@@ -48,6 +48,7 @@ enum class Command {
     DevelopmentNote,
     About,
     ShowLegalMoves,  // switches the tints of a dragged piece's legal squares on or off
+    SuggestMove,     // the expert's choice for the local player, shown and described, not played
     // Developer panel
     GenerateMoves,
     BackupGame,
@@ -69,6 +70,10 @@ const char* CommandName(Command command);
 std::span<const Control> ControlsOf(Command command);
 // The command a control issues, if it issues one.
 std::optional<Command> CommandOf(Control control);
+
+// Whether `command` changes the game or what it shows of it (a half-move,
+// another game, another row): none may be clicked while the computer thinks.
+bool ChangesTheGame(Command command);
 
 class CommandTable {
 public:

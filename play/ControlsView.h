@@ -48,6 +48,7 @@ enum class Control {
     DevelopmentItem,     // "&Vortana Development"
     AboutItem,           // "&About Vortana"
     ShowLegalMovesItem,  // "Show &Legal Moves" (a check item)
+    SuggestMoveItem,     // "&Suggest a Move"
 
     // Labels, boxes and gauges
     PromptPane,  // the prompt pane

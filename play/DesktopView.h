@@ -28,6 +28,7 @@ enum class Answer { OK, Cancel, Yes, No };
 // Choices the player makes once and the program keeps between runs.
 enum class Setting {
     ShowLegalMoves,  // tint the squares a dragged piece can reach
+    ComputerLevel,   // the level the computer plays at ("beginner", "intermediate", "expert")
 };
 
 class DesktopView {
@@ -61,14 +62,26 @@ public:
     // What the player chose last time; nothing when he never chose.
     virtual std::optional<bool> StoredSetting(Setting) { return std::nullopt; }
     virtual void StoreSetting(Setting, bool) {}
+    virtual std::optional<std::string> StoredText(Setting) { return std::nullopt; }
+    virtual void StoreText(Setting, const std::string&) {}
 
     // ---- The program ---------------------------------------------------------------------
     // Progress of the computer's choice: `done` of `total` candidates examined;
     // (0, total) and (0, 0) empty the bar. The play layer calls LetEventsRun
     // right after every report, so the bar repaints while the computer thinks.
     virtual void ShowProgress(int done, int total) = 0;
-    // Lets pending window events run once (repaints, queued input).
+    // Lets pending window events run once (repaints, timers; the player's
+    // input waits until the flow has ended).
     virtual void LetEventsRun() = 0;
+    // Whether the computer may think on a thread of its own while the window
+    // waits in WaitForEvents. Otherwise it thinks on the caller's thread, and
+    // the play layer calls ShowProgress and LetEventsRun at every report.
+    virtual bool ThinksAside() const { return false; }
+    // Lets window events run as LetEventsRun does, for about `milliseconds`.
+    virtual void WaitForEvents(int milliseconds) {
+        (void)milliseconds;
+        LetEventsRun();
+    }
     // Closes the main window, which ends the program.
     virtual void CloseWindow() = 0;
 };

@@ -7,7 +7,7 @@ PlayFlows::PlayFlows(PlayContext& context)
       BoardDrop(context, Review, Turn, Exchange), MoveEntry(context, Review, Help, Turn, Exchange, BoardDrop),
       ComputerMove(context, Turn, Exchange), OpenRecord(context, Review, Exchange), Files(context, Review, OpenRecord),
       NewGame(context, Review, Files), StartUp(context, NewGame, OpenRecord), ExampleGame(context, Files, OpenRecord),
-      Developer(context) {}
+      Developer(context), Suggest(context, Review) {}
 
 Game::Game(const GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<ComputerChooser> computer)
     : random_(random ? std::move(random) : std::make_unique<ClockRandom>()),
@@ -50,6 +50,7 @@ void Game::RegisterCommands() {
     table.Register(Command::About, [&f] { f.Help.About(); });
     table.Register(Command::ShowLegalMoves, [&f] { f.Help.ToggleLegalMoves(); });
     table.Register(Command::ExampleGame, [&f] { f.ExampleGame.ExampleGame(); });
+    table.Register(Command::SuggestMove, [&f] { f.Suggest.SuggestMove(); });
 
     table.Register(Command::GenerateMoves, [&f] { f.Developer.GenerateMoves(); });
     table.Register(Command::BackupGame, [&f] { f.Developer.BackupGame(); });
@@ -127,6 +128,8 @@ bool Game::Run(Command command) {
 
 bool Game::CloseRequested() {
     if (FlowRunning()) {
+        // The computer's thinking ends early, so that the questions come soon.
+        context_.StopThinking();
         waiting_.push_back(CloseRequest{});
         return false;
     }

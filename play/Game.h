@@ -33,6 +33,7 @@
 #include "play/flows/OpenRecordFlow.h"
 #include "play/flows/ReviewFlow.h"
 #include "play/flows/StartUpFlow.h"
+#include "play/flows/SuggestFlow.h"
 #include "play/flows/TurnFlow.h"
 
 namespace vortana {
@@ -56,6 +57,7 @@ struct PlayFlows {
     StartUpFlow StartUp;
     ExampleGameFlow ExampleGame;
     DeveloperFlow Developer;
+    SuggestFlow Suggest;
 };
 
 class Game {

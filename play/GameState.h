@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ai/Levels.h"
 #include "engine/GameCodes.h"
 #include "engine/Position.h"
 #include "play/dialogs/MovePath.h"
@@ -39,6 +40,9 @@ struct TurnState {
     GamePhase Phase = GamePhase::NotSetUp;
     GamePhase PreviousPhase = GamePhase::NewGame;
     bool MovesLocked = false;  // the local player may not enter a move now
+    // The computer's level: the player's choice kept in the settings, not
+    // in the record, so a reopened game plays at the level chosen last.
+    ComputerLevel Level = ComputerLevel::Beginner;
     bool operator==(const TurnState&) const = default;
 };
 
@@ -50,6 +54,7 @@ struct ShownState {
     std::string PromptText;
     bool CapturesHidden = false;   // held prisoners drawn but not draggable (an e-mail capture not yet sent)
     bool LegalMovesShown = false;  // a dragged piece's legal squares are tinted (Show Legal Moves)
+    bool SuggestionShown = false;  // the squares of a suggested half-move are tinted
     bool operator==(const ShownState&) const = default;
 };
 

@@ -87,6 +87,12 @@ std::optional<bool> HeadlessDesktop::StoredSetting(Setting setting) {
     return it->second;
 }
 
+std::optional<std::string> HeadlessDesktop::StoredText(Setting setting) {
+    auto it = TextSettings.find(setting);
+    if (it == TextSettings.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<std::string> HeadlessDesktop::WriteTextFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
     // Written to a file of a name nobody else uses, beside the old one, then

@@ -95,6 +95,7 @@ public:
     std::string Clipboard;
     std::map<Setting, bool> Settings;  // what the program keeps between runs
     bool MailProgramAnswers = true;    // whether a mail program takes a new message
+    std::map<Setting, std::string> TextSettings;
 
     // ---- What the play layer did ---------------------------------------------------------
     std::vector<ShownMessage> Messages;
@@ -118,6 +119,8 @@ public:
     }
     std::optional<bool> StoredSetting(Setting setting) override;
     void StoreSetting(Setting setting, bool value) override { Settings[setting] = value; }
+    std::optional<std::string> StoredText(Setting setting) override;
+    void StoreText(Setting setting, const std::string& value) override { TextSettings[setting] = value; }
     void ShowProgress(int, int) override {}
     void LetEventsRun() override {}
     void CloseWindow() override { Closed = true; }

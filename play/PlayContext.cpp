@@ -1,12 +1,15 @@
 #include "play/PlayContext.h"
 
+#include <exception>
+#include <thread>
+
 namespace vortana {
 
 namespace {
 
-const char* GameTypeCaption(GameType type) {
+std::string GameTypeCaption(GameType type, ComputerLevel level) {
     switch (type) {
-    case GameType::Computer: return "Computer Opponent";
+    case GameType::Computer: return std::string("Computer Opponent (") + LevelTitle(level) + ")";
     case GameType::Email: return "Email Opponent";
     case GameType::Review: return "Review Game.";
     }
@@ -25,12 +28,12 @@ void PlayContext::Enable(Control c, bool enabled, int index) {
 
 void PlayContext::EnableGameCommands(bool on) {
     static constexpr Control controls[] = {
-        Control::RefreshButton,    Control::FirstRowButton,  Control::BackwardButton, Control::ForwardButton,
-        Control::LastRowButton,    Control::OrderButton,     Control::InfoBooth,      Control::BoothQuestionMark,
-        Control::StartNewGameItem, Control::LoadGameItem,    Control::SaveGameItem,   Control::SaveGameAsItem,
-        Control::DoMoveOverItem,   Control::CopyGameItem,    Control::PasteGameItem,  Control::RefreshScreenItem,
-        Control::InfoItem,         Control::ExampleGameItem, Control::OrderingItem,   Control::EmailGamesItem,
-        Control::DevelopmentItem,  Control::AboutItem,
+        Control::RefreshButton,    Control::FirstRowButton,  Control::BackwardButton,  Control::ForwardButton,
+        Control::LastRowButton,    Control::OrderButton,     Control::InfoBooth,       Control::BoothQuestionMark,
+        Control::StartNewGameItem, Control::LoadGameItem,    Control::SaveGameItem,    Control::SaveGameAsItem,
+        Control::DoMoveOverItem,   Control::CopyGameItem,    Control::PasteGameItem,   Control::RefreshScreenItem,
+        Control::InfoItem,         Control::ExampleGameItem, Control::OrderingItem,    Control::EmailGamesItem,
+        Control::DevelopmentItem,  Control::AboutItem,       Control::SuggestMoveItem,
     };
     for (Control c : controls) Enable(c, on);
 }
@@ -98,7 +101,9 @@ void PlayContext::SetComments(const std::string& text) {
     Controls.SetCaption(Control::CommentsBox, text);
 }
 
-void PlayContext::SetGameTypeLabel() { Controls.SetCaption(Control::GameTypeLabel, GameTypeCaption(State.Turn.Type)); }
+void PlayContext::SetGameTypeLabel() {
+    Controls.SetCaption(Control::GameTypeLabel, GameTypeCaption(State.Turn.Type, State.Turn.Level));
+}
 
 void PlayContext::ShowGameTitle() {
     std::pair<std::string, bool> title{State.Identity.GameName, !State.Saving.GameSaved};
@@ -126,6 +131,11 @@ void PlayContext::DrawPosition(const PositionArray& table, int row) {
         !State.Turn.MovesLocked)
         context.PlayedFaces = &State.WorkingPosition[0];
     lastDrawing_ = ComputeDrawing(table, row, context);
+    // A suggestion is for the position it was made on.
+    if (State.Shown.SuggestionShown) {
+        State.Shown.SuggestionShown = false;
+        Board.ShowLegalSquares(ReachMap{});
+    }
     Board.DrawPosition(lastDrawing_);
     Desktop.LetEventsRun();
     State.Shown.InputReady = true;
@@ -134,6 +144,82 @@ void PlayContext::DrawPosition(const PositionArray& table, int row) {
 void PlayContext::RecordHalfMove(const PositionArray& source, int row) {
     AppendHistoryRow(source, row, State.GameHistory, State.Sides());
     LoadWorkingPosition(State.GameHistory, State.LastHistoryRow(), State.WorkingPosition, State.Sides());
+}
+
+std::vector<std::pair<Control, bool>> PlayContext::HoldGameCommands() {
+    std::vector<std::pair<Control, bool>> held;
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        if (!ChangesTheGame(command)) continue;
+        for (Control c : ControlsOf(command)) {
+            held.emplace_back(c, controlsMemory_.MayBeClicked(c));
+            Controls.SetEnabled(c, false, 0);
+        }
+    }
+    return held;
+}
+
+void PlayContext::Think(const std::function<void(const ThinkingControl&)>& think) {
+    stopThinking_ = false;
+    struct Release {
+        PlayContext& context;
+        std::vector<std::pair<Control, bool>> held;
+        ~Release() {
+            try {
+                for (const auto& [c, enabled] : held) context.Controls.SetEnabled(c, enabled, 0);
+                context.Desktop.ShowProgress(0, 0);
+            } catch (...) {}
+        }
+    } release{*this, HoldGameCommands()};
+
+    if (!Desktop.ThinksAside()) {
+        const ProgressCallback progress = [this](int done, int total) {
+            Desktop.ShowProgress(done, total);
+            Desktop.LetEventsRun();
+        };
+        think(ThinkingControl{progress, &stopThinking_});
+        return;
+    }
+
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    std::atomic<bool> finished{false};
+    std::exception_ptr failure;
+    const ProgressCallback progress = [&done, &total](int d, int t) {
+        total = t;
+        done = d;
+    };
+    std::thread worker([&] {
+        try {
+            think(ThinkingControl{progress, &stopThinking_});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    });
+    // However the waiting ends, the thinking ends before what it reads goes away.
+    struct Join {
+        std::thread& worker;
+        std::atomic<bool>& stop;
+        ~Join() {
+            if (!worker.joinable()) return;
+            stop = true;
+            worker.join();
+        }
+    } join{worker, stopThinking_};
+    int shownDone = -1;
+    int shownTotal = -1;
+    while (!finished) {
+        Desktop.WaitForEvents(20);
+        const int t = total;
+        const int d = done;
+        if (d == shownDone && t == shownTotal) continue;
+        Desktop.ShowProgress(d, t);
+        shownDone = d;
+        shownTotal = t;
+    }
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 PlaySnapshot PlayContext::TakeSnapshot() const {

@@ -7,10 +7,13 @@
 // Game owns one context; each flow keeps a reference to it.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <optional>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ai/ComputerChooser.h"
 #include "engine/VortanaEngine.h"
@@ -113,6 +116,19 @@ public:
     // What the last DrawPosition painted.
     const PositionDrawing& LastDrawing() const { return lastDrawing_; }
 
+    // ---- The computer's thinking --------------------------------------------------------------
+    // Runs `think` to its end while the window's events run: on a thread of
+    // its own when the desktop lets it (the window repaints, moves and can be
+    // closed), otherwise here with LetEventsRun at every report. The progress
+    // bar follows the reports, and the commands that change the game are
+    // switched off meanwhile. `think` gets the progress report to call and
+    // the stop flag to heed.
+    void Think(const std::function<void(const ThinkingControl&)>& think);
+    // Asks the thinking under way to end early with its best choice so far.
+    void StopThinking() { stopThinking_ = true; }
+    // How much a suggestion may think (the expert's default when empty).
+    ThinkingLimits SuggestionLimits;
+
     // ---- All or nothing --------------------------------------------------------------------
     PlaySnapshot TakeSnapshot() const;
     // The state becomes the snapshot's, and the window is told again what it
@@ -135,6 +151,11 @@ public:
     }
 
 private:
+    // Switches off every control of a command that changes the game; returns
+    // what each was, to be told again.
+    std::vector<std::pair<Control, bool>> HoldGameCommands();
+
+    std::atomic<bool> stopThinking_{false};
     std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};
     PositionDrawing lastDrawing_;
     std::optional<std::pair<std::string, bool>> titleShown_;

@@ -56,6 +56,10 @@ void NewGameDialogModel::ChooseComputer() {
     FocusGameName();
 }
 
+void NewGameDialogModel::ChooseLevel(ComputerLevel level) {
+    if (LevelChoiceEnabled()) level_ = level;
+}
+
 void NewGameDialogModel::ChooseSide(Side side) {
     if (SideChoiceEnabled()) side_ = side;
 }
@@ -91,6 +95,7 @@ NewGameOk NewGameDialogModel::Ok() {
         choice_.Identities = ComputerGameIdentities(gameName_, yourName_, side_);
     }
     choice_.LocalSide = email ? Side::Black : side_;
+    choice_.Level = level_;
     closed_ = true;
     accepted_ = true;
     return outcome;

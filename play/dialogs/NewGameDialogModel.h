@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ai/Levels.h"
 #include "engine/GameCodes.h"
 #include "records/PlayerIdentities.h"
 
@@ -51,6 +52,7 @@ struct NewGameChoice {
     GameType Type = GameType::Computer;
     PlayerIdentities Identities;
     Side LocalSide = Side::Black;
+    ComputerLevel Level = ComputerLevel::Beginner;  // the computer's level (kept for an e-mail game too)
 };
 
 // What OK did: accepted (with the password shown back for an e-mail game),
@@ -74,6 +76,9 @@ public:
     Side PlayerSide() const { return side_; }
     // The side choice is locked for e-mail games (their creator plays Black).
     bool SideChoiceEnabled() const { return opponent_ == OpponentKind::Computer; }
+    // The computer's level: chosen for a game against the computer only.
+    ComputerLevel Level() const { return level_; }
+    bool LevelChoiceEnabled() const { return opponent_ == OpponentKind::Computer; }
     // Only an e-mail game has a password.
     bool PasswordEnabled() const { return opponent_ == OpponentKind::Email; }
     // The box that has the focus, and whether its whole text is selected.
@@ -91,6 +96,8 @@ public:
     void ChooseEmail();
     void ChooseComputer();
     void ChooseSide(Side side);
+    // Ignored while the level choice is switched off (an e-mail game).
+    void ChooseLevel(ComputerLevel level);
     NewGameOk Ok();
     void Cancel();
 
@@ -109,6 +116,7 @@ private:
     std::string password_;
     OpponentKind opponent_ = OpponentKind::Computer;
     Side side_ = Side::Black;
+    ComputerLevel level_ = ComputerLevel::Beginner;
     NewGameField focus_ = NewGameField::GameName;
     bool selectAll_ = true;
     bool closed_ = false;

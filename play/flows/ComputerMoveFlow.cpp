@@ -50,13 +50,15 @@ void ComputerMoveFlow::ComputerMove() {
 }
 
 ComputerTurn ComputerMoveFlow::Choose() {
-    const ProgressCallback progress = [this](int examined, int total) {
-        context_.Desktop.ShowProgress(examined, total);
-        context_.Desktop.LetEventsRun();
-    };
-    const ComputerTurn turn =
-        context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
-                                         state_.WorkingPosition, state_.MoveList, context_.Random, progress);
+    ComputerTurn turn;
+    context_.Computer.SetLevel(state_.Turn.Level);
+    context_.Think([&](const ThinkingControl& control) {
+        context_.Computer.SetStop(control.Stop);
+        turn = context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
+                                                state_.WorkingPosition, state_.MoveList, context_.Random,
+                                                control.Progress);
+        context_.Computer.SetStop(nullptr);
+    });
     context_.Controls.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));
     context_.Controls.SetCaption(Control::DividerBox, std::to_string(turn.WhiteCandidateEnd));
     context_.Controls.SetCaption(Control::TotalBox, std::to_string(turn.Candidates));

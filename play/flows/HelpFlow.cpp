@@ -46,6 +46,10 @@ void HelpFlow::About() { context_.Message(AboutText()); }
 
 void HelpFlow::LoadSettings() {
     SetLegalMovesShown(context_.Desktop.StoredSetting(Setting::ShowLegalMoves).value_or(false));
+    // A level the program does not know (a newer version's, a hand-edited
+    // file) is Beginner's.
+    const std::optional<std::string> level = context_.Desktop.StoredText(Setting::ComputerLevel);
+    state_.Turn.Level = LevelFromName(level.value_or("")).value_or(ComputerLevel::Beginner);
 }
 
 void HelpFlow::ToggleLegalMoves() {

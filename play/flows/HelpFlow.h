@@ -32,7 +32,8 @@ public:
     // What the window needs for the page of `piece`: the game's phase, the
     // local side, the row on the board and the last row.
     InfoPage PieceInfoPage(int piece) const;
-    // Show Legal Moves as the player left it last time (off when he never chose).
+    // Show Legal Moves as the player left it last time (off when he never
+    // chose), and the computer's level he chose last (Beginner when he never chose).
     void LoadSettings();
 
 private:

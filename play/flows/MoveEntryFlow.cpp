@@ -67,8 +67,9 @@ void MoveEntryFlow::TintLegalSquares(int piece) {
 }
 
 void MoveEntryFlow::RemoveTints() {
-    if (!drag_.LegalSquaresTinted) return;
+    if (!drag_.LegalSquaresTinted && !state_.Shown.SuggestionShown) return;
     drag_.LegalSquaresTinted = false;
+    state_.Shown.SuggestionShown = false;
     context_.Board.ShowLegalSquares(ReachMap{});
 }
 

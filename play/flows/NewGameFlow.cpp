@@ -16,6 +16,7 @@ bool NewGameFlow::MayReplaceGame() {
 void NewGameFlow::StartNewGame() {
     if (!MayReplaceGame()) return;
     NewGameDialogModel model;
+    model.ChooseLevel(state_.Turn.Level);
     context_.Dialogs.RunNewGameDialog(model);
     if (!model.Accepted()) {
         review_.RefreshScreen();
@@ -31,6 +32,10 @@ void NewGameFlow::TakeChoice(const NewGameChoice& choice) {
                                    choice.Identities.WhitePassword, choice.Identities.BlackPassword};
     state_.Turn.Type = choice.Type;
     state_.Turn.LocalSide = choice.LocalSide;
+    if (choice.Type == GameType::Computer) {
+        state_.Turn.Level = choice.Level;
+        context_.Desktop.StoreText(Setting::ComputerLevel, LevelName(choice.Level));
+    }
     state_.Turn.OpponentSide = Opponent(choice.LocalSide);
     context_.Keeper.BeginNewGame();
     state_.Shown.ReviewView = false;

@@ -24,6 +24,21 @@ TEST(NewGameDialog, OpensAsAComputerGameWithThePlayerBlack) {
     EXPECT_FALSE(model.Closed());
 }
 
+TEST(NewGameDialog, TheLevelIsChosenForAGameAgainstTheComputerOnly) {
+    NewGameDialogModel model;
+    EXPECT_EQ(model.Level(), ComputerLevel::Beginner);
+    EXPECT_TRUE(model.LevelChoiceEnabled());
+    model.ChooseLevel(ComputerLevel::Expert);
+    model.ChooseEmail();
+    EXPECT_FALSE(model.LevelChoiceEnabled());
+    model.ChooseLevel(ComputerLevel::Intermediate);  // the group is greyed out
+    EXPECT_EQ(model.Level(), ComputerLevel::Expert);
+    model.ChooseComputer();
+    ASSERT_TRUE(model.Ok().Accepted);
+    EXPECT_EQ(model.Choice().Type, GameType::Computer);
+    EXPECT_EQ(model.Choice().Level, ComputerLevel::Expert);
+}
+
 TEST(NewGameDialog, EmailLocksBlackAndComputerClearsThePassword) {
     NewGameDialogModel model;
     model.ChooseSide(Side::White);

@@ -68,8 +68,11 @@ private slots:
         QVERIFY(Child<QRadioButton>(dialog, "ComputerOption")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "BeginnerOption")->isChecked());
-        QVERIFY(!Child<QRadioButton>(dialog, "IntermediateOption")->isEnabled());
-        QVERIFY(!Child<QRadioButton>(dialog, "ExpertOption")->isEnabled());
+        QVERIFY(Child<QRadioButton>(dialog, "IntermediateOption")->isEnabled());
+        QVERIFY(Child<QRadioButton>(dialog, "ExpertOption")->isEnabled());
+        QTest::mouseClick(Child<QRadioButton>(dialog, "ExpertOption"), Qt::LeftButton);
+        QCOMPARE(model.Level(), ComputerLevel::Expert);
+        QVERIFY(Child<QRadioButton>(dialog, "ExpertOption")->isChecked());
         QCOMPARE(Child<QGroupBox>(dialog, "PlayerFrame")->title(), QStringLiteral("Your name and password."));
         QCOMPARE(Child<QGroupBox>(dialog, "SideFrame")->title(), QStringLiteral("You Will Play?"));
         QVERIFY(dialog.findChild<QWidget*>("Logo"));
@@ -90,6 +93,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(dialog, "YourNameBox")->text(), QStringLiteral("Email Black"));
         QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
         QVERIFY(!Child<QGroupBox>(dialog, "SideFrame")->isEnabled());
+        QVERIFY(!Child<QGroupBox>(dialog, "LevelFrame")->isEnabled());
         auto* password = Child<QLineEdit>(dialog, "PasswordBox");
         QVERIFY(password->isEnabled());
         // Tab walks the boxes from the top down.

@@ -108,20 +108,18 @@ QGroupBox* NewGameDialog::BuildOpponentFrame() {
     return opponent;
 }
 
-// The computer plays at one level only: the other levels are shown, never chosen.
+// The computer's level, for a game against the computer (switched off for an e-mail game).
 QGroupBox* NewGameDialog::BuildLevelFrame() {
-    QGroupBox* level = Frame(T::LevelFrame, "LevelFrame", this);
-    auto* levelColumn = new QVBoxLayout(level);
-    QRadioButton* beginner = Option(T::Beginner, "BeginnerOption", level);
-    beginner->setChecked(true);
-    levelColumn->addWidget(beginner);
-    for (const auto& [caption, name] :
-         {std::pair{T::Intermediate, "IntermediateOption"}, std::pair{T::Expert, "ExpertOption"}}) {
-        QRadioButton* other = Option(caption, name, level);
-        other->setEnabled(false);
-        levelColumn->addWidget(other);
+    levelFrame_ = Frame(T::LevelFrame, "LevelFrame", this);
+    auto* levelColumn = new QVBoxLayout(levelFrame_);
+    const std::array<std::pair<const char*, const char*>, 3> options{std::pair{T::Beginner, "BeginnerOption"},
+                                                                     std::pair{T::Intermediate, "IntermediateOption"},
+                                                                     std::pair{T::Expert, "ExpertOption"}};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        levels_[i] = Option(options[i].first, options[i].second, levelFrame_);
+        levelColumn->addWidget(levels_[i]);
     }
-    return level;
+    return levelFrame_;
 }
 
 QGroupBox* NewGameDialog::BuildSideFrame() {
@@ -151,6 +149,9 @@ void NewGameDialog::ConnectControls() {
         Refresh();
         ApplyFocus();
     });
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        connect(levels_[i], &QRadioButton::clicked, this,
+                [this, i] { model_.ChooseLevel(static_cast<ComputerLevel>(i)); });
     connect(black_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::Black); });
     connect(white_, &QRadioButton::clicked, this, [this] { model_.ChooseSide(Side::White); });
 }
@@ -176,6 +177,9 @@ void NewGameDialog::Refresh() {
     computer_->setChecked(model_.Opponent() == OpponentKind::Computer);
     email_->setChecked(model_.Opponent() == OpponentKind::Email);
     sideFrame_->setEnabled(model_.SideChoiceEnabled());
+    levelFrame_->setEnabled(model_.LevelChoiceEnabled());
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        levels_[i]->setChecked(model_.Level() == static_cast<ComputerLevel>(i));
     black_->setChecked(model_.PlayerSide() == Side::Black);
     white_->setChecked(model_.PlayerSide() == Side::White);
 }

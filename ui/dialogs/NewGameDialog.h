@@ -6,6 +6,7 @@
 // messages it returns.
 
 #include <QDialog>
+#include <array>
 
 #include "play/dialogs/NewGameDialogModel.h"
 
@@ -48,6 +49,8 @@ private:
     QLineEdit* password_ = nullptr;
     QRadioButton* computer_ = nullptr;
     QRadioButton* email_ = nullptr;
+    QGroupBox* levelFrame_ = nullptr;
+    std::array<QRadioButton*, 3> levels_{};  // Beginner, Intermediate, Expert
     QGroupBox* sideFrame_ = nullptr;
     QRadioButton* black_ = nullptr;
     QRadioButton* white_ = nullptr;

@@ -21,6 +21,7 @@ namespace {
 QString SettingKey(Setting setting) {
     switch (setting) {
     case Setting::ShowLegalMoves: return QStringLiteral("View/ShowLegalMoves");
+    case Setting::ComputerLevel: return QStringLiteral("Game/ComputerLevel");
     }
     return QString();
 }
@@ -159,6 +160,26 @@ std::optional<bool> DesktopServices::StoredSetting(Setting setting) {
 void DesktopServices::StoreSetting(Setting setting, bool value) {
     QSettings settings;
     settings.setValue(SettingKey(setting), value);
+}
+
+std::optional<std::string> DesktopServices::StoredText(Setting setting) {
+    const QSettings settings;
+    const QVariant value = settings.value(SettingKey(setting));
+    if (!value.isValid() || !value.canConvert<QString>()) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+void DesktopServices::StoreText(Setting setting, const std::string& value) {
+    QSettings settings;
+    settings.setValue(SettingKey(setting), QString::fromStdString(value));
+}
+
+// The computer thinks on a thread of its own; meanwhile the window runs its
+// events here, the player's input held back as in LetEventsRun.
+void DesktopServices::WaitForEvents(int milliseconds) {
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void DesktopServices::ShowProgress(int done, int total) { progress_->SetProgress(done, total); }

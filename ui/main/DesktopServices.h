@@ -36,8 +36,12 @@ public:
     bool ComposeMail(const MailMessage& message) override;
     std::optional<bool> StoredSetting(Setting setting) override;
     void StoreSetting(Setting setting, bool value) override;
+    std::optional<std::string> StoredText(Setting setting) override;
+    void StoreText(Setting setting, const std::string& value) override;
     void ShowProgress(int done, int total) override;
     void LetEventsRun() override;
+    bool ThinksAside() const override { return true; }
+    void WaitForEvents(int milliseconds) override;
     void CloseWindow() override;
 
     // How long a new message waits for xdg-email's answer. A mail program it

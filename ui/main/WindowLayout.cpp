@@ -1,5 +1,6 @@
 #include "ui/main/WindowLayout.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -262,7 +263,9 @@ void WindowLayout::BuildMenus(QMenuBar* menus) {
              {Control::PasteGameItem, "Paste Game from Clipboard"},
              {Control::RefreshScreenItem, "Refresh Screen"}},
             1);
-    addMenu("&View", {{Control::ShowLegalMovesItem, "Show &Legal Moves"}}, -1);
+    addMenu("&View",
+            {{Control::ShowLegalMovesItem, "Show &Legal Moves"}, {Control::SuggestMoveItem, "&Suggest a Move"}}, -1);
+    controls_.MenuAction(Control::SuggestMoveItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     addMenu("&Help",
             {{Control::InfoItem, "&Info", QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
              {Control::FlippingPiecesItem, "&Flipping Pieces"},

@@ -1,0 +1,68 @@
+#include "play/flows/SuggestFlow.h"
+
+#include "ai/ComputerTurn.h"
+
+namespace vortana {
+
+SuggestFlow::SuggestFlow(PlayContext& context, ReviewFlow& review)
+    : context_(context), state_(context.State), review_(review) {}
+
+ReachMap SuggestedSquares(const Position& before, const Position& after, Side side) {
+    ReachMap squares{};
+    const auto mark = [&squares](int square, ReachMark m) {
+        if (square < 0 || square >= SquareCount) return;
+        ReachMark& now = squares[static_cast<std::size_t>(square)];
+        if (static_cast<int>(m) > static_cast<int>(now)) now = m;
+    };
+    bool captures = false;
+    for (int p = FirstPieceOf(Opponent(side)); p <= LastPieceOf(Opponent(side)); ++p)
+        if (after[p].MoveType == MoveCaptured && before[p].Square != OffBoard) captures = true;
+    for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p) {
+        const PieceRecord& was = before[p];
+        const PieceRecord& is = after[p];
+        if (is.Square == OffBoard || (was.Square == is.Square && was.Height == is.Height)) continue;
+        if (was.Square != OffBoard) mark(was.Square, ReachMark::Start);
+        mark(is.Square, captures ? ReachMark::Capture : ReachMark::Move);
+    }
+    return squares;
+}
+
+void SuggestFlow::SuggestMove() {
+    const int last = state_.LastHistoryRow();
+    if (state_.Turn.Type == GameType::Review || state_.Turn.MovesLocked || last < 1)
+        return context_.Message("Game is in Review mode.");
+    const Side me = state_.Turn.LocalSide;
+    if (state_.Turn.SideToMove != me && !state_.Tender.Answering) return context_.Message("Sorry, it's not your turn.");
+
+    // The suggestion is for the game as it stands, not a half-made move or an older row.
+    if (state_.Shown.Row != last) {
+        state_.Shown.Row = last;
+        review_.DrawReview();
+    }
+    PositionArray working = EmptyPositionArray();
+    LoadWorkingPosition(state_.GameHistory, last, working, state_.Sides());
+    const std::uint64_t seed = SeedFrom(context_.Random);
+    Suggestion suggestion;
+    context_.Think([&](const ThinkingControl& control) {
+        suggestion = SuggestHalfMove(me, state_.Turn.MoveNumber, state_.GameHistory, working, seed,
+                                     context_.SuggestionLimits, control);
+    });
+
+    if (suggestion.Description.empty()) {
+        context_.SetPrompt("There is no half-move to suggest.");
+        return;
+    }
+    if (!suggestion.Answer && suggestion.Row >= 1) {
+        const Position& before =
+            suggestion.Kind == ComputerTurnKind::BlackOpening || suggestion.Kind == ComputerTurnKind::WhiteOpening
+                ? working[0]
+                : state_.GameHistory.back();
+        const ReachMap squares =
+            SuggestedSquares(before, suggestion.Candidates[static_cast<std::size_t>(suggestion.Row)], me);
+        context_.Board.ShowLegalSquares(squares);
+        state_.Shown.SuggestionShown = true;
+    }
+    context_.SetPrompt("Suggestion: " + suggestion.Description);
+}
+
+}  // namespace vortana

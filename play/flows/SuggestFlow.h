@@ -1,0 +1,30 @@
+#pragma once
+// Suggest a Move: what the expert would play in the local player's place,
+// decided from what the local player can know, shown on the board with the
+// tints of Show Legal Moves and described in the prompt in the words of
+// review. Nothing is played.
+
+#include "engine/Reach.h"
+#include "play/PlayContext.h"
+#include "play/flows/ReviewFlow.h"
+
+namespace vortana {
+
+class SuggestFlow {
+public:
+    SuggestFlow(PlayContext& context, ReviewFlow& review);
+
+    void SuggestMove();
+
+private:
+    PlayContext& context_;
+    GameState& state_;
+    ReviewFlow& review_;
+};
+
+// The squares a suggested half-move of `side` touches, from `before` to
+// `after`: where its unit stood (Start) and where it goes (Move, or Capture
+// when it captures there). A tender or an answer touches none.
+ReachMap SuggestedSquares(const Position& before, const Position& after, Side side);
+
+}  // namespace vortana

@@ -1,0 +1,191 @@
+// Suggest a Move and the computer's level in the game: the suggestion comes
+// from what the local player can know and changes nothing of the game; the
+// level chosen for a new game is kept between runs and named in the window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "play/flows/FilesFlow.h"
+#include "records/RecordText.h"
+#include "tests/play/PlaySupport.h"
+
+namespace vortana {
+namespace {
+
+using namespace vortana::testing;
+
+// Black's opening on square 0 (a Red on a Mute), then White's on square 2: a
+// Mute on top, `hidden` under it. Black, at the screen and to move, sees only
+// the Mute's blank face.
+PositionArray OpeningsWithHidden(int hidden) {
+    Board black;
+    black.Place(21, 0, 1).Place(17, 0, 2).Mark(21, MoveOpening).Mark(17, MoveOpening);
+    Board white(Settled(black));
+    white.Place(hidden, 2, 1).Place(10, 2, 2).Mark(hidden, MoveOpening).Mark(10, MoveOpening);
+    return Rows({black, white});
+}
+
+struct Suggested {
+    std::string Prompt;
+    ReachMap Squares{};
+    GameState Before;
+    GameState After;
+};
+
+Suggested SuggestIn(const PositionArray& history, GameType type) {
+    FakeView view;
+    Game game{view, std::make_unique<SeededRandom>(11)};
+    Start(game);
+    Arrange(game, history, type);
+    game.Context().SuggestionLimits.Nodes = 150000;
+    game.Flows().Review.RefreshScreen();
+    view.ClearLog();
+    Suggested s;
+    s.Before = game.State();
+    EXPECT_TRUE(game.Run(Command::SuggestMove));
+    s.After = game.State();
+    s.Prompt = view.Prompt;
+    if (!view.LegalSquares.empty()) s.Squares = view.LegalSquares.back();
+    EXPECT_TRUE(view.Messages.empty());
+    return s;
+}
+
+TEST(SuggestMove, AHiddenOpponentPieceChangesNothingOfTheSuggestion) {
+    for (GameType type : {GameType::Computer, GameType::Email}) {
+        const Suggested reference = SuggestIn(OpeningsWithHidden(9), type);
+        EXPECT_NE(reference.Prompt.find("Suggestion: "), std::string::npos) << reference.Prompt;
+        EXPECT_TRUE(std::any_of(reference.Squares.begin(), reference.Squares.end(),
+                                [](ReachMark m) { return m == ReachMark::Move || m == ReachMark::Capture; }));
+        for (int hidden : {7, 1}) {  // a Blue, the Ace
+            const Suggested s = SuggestIn(OpeningsWithHidden(hidden), type);
+            EXPECT_EQ(s.Prompt, reference.Prompt) << "hidden piece " << hidden;
+            EXPECT_EQ(s.Squares, reference.Squares) << "hidden piece " << hidden;
+        }
+    }
+}
+
+TEST(SuggestMove, NothingIsPlayed) {
+    const Suggested s = SuggestIn(OpeningsWithHidden(9), GameType::Computer);
+    EXPECT_EQ(s.After.GameHistory, s.Before.GameHistory);
+    EXPECT_EQ(s.After.WorkingPosition, s.Before.WorkingPosition);
+    EXPECT_EQ(s.After.Turn.SideToMove, s.Before.Turn.SideToMove);
+    EXPECT_EQ(s.After.Turn.MoveNumber, s.Before.Turn.MoveNumber);
+    EXPECT_TRUE(s.After.Shown.SuggestionShown);
+}
+
+TEST(SuggestMove, OnlyInTheLocalPlayersTurn) {
+    FakeView view;
+    Game game{view, std::make_unique<SeededRandom>(11)};
+    Start(game);
+    Arrange(game, HistoryEndingWith({}));
+    game.State().Turn.SideToMove = Side::White;  // the computer's turn
+    view.ClearLog();
+    const GameState before = game.State();
+    game.Run(Command::SuggestMove);
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Sorry, it's not your turn."});
+    EXPECT_TRUE(view.LegalSquares.empty());
+    EXPECT_TRUE(game.State() == before);
+}
+
+TEST(SuggestMove, TheTintGoesWithTheNextDrawing) {
+    FakeView view;
+    Game game{view, std::make_unique<SeededRandom>(11)};
+    Start(game);
+    Arrange(game, OpeningsWithHidden(9));
+    game.Context().SuggestionLimits.Nodes = 50000;
+    game.Run(Command::SuggestMove);
+    ASSERT_TRUE(game.State().Shown.SuggestionShown);
+    view.LegalSquares.clear();
+    game.Run(Command::RefreshScreen);
+    EXPECT_FALSE(game.State().Shown.SuggestionShown);
+    ASSERT_FALSE(view.LegalSquares.empty());
+    EXPECT_EQ(view.LegalSquares.front(), ReachMap{});
+}
+
+// ---- The computer's level ----------------------------------------------------------------
+
+// The game's computer, recording the level it was set to before each choice.
+class LevelRecorder final : public ComputerChooser {
+public:
+    std::vector<ComputerLevel>* Levels = nullptr;
+    void SetLevel(ComputerLevel level) override { level_ = level; }
+    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+                                PositionArray& moveList, RandomSource& random,
+                                const ProgressCallback& progress) override {
+        Levels->push_back(level_);
+        return real_.ChooseHalfMove(side, moveNumber, history, working, moveList, random, progress);
+    }
+
+private:
+    ComputerLevel level_ = ComputerLevel::Beginner;
+    ComputerPlayerChooser real_;
+};
+
+TEST(ComputerLevel, ANewGamesLevelIsKeptNamedAndPlayed) {
+    struct Case {
+        ComputerLevel Level;
+        const char* Stored;
+        const char* Caption;
+    };
+    for (const Case& c : {Case{ComputerLevel::Intermediate, "intermediate", "Computer Opponent (Intermediate)"},
+                          Case{ComputerLevel::Expert, "expert", "Computer Opponent (Expert)"}}) {
+        std::vector<ComputerLevel> levels;
+        auto computer = std::make_unique<LevelRecorder>();
+        computer->Levels = &levels;
+        FakeView view;
+        Game game{view, std::make_unique<SeededRandom>(5), std::move(computer)};
+        Start(game);
+        view.OnNewGameDialog = [&c](NewGameDialogModel& m) {
+            m.ChooseSide(Side::White);
+            m.ChooseLevel(c.Level);
+            m.Ok();
+        };
+        game.State().Saving.GameSaved = true;
+        game.Run(Command::StartNewGame);
+        EXPECT_EQ(view.TextSettings[Setting::ComputerLevel], c.Stored);
+        EXPECT_EQ(view.Caption(Control::GameTypeLabel), c.Caption);
+        game.Run(Command::ComputerMove);  // the computer's opening
+        EXPECT_EQ(levels, std::vector<ComputerLevel>{c.Level});
+    }
+}
+
+// A game against the computer after Black's first half-move: White, the computer, to move.
+std::string ComputerToMoveRecord() {
+    FakeView view;
+    Game game{view, std::make_unique<SeededRandom>(3)};
+    Start(game);
+    Position onboard = Settled(HistoryEndingWith({}).back());
+    Place(onboard, 23, 5, 1);
+    onboard[23].MoveType = MoveOnboarded;
+    Arrange(game, HistoryEndingWith({onboard}));
+    return WriteGameRecord(RecordOfGame(game.State()));
+}
+
+TEST(ComputerLevel, AReopenedGamePlaysAtTheLevelInTheSettings) {
+    for (const auto& [stored, level] :
+         {std::pair{"expert", ComputerLevel::Expert}, std::pair{"intermediate", ComputerLevel::Intermediate},
+          std::pair{"grandmaster", ComputerLevel::Beginner}}) {
+        std::vector<ComputerLevel> levels;
+        auto computer = std::make_unique<LevelRecorder>();
+        computer->Levels = &levels;
+        FakeView view;
+        view.TextSettings[Setting::ComputerLevel] = stored;
+        Game game{view, std::make_unique<SeededRandom>(5), std::move(computer)};
+        Start(game);
+        EXPECT_EQ(game.State().Turn.Level, level) << stored;
+        // The record does not hold the level: the reopened game plays at the settings' one.
+        game.State().Saving.GameSaved = true;
+        view.Clipboard = ComputerToMoveRecord();
+        game.Run(Command::PasteGame);
+        ASSERT_EQ(game.State().Turn.SideToMove, Side::White) << view.LastPrompt();
+        EXPECT_EQ(view.Caption(Control::GameTypeLabel), std::string("Computer Opponent (") + LevelTitle(level) + ")");
+        game.Run(Command::ComputerMove);
+        EXPECT_EQ(levels, std::vector<ComputerLevel>{level}) << stored;
+    }
+}
+
+}  // namespace
+}  // namespace vortana
