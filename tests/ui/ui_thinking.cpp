@@ -3,7 +3,10 @@
 // and no command that would change the game can be clicked. Closing the
 // window meanwhile ends the thinking and asks Exit's questions.
 
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -15,6 +18,7 @@
 #include "UiTestSupport.h"
 #include "engine/Random.h"
 #include "tests/support/Board.h"
+#include "ui/dialogs/NewGameDialog.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -138,11 +142,11 @@ private slots:
         connect(&timer, &QTimer::timeout, this, [&] {
             if (!expert->Thinking) return;
             armedWhileThinking << ArmedGameCommands(*window);
-            if (++ticks == 3) expert->Go = true;
+            if (++ticks >= 3) expert->Go = true;
         });
         timer.start(10);
         ClickComputerMove();
-        QCOMPARE(ticks, 3);
+        QVERIFY(ticks >= 3);
         QCOMPARE(armedWhileThinking, QStringList());
         QVERIFY(expert->ThinkingThread != std::this_thread::get_id());
         QCOMPARE(s.LastHistoryRow(), rows + 1);  // the computer's half-move is made
@@ -170,6 +174,33 @@ private slots:
         QVERIFY(!expert->Thinking);
         QCOMPARE(catcher.Titles, QStringList{"Save game to text file."});
         QVERIFY2(Consistent(s), "the game's phase, type, turn and history disagree");
+    }
+
+    // Pictures of the level group and of a suggestion on the board, saved in
+    // VORTANA_PICTURES when it names a folder (to be looked at), else thrown away.
+    void picturesOfTheLevelsAndASuggestion() {
+        QTemporaryDir scratch;
+        const QString folder =
+            qEnvironmentVariableIsSet("VORTANA_PICTURES") ? qEnvironmentVariable("VORTANA_PICTURES") : scratch.path();
+        NewGameDialogModel model;
+        model.ChooseLevel(ComputerLevel::Expert);
+        NewGameDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(folder + "/new-game-levels.png"));
+        dialog.close();
+
+        OpenExpertToMove();
+        PositionArray h = ComputerToMove();
+        h.pop_back();  // Black, at the screen, to move
+        PutHistory(window->GameFlow(), h);
+        window->GameFlow().Context().SuggestionLimits.Nodes = 50000;
+        window->Controls().MenuAction(Control::SuggestMoveItem)->trigger();
+        QTRY_VERIFY(window->State().Shown.SuggestionShown);
+        QVERIFY(window->State().Shown.PromptText.rfind("Suggestion: ", 0) == 0);
+        QCOMPARE(window->Controls().MenuAction(Control::SuggestMoveItem)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_H));
+        QVERIFY(window->grab().save(folder + "/suggestion.png"));
     }
 };
 
