@@ -190,6 +190,7 @@ void Game::ShowGameStatus() {
     Guarded([&] {
         context_.ShowGameTitle();
         flows_.Files.ShowSending();
+        flows_.Suggest.ShowAvailability();
     });
 }
 

@@ -28,12 +28,12 @@ void PlayContext::Enable(Control c, bool enabled, int index) {
 
 void PlayContext::EnableGameCommands(bool on) {
     static constexpr Control controls[] = {
-        Control::RefreshButton,    Control::FirstRowButton,  Control::BackwardButton,  Control::ForwardButton,
-        Control::LastRowButton,    Control::OrderButton,     Control::InfoBooth,       Control::BoothQuestionMark,
-        Control::StartNewGameItem, Control::LoadGameItem,    Control::SaveGameItem,    Control::SaveGameAsItem,
-        Control::DoMoveOverItem,   Control::CopyGameItem,    Control::PasteGameItem,   Control::RefreshScreenItem,
-        Control::InfoItem,         Control::ExampleGameItem, Control::OrderingItem,    Control::EmailGamesItem,
-        Control::DevelopmentItem,  Control::AboutItem,       Control::SuggestMoveItem,
+        Control::RefreshButton,    Control::FirstRowButton,  Control::BackwardButton, Control::ForwardButton,
+        Control::LastRowButton,    Control::OrderButton,     Control::InfoBooth,      Control::BoothQuestionMark,
+        Control::StartNewGameItem, Control::LoadGameItem,    Control::SaveGameItem,   Control::SaveGameAsItem,
+        Control::DoMoveOverItem,   Control::CopyGameItem,    Control::PasteGameItem,  Control::RefreshScreenItem,
+        Control::InfoItem,         Control::ExampleGameItem, Control::OrderingItem,   Control::EmailGamesItem,
+        Control::DevelopmentItem,  Control::AboutItem,
     };
     for (Control c : controls) Enable(c, on);
 }

@@ -27,6 +27,21 @@ ReachMap SuggestedSquares(const Position& before, const Position& after, Side si
     return squares;
 }
 
+bool SuggestFlow::LocalTurnOn() const {
+    const TurnState& turn = state_.Turn;
+    if (turn.Type == GameType::Review || turn.MovesLocked || state_.LastHistoryRow() < 1) return false;
+    switch (turn.Phase) {
+    case GamePhase::FileNamed:
+    case GamePhase::NotSetUp:
+    case GamePhase::ResignSent:
+    case GamePhase::GameOver: return false;
+    default: break;
+    }
+    return turn.SideToMove == turn.LocalSide || state_.Tender.Answering;
+}
+
+void SuggestFlow::ShowAvailability() { context_.Enable(Control::SuggestMoveItem, LocalTurnOn()); }
+
 void SuggestFlow::SuggestMove() {
     const int last = state_.LastHistoryRow();
     if (state_.Turn.Type == GameType::Review || state_.Turn.MovesLocked || last < 1)

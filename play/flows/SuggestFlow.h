@@ -15,6 +15,10 @@ public:
     SuggestFlow(PlayContext& context, ReviewFlow& review);
 
     void SuggestMove();
+    // Suggest a Move is offered only while a suggestion could be played:
+    // in the local player's turn of a game that goes on.
+    bool LocalTurnOn() const;
+    void ShowAvailability();
 
 private:
     PlayContext& context_;

@@ -188,7 +188,7 @@ TEST(GameEndControls, NoTurnControlStaysArmed) {
         s.reach(m);
         ASSERT_EQ(m.S().Turn.Phase, s.phase);
         for (Control c : {Control::ComputerMoveButton, Control::ResignButton, Control::ExchangeButton,
-                          Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
+                          Control::ExchangeCancelButton, Control::ExchangeRefuseButton, Control::SuggestMoveItem})
             EXPECT_NE(m.view.IsEnabled(c), true) << ControlName(c);
         EXPECT_FALSE(m.S().Tender.Answering);
         EXPECT_EQ(m.S().PendingPosition, EmptyPositionArray());

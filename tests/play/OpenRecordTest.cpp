@@ -156,7 +156,8 @@ TEST_F(OpenRecord, BlackReopensHisGameBeforeWhiteJoined) {
     record.WhiteName = "Undefined";
     record.WhitePassword = "Kfoum";
     Answers(Side::Black, "blackpw");
-    ASSERT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent");
+    // The default game against the computer, at the level of the settings (none stored: Beginner).
+    ASSERT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent (Beginner)");
     ASSERT_TRUE(Open(record));
     // White has no name yet: he is called by his side.
     const std::string waiting = "It is White's turn to place his/her opening 2-stack.";

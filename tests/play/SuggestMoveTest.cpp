@@ -105,6 +105,64 @@ TEST(SuggestMove, TheTintGoesWithTheNextDrawing) {
     EXPECT_EQ(view.LegalSquares.front(), ReachMap{});
 }
 
+// Suggest a Move is offered exactly in the local player's turn of a game that
+// goes on; whatever else holds the game, the item is off.
+class SuggestOffered : public StartedGame {
+protected:
+    bool Offered() { return view.IsEnabled(Control::SuggestMoveItem) == true; }
+    void NewGame(bool email, Side side) {
+        view.Answers.push_back(Answer::No);  // do not save the game on the board
+        view.OnNewGameDialog = [email, side](NewGameDialogModel& m) {
+            if (email) {
+                m.ChooseEmail();
+                m.EditPassword("Hidden1");
+            } else {
+                m.ChooseSide(side);
+            }
+            m.Ok();
+        };
+        game.Run(Command::StartNewGame);
+        view.OnNewGameDialog = nullptr;
+    }
+    void PlayBlackOpening() {
+        DragPiece(game, 21, Square(0));
+        view.OnOnboardDialog = [](OnboardDialogModel& m) { ChooseHeight(m, 2); };
+        DragPiece(game, 22, Square(0));
+        view.OnOnboardDialog = nullptr;
+    }
+};
+
+TEST_F(SuggestOffered, InTheLocalPlayersTurnOfAGameThatGoesOn) {
+    // Against the computer, playing Black: his opening, then the computer's turn, then his again.
+    EXPECT_TRUE(Offered());
+    PlayBlackOpening();
+    ASSERT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_FALSE(Offered());
+    game.Run(Command::ComputerMove);
+    ASSERT_EQ(S().Turn.SideToMove, Side::Black);
+    EXPECT_TRUE(Offered());
+
+    // Playing White: the computer opens first.
+    NewGame(false, Side::White);
+    EXPECT_FALSE(Offered());
+    game.Run(Command::ComputerMove);
+    ASSERT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_TRUE(Offered());
+
+    // By e-mail: offered for his opening; once it is made the game waits for the other side.
+    NewGame(true, Side::Black);
+    EXPECT_TRUE(Offered());
+    PlayBlackOpening();
+    ASSERT_TRUE(S().Turn.MovesLocked);
+    EXPECT_FALSE(Offered());
+
+    // A game shown for review.
+    view.Answers.push_back(Answer::No);
+    game.Run(Command::ExampleGame);
+    ASSERT_EQ(S().Turn.Type, GameType::Review);
+    EXPECT_FALSE(Offered());
+}
+
 // ---- The computer's level ----------------------------------------------------------------
 
 // The game's computer, recording the level it was set to before each choice.
