@@ -201,6 +201,23 @@ TEST(GameEndControls, NoTurnControlStaysArmed) {
     }
 }
 
+// The developer panel, shown only at a developer's request, works on its own
+// copies and move list and may leave no trace in the game's window; the
+// computer's thinking switches it off and on again with every other control.
+bool OnDeveloperPanel(Command command) {
+    switch (command) {
+    case Command::GenerateMoves:
+    case Command::BackupGame:
+    case Command::CompareGames:
+    case Command::StepPlus:
+    case Command::StepMinus:
+    case Command::DisplayPosition:
+    case Command::PrintSubscript:
+    case Command::AutoMove: return true;
+    default: return false;
+    }
+}
+
 TEST(GameEndControls, EveryControlLeftEnabledAnswers) {
     for (const Situation& s : Situations) {
         Match reached;
@@ -209,7 +226,7 @@ TEST(GameEndControls, EveryControlLeftEnabledAnswers) {
         for (const auto& [key, on] : reached.view.Enabled) {
             const auto [control, index] = key;
             const std::optional<Command> command = CommandOf(control);
-            if (!on || index != 0 || !command) continue;
+            if (!on || index != 0 || !command || OnDeveloperPanel(*command)) continue;
             SCOPED_TRACE(std::string(s.name) + ", " + ControlName(control));
             Match m;
             s.reach(m);

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "records/Scramble.h"
@@ -31,6 +33,18 @@ T* Child(QWidget& dialog, const char* name) {
     T* child = dialog.findChild<T*>(QString::fromUtf8(name));
     if (!child) qWarning() << "no child" << name;
     return child;
+}
+
+// Clicks an option where a player clicks it: a radio button takes the click on
+// its circle and caption only, and the layout may stretch it wider than that
+// (the middle of a stretched "Expert" lies in empty space).
+void ClickOption(QWidget& dialog, const char* name) {
+    auto* option = Child<QRadioButton>(dialog, name);
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    const QRect clickable = option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &look, option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, clickable.center());
 }
 
 PlayerInfoGame FridayMatch(GamePhase phase) {
@@ -70,7 +84,7 @@ private slots:
         QVERIFY(Child<QRadioButton>(dialog, "BeginnerOption")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "IntermediateOption")->isEnabled());
         QVERIFY(Child<QRadioButton>(dialog, "ExpertOption")->isEnabled());
-        QTest::mouseClick(Child<QRadioButton>(dialog, "ExpertOption"), Qt::LeftButton);
+        ClickOption(dialog, "ExpertOption");
         QCOMPARE(model.Level(), ComputerLevel::Expert);
         QVERIFY(Child<QRadioButton>(dialog, "ExpertOption")->isChecked());
         QCOMPARE(Child<QGroupBox>(dialog, "PlayerFrame")->title(), QStringLiteral("Your name and password."));
@@ -84,9 +98,9 @@ private slots:
         NewGameDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(Child<QRadioButton>(dialog, "WhiteOption"), Qt::LeftButton);
+        ClickOption(dialog, "WhiteOption");
         QCOMPARE(model.PlayerSide(), Side::White);
-        QTest::mouseClick(Child<QRadioButton>(dialog, "EmailOption"), Qt::LeftButton);
+        ClickOption(dialog, "EmailOption");
         auto* name = Child<QLineEdit>(dialog, "GameNameBox");
         QCOMPARE(name->text(), QStringLiteral("Email Player1 vs Player2"));
         QVERIFY(name->hasSelectedText());
@@ -124,7 +138,7 @@ private slots:
         QVERIFY(!model.Closed());
 
         // Back to the computer: the password is gone.
-        QTest::mouseClick(Child<QRadioButton>(dialog, "ComputerOption"), Qt::LeftButton);
+        ClickOption(dialog, "ComputerOption");
         QCOMPARE(password->text(), QString());
         QVERIFY(!password->isEnabled());
         QVERIFY(Child<QGroupBox>(dialog, "SideFrame")->isEnabled());
@@ -140,7 +154,7 @@ private slots:
         NewGameDialog dialog(model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(Child<QRadioButton>(dialog, "EmailOption"), Qt::LeftButton);
+        ClickOption(dialog, "EmailOption");
         QTest::keyClicks(Child<QLineEdit>(dialog, "PasswordBox"), "Secret");
         SeenMessage shown;
         AnswerNextMessageBox(shown);
@@ -180,7 +194,7 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         // Clicking a side sends the focus back to the password.
-        QTest::mouseClick(Child<QRadioButton>(dialog, "BlackOption"), Qt::LeftButton);
+        ClickOption(dialog, "BlackOption");
         QVERIFY(Child<QRadioButton>(dialog, "BlackOption")->isChecked());
         QCOMPARE(dialog.focusWidget(), password);
         password->clear();
@@ -211,7 +225,7 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("No password is needed to review a game."));
         QCOMPARE(LayoutProblems(dialog), QStringList());
         // Another side, and OK: nothing more is asked.
-        QTest::mouseClick(Child<QRadioButton>(dialog, "WhiteOption"), Qt::LeftButton);
+        ClickOption(dialog, "WhiteOption");
         QVERIFY(!black->isChecked());
         QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
         QVERIFY(model.Accepted());
