@@ -21,10 +21,9 @@
 #include <string_view>
 
 #include "ai/Progress.h"
+#include "engine/GameCodes.h"  // ComputerLevel
 
 namespace vortana {
-
-enum class ComputerLevel { Beginner, Intermediate, Expert };
 
 // "beginner", "intermediate", "expert".
 const char* LevelName(ComputerLevel level);

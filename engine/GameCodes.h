@@ -22,6 +22,9 @@ enum class GameType {
     Review = 2,    // a finished or example game, only stepped through
 };
 
+// How strongly the computer plays (ai/Levels.h says how each level thinks).
+enum class ComputerLevel { Beginner, Intermediate, Expert };
+
 enum class GamePhase {
     FileNamed = -2,   // a record file was named on the command line, not yet read
     NotSetUp,         // the default game is not yet set up

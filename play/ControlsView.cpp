@@ -36,6 +36,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Control::ControlCount
     "DevelopmentItem",
     "AboutItem",
     "ShowLegalMovesItem",
+    "SuggestMoveItem",
     "PromptPane",
     "GameNameLabel",
     "GameTypeLabel",
@@ -64,6 +65,9 @@ constexpr std::array<const char*, static_cast<std::size_t>(Control::ControlCount
     "TotalBox",
     "DividerBox",
 };
+// A control added to the enumeration without a name here would shift every
+// name after it.
+static_assert(ControlNames.back() != nullptr, "every control has a name");
 }  // namespace
 
 const char* ControlName(Control c) {

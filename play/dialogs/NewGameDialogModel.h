@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "ai/Levels.h"
 #include "engine/GameCodes.h"
 #include "records/PlayerIdentities.h"
 

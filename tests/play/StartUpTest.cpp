@@ -59,7 +59,8 @@ protected:
             return p;
         }());
         EXPECT_EQ(view.Caption(Control::GameNameLabel), "Default Game");
-        EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent");
+        // The default game plays at the level of the settings; none is stored here.
+        EXPECT_EQ(view.Caption(Control::GameTypeLabel), "Computer Opponent (Beginner)");
         EXPECT_FALSE(s.Saving.CanSave);
         EXPECT_EQ(view.IsEnabled(Control::SaveGameItem), false);
         EXPECT_EQ(view.IsEnabled(Control::SaveGameAsItem), false);

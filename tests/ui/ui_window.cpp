@@ -141,7 +141,7 @@ private slots:
     void startShowsTheDefaultGame() {
         const std::pair<const char*, const char*> labels[] = {
             {"GameNameLabel", "Default Game"},
-            {"GameTypeLabel", "Computer Opponent"},
+            {"GameTypeLabel", "Computer Opponent (Beginner)"},
             {"CommentsBox", "Enter comments for your opponent here."},
             {"ShownRowBox", "1"},
         };
