@@ -156,6 +156,13 @@ std::string PrisonerCaption(int piece) {
     return PieceName(piece) + "\r" + std::to_string(PieceValue(piece)) + " " + "point(s)";
 }
 
+std::array<SquareColour, SquareCount> HalfMoveColours(const Position& before, const Position& row) {
+    const PositionArray pair{before, row};
+    PositionDrawing drawing;
+    ColourSquares(pair, 1, drawing);
+    return drawing.Squares;
+}
+
 PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
     PositionDrawing drawing;
     drawing.Squares.fill(SquareColour::Plain);

@@ -78,4 +78,8 @@ std::string PrisonerCaption(int piece);
 // however damaged, gives a drawing; nothing is read out of bounds.
 PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context);
 
+// The colours a review gives the squares of half-move `row` made from
+// `before`: the words that describe it name these colours.
+std::array<SquareColour, SquareCount> HalfMoveColours(const Position& before, const Position& row);
+
 }  // namespace vortana

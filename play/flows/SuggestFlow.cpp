@@ -72,9 +72,14 @@ void SuggestFlow::SuggestMove() {
             suggestion.Kind == ComputerTurnKind::BlackOpening || suggestion.Kind == ComputerTurnKind::WhiteOpening
                 ? working[0]
                 : state_.GameHistory.back();
-        const ReachMap squares =
-            SuggestedSquares(before, suggestion.Candidates[static_cast<std::size_t>(suggestion.Row)], me);
-        context_.Board.ShowLegalSquares(squares);
+        const Position& after = suggestion.Candidates[static_cast<std::size_t>(suggestion.Row)];
+        // The pieces stay where they are; the squares take the colours the
+        // review gives the suggested half-move (not those of the last one),
+        // so that the words of the prompt point at them, and are ringed.
+        PositionDrawing drawing = context_.LastDrawing();
+        drawing.Squares = HalfMoveColours(before, after);
+        context_.Board.DrawPosition(drawing);
+        context_.Board.ShowLegalSquares(SuggestedSquares(before, after, me));
         state_.Shown.SuggestionShown = true;
     }
     context_.SetPrompt("Suggestion: " + suggestion.Description);

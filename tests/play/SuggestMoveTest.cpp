@@ -31,6 +31,7 @@ PositionArray OpeningsWithHidden(int hidden) {
 struct Suggested {
     std::string Prompt;
     ReachMap Squares{};
+    std::array<SquareColour, SquareCount> Colours{};  // the squares as last drawn
     GameState Before;
     GameState After;
 };
@@ -49,6 +50,7 @@ Suggested SuggestIn(const PositionArray& history, GameType type) {
     s.After = game.State();
     s.Prompt = view.Prompt;
     if (!view.LegalSquares.empty()) s.Squares = view.LegalSquares.back();
+    if (!view.Drawings.empty()) s.Colours = view.Drawings.back().Squares;
     EXPECT_TRUE(view.Messages.empty());
     return s;
 }
@@ -63,6 +65,43 @@ TEST(SuggestMove, AHiddenOpponentPieceChangesNothingOfTheSuggestion) {
             const Suggested s = SuggestIn(OpeningsWithHidden(hidden), type);
             EXPECT_EQ(s.Prompt, reference.Prompt) << "hidden piece " << hidden;
             EXPECT_EQ(s.Squares, reference.Squares) << "hidden piece " << hidden;
+        }
+    }
+}
+
+// The prompt describes the suggestion in the review's words, which name the
+// colours of the squares: those colours are on the squares the suggestion
+// touches, and the last half-move's colours are gone.
+TEST(SuggestMove, TheColoursItsWordsNameAreOnItsSquares) {
+    for (int hidden : {9, 7, 1}) {
+        const Suggested s = SuggestIn(OpeningsWithHidden(hidden), GameType::Computer);
+        SCOPED_TRACE(s.Prompt);
+        const auto ringed = [&](int k) {
+            const ReachMark m = s.Squares[static_cast<std::size_t>(k)];
+            return m == ReachMark::Move || m == ReachMark::Capture;
+        };
+        const struct {
+            const char* Words;
+            SquareColour Colour;
+        } named[] = {{"yellow square", SquareColour::Yellow},
+                     {"green colored squares", SquareColour::Green},
+                     {"red square", SquareColour::Red}};
+        int described = 0;
+        for (const auto& n : named) {
+            if (s.Prompt.find(n.Words) == std::string::npos) continue;
+            ++described;
+            int shown = 0;
+            for (int k = 0; k < SquareCount; ++k) {
+                if (s.Colours[static_cast<std::size_t>(k)] != n.Colour) continue;
+                ++shown;
+                EXPECT_TRUE(ringed(k)) << "square " << k;
+            }
+            EXPECT_GE(shown, 1) << n.Words;
+        }
+        EXPECT_EQ(described, 1);
+        for (int k = 0; k < SquareCount; ++k) {
+            const SquareColour c = s.Colours[static_cast<std::size_t>(k)];
+            if (!ringed(k)) EXPECT_TRUE(c == SquareColour::Plain || c == SquareColour::LightGreen) << "square " << k;
         }
     }
 }
