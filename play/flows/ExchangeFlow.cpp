@@ -99,11 +99,22 @@ void ExchangeFlow::SendTender() {
 }
 
 void ExchangeFlow::TenderToComputer() {
-    context_.MakeAllDraggable();
+    // The computer answers at its level, from the game with the tender as its last row.
+    PositionArray tendered = state_.GameHistory;
+    AppendHistoryRow(state_.PendingPosition, 0, tendered, state_.Sides());
     PositionArray answers;
-    context_.Engine.ListTenderResponses(state_.PendingPosition, 0, answers);
-    int chosen = 0;
-    if (ChooseTenderAnswer(answers, chosen) == 0 || chosen < 1 || chosen > LastRow(answers))
+    TenderAnswer answer;
+    context_.Computer.SetLevel(state_.Turn.Level);
+    context_.Think([&](const ThinkingControl& control) {
+        context_.Computer.SetStop(control.Stop);
+        answer = context_.Computer.AnswerTender(state_.Turn.OpponentSide, tendered, answers, context_.Random,
+                                                control.Progress);
+        context_.Computer.SetStop(nullptr);
+    });
+    if (answer.Refuse) return RefusedByComputer();
+    context_.MakeAllDraggable();
+    const int chosen = answer.Row;
+    if (chosen < 1 || chosen > LastRow(answers))
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
     const Position& answer = answers[static_cast<std::size_t>(chosen)];
     context_.SetPrompt(
@@ -123,6 +134,23 @@ void ExchangeFlow::TenderToComputer() {
     context_.Keeper.SetPhase(GamePhase::Playing);
     context_.Enable(Control::ComputerMoveButton, true);
     context_.Enable(Control::ResignButton, false);
+    context_.EnableSaving();
+}
+
+// The tender goes back to the player, whose turn it still is.
+void ExchangeFlow::RefusedByComputer() {
+    state_.PendingPosition = EmptyPositionArray();
+    context_.MakePrisonersDraggable();
+    context_.Enable(Control::ExchangeButton, false);
+    context_.Enable(Control::ExchangeCancelButton, false);
+    context_.Enable(Control::ExchangeRefuseButton, false);
+    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
+    context_.Board.ClearSurface();
+    context_.DrawPosition(state_.WorkingPosition, 0);
+    context_.Message(std::string("Your opponent refused your offer of prisoners for exchange.") + "\r" +
+                     "It is your turn to offer another amount or make another move.");
+    context_.SetPrompt(std::string("Prisoner Exchange offer refused.  It is your ") +
+                       "turn to offer another amount or make another move.");
     context_.EnableSaving();
 }
 

@@ -39,9 +39,10 @@ public:
 
 private:
     // Tender: by e-mail the tender is recorded and sent; against the computer
-    // the answer comes at once.
+    // the answer comes at once, or a refusal from a level that weighs one.
     void SendTender();
     void TenderToComputer();
+    void RefusedByComputer();
     // Exchange while answering: a high enough answer completes the exchange.
     void RefuseLowAnswer();
     void CompleteAnswer();

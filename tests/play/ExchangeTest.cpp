@@ -282,6 +282,46 @@ TEST_F(Exchange, AgainstTheComputerTenderAndAnswerMakeOneRow) {
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 }
 
+// The computer answers at the game's level; a level that refuses gives the
+// tender back, and the player's turn goes on.
+TEST_F(Exchange, AComputerThatRefusesLeavesThePlayerToMoveAgain) {
+    S().Turn.Level = ComputerLevel::Expert;
+    Arrange(game, Prisoners(false));
+    computer.RefusesTenders = true;
+    DragPiece(game, 7, TenderBox());  // a Blue (4 points) against the Red (5) he holds: refusable
+    view.ClearLog();
+    game.Run(Command::Exchange);
+    EXPECT_EQ(computer.AnswerLevels, std::vector<ComputerLevel>{ComputerLevel::Expert});
+    EXPECT_EQ(LastRow(S().GameHistory), 4);
+    EXPECT_EQ(view.MessageTexts(), std::vector<std::string>{"Your opponent refused your offer of prisoners for "
+                                                            "exchange.\rIt is your turn to offer another amount or "
+                                                            "make another move."});
+    EXPECT_TURN_END(game, view,
+                    {.Phase = GamePhase::Playing,
+                     .SideToMove = Side::Black,
+                     .MoveNumber = 5,
+                     .ShownRow = 4,
+                     .MovesLocked = false,
+                     .CanSave = true,
+                     .Prompt = "Prisoner Exchange offer refused.  It is your turn to offer another amount or make "
+                               "another move.",
+                     .Enabled = {{Control::ComputerMoveButton, false},
+                                 {Control::ExchangeButton, false},
+                                 {Control::ExchangeCancelButton, false}}});
+    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_TRUE(view.Draggable[7]);
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, slot)]) << slot;
+
+    // He offers more, which the computer may not refuse: the exchange is made.
+    DragPiece(game, 4, TenderBox());  // the Blue Mask (8 points)
+    game.Run(Command::Exchange);
+    ASSERT_EQ(LastRow(S().GameHistory), 5);
+    EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTenderReturned);
+    EXPECT_EQ(S().Turn.SideToMove, Side::White);
+    EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
+}
+
 TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     Arrange(game, Prisoners(false));
     DragPiece(game, 4, TenderBox());

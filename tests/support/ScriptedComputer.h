@@ -6,15 +6,23 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "ai/ComputerChooser.h"
 #include "engine/VortanaEngine.h"
+#include "exchange/Exchange.h"
 
 namespace vortana::testing {
 
 class ScriptedComputer final : public ComputerChooser {
 public:
     std::function<bool(const Position&)> Wanted;
+    // Set: a tender that may be refused is refused. The level each answer
+    // was asked at is kept.
+    bool RefusesTenders = false;
+    std::vector<ComputerLevel> AnswerLevels;
+
+    void SetLevel(ComputerLevel level) override { level_ = level; }
 
     ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
                                 const PositionArray& working, PositionArray& moveList, RandomSource& random,
@@ -35,7 +43,20 @@ public:
         return turn;
     }
 
+    TenderAnswer AnswerTender(Side computerSide, const PositionArray& history, PositionArray& answers,
+                              RandomSource& random, const ProgressCallback& progress) override {
+        AnswerLevels.push_back(level_);
+        TenderAnswer answer = ComputerChooser::AnswerTender(computerSide, history, answers, random, progress);
+        engine_.ListTenderResponses(history, LastRow(history), answers);
+        if (RefusesTenders && CanRefuseTender(TenderPoints(history.back()), engine_.LowestAnswer())) {
+            answer.Refuse = true;
+            answer.Row = 0;
+        }
+        return answer;
+    }
+
 private:
+    ComputerLevel level_ = ComputerLevel::Beginner;
     ComputerPlayerChooser real_;
     VortanaEngine engine_;
 };
