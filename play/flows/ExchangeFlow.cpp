@@ -103,17 +103,17 @@ void ExchangeFlow::TenderToComputer() {
     PositionArray tendered = state_.GameHistory;
     AppendHistoryRow(state_.PendingPosition, 0, tendered, state_.Sides());
     PositionArray answers;
-    TenderAnswer answer;
+    TenderAnswer choice;
     context_.Computer.SetLevel(state_.Turn.Level);
     context_.Think([&](const ThinkingControl& control) {
         context_.Computer.SetStop(control.Stop);
-        answer = context_.Computer.AnswerTender(state_.Turn.OpponentSide, tendered, answers, context_.Random,
+        choice = context_.Computer.AnswerTender(state_.Turn.OpponentSide, tendered, answers, context_.Random,
                                                 control.Progress);
         context_.Computer.SetStop(nullptr);
     });
-    if (answer.Refuse) return RefusedByComputer();
+    if (choice.Refuse) return RefusedByComputer();
     context_.MakeAllDraggable();
-    const int chosen = answer.Row;
+    const int chosen = choice.Row;
     if (chosen < 1 || chosen > LastRow(answers))
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
     const Position& answer = answers[static_cast<std::size_t>(chosen)];

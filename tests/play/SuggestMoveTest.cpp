@@ -101,7 +101,8 @@ TEST(SuggestMove, TheColoursItsWordsNameAreOnItsSquares) {
         EXPECT_EQ(described, 1);
         for (int k = 0; k < SquareCount; ++k) {
             const SquareColour c = s.Colours[static_cast<std::size_t>(k)];
-            if (!ringed(k)) EXPECT_TRUE(c == SquareColour::Plain || c == SquareColour::LightGreen) << "square " << k;
+            if (ringed(k)) continue;
+            EXPECT_TRUE(c == SquareColour::Plain || c == SquareColour::LightGreen) << "square " << k;
         }
     }
 }
