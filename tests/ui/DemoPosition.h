@@ -75,6 +75,7 @@ inline void PutHistory(Game& game, PositionArray history) {
     s.Move.FirstOpeningPiecePlaced = false;
     game.Context().SetGameTypeLabel();
     game.Context().Enable(Control::ComputerMoveButton, s.Turn.SideToMove == s.Turn.OpponentSide);
+    game.Flows().Suggest.ShowAvailability();
     game.Flows().Review.RefreshScreen();
 }
 
