@@ -137,8 +137,9 @@ void ExchangeFlow::TenderToComputer() {
     context_.EnableSaving();
 }
 
-// The tender goes back to the player, whose turn it still is.
-void ExchangeFlow::RefusedByComputer() {
+// The offer leaves the board: the prisoners go back to the player's hand
+// and the position before it is shown again.
+void ExchangeFlow::WithdrawTender() {
     state_.PendingPosition = EmptyPositionArray();
     context_.MakePrisonersDraggable();
     context_.Enable(Control::ExchangeButton, false);
@@ -147,6 +148,11 @@ void ExchangeFlow::RefusedByComputer() {
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.Board.ClearSurface();
     context_.DrawPosition(state_.WorkingPosition, 0);
+}
+
+// The tender goes back to the player, whose turn it still is.
+void ExchangeFlow::RefusedByComputer() {
+    WithdrawTender();
     context_.Message(std::string("Your opponent refused your offer of prisoners for exchange.") + "\r" +
                      "It is your turn to offer another amount or make another move.");
     context_.SetPrompt(std::string("Prisoner Exchange offer refused.  It is your ") +
@@ -170,14 +176,7 @@ void ExchangeFlow::CancelOrReset() {
         }
         return;
     }
-    state_.PendingPosition = EmptyPositionArray();
-    context_.MakePrisonersDraggable();
-    context_.Enable(Control::ExchangeButton, false);
-    context_.Enable(Control::ExchangeCancelButton, false);
-    context_.Enable(Control::ExchangeRefuseButton, false);
-    context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
-    context_.Board.ClearSurface();
-    context_.DrawPosition(state_.WorkingPosition, 0);
+    WithdrawTender();
     context_.SetPrompt("You canceled the exchange, it is your move.");
     context_.EnableSaving();
 }

@@ -43,6 +43,7 @@ private:
     void SendTender();
     void TenderToComputer();
     void RefusedByComputer();
+    void WithdrawTender();
     // Exchange while answering: a high enough answer completes the exchange.
     void RefuseLowAnswer();
     void CompleteAnswer();
