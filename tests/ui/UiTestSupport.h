@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "play/GameState.h"
 #include "ui/dialogs/PlayerInfoDialog.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/info/OrderForm.h"
@@ -184,6 +185,15 @@ inline void DoubleClickPiece(MainWindow& window, int slot) {
     QTest::mouseRelease(label, Qt::LeftButton, {}, at);
     QTest::mouseDClick(label, Qt::LeftButton, {}, at);
     QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+}
+
+// Whether the game's type, phase, turn and history agree.
+inline bool Consistent(const GameState& s) {
+    const int last = s.LastHistoryRow();
+    if ((s.Turn.Type == GameType::Review) != (s.Turn.Phase == GamePhase::GameOver)) return false;
+    if (s.Turn.Phase == GamePhase::Playing)
+        return s.Turn.MoveNumber == last + 1 && s.Turn.SideToMove == (last % 2 == 1 ? Side::White : Side::Black);
+    return true;
 }
 
 }  // namespace vortana::ui::test

@@ -62,15 +62,6 @@ private:
     bool done_ = false;
 };
 
-// Whether the game's type, phase, turn and history agree.
-bool Consistent(const GameState& s) {
-    const int last = s.LastHistoryRow();
-    if ((s.Turn.Type == GameType::Review) != (s.Turn.Phase == GamePhase::GameOver)) return false;
-    if (s.Turn.Phase == GamePhase::Playing)
-        return s.Turn.MoveNumber == last + 1 && s.Turn.SideToMove == (last % 2 == 1 ? Side::White : Side::Black);
-    return true;
-}
-
 }  // namespace
 
 class FlowsTest : public QObject {

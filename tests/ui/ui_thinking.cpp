@@ -96,14 +96,6 @@ QStringList ArmedGameCommands(const MainWindow& window) {
     return armed;
 }
 
-bool Consistent(const GameState& s) {
-    const int last = s.LastHistoryRow();
-    if ((s.Turn.Type == GameType::Review) != (s.Turn.Phase == GamePhase::GameOver)) return false;
-    if (s.Turn.Phase == GamePhase::Playing)
-        return s.Turn.MoveNumber == last + 1 && s.Turn.SideToMove == (last % 2 == 1 ? Side::White : Side::Black);
-    return true;
-}
-
 }  // namespace
 
 class ThinkingTest : public QObject {
