@@ -60,10 +60,10 @@ struct InfoSeen {
 
     std::function<bool(InfoWindow&)> Inspector() {
         return [this](InfoWindow& w) {
-            w.SetAnimationSpeed(0);
-            if (w.Animating() || w.FinishedAnimations() == 0) return false;
+            w.Animations().SetSpeed(0);
+            if (w.Animations().Animating() || w.Animations().Finished() == 0) return false;
             Text = w.ManualText();
-            for (int k = 0; k < SquareCount; ++k) Map[std::size_t(k)] = w.MapColour(k);
+            for (int k = 0; k < SquareCount; ++k) Map[std::size_t(k)] = w.Animations().Stage().Map[std::size_t(k)];
             ++Pages;
             return true;
         };

@@ -36,7 +36,7 @@ constexpr int Patience = 20000;  // ms an animation may take at full speed in a 
 
 std::unique_ptr<InfoWindow> Open(const InfoPage& request, double speed = 0) {
     auto window = std::make_unique<InfoWindow>(request, Scale);
-    window->SetAnimationSpeed(speed);
+    window->Animations().SetSpeed(speed);
     window->show();
     return window;
 }
@@ -44,8 +44,8 @@ std::unique_ptr<InfoWindow> Open(const InfoPage& request, double speed = 0) {
 bool WaitForStill(InfoWindow& w) {
     QElapsedTimer t;
     t.start();
-    while (w.Animating() && t.elapsed() < Patience) QTest::qWait(1);
-    return !w.Animating();
+    while (w.Animations().Animating() && t.elapsed() < Patience) QTest::qWait(1);
+    return !w.Animations().Animating();
 }
 
 const GameRecord& ExampleGame() {
@@ -63,11 +63,11 @@ private slots:
         auto w = Open(InfoPage{});
         QCOMPARE(w->windowTitle(), QStringLiteral("Vortana Information"));
         QVERIFY(WaitForStill(*w));
-        QCOMPARE(w->FinishedAnimations(), 1);
+        QCOMPARE(w->Animations().Finished(), 1);
         QCOMPARE(w->ManualText(), DisplayText(WelcomeText()));
         // Three white pieces went from the second square to the third.
         int onThird = 0;
-        for (const StagePiece& p : w->Stage().Pieces) {
+        for (const StagePiece& p : w->Animations().Stage().Pieces) {
             if (!p.Shown) continue;
             QVERIFY(IsWhitePiece(p.Piece));
             QCOMPARE(p.Column, 2);
@@ -89,14 +89,14 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(WaitForStill(*w));
             QCOMPARE(w->ManualText(), DisplayText(TopicText(topic)));
-            QCOMPARE(w->ManualMonospace(), topic == InfoTopic::OfficialRules);
+            QCOMPARE(w->Animations().Stage().Monospace, topic == InfoTopic::OfficialRules);
             QVERIFY2(w->ManualText().size() > 400, qPrintable(button->text()));
         }
         // Game Piece without a dropped piece explains how to get one.
         QTest::mouseClick(w->GamePieceButton(), Qt::LeftButton);
         QVERIFY(WaitForStill(*w));
         QCOMPARE(w->ManualText(), DisplayText(GamePieceHint()));
-        for (const StagePiece& p : w->Stage().Pieces) QVERIFY(!p.Shown);
+        for (const StagePiece& p : w->Animations().Stage().Pieces) QVERIFY(!p.Shown);
     }
 
     void WrappedTextKeepsNamesWithTheirPointsAndIndentsListItems() {
@@ -153,71 +153,71 @@ private slots:
     void EachOfTheSixteenAnimationsRunsToItsEnd() {
         auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
-        int finished = w->FinishedAnimations();
+        int finished = w->Animations().Finished();
         for (int n = 1; n <= NumberedAnimations; ++n) {
             QTest::mouseClick(w->AnimationButton(n), Qt::LeftButton);
-            QVERIFY(w->Animating());
+            QVERIFY(w->Animations().Animating());
             QVERIFY(WaitForStill(*w));
-            QCOMPARE(w->FinishedAnimations(), ++finished);
-            QVERIFY2(w->Stage() == NumberedAnimation(n).End, qPrintable(QString::number(n)));
+            QCOMPARE(w->Animations().Finished(), ++finished);
+            QVERIFY2(w->Animations().Stage() == NumberedAnimation(n).End, qPrintable(QString::number(n)));
             QVERIFY(w->ManualText().startsWith(QString::fromStdString(AnimationTitle(n))));
         }
         for (Marker m : {Marker::Blue, Marker::Red, Marker::Twister, Marker::Blank}) {
             QTest::mouseClick(w->MarkerSquare(m), Qt::LeftButton);
-            QVERIFY(w->Animating());
+            QVERIFY(w->Animations().Animating());
             QVERIFY(WaitForStill(*w));
-            QCOMPARE(w->FinishedAnimations(), ++finished);
-            QVERIFY(w->Stage() == MarkerAnimation(m).End);
+            QCOMPARE(w->Animations().Finished(), ++finished);
+            QVERIFY(w->Animations().Stage() == MarkerAnimation(m).End);
         }
     }
 
     void AClickDuringAnAnimationStopsItAndStartsTheNewPage() {
         auto w = Open(InfoPage{});
         QVERIFY(WaitForStill(*w));
-        QCOMPARE(w->FinishedAnimations(), 1);
+        QCOMPARE(w->Animations().Finished(), 1);
         // Real time: each of these runs for seconds.
-        w->SetAnimationSpeed(1);
+        w->Animations().SetSpeed(1);
         QTest::mouseClick(w->AnimationButton(1), Qt::LeftButton);
-        QVERIFY(w->Animating());
+        QVERIFY(w->Animations().Animating());
         QTest::qWait(50);
         // Every button still takes a click, which is obeyed at once.
         QTest::mouseClick(w->AnimationButton(7), Qt::LeftButton);
         QVERIFY(w->ManualText().startsWith(QString::fromStdString(AnimationTitle(7))));
-        QVERIFY(w->Animating());
-        QCOMPARE(w->FinishedAnimations(), 1);  // the first was stopped, not finished
+        QVERIFY(w->Animations().Animating());
+        QCOMPARE(w->Animations().Finished(), 1);  // the first was stopped, not finished
         QTest::qWait(50);
         QTest::mouseClick(w->TopicButton(InfoTopic::Strategy), Qt::LeftButton);
         QCOMPARE(w->ManualText(), DisplayText(TopicText(InfoTopic::Strategy)));
-        const int finished = w->FinishedAnimations();
+        const int finished = w->Animations().Finished();
         QTest::mouseClick(w->MarkerSquare(Marker::Red), Qt::LeftButton);
-        QVERIFY(w->Animating());
+        QVERIFY(w->Animations().Animating());
         QTest::qWait(50);
         QTest::mouseClick(w->AnimationButton(12), Qt::LeftButton);
-        QVERIFY(w->Animating());
-        w->SetAnimationSpeed(0);
+        QVERIFY(w->Animations().Animating());
+        w->Animations().SetSpeed(0);
         QVERIFY(WaitForStill(*w));
         // Only the last one played to its end, from a clean stage.
-        QCOMPARE(w->FinishedAnimations(), finished + 1);
-        QVERIFY(w->Stage() == NumberedAnimation(12).End);
+        QCOMPARE(w->Animations().Finished(), finished + 1);
+        QVERIFY(w->Animations().Stage() == NumberedAnimation(12).End);
         QVERIFY(w->ManualText().startsWith(QString::fromStdString(AnimationTitle(12))));
         // Close answers in the middle of an animation too.
-        w->SetAnimationSpeed(1);
+        w->Animations().SetSpeed(1);
         QTest::mouseClick(w->AnimationButton(4), Qt::LeftButton);
-        QVERIFY(w->Animating());
+        QVERIFY(w->Animations().Animating());
         QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
         QVERIFY(w->isHidden());
-        QVERIFY(!w->Animating());
+        QVERIFY(!w->Animations().Animating());
     }
 
     void ClosingDuringAnAnimationIsSafe() {
         {
             auto w = Open(InfoPage{}, 1);
-            QVERIFY(w->Animating());
+            QVERIFY(w->Animations().Animating());
             QTest::mouseClick(w->CloseButton(), Qt::LeftButton);
-            QVERIFY(!w->Animating());
+            QVERIFY(!w->Animations().Animating());
             QVERIFY(w->isHidden());
             QTest::qWait(100);
-            QCOMPARE(w->FinishedAnimations(), 0);
+            QCOMPARE(w->Animations().Finished(), 0);
         }
         {
             // Destroyed outright in the middle of an animation.
@@ -233,7 +233,7 @@ private slots:
             QTimer::singleShot(150, [&] {
                 auto* w = qobject_cast<InfoWindow*>(QApplication::activeModalWidget());
                 if (!w) return;
-                wasAnimating = w->Animating();
+                wasAnimating = w->Animations().Animating();
                 w->close();
             });
             RunInfoWindow(nullptr, InfoPage{}, Scale);
@@ -263,20 +263,20 @@ private slots:
             const auto expected = ExpectedReachMap(row, row, c.piece);
             int red = 0, green = 0;
             for (int s = 0; s < SquareCount; ++s) {
-                QVERIFY2(w->MapColour(s) == expected[std::size_t(s)],
+                QVERIFY2(w->Animations().Stage().Map[std::size_t(s)] == expected[std::size_t(s)],
                          qPrintable(QStringLiteral("piece %1, row %2, square %3").arg(c.piece).arg(c.row).arg(s)));
-                red += w->MapColour(s) == MapColour::Capture;
-                green += w->MapColour(s) == MapColour::Move;
+                red += w->Animations().Stage().Map[std::size_t(s)] == MapColour::Capture;
+                green += w->Animations().Stage().Map[std::size_t(s)] == MapColour::Move;
             }
             QVERIFY(green > 0);
             if (c.row == 10 && c.piece == 13) QCOMPARE(red, 3);
-            if (c.row == 5 && c.piece == 7) QCOMPARE(w->MapColour(10), MapColour::Capture);
+            if (c.row == 5 && c.piece == 7) QCOMPARE(w->Animations().Stage().Map[std::size_t(10)], MapColour::Capture);
             QVERIFY(w->ManualText().startsWith(QStringLiteral("You dragged ") +
                                                QString::fromStdString(PieceName(c.piece)) +
                                                QStringLiteral(" to the info booth.  ")));
             // The stage shows the piece's whole stack, the dropped piece picked out.
             int shown = 0, highlighted = 0;
-            for (const StagePiece& p : w->Stage().Pieces) {
+            for (const StagePiece& p : w->Animations().Stage().Pieces) {
                 if (!p.Shown) continue;
                 ++shown;
                 QCOMPARE(int(row[p.Piece].Square), int(row[c.piece].Square));
@@ -289,7 +289,8 @@ private slots:
             // Game Piece shows the same page again.
             QTest::mouseClick(w->GamePieceButton(), Qt::LeftButton);
             QVERIFY(WaitForStill(*w));
-            for (int s = 0; s < SquareCount; ++s) QVERIFY(w->MapColour(s) == expected[std::size_t(s)]);
+            for (int s = 0; s < SquareCount; ++s)
+                QVERIFY(w->Animations().Stage().Map[std::size_t(s)] == expected[std::size_t(s)]);
         }
     }
 
@@ -315,7 +316,7 @@ private slots:
             QVERIFY2(w->ManualText().startsWith(QString::fromUtf8(c.opening)), qPrintable(w->ManualText()));
             // Every kind is on the stage in the piece's colour, its own kind picked out.
             int kinds = 0;
-            for (const StagePiece& p : w->Stage().Pieces) {
+            for (const StagePiece& p : w->Animations().Stage().Pieces) {
                 if (!p.Shown) continue;
                 ++kinds;
                 QCOMPARE(SideOfPiece(p.Piece), SideOfPiece(c.piece));
@@ -323,7 +324,8 @@ private slots:
                 QCOMPARE(p.Tint == PieceTint::Highlight, PieceName(p.Piece) == PieceName(c.piece));
             }
             QCOMPARE(kinds, 7);
-            for (int s = 0; s < SquareCount; ++s) QVERIFY(w->MapColour(s) == MapColour::Empty);
+            for (int s = 0; s < SquareCount; ++s)
+                QVERIFY(w->Animations().Stage().Map[std::size_t(s)] == MapColour::Empty);
         }
     }
 
@@ -332,7 +334,7 @@ private slots:
             InfoWindow w(InfoPage{}, scale);
             QCOMPARE(w.size(), QSize(int(std::lround(InfoLayout::ClientWidth * scale)),
                                      int(std::lround(InfoLayout::ClientHeight * scale))));
-            w.SetAnimationSpeed(0);
+            w.Animations().SetSpeed(0);
             w.show();
             QVERIFY(WaitForStill(w));
             const QStringList problems = vortana::testing::LayoutProblems(w);

@@ -67,15 +67,15 @@ int main(int argc, char* argv[]) {
     {
         InfoWindow window(InfoPage{}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
-        window.SetAnimationSpeed(0);
+        window.Animations().SetSpeed(0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return Fail("window not shown"), 1;
-        if (!RunUntil([&] { return !window.Animating(); })) return Fail("welcome never ends"), 1;
+        if (!RunUntil([&] { return !window.Animations().Animating(); })) return Fail("welcome never ends"), 1;
         // Slow enough for the second in which the captured pieces are red to be seen.
-        window.SetAnimationSpeed(0.2);
+        window.Animations().SetSpeed(0.2);
         window.AnimationButton(9)->click();
         auto capturing = [&] {
-            for (const StagePiece& s : window.Stage().Pieces) {
+            for (const StagePiece& s : window.Animations().Stage().Pieces) {
                 if (s.Shown && s.Tint == PieceTint::Captured) return true;
             }
             return false;
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
         ok = shot.save(dir + "/info-animation.png") && ok;
         // A captured piece is painted red on the stage.
         for (int slot = 0; slot < stage::Slots; ++slot) {
-            const StagePiece& s = window.Stage().Pieces[std::size_t(slot)];
+            const StagePiece& s = window.Animations().Stage().Pieces[std::size_t(slot)];
             if (!s.Shown || s.Tint != PieceTint::Captured) continue;
             const QRectF r = window.StageWidget()->PieceRect(slot);
             const QColor c =
@@ -100,10 +100,10 @@ int main(int argc, char* argv[]) {
         const Position& row = record.History[10];
         InfoWindow window(InfoPage{13, GamePhase::GameOver, Side::Black, row, row}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
-        window.SetAnimationSpeed(0);
+        window.Animations().SetSpeed(0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return Fail("window not shown"), 1;
-        if (!RunUntil([&] { return !window.Animating(); })) return Fail("piece page never ends"), 1;
+        if (!RunUntil([&] { return !window.Animations().Animating(); })) return Fail("piece page never ends"), 1;
         const QImage shot = Shoot(window);
         ok = shot.save(dir + "/info-reach-map.png") && ok;
         const auto colourAt = [&](int square) {
@@ -134,35 +134,35 @@ int main(int argc, char* argv[]) {
     if (all) {
         InfoWindow window(InfoPage{}, scale);
         sized(window, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
-        window.SetAnimationSpeed(0);
+        window.Animations().SetSpeed(0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return Fail("window not shown"), 1;
-        RunUntil([&] { return !window.Animating(); });
+        RunUntil([&] { return !window.Animations().Animating(); });
         Shoot(window).save(dir + "/page-welcome.png");
         const InfoTopic topics[] = {InfoTopic::ReadFirst,        InfoTopic::HowToStart, InfoTopic::Object,
                                     InfoTopic::Pieces,           InfoTopic::Movement,   InfoTopic::Onboarding,
                                     InfoTopic::PrisonerExchange, InfoTopic::Strategy,   InfoTopic::OfficialRules};
         for (InfoTopic t : topics) {
             window.TopicButton(t)->click();
-            RunUntil([&] { return !window.Animating(); });
+            RunUntil([&] { return !window.Animations().Animating(); });
             Shoot(window).save(dir + "/page-topic" + QString::number(int(t)) + ".png");
         }
         for (int n = 1; n <= NumberedAnimations; ++n) {
             window.AnimationButton(n)->click();
-            RunUntil([&] { return !window.Animating(); });
+            RunUntil([&] { return !window.Animations().Animating(); });
             Shoot(window).save(dir + "/page-anim" + QString::number(n) + ".png");
         }
         for (Marker m : {Marker::Blue, Marker::Red, Marker::Twister, Marker::Blank}) {
             window.MarkerSquare(m)->click();
-            RunUntil([&] { return !window.Animating(); });
+            RunUntil([&] { return !window.Animations().Animating(); });
             Shoot(window).save(dir + "/page-marker" + QString::number(int(m)) + ".png");
         }
         InfoWindow off(InfoPage{16, GamePhase::BlackFirstPiece, Side::Black, InitialPosition(), InitialPosition()},
                        scale);
         sized(off, InfoLayout::ClientWidth, InfoLayout::ClientHeight);
-        off.SetAnimationSpeed(0);
+        off.Animations().SetSpeed(0);
         off.show();
-        RunUntil([&] { return !off.Animating(); });
+        RunUntil([&] { return !off.Animations().Animating(); });
         Shoot(off).save(dir + "/page-offboard.png");
     }
 

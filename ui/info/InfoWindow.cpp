@@ -62,11 +62,9 @@ QString CssColour(Rgb c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.Red).arg
 }  // namespace
 
 InfoWindow::InfoWindow(const InfoPage& request, double pixelsPerTwip, QWidget* parent)
-    : QDialog(parent), request_(request), state_(CleanStage()) {
+    : QDialog(parent), request_(request), player_(this) {
     SetUpGameWindow(*this, QStringLiteral("InfoWindow"), QStringLiteral("Vortana Information"));
-
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
+    connect(&player_, &AnimationPlayer::frameShown, this, [this](bool textChanged) { ShowState(textChanged); });
 
     CreateButtons();
     CreateMarkerSquares();
@@ -90,9 +88,9 @@ InfoWindow::InfoWindow(const InfoPage& request, double pixelsPerTwip, QWidget* p
     manual_->document()->setDocumentMargin(6);
 
     stage_ = new StageView(this);
-    stage_->SetState(&state_);
+    stage_->SetState(&player_.Stage());
     map_ = new BoardMap(this);
-    map_->SetState(&state_);
+    map_->SetState(&player_.Stage());
 
     const QSize size = OpeningSize(L::ClientWidth, L::ClientHeight, parent, pixelsPerTwip);
     resize(size);
@@ -177,7 +175,7 @@ QPushButton* InfoWindow::MarkerSquare(Marker marker) const {
 
 void InfoWindow::done(int result) {
     // Nothing may fire into a window that is going away.
-    Stop();
+    player_.Stop();
     QDialog::done(result);
 }
 
@@ -195,7 +193,7 @@ void InfoWindow::Activate() {
         if (forPiece) {
             ShowPiecePage();
         } else {
-            Play(WelcomeAnimation());
+            player_.Play(WelcomeAnimation());
         }
     });
 }
@@ -203,23 +201,23 @@ void InfoWindow::Activate() {
 void InfoWindow::ShowPiecePage() {
     const int piece = request_.Piece;
     if (request_.Phase < GamePhase::BlackOpened || !request_.ShownRow[piece].OnBoard()) {
-        Play(OffBoardAnimation(piece));
+        player_.Play(OffBoardAnimation(piece));
         return;
     }
     const ReachMap reach = ComputeReach(request_.ShownRow, request_.LastRow, piece);
-    Play(OnBoardAnimation(request_.ShownRow, reach, piece, request_.LocalSide));
+    player_.Play(OnBoardAnimation(request_.ShownRow, reach, piece, request_.LocalSide));
 }
 
 void InfoWindow::OnTopic(InfoTopic topic) {
-    RunHandler(this, [&] { Play(TopicAnimation(topic)); });
+    RunHandler(this, [&] { player_.Play(TopicAnimation(topic)); });
 }
 
 void InfoWindow::OnAnimation(int number) {
-    RunHandler(this, [&] { Play(NumberedAnimation(number)); });
+    RunHandler(this, [&] { player_.Play(NumberedAnimation(number)); });
 }
 
 void InfoWindow::OnMarker(Marker marker) {
-    RunHandler(this, [&] { Play(MarkerAnimation(marker)); });
+    RunHandler(this, [&] { player_.Play(MarkerAnimation(marker)); });
 }
 
 void InfoWindow::OnGamePiece() {
@@ -227,7 +225,7 @@ void InfoWindow::OnGamePiece() {
         if (request_.ForPiece()) {
             ShowPiecePage();
         } else {
-            Play(GamePieceHintAnimation());
+            player_.Play(GamePieceHintAnimation());
         }
     });
 }
@@ -236,59 +234,16 @@ void InfoWindow::OnRealGameSet() {
     RunHandler(this, [&] { RunOrderForm(this, scale_.PixelsPerTwip()); });
 }
 
-void InfoWindow::Play(Animation animation) {
-    // A new page stops the one playing, wherever it is. Every page starts
-    // from a clean stage: pieces parked, markers and captions hidden, the
-    // map white.
-    Stop();
-    const std::string text = state_.Text;
-    const bool monospace = state_.Monospace;
-    state_ = CleanStage(text);
-    state_.Monospace = monospace;
-    animation_ = std::move(animation);
-    frame_ = 0;
-    animating_ = true;
-    NextFrame();
-}
-
-void InfoWindow::NextFrame() {
-    const bool ok = RunHandler(this, [&] {
-        if (frame_ >= animation_.Frames.size()) {
-            Stop();
-            ++finished_;
-            emit animationFinished();
-            return;
-        }
-        const StageFrame& frame = animation_.Frames[frame_++];
-        ApplyFrame(state_, frame);
-        ShowState(frame.Text.has_value() || frame.Monospace.has_value());
-        const int wait = int(std::lround(frame.WaitMs * speed_));
-        if (frame_ >= animation_.Frames.size() && wait == 0) {
-            Stop();
-            ++finished_;
-            emit animationFinished();
-            return;
-        }
-        timer_.start(wait);
-    });
-    if (!ok) Stop();
-}
-
-void InfoWindow::Stop() {
-    timer_.stop();
-    animating_ = false;
-}
-
 void InfoWindow::ShowState(bool textChanged) {
     if (textChanged) {
         QFont f = scale_.Font(L::FontText);
-        if (state_.Monospace) {
+        if (player_.Stage().Monospace) {
             f.setFamilies(
                 {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
             f.setStyleHint(QFont::Monospace);
             f.setPixelSize(std::max(5, int(std::lround(L::FontText * 0.85 * scale_.PixelsPerTwip()))));
         }
-        const QString text = DisplayText(state_.Text);
+        const QString text = DisplayText(player_.Stage().Text);
         // The indentation of the list items is measured in the font: a new
         // font is a new layout.
         if (manual_->font() != f || ManualText() != text) {

@@ -6,16 +6,16 @@
 // its reach shown on the map. It reads the game only through the request it
 // is opened with and changes nothing of it.
 //
-// Animations run on a timer, one frame at a time, so the window answers
-// every click meanwhile: another topic, animation or marker stops the one
-// playing and starts its own; closing the window at any moment stops the timer.
+// Animations play on a timer (AnimationPlayer), so the window answers every
+// click meanwhile: another topic, animation or marker stops the one playing
+// and starts its own; closing the window at any moment stops the timer.
 
 #include <QDialog>
-#include <QTimer>
 #include <array>
 
 #include "play/DialogsView.h"
 #include "ui/art/TwipScale.h"
+#include "ui/info/AnimationPlayer.h"
 #include "ui/info/Animations.h"
 #include "ui/info/InfoTexts.h"
 #include "ui/info/Stage.h"
@@ -71,19 +71,13 @@ public:
     // screen is smaller) and keeps its proportions when resized.
     InfoWindow(const InfoPage& request, double pixelsPerTwip, QWidget* parent = nullptr);
 
-    // How fast animations run: 1 real time, 2 twice as fast, 0 as fast as
-    // the event loop turns. Set before the window is shown to pace the first page.
-    void SetAnimationSpeed(double speed) { speed_ = speed < 0 ? 0 : speed; }
-
-    bool Animating() const { return animating_; }
-    // Animations played to their last frame since the window opened.
-    int FinishedAnimations() const { return finished_; }
-    const StageState& Stage() const { return state_; }
+    // What plays on the stage and the map. Its speed is set before the
+    // window is shown to pace the first page.
+    AnimationPlayer& Animations() { return player_; }
+    const AnimationPlayer& Animations() const { return player_; }
     QString ManualText() const;
     // The manual text as laid out in its box.
     const QTextDocument* ManualDocument() const;
-    bool ManualMonospace() const { return state_.Monospace; }
-    Rgb MapColour(int square) const { return state_.Map[static_cast<std::size_t>(square)]; }
 
     QPushButton* TopicButton(InfoTopic topic) const;
     QPushButton* AnimationButton(int number) const;  // 1..12
@@ -97,10 +91,6 @@ public:
 
 public slots:
     void done(int result) override;
-
-signals:
-    // An animation played to its end.
-    void animationFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,23 +109,13 @@ private:
     void OnRealGameSet();
     void ShowPiecePage();
 
-    // Starts `animation` on a cleared stage, stopping any that plays.
-    void Play(Animation animation);
-    void NextFrame();
-    void Stop();
     void ShowState(bool textChanged);
     void Relayout();
 
     InfoPage request_;
     TwipScale scale_;
-    double speed_ = 1.0;
     bool activated_ = false;
-    bool animating_ = false;
-    int finished_ = 0;
-    StageState state_;
-    Animation animation_;
-    std::size_t frame_ = 0;
-    QTimer timer_;
+    AnimationPlayer player_;
 
     std::array<QPushButton*, 9> topics_{};
     std::array<QPushButton*, 13> animations_{};  // [1..12]
