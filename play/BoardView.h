@@ -48,6 +48,10 @@ public:
     // capture on (ReachMark::Move and ReachMark::Capture; other marks are not
     // tinted). A map without such marks takes every tint away.
     virtual void ShowLegalSquares(const ReachMap&) {}
+    // Rings the squares of a suggested half-move (the same marks) without
+    // tinting them, so that the colours the prompt names show as they are.
+    // ShowLegalSquares with a map without marks takes the rings away.
+    virtual void ShowSuggestedSquares(const ReachMap&) {}
 };
 
 }  // namespace vortana

@@ -90,6 +90,7 @@ public:
     void ShowTurnedOver(const PieceFace& pressed, Face face) override { window_.ShowTurnedOver(pressed, face); }
     void OutlineSquare(int square) override { window_.OutlineSquare(square); }
     void ShowLegalSquares(const ReachMap& squares) override { window_.ShowLegalSquares(squares); }
+    void ShowSuggestedSquares(const ReachMap& squares) override { window_.ShowSuggestedSquares(squares); }
 
 private:
     BoardView& window_;

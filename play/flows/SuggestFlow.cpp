@@ -79,7 +79,7 @@ void SuggestFlow::SuggestMove() {
         PositionDrawing drawing = context_.LastDrawing();
         drawing.Squares = HalfMoveColours(before, after);
         context_.Board.DrawPosition(drawing);
-        context_.Board.ShowLegalSquares(SuggestedSquares(before, after, me));
+        context_.Board.ShowSuggestedSquares(SuggestedSquares(before, after, me));
         state_.Shown.SuggestionShown = true;
     }
     context_.SetPrompt("Suggestion: " + suggestion.Description);

@@ -36,11 +36,12 @@ public:
     std::vector<PieceFace> PutBacks;
     std::vector<int> Outlines;
     std::vector<std::pair<PieceFace, Face>> TurnedOver;  // the piece pressed, the face it shows now
-    std::map<int, bool> Draggable;                      // by piece, as the board was last told
+    std::map<int, bool> Draggable;                       // by piece, as the board was last told
     std::vector<int> InfoWindows;  // the piece of each information window opened (0: the general page)
     std::vector<InfoPage> InfoPages;
     int OrderWindows = 0;
-    std::vector<ReachMap> LegalSquares;  // every tinting of the board, in order
+    std::vector<ReachMap> LegalSquares;      // every tinting of the board, in order
+    std::vector<ReachMap> SuggestedSquares;  // every ringing of a suggestion, in order
     std::vector<bool> WindowEnabled;
     int MoveDialogs = 0;
     int OnboardDialogs = 0;
@@ -68,6 +69,7 @@ public:
     void ShowTurnedOver(const PieceFace& pressed, Face face) override { TurnedOver.emplace_back(pressed, face); }
     void OutlineSquare(int square) override { Outlines.push_back(square); }
     void ShowLegalSquares(const ReachMap& squares) override { LegalSquares.push_back(squares); }
+    void ShowSuggestedSquares(const ReachMap& squares) override { SuggestedSquares.push_back(squares); }
 
     void SetWindowEnabled(bool enabled) override { WindowEnabled.push_back(enabled); }
     void ShowPrompt(const std::string& text) override {
@@ -132,6 +134,7 @@ public:
         InfoPages.clear();
         OrderWindows = 0;
         LegalSquares.clear();
+        SuggestedSquares.clear();
         Progress.clear();
         MoveDialogs = 0;
         OnboardDialogs = 0;

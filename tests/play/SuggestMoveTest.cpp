@@ -49,7 +49,7 @@ Suggested SuggestIn(const PositionArray& history, GameType type) {
     EXPECT_TRUE(game.Run(Command::SuggestMove));
     s.After = game.State();
     s.Prompt = view.Prompt;
-    if (!view.LegalSquares.empty()) s.Squares = view.LegalSquares.back();
+    if (!view.SuggestedSquares.empty()) s.Squares = view.SuggestedSquares.back();
     if (!view.Drawings.empty()) s.Colours = view.Drawings.back().Squares;
     EXPECT_TRUE(view.Messages.empty());
     return s;

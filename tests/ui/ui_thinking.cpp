@@ -19,6 +19,8 @@
 #include "engine/Random.h"
 #include "tests/support/Board.h"
 #include "ui/dialogs/NewGameDialog.h"
+#include "ui/main/BoardSurface.h"
+#include "ui/main/Layout.h"
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -192,6 +194,19 @@ private slots:
         QVERIFY(window->State().Shown.PromptText.rfind("Suggestion: ", 0) == 0);
         QCOMPARE(window->Controls().MenuAction(Control::SuggestMoveItem)->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_H));
+        // The suggested squares are ringed, not washed over: inside its ring
+        // each shows the colour the prompt names (the pieces drawn apart).
+        BoardSurface& surface = *window->Surface();
+        QImage squares(surface.size(), QImage::Format_RGB32);
+        surface.render(&squares, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        int ringed = 0;
+        for (int k = 0; k < SquareCount; ++k) {
+            if (surface.LegalMark(k) == ReachMark::None) continue;
+            ++ringed;
+            const QPoint centre = surface.Scale().Map(layout::SquareRect(k)).center();
+            QCOMPARE(squares.pixelColor(centre), surface.SquareColour(k));
+        }
+        QVERIFY(ringed >= 1);
         QVERIFY(window->grab().save(folder + "/suggestion.png"));
     }
 };

@@ -11,19 +11,21 @@ namespace vortana::ui {
 
 namespace {
 
-// A square the dragged piece can reach: a wash of colour over whatever the
-// square shows and a ring inside its edge; blue where it can move, crimson
-// where it can capture.
-void PaintLegalTint(QPainter& p, const QRectF& square, ReachMark mark) {
+// A square the dragged piece can reach: a ring inside its edge, blue where
+// it can move, crimson where it can capture, and with `wash` a wash of the
+// same colour over whatever the square shows.
+void PaintLegalMark(QPainter& p, const QRectF& square, ReachMark mark, bool wash) {
     if (mark != ReachMark::Move && mark != ReachMark::Capture) return;
     const QColor ring = mark == ReachMark::Capture ? colour::LegalCapture : colour::LegalMove;
-    QColor wash = ring;
-    wash.setAlpha(70);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(wash);
-    p.drawRect(square);
+    if (wash) {
+        QColor tint = ring;
+        tint.setAlpha(70);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawRect(square);
+    }
     const double width = std::max(2.0, square.width() * 0.05);
     const double inset = width * 1.5;
     p.setPen(QPen(ring, width));
@@ -54,11 +56,13 @@ void BoardSurface::SetSquareColour(int square, const QColor& colour) {
     update(scale_.Map(layout::SquareRect(square)).adjusted(-3, -3, 3, 3));
 }
 
-void BoardSurface::SetLegalSquares(const ReachMap& squares) {
+void BoardSurface::SetLegalSquares(const ReachMap& squares, SquareMarking marking) {
+    const bool markingChanged = marking != marking_;
+    marking_ = marking;
     for (int k = 0; k < SquareCount; ++k) {
         ReachMark mark = squares[std::size_t(k)];
         if (mark != ReachMark::Move && mark != ReachMark::Capture) mark = ReachMark::None;
-        if (legal_[std::size_t(k)] == mark) continue;
+        if (legal_[std::size_t(k)] == mark && (!markingChanged || mark == ReachMark::None)) continue;
         legal_[std::size_t(k)] = mark;
         update(scale_.Map(layout::SquareRect(k)).adjusted(-3, -3, 3, 3));
     }
@@ -162,7 +166,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         const double h = outlineWidth / 2;
         p.drawRect(r.adjusted(h, h, -h, -h));
-        PaintLegalTint(p, r, legal_[std::size_t(k)]);
+        PaintLegalMark(p, r, legal_[std::size_t(k)], marking_ == SquareMarking::TintedAndRinged);
     }
 
     // The outline of the square under a dragged piece.

@@ -38,9 +38,13 @@ public:
     // are repainted.
     void SetOutline(int square);
     int Outline() const { return outline_; }
-    // Tints over the squares a dragged piece can reach: one for a move, one
-    // for a capture; other marks leave a square untinted.
-    void SetLegalSquares(const ReachMap& squares);
+    // How marked squares are shown: a dragged piece's legal squares are
+    // tinted and ringed; a suggestion's only ringed, so that the colours
+    // under the rings show as they are.
+    enum class SquareMarking { TintedAndRinged, Ringed };
+    // Marks over the squares a dragged piece can reach: one for a move, one
+    // for a capture; other marks leave a square unmarked.
+    void SetLegalSquares(const ReachMap& squares, SquareMarking marking = SquareMarking::TintedAndRinged);
     // The tint square 0..15 shows: ReachMark::Move, ReachMark::Capture or ReachMark::None.
     ReachMark LegalMark(int square) const { return legal_[std::size_t(square)]; }
     // Whether edge line 0..39 is showing (0..19 horizontal, 20..39 vertical).
@@ -67,6 +71,7 @@ private:
     TwipScale scale_;
     std::array<QColor, 16> squares_;
     ReachMap legal_{};
+    SquareMarking marking_ = SquareMarking::TintedAndRinged;
     int outline_ = 16;
 };
 

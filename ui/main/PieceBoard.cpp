@@ -269,7 +269,13 @@ void PieceBoard::PutBack(const PieceFace& piece) {
 
 void PieceBoard::OutlineSquare(int square) { surface_->SetOutline(square); }
 
-void PieceBoard::ShowLegalSquares(const ReachMap& squares) { surface_->SetLegalSquares(squares); }
+void PieceBoard::ShowLegalSquares(const ReachMap& squares) {
+    surface_->SetLegalSquares(squares, BoardSurface::SquareMarking::TintedAndRinged);
+}
+
+void PieceBoard::ShowSuggestedSquares(const ReachMap& squares) {
+    surface_->SetLegalSquares(squares, BoardSurface::SquareMarking::Ringed);
+}
 
 void PieceBoard::ShowTurnedOver(const PieceFace& pressed, Face face) {
     const int oldSlot = DisplaySlot(pressed);

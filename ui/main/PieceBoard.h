@@ -64,6 +64,7 @@ public:
     void ShowTurnedOver(const PieceFace& pressed, Face face) override;
     void OutlineSquare(int square) override;
     void ShowLegalSquares(const ReachMap& squares) override;
+    void ShowSuggestedSquares(const ReachMap& squares) override;
 
     // ---- What the tests and tools look at -----------------------------------------------------
     SpriteCollection& FaceSprites() { return faceSprites_; }
