@@ -1,13 +1,13 @@
 // Whole games against the computer: the local player's half-moves are chosen
-// by a seeded computer player of their own and entered the way a person
-// enters them (turning pieces over, dragging them onto the board, answering
-// the dialogs); the other side presses Computer Move.
+// by a seeded computer player of their own (LocalChooser) and entered the way
+// a person enters them (turning pieces over, dragging them onto the board,
+// answering the dialogs); the other side presses Computer Move.
 
 #include <gtest/gtest.h>
 
-#include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
 #include "engine/Replay.h"
+#include "tests/play/LocalChooser.h"
 #include "tests/play/PlaySupport.h"
 
 namespace vortana {
@@ -18,24 +18,16 @@ using namespace vortana::testing;
 class Player {
 public:
     Player(Game& game, FakeView& view, std::uint64_t seed)
-        : game_(game), view_(view), hand_(game, view.OnMoveDialog, view.OnOnboardDialog), random_(seed) {}
+        : game_(game), hand_(game, view.OnMoveDialog, view.OnOnboardDialog), chooser_(seed) {}
 
     // Chooses and enters one half-move for the local side. Returns false when
     // the side has nothing to play.
     bool Play() {
-        GameState& s = game_.State();
+        const GameState& s = game_.State();
         if (s.Turn.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.Turn.LocalSide);
-        const Position& lastRow = s.GameHistory.back();
-        player_.Engine().GenerateMoves(s.WorkingPosition, 0, list_, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       GenerationMode::WithTenders, lastRow);
-        ChoiceContext context;
-        context.History = &s.GameHistory;
-        context.Working = &s.WorkingPosition;
-        context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
-        if (row < 1) return false;
-        Enter(list_[static_cast<std::size_t>(row)]);
+        const std::optional<Position> chosen = chooser_.ChooseHalfMove(s);
+        if (!chosen) return false;
+        Enter(*chosen);
         return true;
     }
 
@@ -44,18 +36,16 @@ public:
         GameState& s = game_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (game_.Context().IsEnabled(Control::ExchangeRefuseButton) && random_.Draw() < 0.5) {
+        if (chooser_.Refuse(game_.Context().IsEnabled(Control::ExchangeRefuseButton))) {
             game_.Run(Command::RefuseExchange);
             ++Refused;
             EXPECT_EQ(LastRow(s.GameHistory), rows - 1);
             EXPECT_EQ(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
-        PositionArray answers;
-        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
-        ASSERT_GE(LastRow(answers), 1);
-        const int pick = 1 + RoundIndex(LastRow(answers) - 1, random_.Draw());
-        const Position answer = answers[static_cast<std::size_t>(pick)];
+        const std::optional<Position> chosen = chooser_.ChooseAnswer(s);
+        ASSERT_TRUE(chosen.has_value());
+        const Position answer = *chosen;
         for (int p = 1; p <= PieceCount; ++p)
             if (answer[p].MoveType == MoveAnswerReturned) DragPiece(game_, p, TenderBox());
         game_.Run(Command::Exchange);
@@ -73,11 +63,7 @@ public:
 
 private:
     bool PlayOpening() {
-        GameState& s = game_.State();
-        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, VortanaEngine::AnyPerimeterSquare, random_);
-        int row = player_.ChooseBlackOpening(list_, random_);
-        if (row < 1) row = 1;
-        const Position chosen = list_[static_cast<std::size_t>(row)];
+        const Position chosen = chooser_.ChooseOpening(game_.State());
         hand_.EnterOpening(chosen);
         Check(chosen);
         return true;
@@ -116,11 +102,8 @@ private:
     }
 
     Game& game_;
-    FakeView& view_;
     HalfMoveHand hand_;
-    SeededRandom random_;
-    ComputerPlayer player_;
-    PositionArray list_;
+    LocalChooser chooser_;
 };
 
 struct WholeGameSummary {

@@ -14,9 +14,9 @@
 
 #include "DialogHands.h"
 #include "UiTestSupport.h"
-#include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
 #include "engine/VortanaEngine.h"
+#include "tests/play/LocalChooser.h"
 #include "tests/ui_dialogs/UiDialogSupport.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/OnboardDialog.h"
@@ -26,6 +26,7 @@ using namespace vortana;
 using namespace vortana::ui;
 using namespace vortana::ui::test;
 using vortana::testing::DialogButton;
+using vortana::testing::LocalChooser;
 
 namespace {
 
@@ -86,29 +87,17 @@ private:
 class LocalPlayer {
 public:
     LocalPlayer(MainWindow& window, DialogHand& hand, std::uint64_t seed)
-        : window_(window), hand_(hand), random_(seed) {}
+        : window_(window), hand_(hand), chooser_(seed) {}
 
     // Chooses and enters one half-move of the local side.
     void Play() {
         const GameState& s = window_.State();
         if (s.Turn.MoveNumber == 1) return PlayOpening();
-        const int last = LastPieceOf(s.Turn.LocalSide);
-        PositionArray all;
-        player_.Engine().GenerateMoves(s.WorkingPosition, 0, all, last - 11, last, VortanaEngine::IdentityFilter(),
-                                       GenerationMode::WithTenders, s.GameHistory.back());
         // A tender of prisoners beyond the six drawn ones cannot be dragged.
-        list_ = EmptyPositionArray();
-        for (int r = 1; r <= LastRow(all); ++r) {
-            const Position& row = all[std::size_t(r)];
-            if (AllDrawn(row, MoveTendered)) list_.push_back(row);
-        }
-        ChoiceContext context;
-        context.History = &s.GameHistory;
-        context.Working = &s.WorkingPosition;
-        context.Random = &random_;
-        const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
-        QVERIFY2(row >= 1, "the local side has no half-move to play");
-        Enter(list_[std::size_t(row)]);
+        const std::optional<Position> chosen =
+            chooser_.ChooseHalfMove(s, [this](const Position& row) { return AllDrawn(row, MoveTendered); });
+        QVERIFY2(chosen.has_value(), "the local side has no half-move to play");
+        Enter(*chosen);
     }
 
     // Answers the computer's tender with prisoners dragged into the tender box
@@ -117,20 +106,17 @@ public:
         const GameState& s = window_.State();
         ++Answered;
         const int rows = LastRow(s.GameHistory);
-        if (window_.Controls().ControlWidget(Control::ExchangeRefuseButton)->isEnabled() && random_.Draw() < 0.5) {
+        if (chooser_.Refuse(window_.Controls().ControlWidget(Control::ExchangeRefuseButton)->isEnabled())) {
             ClickControl(window_, Control::ExchangeRefuseButton);
             ++Refused;
             QCOMPARE(LastRow(s.GameHistory), rows - 1);
             QCOMPARE(s.Turn.Phase, GamePhase::TenderRefused);
             return;
         }
-        PositionArray answers;
-        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, answers);
-        std::vector<Position> reachable;
-        for (int r = 1; r <= LastRow(answers); ++r)
-            if (AllDrawn(answers[std::size_t(r)], MoveAnswerReturned)) reachable.push_back(answers[std::size_t(r)]);
-        QVERIFY2(!reachable.empty(), "no answer to the tender can be dragged");
-        const Position answer = reachable[std::size_t(RoundIndex(int(reachable.size()) - 1, random_.Draw()))];
+        const std::optional<Position> chosen =
+            chooser_.ChooseAnswer(s, [this](const Position& row) { return AllDrawn(row, MoveAnswerReturned); });
+        QVERIFY2(chosen.has_value(), "no answer to the tender can be dragged");
+        const Position answer = *chosen;
         for (int p = 1; p <= PieceCount; ++p) {
             if (answer[p].MoveType != MoveAnswerReturned) continue;
             DragPiece(p, TenderBoxPoint(window_));
@@ -151,10 +137,7 @@ public:
 private:
     void PlayOpening() {
         const GameState& s = window_.State();
-        player_.Engine().GenerateBlackOpenings(s.WorkingPosition, list_, VortanaEngine::AnyPerimeterSquare, random_);
-        int row = player_.ChooseBlackOpening(list_, random_);
-        if (row < 1) row = 1;
-        const Position chosen = list_[std::size_t(row)];
+        const Position chosen = chooser_.ChooseOpening(s);
         int top = 0;
         int bottom = 0;
         for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
@@ -197,8 +180,8 @@ private:
             const int type = chosen[p].MoveType;
             if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
             PositionArray own;
-            player_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
-                                           GenerationMode::MovesOnly, s.GameHistory.back());
+            chooser_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
+                                            GenerationMode::MovesOnly, s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
                 if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
         }
@@ -309,9 +292,7 @@ private:
 
     MainWindow& window_;
     DialogHand& hand_;
-    SeededRandom random_;
-    ComputerPlayer player_;
-    PositionArray list_;
+    LocalChooser chooser_;
 };
 
 }  // namespace
