@@ -57,66 +57,66 @@ std::string CapturedPiecesText(const Position& row, const char* end, const char*
            " pieces on the red square:" + (hidden != nullptr ? std::string(hidden) : names + end);
 }
 
+namespace {
+
+// How many pieces changed square in the half-move that made `row`.
+int MovedPieces(const Position& row) {
+    int moved = 0;
+    for (int p = 1; p <= PieceCount; ++p)
+        if (row[p].MoveType == MoveMoved) ++moved;
+    return moved;
+}
+
+// The words for an onboard, a move or a capture made by `subject` ("Black",
+// "The computer"); empty for any other kind of half-move.
+std::string StackHalfMoveWords(const std::string& subject, const PositionArray& pair, const RowKind& kind,
+                               const char* hiddenCaptures) {
+    const Position& row = pair[2];
+    switch (kind.Kind) {
+    case RowKindCode::Onboard:
+        return subject + " onboarded a " + FaceName(row[kind.Piece].Weapon) + " topped piece to the yellow square" +
+               " at a height of " + std::to_string(row[kind.Piece].Height) + ".";
+    case RowKindCode::Move: {
+        const int turned = FlippedPiece(pair, 2);
+        // One piece on its own is no stack.
+        const std::string what = turned != 0             ? " flipped the " + PieceName(turned) + " and then moved "
+                                 : MovedPieces(row) == 1 ? std::string(" moved a piece ")
+                                                         : std::string(" moved a stack ");
+        return subject + what + "as shown by the green colored squares.";
+    }
+    case RowKindCode::Capture: {
+        const int turned = FlippedPiece(pair, 2);
+        const std::string what =
+            turned != 0 ? " flipped the " + PieceName(turned) + " and then captured " : std::string(" captured ");
+        return subject + what + CapturedPiecesText(row, ".", hiddenCaptures);
+    }
+    default: return std::string();
+    }
+}
+
+}  // namespace
+
 std::string ComputerAnnouncement(const PositionArray& history) {
     const int last = LastRow(history);
     if (last < 1) return {};
-    const RowKind kind = ClassifyRow(history, last);
-    const Position& row = history[static_cast<std::size_t>(last)];
-    std::string text;
-    switch (kind.Kind) {
-    case RowKindCode::Onboard: {
-        const PieceRecord& p = row[kind.Piece];
-        text = "The computer onboarded a " + FaceName(p.Weapon) + " topped piece to the yellow square" +
-               " at a height of " + std::to_string(p.Height) + ".";
-        break;
-    }
-    case RowKindCode::Move: {
-        const int q = FlippedPiece(history, last);
-        int moved = 0;
-        for (int p = 1; p <= PieceCount; ++p)
-            if (row[p].MoveType == MoveMoved) ++moved;
-        // One piece on its own is no stack.
-        text = q != 0       ? "The computer flipped the " + PieceName(q) + " and then moved "
-               : moved == 1 ? "The computer moved a piece "
-                            : "The computer moved a stack ";
-        text += "as shown by the green colored squares.";
-        break;
-    }
-    case RowKindCode::Capture: {
-        const int q = FlippedPiece(history, last);
-        text = q != 0 ? "The computer flipped the " + PieceName(q) + " and then captured " : "The computer captured ";
-        text += CapturedPiecesText(row, ".");
-        break;
-    }
-    default: break;
-    }
-    return text;
+    const PositionArray pair{Position{}, last >= 2 ? history[static_cast<std::size_t>(last) - 1] : Position{},
+                             history[static_cast<std::size_t>(last)]};
+    return StackHalfMoveWords("The computer", pair, ClassifyRow(pair, 2), nullptr);
 }
 
 std::string DescribeHalfMove(const Position& before, const Position& row, int rowNumber, bool capturesHidden) {
     const PositionArray pair{Position{}, before, row};
     const RowKind kind = ClassifyRow(pair, 2);
     const int p = kind.Piece;
-    const std::string mover = rowNumber % 2 == 0 ? "White" : "Black";
-    const int turned = FlippedPiece(pair, 2);
-    int moved = 0;
-    for (int q = 1; q <= PieceCount; ++q)
-        if (row[q].MoveType == MoveMoved) ++moved;
     switch (kind.Kind) {
     case RowKindCode::Onboard:
-        return mover + " onboarded a " + FaceName(row[p].Weapon) + " topped piece to the yellow square" +
-               " at a height of " + std::to_string(row[p].Height) + ".";
+        // Named by the piece's army, which onboards only in its own turn.
+        return StackHalfMoveWords(p <= 12 ? "White" : "Black", pair, kind, nullptr);
     case RowKindCode::Move:
-        if (turned != 0) {
-            return mover + " flipped the " + PieceName(turned) + " and then moved " +
-                   "as shown by the green colored squares.";
-        }
-        return mover + (moved == 1 ? " moved a piece " : " moved a stack ") + "as shown by the green colored squares.";
     case RowKindCode::Capture: {
-        std::string text =
-            turned != 0 ? mover + " flipped the " + PieceName(turned) + " and then captured " : mover + " captured ";
         const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
-        return text + CapturedPiecesText(row, ".", capturesHidden ? hidden : nullptr);
+        return StackHalfMoveWords(rowNumber % 2 == 0 ? "White" : "Black", pair, kind,
+                                  capturesHidden ? hidden : nullptr);
     }
     case RowKindCode::Tender:
         return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";

@@ -376,12 +376,10 @@ void OpenRecordFlow::PlanPlaying(TurnPlan& plan) {
         prompt = "Email game:  " + s.Identity.GameName + ".  It is " + s.OpponentName() + "'s turn.";
     }
     context_.Keeper.LockMoves(!computer && !localToMove);
-    switch (kind) {
-    case RowKindCode::Onboard: prompt += "  " + review_.DescribeRow(row); break;
-    case RowKindCode::Move: prompt += review_.DescribeMove(row); break;
-    case RowKindCode::Capture: prompt += review_.DescribeCapture(row); break;
-    default: break;
-    }
+    // A move or a capture is described with its own lead-in spaces.
+    if (kind == RowKindCode::Onboard) prompt += "  ";
+    if (kind == RowKindCode::Onboard || kind == RowKindCode::Move || kind == RowKindCode::Capture)
+        prompt += review_.DescribeRow(row);
     plan.Prompt = prompt;
 }
 

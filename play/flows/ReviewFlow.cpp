@@ -10,33 +10,11 @@ namespace {
 
 bool RowExists(const PositionArray& history, int row) { return row >= 1 && row <= LastRow(history); }
 
-// The first piece on the board in `row` that shows another face than in the row before.
-int FirstTurnedPiece(const PositionArray& history, int row) {
-    if (!RowExists(history, row)) return 0;
-    const Position& now = history[static_cast<std::size_t>(row)];
-    const Position& before = history[static_cast<std::size_t>(row - 1)];
-    for (int p = 1; p <= PieceCount; ++p)
-        if (now[p].OnBoard() && now[p].Weapon != before[p].Weapon) return p;
-    return 0;
-}
-
-const char* MoverName(int row) { return row % 2 == 0 ? "White" : "Black"; }
-
 // Two sentences joined: after a full stop come two spaces, as in every
 // other prompt.
 std::string JoinSentences(const std::string& first, const std::string& second) {
     if (!first.empty() && first.back() == '.') return first + "  " + second;
     return first + second;
-}
-
-// How many pieces changed square in the half-move of `row`.
-int MovedPieces(const PositionArray& history, int row) {
-    if (!RowExists(history, row)) return 0;
-    const Position& position = history[static_cast<std::size_t>(row)];
-    int moved = 0;
-    for (int p = 1; p <= PieceCount; ++p)
-        if (position[p].MoveType == MoveMoved) ++moved;
-    return moved;
 }
 
 bool IsStackHalfMove(RowKindCode kind) {
@@ -147,71 +125,11 @@ void ReviewFlow::DrawLabel() {
 std::string ReviewFlow::DescribeRow(int row) const {
     const PositionArray& history = state_.GameHistory;
     if (!RowExists(history, row)) return std::string();
-    const RowKind kind = ClassifyRow(history, row);
-    const int p = kind.Piece;
-    switch (kind.Kind) {
-    case RowKindCode::Onboard: {
-        if (p < 1 || p > PieceCount) return std::string();
-        const PieceRecord& r = history[static_cast<std::size_t>(row)][p];
-        return std::string(p <= 12 ? "White onboarded a " : "Black onboarded a ") + FaceName(r.Weapon) +
-               " topped piece to the yellow square" + " at a height of " + std::to_string(r.Height) + ".";
-    }
-    case RowKindCode::Move: return DescribeMove(row);
-    case RowKindCode::Capture: return DescribeCapture(row);
-    case RowKindCode::Tender:
-        return p <= 12 ? "Black tendered prisoners for exchange." : "White tendered prisoners for exchange.";
-    case RowKindCode::Exchange: return DescribeExchange(row);
-    case RowKindCode::Opening:
-        if (row == 1) return "Black's opening 2-stack.";
-        if (row == 2) return "White's opening 2-stack.";
-        return std::string();
-    case RowKindCode::Nothing: break;
-    }
-    return std::string();
-}
-
-std::string ReviewFlow::DescribeMove(int row) const {
-    const int turned = FirstTurnedPiece(state_.GameHistory, row);
-    if (turned != 0) {
-        return std::string("  ") + MoverName(row) + " flipped the " + PieceName(turned) + " and then moved " +
-               "as shown by the green colored squares.";
-    }
-    // One piece on its own is no stack.
-    const char* unit = MovedPieces(state_.GameHistory, row) == 1 ? " moved a piece " : " moved a stack ";
-    return std::string("  ") + MoverName(row) + unit + "as shown by the green colored squares.";
-}
-
-std::string ReviewFlow::DescribeCapture(int row) const {
-    const int turned = FirstTurnedPiece(state_.GameHistory, row);
-    std::string text =
-        turned != 0 ? std::string("  ") + MoverName(row) + " flipped the " + PieceName(turned) + " and then captured "
-                    : std::string("  ") + MoverName(row) + " captured ";
-    if (!RowExists(state_.GameHistory, row)) return text;
-    const Position& position = state_.GameHistory[static_cast<std::size_t>(row)];
-    const char* hidden = "(Captured pieces can be inspected after your opponent moves.)  ";
-    return text + CapturedPiecesText(position, ".", state_.Shown.CapturesHidden ? hidden : nullptr);
-}
-
-std::string ReviewFlow::DescribeExchange(int row) const {
-    if (!RowExists(state_.GameHistory, row)) return std::string();
-    const Position& position = state_.GameHistory[static_cast<std::size_t>(row)];
-    auto list = [&](int first, int last) {
-        std::string names;
-        for (int p = first; p <= last; ++p) {
-            const int type = position[p].MoveType;
-            if (type == MoveTenderReturned || type == MoveAnswerReturned) names += PieceWithPoints(p) + " ";
-        }
-        return names;
-    };
-    const bool odd = row % 2 == 1;
-    std::string text = "Prisoner Exchange.  ";
-    text += odd ? "White responded to Black's tender with " : "White initiated the exchange with ";
-    text += list(13, 24);
-    text += ".  ";
-    text += odd ? "Black initiated the exchange with " : "Black responded to white's tender with ";
-    text += list(1, 12);
-    text += ".";
-    return text;
+    const std::string text = DescribeHalfMove(history[static_cast<std::size_t>(row - 1)],
+                                              history[static_cast<std::size_t>(row)], row, state_.Shown.CapturesHidden);
+    // The pane sets a move or a capture off from what it said before.
+    const RowKindCode kind = ClassifyRow(history, row).Kind;
+    return kind == RowKindCode::Move || kind == RowKindCode::Capture ? "  " + text : text;
 }
 
 void ReviewFlow::LastText(std::string text) {

@@ -30,10 +30,6 @@ public:
     // ---- Descriptions ------------------------------------------------------------------------
     // What the half-move of `row` did ("" for a row of no known kind).
     std::string DescribeRow(int row) const;
-    std::string DescribeMove(int row) const;
-    std::string DescribeCapture(int row) const;
-    // The description of an exchange row.
-    std::string DescribeExchange(int row) const;
     // The prompt of the last row of a finished game: `text`, then who won and how.
     void LastText(std::string text);
 

@@ -128,20 +128,20 @@ TEST_F(Review, PastRowsAreDescribedTheLastRowShowsThePrompt) {
 }
 
 TEST_F(Review, OnePieceIsNoStack) {
-    EXPECT_EQ(game.Flows().Review.DescribeMove(5), "  Black moved a piece as shown by the green colored squares.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(5), "  Black moved a piece as shown by the green colored squares.");
     // The Ace travels along on top of the Twister.
     Position& row = S().GameHistory[5];
     Place(row, 17, 2, 2);
     Mark(row, 17, MoveMoved);
-    EXPECT_EQ(game.Flows().Review.DescribeMove(5), "  Black moved a stack as shown by the green colored squares.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(5), "  Black moved a stack as shown by the green colored squares.");
 }
 
 TEST_F(Review, CaptureDescriptions) {
-    EXPECT_EQ(game.Flows().Review.DescribeCapture(7), "  Black captured 2 pieces on the red square: - Red - Mute.");
+    EXPECT_EQ(game.Flows().Review.DescribeRow(7), "  Black captured 2 pieces on the red square: - Red - Mute.");
 
     S().Shown.CapturesHidden = true;
     EXPECT_EQ(
-        game.Flows().Review.DescribeCapture(7),
+        game.Flows().Review.DescribeRow(7),
         "  Black captured 2 pieces on the red square:(Captured pieces can be inspected after your opponent moves.)  ");
 
     // One piece, taken by a piece turned over first.
@@ -149,7 +149,7 @@ TEST_F(Review, CaptureDescriptions) {
     Position& row = S().GameHistory[7];
     row[9] = S().GameHistory[6][9];
     row[17].Weapon = Face::Blue;  // not a face a Red has, but a change all the same
-    EXPECT_EQ(game.Flows().Review.DescribeCapture(7),
+    EXPECT_EQ(game.Flows().Review.DescribeRow(7),
               "  Black flipped the Red and then captured one piece on the red square: Red.");
 }
 
@@ -160,11 +160,11 @@ TEST_F(Review, ExchangeDescription) {
     p[13].MoveType = MoveAnswerReturned;
     p[14].MoveType = MoveAnswerReturned;
     S().GameHistory.push_back(p);  // row 8: White initiated
-    EXPECT_EQ(game.Flows().Review.DescribeExchange(8),
+    EXPECT_EQ(game.Flows().Review.DescribeRow(8),
               "Prisoner Exchange.  White initiated the exchange with Ace(21 points) Twister(15 points) .  "
               "Black responded to white's tender with Red(5 points) .");
     S().GameHistory.push_back(p);  // row 9: Black initiated
-    EXPECT_EQ(game.Flows().Review.DescribeExchange(9),
+    EXPECT_EQ(game.Flows().Review.DescribeRow(9),
               "Prisoner Exchange.  White responded to Black's tender with Ace(21 points) Twister(15 points) .  "
               "Black initiated the exchange with Red(5 points) .");
 }
