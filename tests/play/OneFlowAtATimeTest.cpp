@@ -86,6 +86,10 @@ struct Table {
     HalfMoveHand hand{game, view.OnMoveDialog, view.OnOnboardDialog};
     VortanaEngine engine;
 
+    // A suggestion thinks to a node budget, not the clock, so that it
+    // repeats whatever the load of the machine.
+    Table() { game.Context().SuggestionLimits.Nodes = 20000; }
+
     GameState& S() { return game.State(); }
 
     // The local side's candidate that `wanted` accepts first.
