@@ -35,8 +35,11 @@ bool DeferOpeningSpecial(const Position& row, RandomSource& random) {
 bool OpeningChooser::IsRiskyWhiteOpening(const PositionArray& list, int row, const Position& lastHistoryRow,
                                          RandomSource& random) {
     const Position& position = list.at(static_cast<std::size_t>(row));
+    const int firstBlack = FirstPieceOf(Side::Black);
+    const int lastBlack = LastPieceOf(Side::Black);
+    const int blackAce = PieceOf(Side::Black, PieceKind::Ace);
     int b = 0;
-    for (int p = 13; p <= 24; ++p) {
+    for (int p = firstBlack; p <= lastBlack; ++p) {
         if (position[p].Height == 2) {
             b = p;
             break;
@@ -47,19 +50,20 @@ bool OpeningChooser::IsRiskyWhiteOpening(const PositionArray& list, int row, con
 
     std::array<int, PieceCount + 1> only{};
     only[static_cast<std::size_t>(b)] = b;
-    engine_.GenerateMoves(list, row, followUps_, 13, 24, only, GenerationMode::MovesOnly, lastHistoryRow);
+    engine_.GenerateMoves(list, row, followUps_, firstBlack, lastBlack, only, GenerationMode::MovesOnly,
+                          lastHistoryRow);
     nodes_ += static_cast<std::uint64_t>(LastRow(followUps_));
     for (int k = 1; k <= LastRow(followUps_); ++k) {
         const Position& result = followUps_[static_cast<std::size_t>(k)];
         bool capture = false;
-        for (int p = 1; p <= 12; ++p) {
+        for (int p = FirstPieceOf(Side::White); p <= LastPieceOf(Side::White); ++p) {
             if (result[p].Prisoner < NotPrisoner) {
                 capture = true;
                 break;
             }
         }
         if (!capture) continue;
-        if (result[13].Weapon == position[13].Weapon) return true;
+        if (result[blackAce].Weapon == position[blackAce].Weapon) return true;
         return random.Draw() < 0.5;
     }
     return false;

@@ -66,7 +66,7 @@ void AddGenerateCommand(CLI::App& app) {
 
 struct OpeningOptions {
     std::string Side;
-    int Square = 16;
+    int Square = VortanaEngine::AnyPerimeterSquare;
     std::uint64_t Seed = 0;
     CLI::Option* SeedOption = nullptr;
 };
@@ -80,12 +80,12 @@ void AddOpeningsCommand(CLI::App& app) {
     cmd->add_option("--square", options->Square,
                     "perimeter square 0 1 2 3 4 7 8 11 12 13 14 15, or 16 for a random one")
         ->required()
-        ->check(CLI::Range(0, 16));
+        ->check(CLI::Range(0, VortanaEngine::AnyPerimeterSquare));
     options->SeedOption =
         cmd->add_option("--seed", options->Seed,
                         "seed for the random square of --square 16 (default: the clock, a new square every run)");
     cmd->callback([options] {
-        if (options->Square != 16 && !IsPerimeter(options->Square)) {
+        if (options->Square != VortanaEngine::AnyPerimeterSquare && !IsPerimeter(options->Square)) {
             throw VortanaError(ErrorNumber::InvalidArgument,
                                "--square " + std::to_string(options->Square) + " is not a perimeter square");
         }
