@@ -230,7 +230,10 @@ LevelParameters ParametersOf(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Beginner:
     case ComputerLevel::Intermediate: p.Stages = {{0, 1, 0, 70}, {6, 2, 12, 30}}; break;
-    case ComputerLevel::Expert: p.Stages = {{0, 1, 0, 35}, {10, 2, 16, 35}, {4, 3, 10, 30}}; break;
+    // Expert weighs the ten best of a first look against every reply of the
+    // opponent, not only the best-looking few: in matches this beat a third
+    // half-move of look-ahead over fewer replies.
+    case ComputerLevel::Expert: p.Stages = {{0, 1, 0, 40}, {10, 2, 0, 60}}; break;
     }
     return p;
 }

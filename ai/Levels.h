@@ -9,9 +9,9 @@
 // A level's thinking is bounded by a budget of nodes (candidate rows
 // generated), which makes a choice repeatable: the same seed and the same
 // budget give the same choice on any machine and under any load. The
-// default budgets were measured to take about 0.2 s (Intermediate) and 1.5 s
-// (Expert) per half-move on one core of the machine the levels were tuned
-// on; a clock guard stops the default thinking well before 5 s on a slow or
+// default budgets were measured to take a median of about 0.2 s
+// (Intermediate) and 0.8 s (Expert) per half-move on one core of the machine
+// the levels were tuned on, never 2 s; a clock guard stops the default thinking well before 5 s on a slow or
 // busy machine.
 
 #include <atomic>
