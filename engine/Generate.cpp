@@ -387,15 +387,27 @@ const std::array<int, PieceCount + 1>& VortanaEngine::IdentityFilter() {
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                                   GenerationMode mode, const Position& lastHistoryRow) {
-    GenerateMoves(source, row, list, first, last, IdentityFilter(), mode, lastHistoryRow);
+    GenerateMoves(detail::RowAt(source, row, "GenerateMoves"), list, first, last, IdentityFilter(), mode,
+                  lastHistoryRow);
 }
 
 void VortanaEngine::GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                                   const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
                                   const Position& lastHistoryRow) {
+    GenerateMoves(detail::RowAt(source, row, "GenerateMoves"), list, first, last, filter, mode, lastHistoryRow);
+}
+
+void VortanaEngine::GenerateMoves(const Position& source, PositionArray& list, int first, int last, GenerationMode mode,
+                                  const Position& lastHistoryRow) {
+    GenerateMoves(source, list, first, last, IdentityFilter(), mode, lastHistoryRow);
+}
+
+void VortanaEngine::GenerateMoves(const Position& source, PositionArray& list, int first, int last,
+                                  const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
+                                  const Position& lastHistoryRow) {
     // Copy what is read before the list is emptied: the source and the last
     // history row may live in the list itself.
-    source_ = detail::RowAt(source, row, "GenerateMoves");
+    source_ = source;
     for (int j = 1; j <= PieceCount; ++j) lastWeapon_[j] = lastHistoryRow[j].Weapon;
     list.resize(1);
     list[0] = Position{};
@@ -536,7 +548,13 @@ void RequireOpeningSquare(int square) {
 void VortanaEngine::GenerateBlackOpenings(const PositionArray& source, PositionArray& list, int square,
                                           RandomSource& random) {
     RequireOpeningSquare(square);
-    const Position start = detail::RowAt(source, 0, "GenerateBlackOpenings");
+    GenerateBlackOpenings(detail::RowAt(source, 0, "GenerateBlackOpenings"), list, square, random);
+}
+
+void VortanaEngine::GenerateBlackOpenings(const Position& source, PositionArray& list, int square,
+                                          RandomSource& random) {
+    RequireOpeningSquare(square);
+    const Position start = source;  // copy first: it may live in the list
     list.resize(1);
     list[0] = Position{};
     whiteCandidateEnd_ = 0;
@@ -547,7 +565,13 @@ void VortanaEngine::GenerateBlackOpenings(const PositionArray& source, PositionA
 void VortanaEngine::GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square,
                                           RandomSource& random) {
     RequireOpeningSquare(square);
-    const Position start = detail::RowAt(source, 0, "GenerateWhiteOpenings");
+    GenerateWhiteOpenings(detail::RowAt(source, 0, "GenerateWhiteOpenings"), list, square, random);
+}
+
+void VortanaEngine::GenerateWhiteOpenings(const Position& source, PositionArray& list, int square,
+                                          RandomSource& random) {
+    RequireOpeningSquare(square);
+    const Position start = source;  // copy first: it may live in the list
     list.resize(1);
     list[0] = Position{};
     whiteCandidateEnd_ = 0;

@@ -5,18 +5,31 @@ namespace vortana {
 
 using detail::RowAt;
 
-void LoadWorkingPosition(const PositionArray& source, int sourceRow, PositionArray& target, ViewSides sides) {
-    Position p = RowAt(source, sourceRow, "LoadWorkingPosition");  // copy first: source may be target
+void LoadWorkingPosition(const Position& source, Position& target, ViewSides sides) {
+    Position p = source;  // copy first: source may be target
     for (int n = 1; n <= PieceCount; ++n) {
         if (p[n].MoveType != MoveTendered) p[n].MoveType = MoveUnchanged;
     }
+    target = p;
+    SetViewCodes(target, sides);
+}
+
+void LoadWorkingPosition(const PositionArray& source, int sourceRow, Position& target, ViewSides sides) {
+    LoadWorkingPosition(RowAt(source, sourceRow, "LoadWorkingPosition"), target, sides);
+}
+
+void LoadWorkingPosition(const PositionArray& source, int sourceRow, PositionArray& target, ViewSides sides) {
+    const Position p = RowAt(source, sourceRow, "LoadWorkingPosition");  // copy first: source may be target
     if (target.empty()) target.resize(1);
-    target[0] = p;
-    SetViewCodes(target[0], sides);
+    LoadWorkingPosition(p, target[0], sides);
 }
 
 void AppendHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides) {
-    Position p = RowAt(source, sourceRow, "AppendHistoryRow");  // copy first: source may be history
+    AppendHistoryRow(RowAt(source, sourceRow, "AppendHistoryRow"), history, sides);
+}
+
+void AppendHistoryRow(const Position& source, PositionArray& history, ViewSides sides) {
+    Position p = source;  // copy first: source may be a row of history
     if (history.empty()) history.resize(1);
     if (LastRow(history) >= MaxHistoryRows) {
         throw VortanaError(ErrorNumber::LimitExceeded,
@@ -38,7 +51,11 @@ void AppendHistoryRow(const PositionArray& source, int sourceRow, PositionArray&
 }
 
 void ReplaceLastHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides) {
-    const Position p = RowAt(source, sourceRow, "ReplaceLastHistoryRow");
+    ReplaceLastHistoryRow(RowAt(source, sourceRow, "ReplaceLastHistoryRow"), history, sides);
+}
+
+void ReplaceLastHistoryRow(const Position& source, PositionArray& history, ViewSides sides) {
+    const Position p = source;
     if (LastRow(history) < 1) {
         throw VortanaError(ErrorNumber::InvalidArgument, "ReplaceLastHistoryRow: the history holds no position");
     }

@@ -9,10 +9,8 @@ ReachMap ComputeReach(VortanaEngine& engine, const Position& shown, const Positi
     reach.fill(ReachMark::None);
     if (piece < 1 || piece > PieceCount || !shown[piece].OnBoard()) return reach;
 
-    PositionArray source = EmptyPositionArray();
-    source[0] = shown;
     PositionArray list = EmptyPositionArray();
-    engine.GenerateMoves(source, 0, list, piece, piece, GenerationMode::MovesOnly, lastHistoryRow);
+    engine.GenerateMoves(shown, list, piece, piece, GenerationMode::MovesOnly, lastHistoryRow);
     for (int r = 1; r <= LastRow(list); ++r) {
         const PieceRecord& moved = list[static_cast<std::size_t>(r)][piece];
         if (!moved.OnBoard()) continue;

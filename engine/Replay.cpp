@@ -116,8 +116,8 @@ bool IsTender(const Position& before, const Position& row, Side side) {
 bool IsAnsweredTender(VortanaEngine& engine, const Position& before, const Position& row, Side side) {
     const std::optional<Position> tender = TenderOf(before, PiecesWith(row, MoveTenderReturned), side);
     if (!tender) return false;
-    PositionArray answers{Position{}, *tender};
-    engine.ListTenderResponses(answers, 1, answers);
+    PositionArray answers;
+    engine.ListTenderResponses(*tender, answers);
     return AnySame(answers, row);
 }
 
@@ -131,7 +131,7 @@ std::optional<IllegalHalfMove> FindIllegalHalfMove(const PositionArray& history,
     if (last < 2) return std::nullopt;
     if (auto wrong = CheckOpening(history[1], history[2], Side::White, last > 2)) return Finding(2, *wrong);
 
-    PositionArray working = EmptyPositionArray();
+    Position working;
     PositionArray candidates;
     for (int row = 3; row <= last; ++row) {
         const Position& before = history[static_cast<std::size_t>(row - 1)];
@@ -149,8 +149,8 @@ std::optional<IllegalHalfMove> FindIllegalHalfMove(const PositionArray& history,
             reached = IsTender(before, now, side);
         } else {
             LoadWorkingPosition(history, row - 1, working, ViewSides{side, side});
-            engine.GenerateMoves(working, 0, candidates, FirstPieceOf(side), LastPieceOf(side),
-                                 GenerationMode::MovesOnly, before);
+            engine.GenerateMoves(working, candidates, FirstPieceOf(side), LastPieceOf(side), GenerationMode::MovesOnly,
+                                 before);
             reached = AnySame(candidates, now);
         }
         if (!reached)

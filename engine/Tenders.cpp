@@ -125,7 +125,11 @@ Position AnswerRow(const Position& base, const std::array<int, 5>& combo) {
 }  // namespace
 
 void VortanaEngine::ListTenderResponses(const PositionArray& array, int row, PositionArray& answers) {
-    const Position tender = detail::RowAt(array, row, "ListTenderResponses");  // answers may be array
+    ListTenderResponses(detail::RowAt(array, row, "ListTenderResponses"), answers);
+}
+
+void VortanaEngine::ListTenderResponses(const Position& tenderRow, PositionArray& answers) {
+    const Position tender = tenderRow;  // copy first: it may live in answers
     answers.resize(1);
     answers[0] = Position{};
     tenderedList_.clear();

@@ -43,9 +43,15 @@ const MoveLinesTable& MoveLines();
 // Append restores the old face of every piece on the board that took no part
 // in the half-move (from the third row on). A row number that is not in its
 // array is refused with InvalidArgument; the source may be the target array.
+// The forms taking a Position read or write that one position instead of a
+// row; the source may still live in the target.
 void LoadWorkingPosition(const PositionArray& source, int sourceRow, PositionArray& target, ViewSides sides);
+void LoadWorkingPosition(const PositionArray& source, int sourceRow, Position& target, ViewSides sides);
+void LoadWorkingPosition(const Position& source, Position& target, ViewSides sides);
 void AppendHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
+void AppendHistoryRow(const Position& source, PositionArray& history, ViewSides sides);
 void ReplaceLastHistoryRow(const PositionArray& source, int sourceRow, PositionArray& history, ViewSides sides);
+void ReplaceLastHistoryRow(const Position& source, PositionArray& history, ViewSides sides);
 void CopyPositionRow(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
 void CopyAsCandidate(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
 void CopyMoveFields(const PositionArray& source, int sourceRow, PositionArray& target, int targetRow);
@@ -109,13 +115,21 @@ public:
     // Same, with every piece admitted.
     void GenerateMoves(const PositionArray& source, int row, PositionArray& list, int first, int last,
                        GenerationMode mode, const Position& lastHistoryRow);
+    // The same for a position held on its own (it too may live in `list`).
+    void GenerateMoves(const Position& source, PositionArray& list, int first, int last,
+                       const std::array<int, PieceCount + 1>& filter, GenerationMode mode,
+                       const Position& lastHistoryRow);
+    void GenerateMoves(const Position& source, PositionArray& list, int first, int last, GenerationMode mode,
+                       const Position& lastHistoryRow);
 
-    // Opening 2-stacks built on row 0 of `source`, on `square` or, for
+    // Opening 2-stacks built on row 0 of `source` (or on `start`), on `square` or, for
     // AnyPerimeterSquare, on one drawn at random (White's differs from
     // Black's). A square outside 0..15 that is not AnyPerimeterSquare is refused.
     static constexpr int AnyPerimeterSquare = OffBoard;
     void GenerateBlackOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
     void GenerateWhiteOpenings(const PositionArray& source, PositionArray& list, int square, RandomSource& random);
+    void GenerateBlackOpenings(const Position& start, PositionArray& list, int square, RandomSource& random);
+    void GenerateWhiteOpenings(const Position& start, PositionArray& list, int square, RandomSource& random);
 
     // Appends the row `source[row]` with `piece` changed; an argument of its
     // Keep constant leaves that field as the source row has it.
@@ -139,6 +153,7 @@ public:
     // Legal answers to the tender held in array[row], into `answers` (rows 1..n).
     // LowestAnswer is 0 when there is no tender or no legal answer.
     void ListTenderResponses(const PositionArray& array, int row, PositionArray& answers);
+    void ListTenderResponses(const Position& tender, PositionArray& answers);
 
     int WhiteCandidateEnd() const { return whiteCandidateEnd_; }
     int LowestAnswer() const { return lowestAnswer_; }

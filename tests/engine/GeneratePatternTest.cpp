@@ -274,6 +274,28 @@ TEST(Patterns, FaceOrderAlternatesByDirectionAndRevealedFollowsTheHistory) {
     for (int r = 1; r <= LastRow(k.list); ++r) EXPECT_EQ(k.list[static_cast<std::size_t>(r)][13].Revealed, 1);
 }
 
+TEST(Patterns, APositionOnItsOwnGivesTheListOfItsRow) {
+    Position p = RedUnitOfThree();
+    Stack(p, 5, {2, 1});
+    vortana::testing::Capture(p, 13);
+    vortana::testing::Capture(p, 9);
+    VortanaEngine e;
+    PositionArray byRow;
+    e.GenerateMoves(vortana::testing::Single(p), 1, byRow, 1, 24, GenerationMode::WithTenders, p);
+    ASSERT_GT(LastRow(byRow), 1);
+    const int whiteEnd = e.WhiteCandidateEnd();
+
+    PositionArray byPosition;
+    e.GenerateMoves(p, byPosition, 1, 24, GenerationMode::WithTenders, p);
+    EXPECT_EQ(byPosition, byRow);
+    EXPECT_EQ(e.WhiteCandidateEnd(), whiteEnd);
+
+    // The position and the last history row may be rows of the list being filled.
+    PositionArray inList = vortana::testing::Single(p);
+    e.GenerateMoves(inList[1], inList, 1, 24, VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, inList[1]);
+    EXPECT_EQ(inList, byRow);
+}
+
 TEST(Captures, EnemyOwnEnemySquare) {
     Position p = InitialPosition();
     Stack(p, 0, {17});

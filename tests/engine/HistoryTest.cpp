@@ -81,6 +81,43 @@ TEST(History, LoadWorkingPositionKeepsOnlyTenderMarks) {
     EXPECT_EQ(working[0][1].Army, ViewCode::LocalMovable);  // White reserve on White's turn
 }
 
+TEST(History, APositionOnItsOwnIsLoadedAppendedAndReplacedAsARow) {
+    Position p = InitialPosition();
+    Stack(p, 6, {14, 13});
+    p[13].MoveType = MoveMoved;
+    p[2].MoveType = MoveTendered;
+    const ViewSides sides{Side::White, Side::Black};
+    PositionArray loadedRow;
+    LoadWorkingPosition(vortana::testing::Single(p), 1, loadedRow, sides);
+
+    Position loaded;
+    LoadWorkingPosition(p, loaded, sides);
+    EXPECT_EQ(loaded, loadedRow[0]);
+    Position fromRow;
+    LoadWorkingPosition(vortana::testing::Single(p), 1, fromRow, sides);
+    EXPECT_EQ(fromRow, loadedRow[0]);
+    Position same = p;
+    LoadWorkingPosition(same, same, sides);  // the source may be the target
+    EXPECT_EQ(same, loadedRow[0]);
+    EXPECT_THROW(LoadWorkingPosition(EmptyPositionArray(), 1, fromRow, sides), VortanaError);
+
+    PositionArray byRow = NewHistory();
+    PositionArray byPosition = NewHistory();
+    AppendHistoryRow(vortana::testing::Single(p), 1, byRow, sides);
+    AppendHistoryRow(p, byPosition, sides);
+    EXPECT_EQ(byPosition, byRow);
+    AppendHistoryRow(byRow, 2, byRow, ViewSides{});
+    AppendHistoryRow(byPosition[2], byPosition, ViewSides{});  // a row of the history itself
+    EXPECT_EQ(byPosition, byRow);
+
+    ReplaceLastHistoryRow(vortana::testing::Single(InitialPosition()), 1, byRow, sides);
+    ReplaceLastHistoryRow(InitialPosition(), byPosition, sides);
+    EXPECT_EQ(LastRow(byPosition), 3);
+    EXPECT_EQ(byPosition, byRow);
+    PositionArray onlyRowZero = EmptyPositionArray();
+    EXPECT_THROW(ReplaceLastHistoryRow(p, onlyRowZero, sides), VortanaError);
+}
+
 TEST(History, ReplaceKeepsTheRowCount) {
     PositionArray h = NewHistory();
     AppendHistoryRow(h, 1, h, ViewSides{});

@@ -83,6 +83,26 @@ TEST(Openings, WhiteNeverTurnsOverAndAvoidsBlacksSquare) {
         for (int j = 1; j <= 12; ++j) EXPECT_EQ(list[static_cast<std::size_t>(r)][j].Weapon, StartFace(j));
 }
 
+TEST(Openings, APositionOnItsOwnGivesTheOpeningsOfRowZero) {
+    VortanaEngine e;
+    ScriptedRandom never{0.5};
+    PositionArray byRow;
+    PositionArray byPosition;
+    e.GenerateBlackOpenings(Start(), byRow, 7, never);
+    e.GenerateBlackOpenings(InitialPosition(), byPosition, 7, never);
+    ASSERT_EQ(LastRow(byRow), 232);
+    EXPECT_EQ(byPosition, byRow);
+
+    PositionArray blackStack = Start();
+    blackStack[0] = byRow[1];
+    e.GenerateWhiteOpenings(blackStack, byRow, 0, never);
+    e.GenerateWhiteOpenings(byPosition[1], byPosition, 0, never);  // the start may live in the list
+    ASSERT_GT(LastRow(byRow), 1);
+    EXPECT_EQ(byPosition, byRow);
+    EXPECT_EQ(e.WhiteCandidateEnd(), LastRow(byRow));
+    EXPECT_THROW(e.GenerateBlackOpenings(InitialPosition(), byPosition, 17, never), VortanaError);
+}
+
 TEST(Openings, RandomSquareIndexing) {
     struct Case {
         double draw;

@@ -127,6 +127,26 @@ TEST(TenderResponses, ExactMatchForbidsTheLowerOnes) {
     EXPECT_EQ(d.lowest, 10);
 }
 
+TEST(TenderResponses, ATenderOnItsOwnGivesTheAnswersOfItsRow) {
+    PositionArray byRow;
+    Respond({16}, {3, 9, 10, 11}, &byRow);
+    Position tender = InitialPosition();
+    vortana::testing::Capture(tender, 16);
+    tender[16].MoveType = MoveTendered;
+    for (int j : {3, 9, 10, 11}) vortana::testing::Capture(tender, j);
+    VortanaEngine e;
+    PositionArray answers;
+    e.ListTenderResponses(tender, answers);
+    ASSERT_EQ(LastRow(answers), 9);
+    EXPECT_EQ(answers, byRow);
+    EXPECT_EQ(e.LowestAnswer(), 3);
+    EXPECT_EQ(e.TenderSide(), Side::White);
+
+    PositionArray inList = vortana::testing::Single(tender);  // the tender may live in the answer list
+    e.ListTenderResponses(inList[1], inList);
+    EXPECT_EQ(inList, byRow);
+}
+
 TEST(TenderResponses, NoTenderOrNoAnswer) {
     Answers none = Respond({}, {13, 14});
     EXPECT_TRUE(none.given.empty());
