@@ -23,8 +23,8 @@ std::vector<BenchmarkPosition> ComputerBenchmarkPositions() {
     ComputerPlayer player;
     SelfPlayOptions options;
     options.MaxHalfMoves = HalfMovesPerGame;
-    options.BeforeChoice = [&](const PositionArray& history, const PositionArray& working,
-                               const PositionArray& moveList, Side side) {
+    options.BeforeChoice = [&](const PositionArray& history, const Position& working, const PositionArray& moveList,
+                               Side side) {
         BenchmarkPosition p;
         p.History = PositionArray{history.front(), history.back()};
         p.Working = working;

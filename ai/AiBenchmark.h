@@ -11,7 +11,7 @@ namespace vortana {
 
 struct BenchmarkPosition {
     PositionArray History;       // row 0 and the game's last row (all a choice reads of the history)
-    PositionArray Working;       // row 0
+    Position Working;            // the working position
     PositionArray MoveList;      // the candidates
     Side Chooser = Side::White;  // the side to choose for
 };

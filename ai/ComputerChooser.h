@@ -27,7 +27,7 @@ public:
     // later an ordinary half-move) for `computerSide`; the candidates it
     // chose from are left in `moveList`. `progress` hears of the thinking.
     virtual ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                        const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                        const Position& working, PositionArray& moveList, RandomSource& random,
                                         const ProgressCallback& progress) = 0;
 
     // The computer's answer to the tender in the last row of `history`; the
@@ -54,7 +54,7 @@ public:
     void SetStop(const std::atomic<bool>* stop) override { stop_ = stop; }
 
     ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                const Position& working, PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) override {
         return ChooseLevelTurn(level_, player_, computerSide, moveNumber, history, working, moveList, random, limits_,
                                ThinkingControl{progress, stop_});

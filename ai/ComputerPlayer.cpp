@@ -49,6 +49,12 @@ void ComputerPlayer::Generate(const PositionArray& source, int row, PositionArra
     nodes_ += static_cast<std::uint64_t>(LastRow(list));
 }
 
+void ComputerPlayer::Generate(const Position& source, PositionArray& list, int first, int last, const Filter& filter,
+                              const Position& lastHistoryRow) {
+    engine_.GenerateMoves(source, list, first, last, filter, GenerationMode::MovesOnly, lastHistoryRow);
+    nodes_ += static_cast<std::uint64_t>(LastRow(list));
+}
+
 // ---- the choosers ---------------------------------------------------------------
 
 int ComputerPlayer::PickFromPool(int n, RandomSource& random) {
@@ -73,8 +79,7 @@ int ComputerPlayer::PickFromPool(int n, RandomSource& random) {
 }
 
 int ComputerPlayer::ChooseComputerMove(const PositionArray& moveList, Side side, const ChoiceContext& context) {
-    if (context.History == nullptr || context.History->size() < 2 || context.Working == nullptr ||
-        context.Working->empty()) {
+    if (context.History == nullptr || context.History->size() < 2 || context.Working == nullptr) {
         throw VortanaError(ErrorNumber::InvalidArgument,
                            "The computer needs the game history and the working position.");
     }
@@ -132,12 +137,11 @@ bool ComputerPlayer::IsAceFortress(const Position& last, Side opponent) const {
     return true;
 }
 
-void ComputerPlayer::ScanThreats(const PositionArray& working, const Position& last, Side opponent) {
+void ComputerPlayer::ScanThreats(const Position& working, const Position& last, Side opponent) {
     // Can the opponent win on its next half-move from where we stand?
     captureThreat_ = false;
     stackThreat_ = false;
-    Generate(working, 0, threats_, FirstPieceOf(opponent), LastPieceOf(opponent), VortanaEngine::IdentityFilter(),
-             last);
+    Generate(working, threats_, FirstPieceOf(opponent), LastPieceOf(opponent), VortanaEngine::IdentityFilter(), last);
     for (int k = 1; k <= LastRow(threats_); ++k) {
         const GameOutcome result = GameResult(threats_[static_cast<std::size_t>(k)]);
         if (IsCaptureWin(result)) captureThreat_ = true;

@@ -50,7 +50,7 @@ constexpr int Substitute = 111;     // the stand-in reply when none is worth con
 // Everything ChooseComputerMove needs besides its candidate list.
 struct ChoiceContext {
     const PositionArray* History = nullptr;  // GameHistory; its last row is the game's current position
-    const PositionArray* Working = nullptr;  // WorkingPosition (row 0), for the threat scan
+    const Position* Working = nullptr;       // the working position, for the threat scan
     RandomSource* Random = nullptr;          // nullptr: the clock, reseeded before each draw
     ProgressCallback Progress;               // may be empty
 };
@@ -81,7 +81,7 @@ public:
                            const ProgressCallback& progress = {}) {
         return openings_.ChooseWhiteOpening(moveList, lastHistoryRow, random, progress);
     }
-    int ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList, const Position& lastHistoryRow,
+    int ChooseWhiteOpeningRepeated(const Position& source, PositionArray& moveList, const Position& lastHistoryRow,
                                    RandomSource& random, int maxPasses = DefaultWhiteOpeningPasses,
                                    const ProgressCallback& progress = {}) {
         return openings_.ChooseWhiteOpeningRepeated(source, moveList, lastHistoryRow, random, maxPasses, progress);
@@ -151,7 +151,7 @@ private:
 
     // Steps of ChooseComputerMove.
     bool IsAceFortress(const Position& last, Side opponent) const;
-    void ScanThreats(const PositionArray& working, const Position& last, Side opponent);
+    void ScanThreats(const Position& working, const Position& last, Side opponent);
     bool IsUnwise(const Position& candidate, bool calm, RandomSource& random);
     void GenerateReplies(const PositionArray& moveList, int j, Side opponent, bool calm, const Position& last);
     int CalmScore(const PositionArray& moveList, int j, int score, Side side, const Position& last);
@@ -161,6 +161,8 @@ private:
     int ChooseUnderThreat(const PositionArray& moveList);
 
     void Generate(const PositionArray& source, int row, PositionArray& list, int first, int last, const Filter& filter,
+                  const Position& lastHistoryRow);
+    void Generate(const Position& source, PositionArray& list, int first, int last, const Filter& filter,
                   const Position& lastHistoryRow);
     int PickFromPool(int n, RandomSource& random);
 

@@ -16,7 +16,7 @@ ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide) {
 }
 
 ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber, const PositionArray& history,
-                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                const Position& working, PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) {
     ComputerTurn turn;
     VortanaEngine& engine = player.Engine();
@@ -33,7 +33,7 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int m
         turn.Kind = ComputerTurnKind::WhiteOpening;
     } else {
         const int last = LastPieceOf(computerSide);
-        engine.GenerateMoves(working, 0, moveList, last - 11, last, VortanaEngine::IdentityFilter(),
+        engine.GenerateMoves(working, moveList, last - 11, last, VortanaEngine::IdentityFilter(),
                              GenerationMode::WithTenders, history.back());
         ChoiceContext context;
         context.History = &history;
@@ -57,7 +57,7 @@ ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int m
 }
 
 void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
-                       PositionArray& working, PositionArray& tenderPosition, Side localSide, Side computerSide) {
+                       Position& working, Position& tenderPosition, Side localSide, Side computerSide) {
     const int row = turn.SelectedRow;
     switch (turn.Kind) {
     case ComputerTurnKind::NoMove: return;
@@ -157,7 +157,7 @@ std::uint64_t SeedFrom(RandomSource& random) {
 }
 
 ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side computerSide, int moveNumber,
-                             const PositionArray& history, const PositionArray& working, PositionArray& moveList,
+                             const PositionArray& history, const Position& working, PositionArray& moveList,
                              RandomSource& random, const ThinkingLimits& limits, const ThinkingControl& control) {
     if (level == ComputerLevel::Beginner) {
         return ChooseComputerTurn(beginner, computerSide, moveNumber, history, working, moveList, random,
@@ -178,7 +178,7 @@ ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side
         const LevelChoice choice = thinker.ChooseOpening(knowledge, OpeningSquare(moveList), SeedFrom(random), control);
         turn.SelectedRow = RowOf(moveList, choice, computerSide);
     } else {
-        engine.GenerateMoves(working, 0, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
+        engine.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, history.back());
         const LevelChoice choice = thinker.ChooseMove(knowledge, SeedFrom(random), limits, control);
         turn.SelectedRow = RowOf(moveList, choice, computerSide);
@@ -217,7 +217,7 @@ TenderAnswer ChooseLevelAnswer(ComputerLevel level, Side answering, const Positi
     return answer;
 }
 
-Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
                            std::uint64_t seed, const ThinkingLimits& limits, const ThinkingControl& control) {
     Suggestion s;
     VortanaEngine engine;
@@ -259,7 +259,7 @@ Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& histo
         }
         choice = thinker.ChooseOpening(knowledge, OpeningSquare(s.Candidates), chance.Next(), control);
     } else {
-        engine.GenerateMoves(working, 0, s.Candidates, FirstPieceOf(side), LastPieceOf(side),
+        engine.GenerateMoves(working, s.Candidates, FirstPieceOf(side), LastPieceOf(side),
                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, last);
         choice = thinker.ChooseMove(knowledge, chance.Next(), limits, control);
     }
@@ -275,7 +275,7 @@ Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& histo
     bool hidden = false;
     for (int p = FirstPieceOf(Opponent(side)); p <= LastPieceOf(Opponent(side)); ++p)
         if (row[p].MoveType == MoveCaptured && last[p].Revealed == 0) hidden = true;
-    s.Description = DescribeHalfMove(moveNumber <= 2 ? working[0] : last, row, rowNumber, hidden);
+    s.Description = DescribeHalfMove(moveNumber <= 2 ? working : last, row, rowNumber, hidden);
     return s;
 }
 

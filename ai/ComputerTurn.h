@@ -32,14 +32,14 @@ ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide);
 // Chooses half-move `moveNumber` (1 Black's opening, 2 White's opening, later
 // an ordinary half-move) for `computerSide` into `moveList`.
 ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber, const PositionArray& history,
-                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                const Position& working, PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress = {});
 
 // Records a chosen turn: an opening or a move goes into the history and the
 // working position with the turn passed to `localSide`; a tender goes into
 // the history and `tenderPosition`, the working position and the turn stay.
 void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
-                       PositionArray& working, PositionArray& tenderPosition, Side localSide, Side computerSide);
+                       Position& working, Position& tenderPosition, Side localSide, Side computerSide);
 
 // The same at any level. Beginner chooses as above, reading the whole
 // position; Intermediate and Expert choose from what `computerSide` knows
@@ -47,7 +47,7 @@ void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, 
 // row is found in the list generated here. The list is generated as for
 // Beginner, so the kinds and rows mean the same.
 ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side computerSide, int moveNumber,
-                             const PositionArray& history, const PositionArray& working, PositionArray& moveList,
+                             const PositionArray& history, const Position& working, PositionArray& moveList,
                              RandomSource& random, const ThinkingLimits& limits = {},
                              const ThinkingControl& control = {});
 
@@ -78,7 +78,7 @@ struct Suggestion {
     std::string Description;                           // the chosen half-move in the words of review
     bool Stopped = false;                              // the stop flag ended the thinking early
 };
-Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
                            std::uint64_t seed, const ThinkingLimits& limits = {}, const ThinkingControl& control = {});
 
 // What a history asks for next.

@@ -124,7 +124,7 @@ int OpeningChooser::DeterministicWhiteOpeningFaults(const PositionArray& list, i
     return faults;
 }
 
-int OpeningChooser::ChooseWhiteOpeningRepeated(const PositionArray& source, PositionArray& moveList,
+int OpeningChooser::ChooseWhiteOpeningRepeated(const Position& source, PositionArray& moveList,
                                                const Position& lastHistoryRow, RandomSource& random, int maxPasses,
                                                const ProgressCallback& progress) {
     const int passes = std::max(maxPasses, 1);

@@ -118,7 +118,7 @@ private:
             }
             return true;
         }
-        engine_.GenerateMoves(working_, 0, moveList_, FirstPieceOf(side), LastPieceOf(side),
+        engine_.GenerateMoves(working_, moveList_, FirstPieceOf(side), LastPieceOf(side),
                               VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, History().back());
         if (options_.BeforeChoice) options_.BeforeChoice(History(), working_, moveList_, side);
         ChoiceContext context;
@@ -198,9 +198,9 @@ private:
     const SelfPlayOptions& options_;
     SeededRandom random_;
     SelfPlayGame game_;
-    PositionArray working_ = EmptyPositionArray();
+    Position working_;
     PositionArray moveList_ = EmptyPositionArray();
-    PositionArray tenderPosition_ = EmptyPositionArray();
+    Position tenderPosition_;
     PositionArray answers_ = EmptyPositionArray();
 };
 

@@ -27,7 +27,7 @@ struct SelfPlayOptions {
     int MaxRefusals = 50;
     // Called just before each ChooseComputerMove with what it is about to be
     // given (history, working position, candidates, the side choosing).
-    std::function<void(const PositionArray&, const PositionArray&, const PositionArray&, Side)> BeforeChoice;
+    std::function<void(const PositionArray&, const Position&, const PositionArray&, Side)> BeforeChoice;
 };
 
 struct SelfPlayGame {

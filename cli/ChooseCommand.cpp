@@ -80,14 +80,14 @@ void RunChoose(const ChooseOptions& o) {
     }
 
     // The candidates come from the last row as it stands (as 'generate' lists them from it).
-    const PositionArray working{history.back()};
+    const Position& working = history.back();
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer beginner;
     const ComputerTurn turn =
         ChooseLevelTurn(o.Level, beginner, side, due.MoveNumber, history, working, moveList, *random, limits);
     if (turn.Kind == ComputerTurnKind::NoMove) Finding("The side to move has no legal half-move.");
     const Position& row = moveList[static_cast<std::size_t>(turn.SelectedRow)];
-    const Position& before = due.Due == What::Opening ? working[0] : history.back();
+    const Position& before = due.Due == What::Opening ? working : history.back();
     const int rowNumber = due.Due == What::Opening ? due.MoveNumber : last + 1;
     std::cout << FormatPosition(row) << '\n'
               << DescribeHalfMove(before, row, rowNumber, !CapturesKnown(before, row, side)) << '\n';

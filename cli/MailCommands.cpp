@@ -430,7 +430,7 @@ void PlayComputer(MailTable& table, const MoveOptions& o) {
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer beginner;
     const ComputerTurn turn = ChooseLevelTurn(level, beginner, side, s.Turn.MoveNumber, s.GameHistory,
-                                              s.WorkingPosition, moveList, *random, limits);
+                                              s.WorkingPosition[0], moveList, *random, limits);
     if (turn.Kind == ComputerTurnKind::NoMove) table.Refused(from, "There is no legal half-move to make.");
     const Position chosen = moveList[std::size_t(turn.SelectedRow)];
     const int rows = s.LastHistoryRow();

@@ -54,7 +54,7 @@ void SuggestFlow::SuggestMove() {
         state_.Shown.Row = last;
         review_.DrawReview();
     }
-    PositionArray working = EmptyPositionArray();
+    Position working;
     LoadWorkingPosition(state_.GameHistory, last, working, state_.Sides());
     const std::uint64_t seed = SeedFrom(context_.Random);
     Suggestion suggestion;
@@ -70,7 +70,7 @@ void SuggestFlow::SuggestMove() {
     if (!suggestion.Answer && suggestion.Row >= 1) {
         const Position& before =
             suggestion.Kind == ComputerTurnKind::BlackOpening || suggestion.Kind == ComputerTurnKind::WhiteOpening
-                ? working[0]
+                ? working
                 : state_.GameHistory.back();
         const Position& after = suggestion.Candidates[static_cast<std::size_t>(suggestion.Row)];
         // The pieces stay where they are; the squares take the colours the

@@ -20,11 +20,11 @@ using testing::ScriptedRandom;
 struct Choice {
     ComputerPlayer player;
     PositionArray history;
-    PositionArray working;
+    Position working;
     int row = -1;
 
     Choice(const Position& now, const PositionArray& candidates, RandomSource& random, Side side = Side::Black)
-        : history(Rows({now})), working(PositionArray{now}) {
+        : history(Rows({now})), working(now) {
         ChoiceContext context;
         context.History = &history;
         context.Working = &working;
@@ -182,7 +182,7 @@ TEST(ChooseComputerMove, ReportsProgressForEveryCandidateThenEmptiesTheBar) {
     now.Place(22, 0, 1).Place(9, 15, 1);
     const PositionArray candidates = Rows({MovedMute(now, 1), MovedMute(now, 5)});
     const PositionArray history = Rows({now});
-    const PositionArray working{now};
+    const Position working = now;
     ScriptedRandom random{0.9, 0.9, 0.7};
     std::vector<std::pair<int, int>> calls;
     ChoiceContext context{&history, &working, &random, [&](int j, int n) { calls.emplace_back(j, n); }};
@@ -199,7 +199,7 @@ TEST(ChooseComputerTurn, NoCandidateMeansNoMove) {
     for (int i = 0; i < 7; ++i) pinned.Place(black[i], i, 1).Place(i + 1, i, 2);
     for (int p = 17; p <= 21; ++p) pinned.Capture(p);
     const PositionArray history = Rows({Board{}.p, Board{}.p, pinned});
-    const PositionArray working{pinned};
+    const Position working = pinned;
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer player;
     ScriptedRandom random;
@@ -220,7 +220,7 @@ TEST(ChooseComputerMove, WithoutAGivenSourceTheClockDecides) {
     now.Place(22, 0, 1).Place(9, 15, 1);
     const PositionArray candidates = testing::Rows({MovedMute(now, 1), MovedMute(now, 5)});
     const PositionArray history = testing::Rows({now});
-    const PositionArray working{now};
+    const Position working = now;
     ComputerPlayer player;
     ChoiceContext context{&history, &working, nullptr, {}};
     for (int i = 0; i < 20; ++i) {

@@ -14,8 +14,8 @@ using testing::Rows;
 
 struct Game {
     PositionArray history = Rows({InitialPosition()});
-    PositionArray working{InitialPosition()};
-    PositionArray tender = EmptyPositionArray();
+    Position working = InitialPosition();
+    Position tender;
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer player;
     SeededRandom random{42};
@@ -42,8 +42,8 @@ TEST(ComputerTurn, OpeningsReplaceThenAppend) {
     EXPECT_EQ(white.Candidates, 132);  // 12 x 11 White stacks, faces kept
     // The working position follows the history with the move marks cleared.
     for (int p = 1; p <= 24; ++p) {
-        EXPECT_EQ(g.working[0][p].Square, g.history[2][p].Square);
-        EXPECT_EQ(g.working[0][p].MoveType, MoveUnchanged);
+        EXPECT_EQ(g.working[p].Square, g.history[2][p].Square);
+        EXPECT_EQ(g.working[p].MoveType, MoveUnchanged);
     }
 
     const ComputerTurn move = g.Play(Side::Black, 3);
@@ -60,8 +60,8 @@ TEST(ComputerTurn, ATenderIsAppendedWhileTheWorkingPositionStays) {
     tenderRow.Mark(9, MoveTendered);
     const PositionArray list = Rows({tenderRow});
     PositionArray history = Rows({Board{}.p, Board{}.p, before});
-    PositionArray working{before};
-    PositionArray tender = EmptyPositionArray();
+    Position working = before;
+    Position tender;
     ComputerTurn turn;
     turn.Kind = KindOfChosenRow(tenderRow, Side::Black);
     turn.SelectedRow = 1;
@@ -70,8 +70,8 @@ TEST(ComputerTurn, ATenderIsAppendedWhileTheWorkingPositionStays) {
     ApplyComputerTurn(turn, list, history, working, tender, Side::White, Side::Black);
     ASSERT_EQ(LastRow(history), 4);
     EXPECT_EQ(history[4][9].MoveType, MoveTendered);
-    EXPECT_EQ(tender[0][9].MoveType, MoveTendered);  // the tender marks stay
-    EXPECT_EQ(working[0][9].MoveType, MoveUnchanged);
+    EXPECT_EQ(tender[9].MoveType, MoveTendered);  // the tender marks stay
+    EXPECT_EQ(working[9].MoveType, MoveUnchanged);
     EXPECT_EQ(KindOfChosenRow(before, Side::Black), ComputerTurnKind::Move);
 }
 

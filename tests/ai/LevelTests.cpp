@@ -45,7 +45,7 @@ struct Chosen {
 
 Chosen ChooseAt(ComputerLevel level, const PositionArray& history, std::uint64_t seed) {
     ComputerPlayer beginner;
-    PositionArray working = EmptyPositionArray();
+    Position working;
     LoadWorkingPosition(history, LastRow(history), working, ViewSides{Side::Black, Side::Black});
     PositionArray moveList = EmptyPositionArray();
     SeededRandom random(seed);
@@ -92,7 +92,7 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
         }
     }
 
-    PositionArray working = EmptyPositionArray();
+    Position working;
     LoadWorkingPosition(games[0], 2, working, ViewSides{Side::Black, Side::Black});
     const Suggestion reference = SuggestHalfMove(Side::Black, 3, games[0], working, 11, Nodes(TestNodes));
     ASSERT_GE(reference.Row, 1);
@@ -174,7 +174,7 @@ TEST(Levels, SameSeedAndNodeBudgetSameChoiceAlwaysACandidate) {
         const PositionArray history(game.begin(), game.begin() + rows + 1);
         const HalfMoveDue due = WhatIsDue(history);
         if (due.Due != HalfMoveDue::What::Move) continue;
-        PositionArray working = EmptyPositionArray();
+        Position working;
         LoadWorkingPosition(history, rows, working, ViewSides{due.Mover, due.Mover});
         for (ComputerLevel level : {ComputerLevel::Intermediate, ComputerLevel::Expert}) {
             std::vector<int> chosen;
@@ -266,7 +266,7 @@ TEST(Levels, ThinkOnOtherThreadsAndStopWhenAsked) {
     const PositionArray history(game.begin(), game.begin() + 11);
     const HalfMoveDue due = WhatIsDue(history);
     ASSERT_EQ(due.Due, HalfMoveDue::What::Move);
-    const PositionArray working{testing::Settled(history.back())};
+    const Position working = testing::Settled(history.back());
     const auto suggest = [&](std::uint64_t seed, const ThinkingControl& control = {}) {
         return SuggestHalfMove(due.Mover, due.MoveNumber, history, working, seed, Nodes(80000), control);
     };

@@ -150,7 +150,7 @@ TEST(ChooseWhiteOpening, PoolNeverBottomsAnAceNorShowsATwisterOrMask) {
     const Board black = BlackOpening(22, Face::Blank);
     Board source = black;
     for (int p = 13; p <= 24; ++p) source.Mark(p, MoveUnchanged);
-    const PositionArray working{source.p};
+    const Position working = source.p;
     PositionArray list = EmptyPositionArray();
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
         SeededRandom random(seed);
@@ -181,7 +181,7 @@ TEST(ChooseWhiteOpeningRepeated, EndsWithTheSafestRowWhenChanceRefusesEveryPass)
     black.Place(21, 3, 1).Place(22, 3, 2).Mark(21, MoveOpening).Mark(22, MoveOpening);
     Board source = black;
     source.Mark(21, MoveUnchanged).Mark(22, MoveUnchanged);
-    const PositionArray working{source.p};
+    const Position working = source.p;
     PositionArray list = EmptyPositionArray();
     ScriptedRandom zero;
     zero.AfterScript(0.0);

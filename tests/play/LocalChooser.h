@@ -41,7 +41,7 @@ public:
         list_ = EnterableRows(all, enterable);
         ChoiceContext context;
         context.History = &s.GameHistory;
-        context.Working = &s.WorkingPosition;
+        context.Working = &s.WorkingPosition[0];
         context.Random = &random_;
         const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         if (row < 1) return std::nullopt;

@@ -65,7 +65,7 @@ public:
 // thinks is tried without trying every candidate.
 class BriefComputer final : public ComputerChooser {
 public:
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
                                 PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) override {
         const ProgressCallback brief = [&progress](int done, int total) {

@@ -210,7 +210,7 @@ class LevelRecorder final : public ComputerChooser {
 public:
     std::vector<ComputerLevel>* Levels = nullptr;
     void SetLevel(ComputerLevel level) override { level_ = level; }
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
                                 PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) override {
         Levels->push_back(level_);

@@ -25,11 +25,11 @@ public:
     void SetLevel(ComputerLevel level) override { level_ = level; }
 
     ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                const PositionArray& working, PositionArray& moveList, RandomSource& random,
+                                const Position& working, PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) override {
         if (!Wanted)
             return real_.ChooseHalfMove(computerSide, moveNumber, history, working, moveList, random, progress);
-        engine_.GenerateMoves(working, 0, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
+        engine_.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
                               VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, history.back());
         ComputerTurn turn;
         turn.Candidates = LastRow(moveList);

@@ -44,7 +44,7 @@ public:
     }
     void SetLevel(ComputerLevel level) override { real_.SetLevel(level); }
     void SetStop(const std::atomic<bool>* stop) override { real_.SetStop(stop); }
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const PositionArray& working,
+    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
                                 PositionArray& moveList, RandomSource& random,
                                 const ProgressCallback& progress) override {
         ThinkingThread = std::this_thread::get_id();
