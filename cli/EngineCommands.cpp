@@ -90,7 +90,7 @@ void AddOpeningsCommand(CLI::App& app) {
                                "--square " + std::to_string(options->Square) + " is not a perimeter square");
         }
         const std::vector<Position> input = ReadPositions(1, 1);
-        PositionArray source{input[0]};
+        const Position& source = input[0];
         PositionArray list = EmptyPositionArray();
         ClockRandom clock;
         std::optional<SeededRandom> seeded;
@@ -159,14 +159,12 @@ void AddCombosCommand(CLI::App& app) {
 
 void RunGenerate(std::string_view input, int first, int last, int mode, std::ostream& out) {
     const std::vector<Position> positions = ParsePositions(input, 1, 2);
-    PositionArray source = EmptyPositionArray();
-    source.push_back(positions[0]);
     const Position& lastHistoryRow = positions.size() > 1 ? positions[1] : positions[0];
     PositionArray list = EmptyPositionArray();
     VortanaEngine engine;
     const std::optional<GenerationMode> generation = GenerationModeFromNumber(mode);
     if (!generation) throw VortanaError(ErrorNumber::InvalidArgument, "--mode must be 0 or 1");
-    engine.GenerateMoves(source, 1, list, first, last, *generation, lastHistoryRow);
+    engine.GenerateMoves(positions[0], list, first, last, *generation, lastHistoryRow);
     PrintCandidates(list, out);
 }
 
@@ -175,11 +173,10 @@ void RunResult(std::string_view input, std::ostream& out) {
 }
 
 void RunTenderResponses(std::string_view input, std::ostream& out) {
-    // Row 0 of a position array is never a position: the tender is row 1.
-    const PositionArray array{Position{}, ParsePositions(input, 1, 1)[0]};
+    const Position tender = ParsePositions(input, 1, 1)[0];
     PositionArray answers = EmptyPositionArray();
     VortanaEngine engine;
-    engine.ListTenderResponses(array, 1, answers);
+    engine.ListTenderResponses(tender, answers);
     out << engine.LowestAnswer() << '\n';
     PrintCandidates(answers, out);
 }

@@ -146,7 +146,7 @@ public:
         const GameState& s = State();
         PositionArray list;
         const int first = FirstPieceOf(s.Turn.LocalSide);
-        engine_.GenerateMoves(s.WorkingPosition, 0, list, first, first + 11, VortanaEngine::IdentityFilter(),
+        engine_.GenerateMoves(s.WorkingPosition, list, first, first + 11, VortanaEngine::IdentityFilter(),
                               GenerationMode::MovesOnly, s.GameHistory.back());
         return list;
     }
@@ -182,10 +182,10 @@ public:
         json messages = json::array();
         for (const std::string& text : MessagesSince(0)) messages.push_back(PlainLines(text));
         out["messages"] = messages;
-        out["position"] = FormatPosition(s.WorkingPosition[0]);
+        out["position"] = FormatPosition(s.WorkingPosition);
         json held = json::array();
         for (int p = FirstPieceOf(s.Turn.OpponentSide); p <= LastPieceOf(s.Turn.OpponentSide); ++p)
-            if (s.WorkingPosition[0][p].IsPrisoner()) held.push_back(p);
+            if (s.WorkingPosition[p].IsPrisoner()) held.push_back(p);
         out["prisonersHeld"] = held;
         json candidates = json::array();
         if (MyTurn() && !OpeningDue() && !s.Tender.Answering) {
@@ -220,7 +220,7 @@ private:
         if (!MyTurn() || OpeningDue() || s.Tender.Answering) return tenders;
         PositionArray list;
         const int first = FirstPieceOf(s.Turn.LocalSide);
-        engine_.GenerateMoves(s.WorkingPosition, 0, list, first, first + 11, VortanaEngine::IdentityFilter(),
+        engine_.GenerateMoves(s.WorkingPosition, list, first, first + 11, VortanaEngine::IdentityFilter(),
                               GenerationMode::WithTenders, s.GameHistory.back());
         for (int r = 1; r <= LastRow(list); ++r) {
             json pieces = json::array();
@@ -235,14 +235,14 @@ private:
         const GameState& s = State();
         json tender;
         json pieces = json::array();
-        const Position& offer = s.Tender.TenderPosition[0];
+        const Position& offer = s.Tender.TenderPosition;
         for (int p = 1; p <= PieceCount; ++p)
             if (offer[p].MoveType == MoveTendered) pieces.push_back(p);
         tender["pieces"] = pieces;
         tender["points"] = s.Tender.Total;
         tender["canRefuse"] = game_.Context().IsEnabled(Control::ExchangeRefuseButton);
         PositionArray answers;
-        engine_.ListTenderResponses(s.Tender.TenderPosition, 0, answers);
+        engine_.ListTenderResponses(s.Tender.TenderPosition, answers);
         json choices = json::array();
         for (int r = 1; r <= LastRow(answers); ++r) {
             json given = json::array();
@@ -413,7 +413,7 @@ void PlayComputer(MailTable& table, const MoveOptions& o) {
     const std::size_t from = table.View().Messages.size();
     if (s.Tender.Answering) {
         PositionArray history = s.GameHistory;
-        if (!TendersOf(history.back(), side)) history.push_back(s.Tender.TenderPosition[0]);
+        if (!TendersOf(history.back(), side)) history.push_back(s.Tender.TenderPosition);
         PositionArray answers = EmptyPositionArray();
         const TenderAnswer answer = ChooseLevelAnswer(level, side, history, answers, *random, limits);
         if (answer.Refuse) {
@@ -430,7 +430,7 @@ void PlayComputer(MailTable& table, const MoveOptions& o) {
     PositionArray moveList = EmptyPositionArray();
     ComputerPlayer beginner;
     const ComputerTurn turn = ChooseLevelTurn(level, beginner, side, s.Turn.MoveNumber, s.GameHistory,
-                                              s.WorkingPosition[0], moveList, *random, limits);
+                                              s.WorkingPosition, moveList, *random, limits);
     if (turn.Kind == ComputerTurnKind::NoMove) table.Refused(from, "There is no legal half-move to make.");
     const Position chosen = moveList[std::size_t(turn.SelectedRow)];
     const int rows = s.LastHistoryRow();
@@ -457,7 +457,7 @@ void PlayRow(MailTable& table, const MoveOptions& o) {
     const bool opening = table.OpeningDue();
     if (opening) {
         if (!o.Square) throw VortanaError(ErrorNumber::InvalidArgument, "--square is needed for an opening 2-stack");
-        list = table.Openings(s.Turn.LocalSide, s.WorkingPosition[0], *o.Square);
+        list = table.Openings(s.Turn.LocalSide, s.WorkingPosition, *o.Square);
         if (LastRow(list) < 1) {
             // The window's own refusal: the first reserve piece dropped there.
             const std::size_t from = table.View().Messages.size();

@@ -8,9 +8,7 @@ namespace {
 
 bool IsSquare(int square) { return square >= 0 && square < SquareCount; }
 
-void ColourSquares(const PositionArray& table, int row, PositionDrawing& drawing) {
-    const Position& position = table[static_cast<std::size_t>(row)];
-    const Position* before = row >= 1 ? &table[static_cast<std::size_t>(row - 1)] : nullptr;
+void ColourSquares(const Position& position, const Position* before, PositionDrawing& drawing) {
     auto cameFrom = [&](int piece) {
         if (before == nullptr) return;
         const int from = (*before)[piece].Square;
@@ -157,28 +155,45 @@ std::string PrisonerCaption(int piece) {
 }
 
 std::array<SquareColour, SquareCount> HalfMoveColours(const Position& before, const Position& row) {
-    const PositionArray pair{before, row};
     PositionDrawing drawing;
-    ColourSquares(pair, 1, drawing);
+    ColourSquares(row, &before, drawing);
     return drawing.Squares;
 }
 
-PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
+namespace {
+
+// `before` is the row before `shown`, if any; `latest` says that no row follows it.
+PositionDrawing Draw(const Position& shown, const Position* before, bool latest, const DrawingContext& context) {
     PositionDrawing drawing;
     drawing.Squares.fill(SquareColour::Plain);
     drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
-    if (row < 0 || row > LastRow(table)) return drawing;
-
-    ColourSquares(table, row, drawing);
-    Position position = table[static_cast<std::size_t>(row)];
+    ColourSquares(shown, before, drawing);
+    Position position = shown;
     if (context.PlayedFaces != nullptr) TakePlayedFaces(*context.PlayedFaces, position);
     PlaceReserveAndLostPrisoners(position, drawing);
     // In an e-mail game the prisoners just taken would give away their hidden
     // faces by the order they were captured in; show the held row by face.
-    if (context.Type == GameType::Email && row == LastRow(table)) SortJustCapturedByFace(position, drawing.HeldList);
+    if (context.Type == GameType::Email && latest) SortJustCapturedByFace(position, drawing.HeldList);
     PlaceHeldPrisoners(position, context.CapturesHidden, drawing);
     PlaceStacks(position, drawing);
     return drawing;
+}
+
+}  // namespace
+
+PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context) {
+    if (row < 0 || row > LastRow(table)) {
+        PositionDrawing drawing;
+        drawing.Squares.fill(SquareColour::Plain);
+        drawing.HidePrisonerCaptions = !context.KeepPrisonerCaptions;
+        return drawing;
+    }
+    const Position* before = row >= 1 ? &table[static_cast<std::size_t>(row - 1)] : nullptr;
+    return Draw(table[static_cast<std::size_t>(row)], before, row == LastRow(table), context);
+}
+
+PositionDrawing ComputeDrawing(const Position& position, const DrawingContext& context) {
+    return Draw(position, nullptr, true, context);
 }
 
 }  // namespace vortana

@@ -22,12 +22,12 @@ enum class PiecePlace {
 
 struct PieceDrawing {
     PiecePlace Place = PiecePlace::Parked;
-    int Square = OffBoard;    // Board: 0..15
-    int Level = 0;            // Board: height in the stack
-    int Slot = 0;             // Reserve 1..12, prisoners 1..6
+    int Square = OffBoard;                      // Board: 0..15
+    int Level = 0;                              // Board: height in the stack
+    int Slot = 0;                               // Reserve 1..12, prisoners 1..6
     vortana::Face Face = vortana::Face::Blank;  // the face it shows (always one of its own while it is drawn)
-    bool HiddenFace = false;  // drawn as a plain disc of its side: its face is not seen
-    bool Draggable = false;   // the player can press it and take hold of it
+    bool HiddenFace = false;                    // drawn as a plain disc of its side: its face is not seen
+    bool Draggable = false;                     // the player can press it and take hold of it
 
     bool Visible() const { return Place != PiecePlace::Parked; }
     bool operator==(const PieceDrawing&) const = default;
@@ -77,6 +77,8 @@ std::string PrisonerCaption(int piece);
 // The square colours also read `row - 1` when the table has it. Any content,
 // however damaged, gives a drawing; nothing is read out of bounds.
 PositionDrawing ComputeDrawing(const PositionArray& table, int row, const DrawingContext& context);
+// Draws a position held on its own, as the only row of a table.
+PositionDrawing ComputeDrawing(const Position& position, const DrawingContext& context);
 
 // The colours a review gives the squares of half-move `row` made from
 // `before`: the words that describe it name these colours.

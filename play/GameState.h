@@ -70,9 +70,9 @@ struct SavingState {
 
 // A prisoner tender being answered or put together.
 struct TenderState {
-    bool Answering = false;                               // the local player answers the opponent's tender
-    PositionArray TenderPosition = EmptyPositionArray();  // row 0: the tender being answered
-    int Total = 0;                                        // points of the tender being answered
+    bool Answering = false;   // the local player answers the opponent's tender
+    Position TenderPosition;  // the tender being answered
+    int Total = 0;            // points of the tender being answered
     bool operator==(const TenderState&) const = default;
 };
 
@@ -96,9 +96,9 @@ struct GameState {
 
     // The positions every flow works on.
     PositionArray GameHistory = EmptyPositionArray();
-    PositionArray WorkingPosition = EmptyPositionArray();  // row 0 only
+    Position WorkingPosition;  // the newest history row as the local player handles it
     PositionArray MoveList = EmptyPositionArray();
-    PositionArray PendingPosition = EmptyPositionArray();  // row 0 only
+    Position PendingPosition;  // a tender, an answer or a stack move being put together
 
     TenderState Tender;
     MoveInHand Move;

@@ -33,9 +33,7 @@ bool WalkStackTo(MoveDialogModel& model, const Position& row) {
 HalfMoveHand::HalfMoveHand(Game& game, MoveDialogHook& moveDialog, OnboardDialogHook& onboardDialog)
     : game_(game), moveDialog_(moveDialog), onboardDialog_(onboardDialog) {}
 
-PieceFace HalfMoveHand::Shown(int piece) const {
-    return PieceFace{piece, game_.State().WorkingPosition[0][piece].Weapon};
-}
+PieceFace HalfMoveHand::Shown(int piece) const { return PieceFace{piece, game_.State().WorkingPosition[piece].Weapon}; }
 
 void HalfMoveHand::Drag(int piece, const DropPlace& place) {
     const PieceFace shown = Shown(piece);
@@ -54,7 +52,7 @@ void HalfMoveHand::TurnOver(int piece) {
 }
 
 void HalfMoveHand::FaceUp(int piece, Face face) {
-    if (game_.State().WorkingPosition[0][piece].Weapon != face) TurnOver(piece);
+    if (game_.State().WorkingPosition[piece].Weapon != face) TurnOver(piece);
 }
 
 void HalfMoveHand::EnterOpening(const Position& chosen) {
@@ -89,10 +87,10 @@ bool HalfMoveHand::EnterMove(const Position& chosen) {
     const int first = FirstPieceOf(s.Turn.LocalSide);
     for (int p = first; p < first + 12; ++p) {
         const int type = chosen[p].MoveType;
-        if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
+        if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[p].OnBoard()) continue;
         PositionArray own;
-        engine_.GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
-                              GenerationMode::MovesOnly, s.GameHistory.back());
+        engine_.GenerateMoves(s.WorkingPosition, own, p, p, VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly,
+                              s.GameHistory.back());
         bool found = false;
         for (int r = 1; r <= LastRow(own) && !found; ++r)
             found = SameMoveFields(own[static_cast<std::size_t>(r)], chosen);

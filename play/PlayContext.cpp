@@ -61,7 +61,7 @@ void PlayContext::DisableSaving() {
 }
 
 void PlayContext::MakePrisonersDraggable() {
-    const Position& working = State.WorkingPosition[0];
+    const Position& working = State.WorkingPosition;
     for (int p = 1; p <= PieceCount; ++p) {
         const PieceRecord& r = working[p];
         if (r.IsPrisoner() && HasFace(p, r.Weapon)) Board.SetDraggable(p, true);
@@ -119,18 +119,32 @@ void PlayContext::ShowRowNumbers() {
     Controls.SetCaption(Control::LastRowBox, row);
 }
 
-void PlayContext::DrawPosition(const PositionArray& table, int row) {
-    State.Shown.InputReady = false;
+DrawingContext PlayContext::DrawingContextNow() {
     DrawingContext context;
     context.Type = State.Turn.Type;
     context.CapturesHidden = State.Shown.CapturesHidden;
     context.KeepPrisonerCaptions =
         IsEnabled(Control::ExchangeButton) ||
         (State.Turn.Phase == GamePhase::TenderPending && State.Shown.Row >= State.LastHistoryRow());
+    return context;
+}
+
+void PlayContext::DrawPosition(const PositionArray& table, int row) {
+    State.Shown.InputReady = false;
+    DrawingContext context = DrawingContextNow();
     if (&table == &State.GameHistory && row == State.LastHistoryRow() && State.Turn.Type != GameType::Review &&
         !State.Turn.MovesLocked)
-        context.PlayedFaces = &State.WorkingPosition[0];
-    lastDrawing_ = ComputeDrawing(table, row, context);
+        context.PlayedFaces = &State.WorkingPosition;
+    ShowDrawing(ComputeDrawing(table, row, context));
+}
+
+void PlayContext::DrawPosition(const Position& position) {
+    State.Shown.InputReady = false;
+    ShowDrawing(ComputeDrawing(position, DrawingContextNow()));
+}
+
+void PlayContext::ShowDrawing(PositionDrawing drawing) {
+    lastDrawing_ = std::move(drawing);
     // A suggestion is for the position it was made on.
     if (State.Shown.SuggestionShown) {
         State.Shown.SuggestionShown = false;
@@ -143,6 +157,11 @@ void PlayContext::DrawPosition(const PositionArray& table, int row) {
 
 void PlayContext::RecordHalfMove(const PositionArray& source, int row) {
     AppendHistoryRow(source, row, State.GameHistory, State.Sides());
+    LoadWorkingPosition(State.GameHistory, State.LastHistoryRow(), State.WorkingPosition, State.Sides());
+}
+
+void PlayContext::RecordHalfMove(const Position& source) {
+    AppendHistoryRow(source, State.GameHistory, State.Sides());
     LoadWorkingPosition(State.GameHistory, State.LastHistoryRow(), State.WorkingPosition, State.Sides());
 }
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,15 +104,20 @@ public:
     void ShowRowNumbers();
 
     // ---- The game ------------------------------------------------------------------------
-    // Paints row `row` of `table` (GameHistory, WorkingPosition or MoveList).
+    // Paints row `row` of `table` (GameHistory or MoveList).
     // The latest history row of a game in play shows every piece with the
     // face the working position gives it: a piece the player turned over is
     // seen as he will play it, whatever redraws the board.
     void DrawPosition(const PositionArray& table, int row);
-    // Row `row` of `source` becomes the newest history row, and the working
-    // position is taken from it as the history keeps it: a piece turned over
-    // and not played shows its old face again once the half-move is made.
+    // Paints a position held on its own (the working, pending or tender
+    // position), coloured as a row with nothing before it.
+    void DrawPosition(const Position& position);
+    // Row `row` of `source` (or `source` itself) becomes the newest history
+    // row, and the working position is taken from it as the history keeps
+    // it: a piece turned over and not played shows its old face again once
+    // the half-move is made.
     void RecordHalfMove(const PositionArray& source, int row);
+    void RecordHalfMove(const Position& source);
     // What the last DrawPosition painted.
     const PositionDrawing& LastDrawing() const { return lastDrawing_; }
 
@@ -154,6 +159,9 @@ private:
     // Switches off every control of a command that changes the game; returns
     // what each was, to be told again.
     std::vector<std::pair<Control, bool>> HoldGameCommands();
+    // How the board is drawn as the game stands (without played faces).
+    DrawingContext DrawingContextNow();
+    void ShowDrawing(PositionDrawing drawing);
 
     std::atomic<bool> stopThinking_{false};
     std::array<bool, static_cast<std::size_t>(Control::ControlCount)> enabled_{};

@@ -133,9 +133,8 @@ void MoveDialogModel::SetStartState() {
 
 void MoveDialogModel::ShowCaptureMarks(bool compareWeapon) {
     if (def_.EnemyTop[At(def_.PathLength)] < 1) return;
-    const PositionArray source(1, pending_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
+    engine_.GenerateMoves(pending_, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
                           lastHistoryRow_);
     for (int r = 1; r <= LastRow(list); ++r) {
         const Position& row = list[At(r)];
@@ -239,9 +238,8 @@ void MoveDialogModel::Advance() {
 
 MoveOkOutcome MoveDialogModel::Ok() {
     if (closed_) return MoveOkOutcome{accepted_, ""};
-    const PositionArray source(1, working_);
     PositionArray list = EmptyPositionArray();
-    engine_.GenerateMoves(source, 0, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
+    engine_.GenerateMoves(working_, list, def_.ActivePiece, def_.ActivePiece, GenerationMode::MovesOnly,
                           lastHistoryRow_);
 
     const Side side = SideOfPiece(def_.ActivePiece);
@@ -258,9 +256,7 @@ MoveOkOutcome MoveDialogModel::Ok() {
             }
         }
         if (!all) continue;
-        PositionArray pending = EmptyPositionArray();
-        CopyPositionRow(list, r, pending, 0);
-        pending_ = pending[0];
+        pending_ = row;
         accepted_ = true;
         closed_ = true;
         return MoveOkOutcome{true, ""};
@@ -285,10 +281,7 @@ void MoveDialogModel::Cancel() {
     if (closed_) return;
     accepted_ = false;
     closed_ = true;
-    const PositionArray source(1, working_);
-    PositionArray fresh = EmptyPositionArray();
-    LoadWorkingPosition(source, 0, fresh, sides_);
-    pending_ = fresh[0];
+    LoadWorkingPosition(working_, pending_, sides_);
 }
 
 }  // namespace vortana

@@ -105,14 +105,13 @@ MoveDefinition ComputeMoveDefinition(const Position& working, int activePiece, i
 }
 
 Position InitialPendingPosition(const Position& working, const MoveDefinition& definition, ViewSides sides) {
-    PositionArray source(1, working);
-    PositionArray pending = EmptyPositionArray();
-    LoadWorkingPosition(source, 0, pending, sides);
-    PieceRecord& active = pending[0][definition.ActivePiece];
+    Position pending;
+    LoadWorkingPosition(working, pending, sides);
+    PieceRecord& active = pending[definition.ActivePiece];
     active.Square = static_cast<std::int16_t>(definition.TargetSquare);
     active.Height = static_cast<std::int16_t>(definition.TargetTop() + 1);
     active.MoveType = MoveMoved;
-    return pending[0];
+    return pending;
 }
 
 }  // namespace vortana

@@ -50,7 +50,7 @@ void BoardDropFlow::Drop(const PieceFace& inHand, int square) {
         context_.Board.PutBack(inHand);
         return;
     }
-    const PieceRecord& active = state_.WorkingPosition[0][piece];
+    const PieceRecord& active = state_.WorkingPosition[piece];
     const int moveNumber = state_.Turn.MoveNumber;
 
     bool changed = false;
@@ -77,11 +77,10 @@ void BoardDropFlow::HalfMoveRecorded(GamePhase phase) {
 
 int BoardDropFlow::AskOnboardHeight() {
     const int piece = state_.Move.ActivePiece;
-    OnboardDialogModel model(state_.WorkingPosition[0], state_.MoveList, piece, state_.Move.TargetSquare,
-                             context_.Random);
+    OnboardDialogModel model(state_.WorkingPosition, state_.MoveList, piece, state_.Move.TargetSquare, context_.Random);
     context_.Dialogs.RunOnboardDialog(model);
     // A flip inside the dialog stays, whichever way it ended.
-    state_.WorkingPosition[0][piece].Weapon = model.ActiveWeapon();
+    state_.WorkingPosition[piece].Weapon = model.ActiveWeapon();
     // Only an OK gives a height; the preset of 1 is never a choice.
     state_.Move.OnboardHeight = model.Closed() ? model.OnboardHeight() : 0;
     return state_.Move.OnboardHeight;
@@ -98,7 +97,7 @@ bool BoardDropFlow::OpeningDrop(const PieceFace& inHand, Side side) {
 }
 
 bool BoardDropFlow::FirstOpeningPiece(const PieceFace& inHand, Side side) {
-    Position& working = state_.WorkingPosition[0];
+    Position& working = state_.WorkingPosition;
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const bool black = side == Side::Black;
@@ -110,9 +109,9 @@ bool BoardDropFlow::FirstOpeningPiece(const PieceFace& inHand, Side side) {
     }
     Place(working[piece], square, 1, MoveOpening);
     if (black) {
-        ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+        ReplaceLastHistoryRow(state_.WorkingPosition, state_.GameHistory, state_.Sides());
     } else {
-        AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+        AppendHistoryRow(state_.WorkingPosition, state_.GameHistory, state_.Sides());
     }
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     context_.Message(OnboardSecond);
@@ -127,12 +126,12 @@ bool BoardDropFlow::FirstOpeningPiece(const PieceFace& inHand, Side side) {
 
 bool BoardDropFlow::OpeningSquareAllowed(Side side, int square) const {
     // White may not open on top of Black's 2-stack.
-    return IsPerimeter(square) && (side == Side::Black || !AnyOn(state_.WorkingPosition[0], square,
+    return IsPerimeter(square) && (side == Side::Black || !AnyOn(state_.WorkingPosition, square,
                                                                  FirstPieceOf(Side::Black), LastPieceOf(Side::Black)));
 }
 
 bool BoardDropFlow::SecondOpeningPiece(const PieceFace& inHand, Side side) {
-    Position& working = state_.WorkingPosition[0];
+    Position& working = state_.WorkingPosition;
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const bool black = side == Side::Black;
@@ -160,7 +159,7 @@ bool BoardDropFlow::SecondOpeningPiece(const PieceFace& inHand, Side side) {
     LiftFrom(working, square, height, FirstPieceOf(side), LastPieceOf(side), piece);
 
     context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
-    ReplaceLastHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
+    ReplaceLastHistoryRow(state_.WorkingPosition, state_.GameHistory, state_.Sides());
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     HalfMoveRecorded(black ? GamePhase::BlackOpened : GamePhase::Playing);
 
@@ -183,7 +182,7 @@ bool BoardDropFlow::SecondOpeningPiece(const PieceFace& inHand, Side side) {
 ReachMap BoardDropFlow::LegalSquares(int piece) {
     ReachMap squares{};
     if (piece < 1 || piece > PieceCount || !state_.IsLocalPiece(piece)) return squares;
-    const PieceRecord& active = state_.WorkingPosition[0][piece];
+    const PieceRecord& active = state_.WorkingPosition[piece];
     const int moveNumber = state_.Turn.MoveNumber;
 
     if (moveNumber == 1 || moveNumber == 2) {
@@ -201,7 +200,7 @@ ReachMap BoardDropFlow::LegalSquares(int piece) {
     if (!active.OnBoard() && !active.InReserve()) return squares;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(last)];
     PositionArray list = EmptyPositionArray();
-    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, list, piece, piece, VortanaEngine::IdentityFilter(),
+    context_.Engine.GenerateMoves(state_.WorkingPosition, list, piece, piece, VortanaEngine::IdentityFilter(),
                                   GenerationMode::MovesOnly, lastRow);
     for (int r = 1; r <= LastRow(list); ++r) {
         const PieceRecord& result = list[static_cast<std::size_t>(r)][piece];
@@ -230,25 +229,25 @@ bool BoardDropFlow::OnboardDrop(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     const int square = state_.Move.TargetSquare;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
-    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
+    context_.Engine.GenerateMoves(state_.WorkingPosition, state_.MoveList, piece, piece,
                                   VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
-    if (AnyOn(state_.WorkingPosition[0], square, 1, PieceCount)) AskOnboardHeight();
+    if (AnyOn(state_.WorkingPosition, square, 1, PieceCount)) AskOnboardHeight();
     if (state_.Move.OnboardHeight < 1) {
         context_.Board.PutBack(inHand);
         review_.RefreshScreen();
         return false;
     }
     const int height = state_.Move.OnboardHeight;
-    Position& working = state_.WorkingPosition[0];
+    Position& working = state_.WorkingPosition;
     Place(working[piece], square, height, MoveOnboarded);
     LiftFrom(working, square, height, 1, PieceCount, piece);
 
     exchange_.DropUnfinishedTender();
     context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
-    context_.RecordHalfMove(state_.WorkingPosition, 0);
+    context_.RecordHalfMove(state_.WorkingPosition);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
-    state_.PendingPosition = EmptyPositionArray();
-    state_.Tender.TenderPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
+    state_.Tender.TenderPosition = Position{};
     HalfMoveRecorded(GamePhase::Playing);
 
     const std::string where =
@@ -263,9 +262,9 @@ bool BoardDropFlow::OnboardDrop(const PieceFace& inHand) {
 bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
-    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, piece, piece,
+    context_.Engine.GenerateMoves(state_.WorkingPosition, state_.MoveList, piece, piece,
                                   VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, lastRow);
-    if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition[0], piece, state_.Move.TargetSquare,
+    if (!VortanaEngine::CandidateExists(state_.MoveList, state_.WorkingPosition, piece, state_.Move.TargetSquare,
                                         VortanaEngine::AnyHeightSameFace)) {
         context_.Message(CannotMoveThere);
         context_.Board.PutBack(inHand);
@@ -275,13 +274,13 @@ bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
 
     exchange_.DropUnfinishedTender();
     context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
-    context_.RecordHalfMove(state_.PendingPosition, 0);
+    context_.RecordHalfMove(state_.PendingPosition);
     const int last = state_.LastHistoryRow();
     if (state_.GameHistory[static_cast<std::size_t>(last)][piece].MoveType == MoveCaptureTop &&
         state_.Turn.Type == GameType::Email)
         state_.Shown.CapturesHidden = true;
     context_.DrawPosition(state_.GameHistory, last);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.Desktop.LetEventsRun();
     HalfMoveRecorded(GamePhase::Playing);
 
@@ -294,27 +293,26 @@ bool BoardDropFlow::StackMoveDrop(const PieceFace& inHand) {
 bool BoardDropFlow::DefineStackMove() {
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
     const MoveDefinition definition =
-        ComputeMoveDefinition(state_.WorkingPosition[0], state_.Move.ActivePiece, state_.Move.TargetSquare);
+        ComputeMoveDefinition(state_.WorkingPosition, state_.Move.ActivePiece, state_.Move.TargetSquare);
     state_.Move.Definition = definition;
 
     // A tender being put together waits while the move is defined: a cancelled
     // move must leave it as it was.
-    const PositionArray tenderInProgress = state_.PendingPosition;
-    state_.PendingPosition = EmptyPositionArray();
-    state_.PendingPosition[0] = InitialPendingPosition(state_.WorkingPosition[0], definition, state_.Sides());
+    const Position tenderInProgress = state_.PendingPosition;
+    state_.PendingPosition = InitialPendingPosition(state_.WorkingPosition, definition, state_.Sides());
 
-    MoveDialogModel model(context_.Engine, definition, state_.WorkingPosition[0], lastRow, state_.Sides());
+    MoveDialogModel model(context_.Engine, definition, state_.WorkingPosition, lastRow, state_.Sides());
     context_.Dialogs.RunMoveDialog(model);
     const bool accepted = model.Closed() && model.Accepted();
     if (!accepted) {
         state_.PendingPosition = tenderInProgress;
         context_.Board.ClearSurface();
         context_.Desktop.LetEventsRun();
-        context_.DrawPosition(state_.WorkingPosition, 0);
+        context_.DrawPosition(state_.WorkingPosition);
         context_.Desktop.LetEventsRun();
         return false;
     }
-    state_.PendingPosition[0] = model.PendingPosition();
+    state_.PendingPosition = model.PendingPosition();
     return true;
 }
 

@@ -55,7 +55,7 @@ ComputerTurn ComputerMoveFlow::Choose() {
     context_.Think([&](const ThinkingControl& control) {
         context_.Computer.SetStop(control.Stop);
         turn = context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
-                                                state_.WorkingPosition[0], state_.MoveList, context_.Random,
+                                                state_.WorkingPosition, state_.MoveList, context_.Random,
                                                 control.Progress);
         context_.Computer.SetStop(nullptr);
     });
@@ -73,8 +73,8 @@ void ComputerMoveFlow::RecordNoMove(bool buttonWasEnabled) {
 
 void ComputerMoveFlow::RecordTender(const ComputerTurn& turn) {
     context_.Keeper.SetPhase(GamePhase::TenderPending);
-    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition[0],
-                      state_.Tender.TenderPosition[0], state_.Turn.LocalSide, state_.Turn.OpponentSide);
+    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
+                      state_.Turn.LocalSide, state_.Turn.OpponentSide);
     // The tender row is the one the player answers: show it, so that the
     // board and every redraw agree with the history.
     state_.Shown.ReviewView = false;
@@ -82,7 +82,7 @@ void ComputerMoveFlow::RecordTender(const ComputerTurn& turn) {
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
     state_.Shown.InputReady = false;
     exchange_.OpenTenderForAnswer();
-    context_.SetPrompt(ComputerTenderPrompt(state_.Tender.TenderPosition[0], state_.Turn.LocalSide));
+    context_.SetPrompt(ComputerTenderPrompt(state_.Tender.TenderPosition, state_.Turn.LocalSide));
     context_.Enable(Control::ComputerMoveButton, false);
     context_.Enable(Control::ResignButton, true);
     context_.DisableSaving();
@@ -90,8 +90,8 @@ void ComputerMoveFlow::RecordTender(const ComputerTurn& turn) {
 
 void ComputerMoveFlow::RecordOpening(const ComputerTurn& turn) {
     context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
-    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition[0],
-                      state_.Tender.TenderPosition[0], state_.Turn.LocalSide, state_.Turn.OpponentSide);
+    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
+                      state_.Turn.LocalSide, state_.Turn.OpponentSide);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.Shown.InputReady = false;
     if (turn.Kind == ComputerTurnKind::BlackOpening) {
@@ -111,8 +111,8 @@ void ComputerMoveFlow::RecordMove(const ComputerTurn& turn) {
     context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
     context_.Keeper.SetPhase(GamePhase::Playing);
     context_.Enable(Control::ResignButton, true);
-    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition[0],
-                      state_.Tender.TenderPosition[0], state_.Turn.LocalSide, state_.Turn.OpponentSide);
+    ApplyComputerTurn(turn, state_.MoveList, state_.GameHistory, state_.WorkingPosition, state_.Tender.TenderPosition,
+                      state_.Turn.LocalSide, state_.Turn.OpponentSide);
     context_.DrawPosition(state_.GameHistory, state_.LastHistoryRow());
     state_.Shown.InputReady = false;
 }

@@ -21,8 +21,8 @@ DeveloperFlow::DeveloperFlow(PlayContext& context) : context_(context), state_(c
 
 void DeveloperFlow::GenerateMoves() {
     const Position& lastRow = state_.GameHistory[static_cast<std::size_t>(state_.LastHistoryRow())];
-    context_.Engine.GenerateMoves(state_.WorkingPosition, 0, state_.MoveList, 1, PieceCount,
-                                  GenerationMode::WithTenders, lastRow);
+    context_.Engine.GenerateMoves(state_.WorkingPosition, state_.MoveList, 1, PieceCount, GenerationMode::WithTenders,
+                                  lastRow);
 }
 
 void DeveloperFlow::BackupGame() {

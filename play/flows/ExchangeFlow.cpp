@@ -43,9 +43,9 @@ void ExchangeFlow::ShowPrisonerCaption(Control captions, int piece) {
 
 void ExchangeFlow::AddToTender(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
-    if (!CarriesTender(state_.PendingPosition[0]))
-        LoadWorkingPosition(state_.WorkingPosition, 0, state_.PendingPosition, state_.Sides());
-    state_.PendingPosition[0][piece].MoveType = MoveTendered;
+    if (!CarriesTender(state_.PendingPosition))
+        LoadWorkingPosition(state_.WorkingPosition, state_.PendingPosition, state_.Sides());
+    state_.PendingPosition[piece].MoveType = MoveTendered;
     context_.Board.SetDraggable(inHand.Piece, false);
     context_.Board.PutBack(inHand);
     ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
@@ -62,7 +62,7 @@ void ExchangeFlow::AddToTender(const PieceFace& inHand) {
 
 void ExchangeFlow::Exchange() {
     if (state_.Tender.Answering) {
-        if (IsAcceptedAnswer(TenderAnswers(), state_.PendingPosition[0])) {
+        if (IsAcceptedAnswer(TenderAnswers(), state_.PendingPosition)) {
             CompleteAnswer();
         } else {
             RefuseLowAnswer();
@@ -70,7 +70,7 @@ void ExchangeFlow::Exchange() {
         return;
     }
     // Nothing put into the tender box: nothing to tender.
-    if (!CarriesTender(state_.PendingPosition[0])) return;
+    if (!CarriesTender(state_.PendingPosition)) return;
     if (state_.Turn.Type == GameType::Email) {
         SendTender();
     } else {
@@ -85,10 +85,10 @@ void ExchangeFlow::SendTender() {
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ResignButton, false);
     context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
-    context_.RecordHalfMove(state_.PendingPosition, 0);
+    context_.RecordHalfMove(state_.PendingPosition);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.SetPrompt(std::string("You have tendered prisoners for exchange.  ") +
                        "You should now send the game to your opponent.  He will respond " +
                        "to or refuse the exchange.  After he responds to the exchange " + "it will be his turn.");
@@ -101,7 +101,7 @@ void ExchangeFlow::SendTender() {
 void ExchangeFlow::TenderToComputer() {
     // The computer answers at its level, from the game with the tender as its last row.
     PositionArray tendered = state_.GameHistory;
-    AppendHistoryRow(state_.PendingPosition, 0, tendered, state_.Sides());
+    AppendHistoryRow(state_.PendingPosition, tendered, state_.Sides());
     PositionArray answers;
     TenderAnswer choice;
     context_.Computer.SetLevel(state_.Turn.Level);
@@ -129,7 +129,7 @@ void ExchangeFlow::TenderToComputer() {
     context_.RecordHalfMove(answers, chosen);
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.Keeper.CountHalfMove();
     context_.Keeper.SetPhase(GamePhase::Playing);
     context_.Enable(Control::ComputerMoveButton, true);
@@ -140,14 +140,14 @@ void ExchangeFlow::TenderToComputer() {
 // The offer leaves the board: the prisoners go back to the player's hand
 // and the position before it is shown again.
 void ExchangeFlow::WithdrawTender() {
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.MakePrisonersDraggable();
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.Enable(Control::ExchangeRefuseButton, false);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.Board.ClearSurface();
-    context_.DrawPosition(state_.WorkingPosition, 0);
+    context_.DrawPosition(state_.WorkingPosition);
 }
 
 // The tender goes back to the player, whose turn it still is.
@@ -167,12 +167,12 @@ void ExchangeFlow::CancelOrReset() {
         context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
         context_.Enable(Control::ExchangeButton, false);
         context_.Enable(Control::ExchangeCancelButton, false);
-        state_.PendingPosition = EmptyPositionArray();
+        state_.PendingPosition = Position{};
         context_.Board.ClearSurface();
         if (state_.Turn.Type == GameType::Computer) {
-            context_.DrawPosition(state_.Tender.TenderPosition, 0);
+            context_.DrawPosition(state_.Tender.TenderPosition);
         } else {
-            context_.DrawPosition(state_.WorkingPosition, 0);
+            context_.DrawPosition(state_.WorkingPosition);
         }
         return;
     }
@@ -183,7 +183,7 @@ void ExchangeFlow::CancelOrReset() {
 
 void ExchangeFlow::DropUnfinishedTender() {
     if (state_.Tender.Answering) return;
-    if (!context_.IsEnabled(Control::ExchangeButton) && !CarriesTender(state_.PendingPosition[0])) return;
+    if (!context_.IsEnabled(Control::ExchangeButton) && !CarriesTender(state_.PendingPosition)) return;
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
@@ -196,7 +196,7 @@ int ExchangeFlow::OpenTenderForAnswer() {
     const int last = state_.LastHistoryRow();
     if (last < 1) return 0;
     LoadWorkingPosition(state_.GameHistory, last, state_.Tender.TenderPosition, state_.Sides());
-    const Position& tender = state_.Tender.TenderPosition[0];
+    const Position& tender = state_.Tender.TenderPosition;
     const int firstLocal = FirstPieceOf(state_.Turn.LocalSide);
     for (int p = firstLocal; p < firstLocal + 12; ++p) {
         if (tender[p].MoveType != MoveTendered) continue;
@@ -207,7 +207,7 @@ int ExchangeFlow::OpenTenderForAnswer() {
     context_.Enable(Control::ExchangeButton, false);
     context_.Controls.SetCaption(Control::ExchangeCancelButton, "Reset");
     context_.Enable(Control::ExchangeCancelButton, false);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     state_.Tender.Total = TenderPoints(tender);
     TenderAnswers();
     context_.Enable(Control::ExchangeRefuseButton,
@@ -217,17 +217,17 @@ int ExchangeFlow::OpenTenderForAnswer() {
 
 PositionArray ExchangeFlow::TenderAnswers() {
     PositionArray answers;
-    context_.Engine.ListTenderResponses(state_.Tender.TenderPosition, 0, answers);
+    context_.Engine.ListTenderResponses(state_.Tender.TenderPosition, answers);
     return answers;
 }
 
 void ExchangeFlow::AddToAnswer(const PieceFace& inHand) {
     const int piece = state_.Move.ActivePiece;
-    if (!AnyMoveType(state_.PendingPosition[0], MoveAnswerReturned)) {
-        LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
-        state_.PendingPosition[0] = StartAnswer(state_.PendingPosition[0]);
+    if (!AnyMoveType(state_.PendingPosition, MoveAnswerReturned)) {
+        LoadWorkingPosition(state_.Tender.TenderPosition, state_.PendingPosition, state_.Sides());
+        state_.PendingPosition = StartAnswer(state_.PendingPosition);
     }
-    GiveBackInAnswer(state_.PendingPosition[0], piece);
+    GiveBackInAnswer(state_.PendingPosition, piece);
     context_.Board.SetDraggable(inHand.Piece, false);
     context_.Board.PutBack(inHand);
     ShowPrisonerCaption(Control::HeldPrisonerCaption, piece);
@@ -239,12 +239,12 @@ void ExchangeFlow::AddToAnswer(const PieceFace& inHand) {
 }
 
 void ExchangeFlow::RefuseLowAnswer() {
-    context_.Message(AnswerTooLowMessage(state_.PendingPosition[0]));
+    context_.Message(AnswerTooLowMessage(state_.PendingPosition));
     context_.MakePrisonersDraggable();
     context_.Keeper.HandTurnTo(state_.Turn.OpponentSide);
-    LoadWorkingPosition(state_.Tender.TenderPosition, 0, state_.PendingPosition, state_.Sides());
+    LoadWorkingPosition(state_.Tender.TenderPosition, state_.PendingPosition, state_.Sides());
     context_.Board.ClearSurface();
-    context_.DrawPosition(state_.PendingPosition, 0);
+    context_.DrawPosition(state_.PendingPosition);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.Enable(Control::ExchangeButton, false);
     context_.Enable(Control::ExchangeCancelButton, false);
@@ -254,7 +254,7 @@ void ExchangeFlow::RefuseLowAnswer() {
 }
 
 void ExchangeFlow::CompleteAnswer() {
-    Position& pending = state_.PendingPosition[0];
+    Position& pending = state_.PendingPosition;
     std::string prompt =
         "The exchange is now complete.  You responded with: " + PiecesWithPoints(pending, MoveAnswerReturned, " ", "") +
         ", for a grand total of " + std::to_string(AnswerPoints(pending)) + " points.  ";
@@ -281,18 +281,18 @@ void ExchangeFlow::CompleteAnswer() {
     state_.Tender.Answering = false;
     context_.Keeper.HandTurnTo(state_.Turn.LocalSide);
     SettleAnswer(pending);
-    LoadWorkingPosition(state_.PendingPosition, 0, state_.WorkingPosition, state_.Sides());
+    LoadWorkingPosition(state_.PendingPosition, state_.WorkingPosition, state_.Sides());
     // The answer takes the place of the tender it answers; should the tender
     // not stand last any more, the answer must not overwrite a half-move.
     const int last = state_.LastHistoryRow();
     if (last >= 1 && CarriesTender(state_.GameHistory[static_cast<std::size_t>(last)])) {
-        ReplaceLastHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+        ReplaceLastHistoryRow(state_.PendingPosition, state_.GameHistory, state_.Sides());
     } else {
-        AppendHistoryRow(state_.PendingPosition, 0, state_.GameHistory, state_.Sides());
+        AppendHistoryRow(state_.PendingPosition, state_.GameHistory, state_.Sides());
     }
     context_.ShowRowNumbers();
     context_.DrawPosition(state_.GameHistory, state_.Shown.Row);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.Keeper.CountHalfMove();
     context_.EnableSaving();
     context_.Keeper.MarkChanged();
@@ -330,11 +330,11 @@ void ExchangeFlow::Refuse() {
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.MakePrisonersDraggable();
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.Board.ClearSurface();
     state_.Shown.Row = state_.LastHistoryRow();
     context_.Controls.SetCaption(Control::ShownRowBox, std::to_string(state_.Shown.Row));
-    context_.DrawPosition(state_.WorkingPosition, 0);
+    context_.DrawPosition(state_.WorkingPosition);
     context_.Keeper.MarkChanged();
     context_.EnableSaving();
 }

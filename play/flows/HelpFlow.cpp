@@ -24,7 +24,7 @@ InfoPage HelpFlow::PieceInfoPage(int piece) const {
     const int last = state_.LastHistoryRow();
     if (last < 1) {
         // Nothing recorded yet: the pieces are where the board shows them.
-        page.ShownRow = page.LastRow = state_.WorkingPosition[0];
+        page.ShownRow = page.LastRow = state_.WorkingPosition;
         return page;
     }
     const int shown = std::clamp(state_.Shown.Row, 1, last);

@@ -44,7 +44,7 @@ void MoveEntryFlow::DoubleClick(const PieceFace& piece) {
     // half-move may follow, so that the face shown is always the one played.
     if (!state_.LocalPlayerMayMove() || !CanTurnOver(piece.Piece)) return;
     const Face turned = OtherFace(piece.Piece, piece.Face);
-    state_.WorkingPosition[0][piece.Piece].Weapon = turned;
+    state_.WorkingPosition[piece.Piece].Weapon = turned;
     drag_.InHand = PieceFace{piece.Piece, turned};
 }
 
@@ -60,7 +60,7 @@ void MoveEntryFlow::TintLegalSquares(int piece) {
     // Only a piece the player may move now: the drops DecideDrop hands to the board.
     const bool mayMove = !state_.Shown.ReviewView && !state_.Turn.MovesLocked && !state_.Tender.Answering &&
                          state_.Turn.SideToMove == state_.Turn.LocalSide && state_.IsLocalPiece(piece) &&
-                         !state_.WorkingPosition[0][piece].IsPrisoner();
+                         !state_.WorkingPosition[piece].IsPrisoner();
     if (!mayMove) return;
     context_.Board.ShowLegalSquares(boardDrop_.LegalSquares(piece));
     drag_.LegalSquaresTinted = true;
@@ -92,7 +92,7 @@ void MoveEntryFlow::DecideDrop(const PieceFace& inHand, const DropPlace& centre)
     if (state_.Turn.SideToMove != state_.Turn.LocalSide)
         return BoothOrBack(inHand, centre, "Sorry, it's not your turn.");
 
-    const Position& working = state_.WorkingPosition[0];
+    const Position& working = state_.WorkingPosition;
     if (working[state_.Move.ActivePiece].IsPrisoner()) {
         if (state_.IsLocalPiece(state_.Move.ActivePiece))
             return BoothOrBack(inHand, centre, "Sorry, you can't move the opponents prisoners.");
@@ -112,7 +112,7 @@ void MoveEntryFlow::DecideDrop(const PieceFace& inHand, const DropPlace& centre)
 
 void MoveEntryFlow::AnswerTenderDrop(const PieceFace& inHand, const DropPlace& centre) {
     const int piece = state_.Move.ActivePiece;
-    if (!state_.WorkingPosition[0][piece].IsPrisoner()) {
+    if (!state_.WorkingPosition[piece].IsPrisoner()) {
         context_.Board.PutBack(inHand);
         return;
     }

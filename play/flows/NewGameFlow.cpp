@@ -50,10 +50,9 @@ void NewGameFlow::OpenGame() {
     // A new game has no file of its own yet: the first Save asks for one.
     state_.Saving.SavePath.clear();
     state_.GameHistory = EmptyPositionArray();
-    state_.WorkingPosition = EmptyPositionArray();
-    SetInitialPosition(state_.WorkingPosition);
-    AppendHistoryRow(state_.WorkingPosition, 0, state_.GameHistory, state_.Sides());
-    state_.PendingPosition = EmptyPositionArray();
+    state_.WorkingPosition = InitialPosition();
+    AppendHistoryRow(state_.WorkingPosition, state_.GameHistory, state_.Sides());
+    state_.PendingPosition = Position{};
     // Nothing of a tender or a half-made move of the game before stays.
     state_.Tender = TenderState{};
     state_.Move = MoveInHand{};

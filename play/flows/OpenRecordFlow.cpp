@@ -194,7 +194,7 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const RecordS
     const bool fromFile = source.Origin == RecordOrigin::File || source.Origin == RecordOrigin::CommandLine;
     s.Saving.SavePath = fromFile ? source.Path : std::string();
     if (fromFile) s.Saving.LastFolder = std::filesystem::path(source.Path).parent_path().string();
-    s.PendingPosition = EmptyPositionArray();
+    s.PendingPosition = Position{};
     s.Tender = TenderState{};
     s.Move = MoveInHand{};
     s.Shown.CapturesHidden = false;
@@ -218,7 +218,6 @@ void OpenRecordFlow::TakeRecord(GameRecord record, Side localSide, const RecordS
         s.Shown.ReviewView = true;
         if (s.Identity.GameName == ExampleGameName) s.Shown.Row = 1;
     }
-    s.WorkingPosition = EmptyPositionArray();
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
 }
 
@@ -420,7 +419,6 @@ void OpenRecordFlow::PlanTender(TurnPlan& plan) {
     if (computer) {
         context_.Keeper.LockMoves(false);
         prompt += "  Click Computer Move when ready.";
-        s.Tender.TenderPosition = EmptyPositionArray();
         LoadWorkingPosition(s.GameHistory, s.LastHistoryRow(), s.Tender.TenderPosition, s.Sides());
     } else {
         context_.Keeper.LockMoves(true);

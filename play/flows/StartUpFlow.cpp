@@ -28,8 +28,7 @@ void StartUpFlow::Load(const std::string& fileName) {
     MoveLines();  // built once, here rather than in the middle of the first move
     state_.Shown.Row = 0;
 
-    state_.WorkingPosition = EmptyPositionArray();
-    SetInitialPosition(state_.WorkingPosition);
+    state_.WorkingPosition = InitialPosition();
     context_.Controls.SetCaption(Control::LastRowBox, "0");
     context_.Controls.SetCaption(Control::ShownRowBox, "0");
     fileName_ = fileName;

@@ -85,7 +85,7 @@ void TurnFlow::DisarmTurnControls() {
                       Control::ExchangeCancelButton, Control::ExchangeRefuseButton})
         context_.Enable(c, false);
     state_.Tender.Answering = false;
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     context_.HidePrisonerCaptions(Control::HeldPrisonerCaption);
     context_.HidePrisonerCaptions(Control::LostPrisonerCaption);
     context_.MakePrisonersDraggable();
@@ -139,7 +139,7 @@ void TurnFlow::Undo(Side sideToMove, GamePhase phase) {
     context_.Keeper.HandTurnTo(sideToMove);
     LoadWorkingPosition(state_.GameHistory, r, state_.WorkingPosition, state_.Sides());
     state_.GameHistory.resize(static_cast<std::size_t>(r) + 1);
-    state_.PendingPosition = EmptyPositionArray();
+    state_.PendingPosition = Position{};
     state_.Tender.Answering = false;
     state_.Shown.Row = r;
     context_.Keeper.MoveNumberFromHistory();

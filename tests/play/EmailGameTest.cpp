@@ -88,7 +88,7 @@ public:
         if (s.Turn.MoveNumber <= 2) return PlayOpening();
         PositionArray list;
         const int first = FirstPieceOf(MySide);
-        engine_.GenerateMoves(s.WorkingPosition, 0, list, first, first + 11, VortanaEngine::IdentityFilter(),
+        engine_.GenerateMoves(s.WorkingPosition, list, first, first + 11, VortanaEngine::IdentityFilter(),
                               GenerationMode::WithTenders, s.GameHistory.back());
         ASSERT_GE(LastRow(list), 1);
         int tender = 0, capture = 0;
@@ -145,7 +145,7 @@ private:
             return;
         }
         PositionArray answers;
-        engine_.ListTenderResponses(s.Tender.TenderPosition, 0, answers);
+        engine_.ListTenderResponses(s.Tender.TenderPosition, answers);
         ASSERT_GE(LastRow(answers), 1);
         const Position& answer = answers[std::size_t(1 + RoundIndex(LastRow(answers) - 1, random_.Draw()))];
         std::vector<int> pieces;

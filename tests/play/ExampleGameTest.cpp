@@ -126,7 +126,7 @@ TEST_F(Example, StepsToBlacksWinAndBack) {
     view.ClearLog();
     const PositionArray history = S().GameHistory;
     for (int p = 13; p <= 24; ++p) {
-        if (!S().WorkingPosition[0][p].OnBoard()) continue;
+        if (!S().WorkingPosition[p].OnBoard()) continue;
         DragPiece(game, p, Square(0));
         break;
     }

@@ -88,7 +88,7 @@ TEST_F(Exchange, AComputerTenderWaitsForTheAnswerInTheHistory) {
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::Playing);
     EXPECT_TRUE(S().Tender.Answering);
     EXPECT_EQ(S().Tender.Total, 5);
-    EXPECT_EQ(S().Tender.TenderPosition[0][17].MoveType, MoveTendered);
+    EXPECT_EQ(S().Tender.TenderPosition[17].MoveType, MoveTendered);
     EXPECT_EQ(view.Caption(Control::ExchangeButton), "Exchange");
     EXPECT_EQ(view.Caption(Control::ExchangeCancelButton), "Reset");
     EXPECT_EQ(view.Caption(Control::LostPrisonerCaption, 1), "Red\r5 point(s)");
@@ -139,7 +139,7 @@ TEST_F(Exchange, TheAnswerReplacesTheComputersTenderRow) {
     EXPECT_FALSE(S().Tender.Answering);
     EXPECT_FALSE(S().Saving.GameSaved);
     for (int piece = 1; piece <= PieceCount; ++piece) EXPECT_TRUE(view.Draggable[piece]) << piece;
-    EXPECT_TRUE(S().WorkingPosition[0][17].InReserve());
+    EXPECT_TRUE(S().WorkingPosition[17].InReserve());
     EXPECT_TRUE(view.Drawings.back().HidePrisonerCaptions);
     EXPECT_FALSE(CheckHistory(S().GameHistory).has_value());
 
@@ -194,7 +194,7 @@ TEST_F(Exchange, ResetBringsBackTheTenderPosition) {
     ASSERT_FALSE(view.Draggable[5]);
     view.ClearLog();
     game.Run(Command::CancelExchange);
-    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(S().PendingPosition, Position{});
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
     for (int piece : {4, 5, 7, 17}) EXPECT_TRUE(view.Draggable[piece]) << piece;
@@ -243,7 +243,7 @@ TEST_F(Exchange, ARefusedComputerTenderLeavesTheHistoryAndTheComputerChoosesAgai
                                  {Control::ExchangeRefuseButton, false}}});
     EXPECT_EQ(S().Turn.PreviousPhase, GamePhase::TenderPending);
     EXPECT_FALSE(view.Visible[std::make_pair(Control::LostPrisonerCaption, 1)]);
-    EXPECT_EQ(S().WorkingPosition[0][23].MoveType, MoveUnchanged);
+    EXPECT_EQ(S().WorkingPosition[23].MoveType, MoveUnchanged);
     EXPECT_TRUE(view.Messages.empty());
 
     computer.Wanted = NoTender;
@@ -308,7 +308,7 @@ TEST_F(Exchange, AComputerThatRefusesLeavesThePlayerToMoveAgain) {
                      .Enabled = {{Control::ComputerMoveButton, false},
                                  {Control::ExchangeButton, false},
                                  {Control::ExchangeCancelButton, false}}});
-    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(S().PendingPosition, Position{});
     EXPECT_TRUE(view.Draggable[7]);
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_FALSE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, slot)]) << slot;
@@ -327,7 +327,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     DragPiece(game, 4, TenderBox());
     view.ClearLog();
     game.Run(Command::CancelExchange);
-    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(S().PendingPosition, Position{});
     EXPECT_EQ(S().Shown.PromptText, "You canceled the exchange, it is your move.");
     EXPECT_EQ(view.IsEnabled(Control::ExchangeButton), false);
     EXPECT_EQ(view.IsEnabled(Control::ExchangeCancelButton), false);
@@ -339,7 +339,7 @@ TEST_F(Exchange, CancelledTenderAndATenderLeftForAMove) {
     // Prisoners put in the box, then a move instead: a cancelled move keeps
     // the tender as it was, a completed one ends it.
     DragPiece(game, 5, TenderBox());
-    const PositionArray tender = S().PendingPosition;
+    const Position tender = S().PendingPosition;
     DragPiece(game, 18, Square(13));
     EXPECT_EQ(view.MoveDialogs, 1);
     EXPECT_EQ(S().PendingPosition, tender);
@@ -365,7 +365,7 @@ TEST_F(Exchange, ByEmailTheTenderIsSentAndTheAnswerComesBack) {
     ASSERT_EQ(LastRow(S().GameHistory), 5);
     EXPECT_EQ(S().GameHistory[5][4].MoveType, MoveTendered);
     EXPECT_EQ(S().GameHistory[5][7].MoveType, MoveTendered);
-    EXPECT_EQ(S().WorkingPosition[0][4].MoveType, MoveTendered);
+    EXPECT_EQ(S().WorkingPosition[4].MoveType, MoveTendered);
     EXPECT_EQ(S().Turn.MoveNumber, 5);
     EXPECT_EQ(S().Turn.SideToMove, Side::White);
     EXPECT_EQ(S().Turn.Phase, GamePhase::TenderPending);

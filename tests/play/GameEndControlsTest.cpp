@@ -191,7 +191,7 @@ TEST(GameEndControls, NoTurnControlStaysArmed) {
                           Control::ExchangeCancelButton, Control::ExchangeRefuseButton, Control::SuggestMoveItem})
             EXPECT_NE(m.view.IsEnabled(c), true) << ControlName(c);
         EXPECT_FALSE(m.S().Tender.Answering);
-        EXPECT_EQ(m.S().PendingPosition, EmptyPositionArray());
+        EXPECT_EQ(m.S().PendingPosition, Position{});
         // Nothing armed can change the finished game's history either.
         const PositionArray history = m.S().GameHistory;
         for (Command c : {Command::ComputerMove, Command::Exchange, Command::CancelExchange, Command::RefuseExchange}) {

@@ -188,7 +188,7 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
         Arrange(game, history);
         ASSERT_EQ(S().Turn.SideToMove, Side::Black);
         for (int piece = 13; piece <= 24; ++piece) {
-            if (!IsTopOfItsSquare(S().WorkingPosition[0], piece)) continue;
+            if (!IsTopOfItsSquare(S().WorkingPosition, piece)) continue;
             const bool twoFaced = piece <= 16;  // Ace, Twister and the Masks
             for (bool turned : {false, true}) {
                 if (turned && !twoFaced) continue;
@@ -197,7 +197,7 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
                 for (int square = 0; square < SquareCount; ++square) {
                     SCOPED_TRACE(::testing::Message()
                                  << "row " << rows << ", piece " << piece << ", face "
-                                 << FaceName(S().WorkingPosition[0][piece].Weapon) << ", square " << square);
+                                 << FaceName(S().WorkingPosition[piece].Weapon) << ", square " << square);
                     view.ClearLog();
                     const std::optional<ReachMap> tints = TintsOfDrag(piece, square);
                     ASSERT_TRUE(tints);
@@ -213,7 +213,7 @@ TEST_F(Help, TintsOfABoardPieceAreWhereItsDropIsAccepted) {
                     for (int r = 1; accepted && r <= LastRow(S().MoveList); ++r) {
                         const PieceRecord& at = S().MoveList[static_cast<std::size_t>(r)][piece];
                         captures = captures || (at.Square == square && at.MoveType == MoveCaptureTop &&
-                                                at.Weapon == S().WorkingPosition[0][piece].Weapon);
+                                                at.Weapon == S().WorkingPosition[piece].Weapon);
                     }
                     const ReachMark expected = !accepted  ? ReachMark::None
                                                : captures ? ReachMark::Capture
@@ -268,7 +268,7 @@ TEST_F(Help, ReservePiecesTintWhereTheyMayComeIn) {
     S().Turn.OpponentSide = Side::White;
     Arrange(game, ExampleHistory(10));
     for (int piece = 13; piece <= 24; ++piece) {
-        if (!S().WorkingPosition[0][piece].InReserve()) continue;
+        if (!S().WorkingPosition[piece].InReserve()) continue;
         EXPECT_EQ(TintsOfDrag(piece, 0), Everywhere(ReachMark::Move)) << piece;
         game.PieceReleased(AsShown(game, piece), NoPlace());
     }
@@ -278,7 +278,7 @@ TEST_F(Help, NothingIsTintedWhenOffOrWhenThePieceMayNotMoveNow) {
     Arrange(game, ExampleHistory(10));
     int top = 0;
     for (int p = 13; p <= 24 && top == 0; ++p)
-        if (IsTopOfItsSquare(S().WorkingPosition[0], p)) top = p;
+        if (IsTopOfItsSquare(S().WorkingPosition, p)) top = p;
     ASSERT_NE(top, 0);
     view.ClearLog();
 
@@ -313,7 +313,7 @@ TEST_F(Help, NothingIsTintedWhenOffOrWhenThePieceMayNotMoveNow) {
     // A prisoner the player holds is for the tender box, not the board.
     int held = 0;
     for (int p = 1; p <= 12 && held == 0; ++p)
-        if (S().WorkingPosition[0][p].IsPrisoner()) held = p;
+        if (S().WorkingPosition[p].IsPrisoner()) held = p;
     if (held != 0) {
         EXPECT_EQ(TintsOfDrag(held, 5), std::nullopt);
         game.PieceReleased(AsShown(game, held), NoPlace());

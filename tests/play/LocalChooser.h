@@ -36,12 +36,12 @@ public:
     std::optional<Position> ChooseHalfMove(const GameState& s, const Enterable& enterable = {}) {
         const int last = LastPieceOf(s.Turn.LocalSide);
         PositionArray all = EmptyPositionArray();
-        player_.Engine().GenerateMoves(s.WorkingPosition, 0, all, last - 11, last, VortanaEngine::IdentityFilter(),
+        player_.Engine().GenerateMoves(s.WorkingPosition, all, last - 11, last, VortanaEngine::IdentityFilter(),
                                        GenerationMode::WithTenders, s.GameHistory.back());
         list_ = EnterableRows(all, enterable);
         ChoiceContext context;
         context.History = &s.GameHistory;
-        context.Working = &s.WorkingPosition[0];
+        context.Working = &s.WorkingPosition;
         context.Random = &random_;
         const int row = player_.ChooseComputerMove(list_, s.Turn.LocalSide, context);
         if (row < 1) return std::nullopt;
@@ -54,7 +54,7 @@ public:
     // An answer to the tender being answered, among those the hand can enter.
     std::optional<Position> ChooseAnswer(const GameState& s, const Enterable& enterable = {}) {
         PositionArray all = EmptyPositionArray();
-        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, 0, all);
+        player_.Engine().ListTenderResponses(s.Tender.TenderPosition, all);
         const PositionArray answers = EnterableRows(all, enterable);
         if (LastRow(answers) < 1) return std::nullopt;
         return answers[static_cast<std::size_t>(1 + RoundIndex(LastRow(answers) - 1, random_.Draw()))];

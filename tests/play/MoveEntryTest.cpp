@@ -34,7 +34,7 @@ protected:
         game.PieceReleased(piece, place);
     }
     // Makes `piece` a prisoner in the working position.
-    void MakePrisoner(int piece) { testing::Capture(game.State().WorkingPosition[0], piece); }
+    void MakePrisoner(int piece) { testing::Capture(game.State().WorkingPosition, piece); }
     GameState& S() { return game.State(); }
 
     FakeView view;
@@ -67,14 +67,14 @@ TEST_F(MoveEntry, RefusedDropsReturnThePieceWithTheirMessage) {
         {"locked", [](GameState& s) { s.Turn.MovesLocked = true; }, BlackRed, Nowhere(), "Game is in Review mode."},
         {"not your turn", [](GameState& s) { s.Turn.SideToMove = Side::White; }, BlackAce, OverSquare(5),
          "Sorry, it's not your turn."},
-        {"own prisoner", [](GameState& s) { s.WorkingPosition[0][13].Prisoner = 13; }, BlackAce, InTenderBox(),
+        {"own prisoner", [](GameState& s) { s.WorkingPosition[13].Prisoner = 13; }, BlackAce, InTenderBox(),
          "Sorry, you can't move the opponents prisoners."},
-        {"nothing to get back", [](GameState& s) { s.WorkingPosition[0][5].Prisoner = 5; }, WhiteRed, InTenderBox(),
+        {"nothing to get back", [](GameState& s) { s.WorkingPosition[5].Prisoner = 5; }, WhiteRed, InTenderBox(),
          "Sorry, there are no opposing pieces to exchange."},
         {"held prisoner off the box",
          [](GameState& s) {
-             s.WorkingPosition[0][5].Prisoner = 5;
-             s.WorkingPosition[0][13].Prisoner = 13;
+             s.WorkingPosition[5].Prisoner = 5;
+             s.WorkingPosition[13].Prisoner = 13;
          },
          WhiteRed, OverSquare(3), nullptr},
         {"nowhere", [](GameState&) {}, BlackRed, Nowhere(), nullptr},
@@ -116,7 +116,7 @@ TEST_F(MoveEntry, BoothDropOpensTheInformationWindowEvenWhenRefused) {
 TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
     MakePrisoner(13);  // Black's Ace held by White: something to get back
     MakePrisoner(5);   // White's Red held by Black
-    game.State().GameHistory[1] = game.State().WorkingPosition[0];
+    game.State().GameHistory[1] = game.State().WorkingPosition;
     SetViewCodes(game.State().GameHistory, 1, S().Sides());
     game.Flows().Review.RefreshScreen();
     ASSERT_EQ(view.Drawings.back().HeldList, std::vector<int>{5});
@@ -124,9 +124,9 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
 
     Drag(WhiteRed, InTenderBox());
     EXPECT_TRUE(view.Messages.empty());
-    EXPECT_EQ(S().PendingPosition[0][5].MoveType, MoveTendered);
-    EXPECT_EQ(S().PendingPosition[0][13].MoveType, MoveUnchanged);
-    EXPECT_EQ(S().WorkingPosition[0][5].MoveType, MoveUnchanged);
+    EXPECT_EQ(S().PendingPosition[5].MoveType, MoveTendered);
+    EXPECT_EQ(S().PendingPosition[13].MoveType, MoveUnchanged);
+    EXPECT_EQ(S().WorkingPosition[5].MoveType, MoveUnchanged);
     EXPECT_EQ(view.Draggable[5], false);
     EXPECT_EQ(view.Caption(Control::HeldPrisonerCaption, 1), "Red\r5 point(s)");
     EXPECT_TRUE(view.Visible[std::make_pair(Control::HeldPrisonerCaption, 1)]);
@@ -145,13 +145,12 @@ TEST_F(MoveEntry, TenderingAHeldPrisonerMarksItAndArmsTheButtons) {
 TEST_F(MoveEntry, AnsweringATenderGivesThePrisonerBack) {
     MakePrisoner(13);
     MakePrisoner(5);
-    S().Tender.TenderPosition = EmptyPositionArray();
-    S().Tender.TenderPosition[0] = S().WorkingPosition[0];
-    S().Tender.TenderPosition[0][13].MoveType = MoveTendered;  // White offers Black's Ace back
+    S().Tender.TenderPosition = S().WorkingPosition;
+    S().Tender.TenderPosition[13].MoveType = MoveTendered;  // White offers Black's Ace back
     S().Tender.Answering = true;
 
     Drag(WhiteRed, InTenderBox());
-    const Position& pending = S().PendingPosition[0];
+    const Position& pending = S().PendingPosition;
     EXPECT_EQ(pending[13].MoveType, MoveTenderReturned);
     EXPECT_EQ(pending[13].Prisoner, NotPrisoner);
     EXPECT_EQ(pending[5].MoveType, MoveAnswerReturned);
@@ -206,19 +205,19 @@ TEST_F(MoveEntry, DoubleClickTurnsTwoFacedPiecesOver) {
         game.PieceReleased(c.shown, Nowhere());
         game.PieceDoubleClicked(c.shown);
         game.PieceReleased(c.shown, Nowhere());
-        EXPECT_EQ(S().WorkingPosition[0][c.shown.Piece].Weapon, c.turnedTo);
+        EXPECT_EQ(S().WorkingPosition[c.shown.Piece].Weapon, c.turnedTo);
         EXPECT_EQ(game.Flows().MoveEntry.Gesture().InHand, (PieceFace{c.shown.Piece, c.turnedTo}));
         EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, Face>>{{c.shown, c.turnedTo}}));
         EXPECT_TRUE(view.Messages.empty());
     }
     // A piece of one face: nothing changes, the same picture goes back.
     view.ClearLog();
-    const Position before = S().WorkingPosition[0];
+    const Position before = S().WorkingPosition;
     game.PiecePressed(BlackRed);
     game.PieceReleased(BlackRed, Nowhere());
     game.PieceDoubleClicked(BlackRed);
     game.PieceReleased(BlackRed, Nowhere());
-    EXPECT_EQ(S().WorkingPosition[0], before);
+    EXPECT_EQ(S().WorkingPosition, before);
     EXPECT_EQ(view.TurnedOver, (std::vector<std::pair<PieceFace, Face>>{{BlackRed, Face::Red}}));
     // Turning over is no half-move.
     EXPECT_EQ(LastRow(S().GameHistory), 1);
@@ -230,7 +229,7 @@ TEST_F(MoveEntry, NothingIsTakenWhileAPositionIsDrawn) {
     game.PieceDoubleClicked(BlackAce);
     game.PieceReleased(BlackAce, OverSquare(0));
     EXPECT_EQ(game.Flows().MoveEntry.Gesture().MouseState, PressKind::None);
-    EXPECT_EQ(S().WorkingPosition[0][13].Weapon, Face::Red);
+    EXPECT_EQ(S().WorkingPosition[13].Weapon, Face::Red);
     EXPECT_TRUE(view.Outlines.empty());
 }
 

@@ -96,7 +96,7 @@ struct Table {
     Position LocalCandidate(const std::function<bool(const Position&)>& wanted) {
         PositionArray list = EmptyPositionArray();
         const Side local = S().Turn.LocalSide;
-        engine.GenerateMoves(S().WorkingPosition, 0, list, FirstPieceOf(local), LastPieceOf(local),
+        engine.GenerateMoves(S().WorkingPosition, list, FirstPieceOf(local), LastPieceOf(local),
                              VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, S().GameHistory.back());
         for (int r = 1; r <= LastRow(list); ++r)
             if (wanted(list[static_cast<std::size_t>(r)])) return list[static_cast<std::size_t>(r)];

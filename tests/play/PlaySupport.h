@@ -55,7 +55,7 @@ inline DropPlace NoPlace() { return DropPlace{}; }
 
 // `piece` as the board shows it: with the face it has in the working position.
 inline PieceFace AsShown(const Game& game, int piece) {
-    return PieceFace{piece, game.State().WorkingPosition[0][piece].Weapon};
+    return PieceFace{piece, game.State().WorkingPosition[piece].Weapon};
 }
 
 // Press, one movement and release over `place`.
@@ -112,7 +112,7 @@ inline void Arrange(Game& game, PositionArray history, GameType type = GameType:
     s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int r = 1; r <= last; ++r) SetViewCodes(s.GameHistory, r, s.Sides());
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
-    s.PendingPosition = EmptyPositionArray();
+    s.PendingPosition = Position{};
     s.Turn.MoveNumber = last + 1;
     s.Shown.Row = last;
     s.Turn.Phase = GamePhase::Playing;

@@ -48,7 +48,7 @@ PositionArray MaskAlone() {
 TEST_F(PlayedFace, ATwisterTurnedInTheReserveIsSeenAndPlayedBlank) {
     Arrange(game, HistoryEndingWith({}));
     TurnOver(game, BlackTwister);
-    ASSERT_EQ(S().WorkingPosition[0][BlackTwister].Weapon, Face::Blank);
+    ASSERT_EQ(S().WorkingPosition[BlackTwister].Weapon, Face::Blank);
 
     const std::pair<const char*, std::vector<Command>> redraws[] = {
         {"Refresh Screen", {Command::RefreshScreen}},
@@ -78,7 +78,7 @@ TEST_F(PlayedFace, ARedMaskTurnedInTheOnboardDialogStaysTurnedAfterCancel) {
     DragPiece(game, BlackRedMask, Square(0));
     ASSERT_EQ(view.OnboardDialogs, 1);
     EXPECT_EQ(LastRow(S().GameHistory), 2);
-    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, Face::Blank);
+    EXPECT_EQ(S().WorkingPosition[BlackRedMask].Weapon, Face::Blank);
     EXPECT_EQ(Drawn(BlackRedMask).Place, PiecePlace::Reserve);
     EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
 
@@ -137,7 +137,7 @@ TEST_F(PlayedFace, ATurnNotPlayedIsGoneWithTheHalfMove) {
     // On the board the Red Mask is blank again, in the history, the working
     // position and the drawing alike; the reserve keeps its turned Twister.
     EXPECT_EQ(S().GameHistory[5][BlackRedMask].Weapon, Face::Blank);
-    EXPECT_EQ(S().WorkingPosition[0][BlackRedMask].Weapon, Face::Blank);
+    EXPECT_EQ(S().WorkingPosition[BlackRedMask].Weapon, Face::Blank);
     EXPECT_EQ(Drawn(BlackRedMask).Face, Face::Blank);
     EXPECT_EQ(S().GameHistory[5][BlackTwister].Weapon, Face::Blank);
     EXPECT_EQ(Drawn(BlackTwister).Face, Face::Blank);
@@ -161,10 +161,10 @@ TEST_F(PlayedFace, APieceTurnsOnlyWhenAHalfMoveMayFollow) {
         SCOPED_TRACE(c.name);
         Arrange(game, MaskAlone());
         c.arrange(S());
-        const Position before = S().WorkingPosition[0];
+        const Position before = S().WorkingPosition;
         view.ClearLog();
         TurnOver(game, BlackRedMask);
-        EXPECT_EQ(S().WorkingPosition[0], before);
+        EXPECT_EQ(S().WorkingPosition, before);
         EXPECT_EQ(view.TurnedOver,
                   (std::vector<std::pair<PieceFace, Face>>{{PieceFace{BlackRedMask, Face::Blank}, Face::Blank}}));
     }

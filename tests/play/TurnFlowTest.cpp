@@ -190,7 +190,7 @@ TEST_F(TurnFlow, ComputerOpensForBlackAndWhiteAnswersOnAnotherSquare) {
 
 TEST_F(TurnFlow, OnboardToAnEmptySquareNeedsNoDialog) {
     PlayOpenings();
-    ASSERT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
+    ASSERT_EQ(S().WorkingPosition[23].Square, OffBoard);
     DragPiece(game, 23, Square(5));
     EXPECT_EQ(view.OnboardDialogs, 0);
     EXPECT_TRUE(view.Messages.empty());
@@ -253,7 +253,7 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
     // Cancelled first: the board is drawn again from the working position.
     int clears = view.Clears;
     TurnOver(game, 15);
-    ASSERT_EQ(S().WorkingPosition[0][15].Weapon, Face::Red);
+    ASSERT_EQ(S().WorkingPosition[15].Weapon, Face::Red);
     DragPiece(game, 15, Square(5));
     EXPECT_EQ(view.MoveDialogs, 1);
     EXPECT_EQ(S().Move.Definition.PathLength, 0);
@@ -279,8 +279,8 @@ TEST_F(TurnFlow, AFlippedTopPieceDroppedOnItsOwnSquareCapturesThroughTheMoveDial
               "You flipped the Red Mask and it stayed on its square.  Also, you captured one piece on the red "
               "square: Mute.  It is now the computer's turn, click Computer Move when ready.");
     EXPECT_EQ(S().Turn.MoveNumber, 6);
-    EXPECT_EQ(S().WorkingPosition[0][11].Prisoner, 11);
-    EXPECT_EQ(S().PendingPosition, EmptyPositionArray());
+    EXPECT_EQ(S().WorkingPosition[11].Prisoner, 11);
+    EXPECT_EQ(S().PendingPosition, Position{});
 }
 
 TEST_F(TurnFlow, AStandingCaptureSaysThePieceStayed) {
@@ -412,7 +412,7 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
     EXPECT_EQ(S().Turn.SideToMove, Side::Black);
     EXPECT_EQ(S().Turn.Phase, phaseBefore);
     EXPECT_FALSE(S().Turn.MovesLocked);
-    EXPECT_EQ(S().WorkingPosition[0][23].Square, OffBoard);
+    EXPECT_EQ(S().WorkingPosition[23].Square, OffBoard);
     EXPECT_EQ(view.IsEnabled(Control::ResignButton), true);
     EXPECT_EQ(S().Shown.PromptText, "White's opening 2-stack.  It's your move.  ");
     EXPECT_EQ(view.Drawings.back().Pieces[23].Place, PiecePlace::Reserve);
@@ -437,7 +437,7 @@ TEST_F(TurnFlow, DoMoveOverTakesBackOneHalfMoveOnly) {
 int EmptySquare(const GameState& s) {
     for (int square = 0; square < SquareCount; ++square) {
         bool taken = false;
-        for (int p = 1; p <= PieceCount; ++p) taken = taken || s.WorkingPosition[0][p].Square == square;
+        for (int p = 1; p <= PieceCount; ++p) taken = taken || s.WorkingPosition[p].Square == square;
         if (!taken) return square;
     }
     return OffBoard;

@@ -64,9 +64,8 @@ inline void PutHistory(Game& game, PositionArray history) {
     const int last = LastRow(s.GameHistory);
     s.Turn.SideToMove = last % 2 == 1 ? Side::White : Side::Black;
     for (int row = 1; row <= last; ++row) SetViewCodes(s.GameHistory, row, s.Sides());
-    s.WorkingPosition = EmptyPositionArray();
     LoadWorkingPosition(s.GameHistory, last, s.WorkingPosition, s.Sides());
-    s.PendingPosition = EmptyPositionArray();
+    s.PendingPosition = Position{};
     s.Turn.Phase = GamePhase::Playing;
     s.Turn.PreviousPhase = GamePhase::Playing;
     s.Turn.MoveNumber = last + 1;

@@ -87,7 +87,7 @@ class ExchangeTest : public QObject {
 
     // A real drag of `piece` (the face it shows) into the tender box.
     void DragIntoTenderBox(int piece) {
-        const int slot = DisplaySlot(piece, S().WorkingPosition[0][piece].Weapon);
+        const int slot = DisplaySlot(piece, S().WorkingPosition[piece].Weapon);
         QVERIFY2(window->Board().HitTarget(slot)->isVisible() && window->Board().HitTarget(slot)->isEnabled(),
                  qPrintable(QStringLiteral("piece %1 cannot be taken").arg(piece)));
         Gesture(*window, slot).DragTo(TenderBoxPoint(*window)).Release();
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!Button(*window, Control::ExchangeButton)->isEnabled());
         QVERIFY(Caption(*window, Control::HeldPrisonerCaption, 1).isEmpty());
         // Black's Red is back in the reserve, ready to be dragged.
-        QVERIFY(S().WorkingPosition[0][17].InReserve());
+        QVERIFY(S().WorkingPosition[17].InReserve());
         QVERIFY(window->Board().HitTarget(17)->isVisible() && window->Board().HitTarget(17)->isEnabled());
         QVERIFY2(catcher.Texts.isEmpty(), qPrintable(catcher.Texts.join("; ")));
     }

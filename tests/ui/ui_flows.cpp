@@ -77,7 +77,7 @@ private:
         GameState& s = window->GameFlow().State();
         VortanaEngine engine;
         PositionArray list = EmptyPositionArray();
-        engine.GenerateMoves(s.WorkingPosition, 0, list, 22, 22, VortanaEngine::IdentityFilter(),
+        engine.GenerateMoves(s.WorkingPosition, list, 22, 22, VortanaEngine::IdentityFilter(),
                              GenerationMode::MovesOnly, s.GameHistory.back());
         int chosen = 0;
         for (int r = 1; r <= LastRow(list) && chosen == 0; ++r)
@@ -92,7 +92,7 @@ private:
                               QTest::mouseClick(testing::DialogButton(*dialog, "AdvanceButton"), Qt::LeftButton);
                           QTest::mouseClick(testing::DialogButton(*dialog, "OkButton"), Qt::LeftButton);
                       });
-        const int slot = DisplaySlot(22, s.WorkingPosition[0][22].Weapon);
+        const int slot = DisplaySlot(22, s.WorkingPosition[22].Weapon);
         const QPoint from = window->Board().SpriteCentreIn(window->Surface(), slot);
         const QPoint to = SquarePoint(*window, row[22].Square);
         Gesture(*window, slot).DragTo((from + to) / 2).DragTo(to).Release();

@@ -116,7 +116,7 @@ private slots:
     void refusedDropReturnsWithItsMessage() {
         MessageCatcher catcher;
         const Places before = PlacesOf(17);
-        const Position working = window->State().WorkingPosition[0];
+        const Position working = window->State().WorkingPosition;
         window->GameFlow().State().Turn.SideToMove = Side::White;  // the computer's turn
         Gesture drag(*window, 17);
         drag.DragTo(SquarePoint(*window, 4)).DragTo(SquarePoint(*window, 0));
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(PlacesOf(17), before);
         QVERIFY(window->Board().HitTarget(17)->isVisible());
         QCOMPARE(window->Surface()->Outline(), 16);
-        QVERIFY(window->State().WorkingPosition[0] == working);
+        QVERIFY(window->State().WorkingPosition == working);
     }
 
     void openingDropsOnTheBoard() {
@@ -202,7 +202,7 @@ private slots:
         DoubleClickPiece(*window, 17);
         QCoreApplication::processEvents();
         QVERIFY(catcher.Texts.isEmpty());
-        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, Face::Blue);
+        QCOMPARE(window->State().WorkingPosition[13].Weapon, Face::Blue);
         // The blue face now stands where the red one stood; the red face is gone.
         QCOMPARE(PlacesOf(29), ace);
         QVERIFY(window->Board().FaceSprites()(29).OnScreen());
@@ -213,7 +213,7 @@ private slots:
 
         // And back again from the blue face.
         DoubleClickPiece(*window, 29);
-        QCOMPARE(window->State().WorkingPosition[0][13].Weapon, Face::Red);
+        QCOMPARE(window->State().WorkingPosition[13].Weapon, Face::Red);
         QCOMPARE(PlacesOf(17), ace);
         QVERIFY(window->Board().HitTarget(17)->isVisible());
         QVERIFY(!window->Board().HitTarget(29)->isVisible());
@@ -271,9 +271,9 @@ private slots:
 
     void doubleClickOnAMuteChangesNothing() {
         const Places mute = PlacesOf(25);
-        const Position working = window->State().WorkingPosition[0];
+        const Position working = window->State().WorkingPosition;
         DoubleClickPiece(*window, 25);
-        QVERIFY(window->State().WorkingPosition[0] == working);
+        QVERIFY(window->State().WorkingPosition == working);
         QCOMPARE(PlacesOf(25), mute);
         QVERIFY(window->Board().HitTarget(25)->isVisible());
         QVERIFY(window->Board().FaceSprites()(25).OnScreen());

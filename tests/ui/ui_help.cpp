@@ -32,14 +32,14 @@ namespace {
 ReachMap LegalFromGeneration(const GameState& s, int piece) {
     VortanaEngine engine;
     PositionArray list;
-    engine.GenerateMoves(s.WorkingPosition, 0, list, piece, piece, GenerationMode::MovesOnly, s.GameHistory.back());
+    engine.GenerateMoves(s.WorkingPosition, list, piece, piece, GenerationMode::MovesOnly, s.GameHistory.back());
     ReachMap expected{};
     for (int r = 1; r <= LastRow(list); ++r) {
         const PieceRecord& at = list[std::size_t(r)][piece];
         if (!at.OnBoard()) continue;
         ReachMark& mark = expected[std::size_t(at.Square)];
         if (at.MoveType == MoveOnboarded) mark = ReachMark::Move;
-        if (at.Weapon != s.WorkingPosition[0][piece].Weapon) continue;
+        if (at.Weapon != s.WorkingPosition[piece].Weapon) continue;
         if (at.MoveType == MoveCaptureTop) mark = ReachMark::Capture;
         if (at.MoveType == MoveMoved && mark != ReachMark::Capture) mark = ReachMark::Move;
     }
@@ -80,7 +80,7 @@ private:
 
     // The Black Ace and Blue are on the board again.
     bool BoardDrawn() {
-        const Position& working = window->State().WorkingPosition[0];
+        const Position& working = window->State().WorkingPosition;
         return window->Board().FaceSprites()(DisplaySlot(13, working[13].Weapon)).OnScreen() &&
                window->Board().FaceSprites()(DisplaySlot(20, working[20].Weapon)).OnScreen();
     }
@@ -124,7 +124,7 @@ private slots:
             MessageCatcher catcher;
             InfoSeen seen;
             catcher.InspectInfo = seen.Inspector();
-            const int slot = DisplaySlot(piece, s.WorkingPosition[0][piece].Weapon);
+            const int slot = DisplaySlot(piece, s.WorkingPosition[piece].Weapon);
             const TwipRect before = window->Board().FaceSprites()(slot).Place();
             Gesture(*window, slot).DragTo(BoothPoint(*window)).Release();
             QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
@@ -154,7 +154,7 @@ private slots:
         MessageCatcher catcher;
         InfoSeen seen;
         catcher.InspectInfo = seen.Inspector();
-        Gesture(*window, DisplaySlot(14, window->State().WorkingPosition[0][14].Weapon))
+        Gesture(*window, DisplaySlot(14, window->State().WorkingPosition[14].Weapon))
             .DragTo(BoothPoint(*window))
             .Release();
         QCOMPARE(catcher.Windows, QStringList{"Vortana Information"});
@@ -240,7 +240,7 @@ private slots:
         const GameState& s = window->State();
         int captures = 0;
         for (int piece : {13, 15, 20, 14}) {
-            const int slot = DisplaySlot(piece, s.WorkingPosition[0][piece].Weapon);
+            const int slot = DisplaySlot(piece, s.WorkingPosition[piece].Weapon);
             const ReachMap expected = LegalFromGeneration(s, piece);
             QVERIFY(std::count(expected.begin(), expected.end(), ReachMark::None) < SquareCount);
             Gesture drag(*window, slot);
@@ -274,7 +274,7 @@ private slots:
         const QImage before = window->Surface()->grab().toImage();
         const GameState& s = window->State();
         for (int piece : {13, 14}) {
-            Gesture drag(*window, DisplaySlot(piece, s.WorkingPosition[0][piece].Weapon));
+            Gesture drag(*window, DisplaySlot(piece, s.WorkingPosition[piece].Weapon));
             drag.DragTo(SquarePoint(*window, 10));
             for (int k = 0; k < SquareCount; ++k) QCOMPARE(window->Surface()->LegalMark(k), ReachMark::None);
             // Every square away from the dragged piece looks as it did.

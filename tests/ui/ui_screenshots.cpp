@@ -89,7 +89,7 @@ QImage ShootLegalMoves(MainWindow& window, int& tinted) {
         "It is your turn.  With Show Legal Moves on, the squares the piece you drag "
         "can reach are tinted: blue where it can move, crimson where it captures.");
     if (!window.State().Shown.LegalMovesShown) window.Controls().MenuAction(Control::ShowLegalMovesItem)->trigger();
-    const int ace = DisplaySlot(13, window.State().WorkingPosition[0][13].Weapon);
+    const int ace = DisplaySlot(13, window.State().WorkingPosition[13].Weapon);
     test::Gesture drag(window, ace);
     drag.DragTo(test::SquarePoint(window, 7));
     const QImage shot = Shoot(window);

@@ -178,9 +178,9 @@ private:
         const GameState& s = window_.State();
         for (int p = FirstPieceOf(s.Turn.LocalSide); p <= LastPieceOf(s.Turn.LocalSide); ++p) {
             const int type = chosen[p].MoveType;
-            if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[0][p].OnBoard()) continue;
+            if ((type != MoveMoved && type != MoveCaptureTop) || !s.WorkingPosition[p].OnBoard()) continue;
             PositionArray own;
-            chooser_.Engine().GenerateMoves(s.WorkingPosition, 0, own, p, p, VortanaEngine::IdentityFilter(),
+            chooser_.Engine().GenerateMoves(s.WorkingPosition, own, p, p, VortanaEngine::IdentityFilter(),
                                             GenerationMode::MovesOnly, s.GameHistory.back());
             for (int r = 1; r <= LastRow(own); ++r)
                 if (SameMoveFields(own[std::size_t(r)], chosen)) return p;
@@ -211,7 +211,7 @@ private:
     void OnboardAt(int piece, int square, int height) {
         const GameState& s = window_.State();
         bool occupied = false;
-        for (int p = 1; p <= PieceCount; ++p) occupied = occupied || s.WorkingPosition[0][p].Square == square;
+        for (int p = 1; p <= PieceCount; ++p) occupied = occupied || s.WorkingPosition[p].Square == square;
         const int dialogs = hand_.OnboardDialogs;
         hand_.OnboardPlan = [this, height](OnboardDialog& dialog) {
             const QString problem = ChooseHeight(dialog, height);
@@ -253,12 +253,12 @@ private:
 
     // Turns `piece` over with a double click when it does not show `weapon`.
     void FaceUp(int piece, Face weapon) {
-        if (window_.State().WorkingPosition[0][piece].Weapon == weapon) return;
+        if (window_.State().WorkingPosition[piece].Weapon == weapon) return;
         const int slot = SlotOf(piece);
         QVERIFY2(window_.Board().HitTarget(slot)->isVisible(),
                  qPrintable(QStringLiteral("piece %1 cannot be turned").arg(piece)));
         DoubleClickPiece(window_, slot);
-        QCOMPARE(window_.State().WorkingPosition[0][piece].Weapon, weapon);
+        QCOMPARE(window_.State().WorkingPosition[piece].Weapon, weapon);
     }
 
     // A real drag of the piece's hit target, carrying its centre to `surfacePoint`.
@@ -278,7 +278,7 @@ private:
         return true;
     }
 
-    int SlotOf(int piece) const { return DisplaySlot(piece, window_.State().WorkingPosition[0][piece].Weapon); }
+    int SlotOf(int piece) const { return DisplaySlot(piece, window_.State().WorkingPosition[piece].Weapon); }
 
     void Check(const Position& chosen) {
         ++Entered;
