@@ -3,6 +3,7 @@
 // screen) has just moved his Ace-topped unit from square 2 to square 6 and
 // captured a White Blue there. Stacks of one to four pieces, hidden faces
 // under own and enemy tops, prisoners on both sides and a reserve.
+// Also the plainest game a window can be opened on: both openings played.
 
 #include "engine/Position.h"
 #include "engine/VortanaEngine.h"
@@ -123,6 +124,24 @@ inline void LoadTallStackGame(Game& game) {
     game.Context().SetPrompt(std::string("Tall stacks close up to stay inside their squares.  ") +
                              "The letters under the board and the numbers beside it name the squares: " +
                              "Black's Ace tops ten pieces on B3.");
+}
+
+// Both openings: Black's Mutes 21 (below) and 22 on square 0, White's Mutes 9
+// and 10 on square 3. Black, at the screen, moves next.
+inline PositionArray AfterOpenings() {
+    PositionArray h = EmptyPositionArray();
+    Position p = InitialPosition();
+    for (int piece = 1; piece <= PieceCount; ++piece) p[piece].MoveType = MoveUnchanged;
+    testing::Place(p, 21, 0, 1);
+    testing::Place(p, 22, 0, 2);
+    p[21].MoveType = p[22].MoveType = MoveOpening;
+    h.push_back(p);
+    p[21].MoveType = p[22].MoveType = MoveUnchanged;
+    testing::Place(p, 9, 3, 1);
+    testing::Place(p, 10, 3, 2);
+    p[9].MoveType = p[10].MoveType = MoveOpening;
+    h.push_back(p);
+    return h;
 }
 
 }  // namespace vortana::ui::test

@@ -23,24 +23,6 @@ using namespace vortana::ui::test;
 
 namespace {
 
-// Both openings: Black's Mutes 21 (below) and 22 on square 0, White's Mutes 9
-// and 10 on square 3. Black, at the screen, moves next.
-PositionArray AfterOpenings() {
-    PositionArray h = EmptyPositionArray();
-    Position p = InitialPosition();
-    for (int piece = 1; piece <= PieceCount; ++piece) p[piece].MoveType = MoveUnchanged;
-    testing::Place(p, 21, 0, 1);
-    testing::Place(p, 22, 0, 2);
-    p[21].MoveType = p[22].MoveType = MoveOpening;
-    h.push_back(p);
-    p[21].MoveType = p[22].MoveType = MoveUnchanged;
-    testing::Place(p, 9, 3, 1);
-    testing::Place(p, 10, 3, 2);
-    p[9].MoveType = p[10].MoveType = MoveOpening;
-    h.push_back(p);
-    return h;
-}
-
 // Polls the window while anything runs, nested event loops included, and
 // does `act` once, the first time `when` holds.
 class OnceWhen : public QObject {

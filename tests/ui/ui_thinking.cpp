@@ -63,19 +63,8 @@ private:
 
 // Both openings and Black's first half-move: the computer, White, to move.
 PositionArray ComputerToMove() {
-    PositionArray h = EmptyPositionArray();
-    Position p = InitialPosition();
-    for (int piece = 1; piece <= PieceCount; ++piece) p[piece].MoveType = MoveUnchanged;
-    testing::Place(p, 21, 0, 1);
-    testing::Place(p, 22, 0, 2);
-    p[21].MoveType = p[22].MoveType = MoveOpening;
-    h.push_back(p);
-    p = testing::Settled(p);
-    testing::Place(p, 9, 3, 1);
-    testing::Place(p, 10, 3, 2);
-    p[9].MoveType = p[10].MoveType = MoveOpening;
-    h.push_back(p);
-    p = testing::Settled(p);
+    PositionArray h = AfterOpenings();
+    Position p = testing::Settled(h.back());
     testing::Place(p, 23, 5, 1);
     p[23].MoveType = MoveOnboarded;
     h.push_back(p);
