@@ -182,7 +182,48 @@ SideKnowledge KnowledgeOf(const PositionArray& history, Side me) {
     std::sort(k.Prisoners.begin(), k.Prisoners.end(), [](const KnownPiece& a, const KnownPiece& b) {
         return std::tie(a.Sorts, a.Face, a.MoveType) < std::tie(b.Sorts, b.Face, b.MoveType);
     });
+    for (int row = 3; row < last; ++row) k.EarlierSights.push_back(SightOf(history[static_cast<std::size_t>(row)], me));
     return k;
+}
+
+std::uint64_t SightOf(const Position& position, Side me) {
+    // FNV-1a over the facts the side can see.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](int value) {
+        hash ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
+        hash *= 1099511628211ull;
+    };
+    const int mineFirst = FirstPieceOf(me);
+    for (int q = mineFirst; q < mineFirst + 12; ++q) {
+        const PieceRecord& r = position[q];
+        add(r.IsPrisoner() ? -1 : r.Square);
+        add(r.Height);
+        add(CodeNumber(r.Weapon));
+    }
+    // The opponent's pieces have no names to the side: only which places
+    // they fill, square by square from the bottom, and the face on top.
+    const int theirFirst = FirstPieceOf(Opponent(me));
+    int held = 0;
+    for (int square = 0; square < SquareCount; ++square) {
+        std::uint32_t filled = 0;
+        int top = 0;
+        int topHeight = 0;
+        for (int q = 1; q <= PieceCount; ++q) {
+            const PieceRecord& r = position[q];
+            if (r.Square != square || r.Height < 1) continue;
+            if (r.Height > topHeight) {
+                topHeight = r.Height;
+                top = q;
+            }
+            if (q >= theirFirst && q < theirFirst + 12 && r.Height <= 32) filled |= 1u << (r.Height - 1);
+        }
+        add(static_cast<int>(filled));
+        add(top >= theirFirst && top < theirFirst + 12 ? CodeNumber(position[top].Weapon) : -1);
+    }
+    for (int q = theirFirst; q < theirFirst + 12; ++q)
+        if (position[q].IsPrisoner()) ++held;
+    add(held);
+    return hash;
 }
 
 namespace {

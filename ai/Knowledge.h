@@ -65,9 +65,17 @@ struct SideKnowledge {
     std::vector<KnownPiece> OnBoard;     // the opponent's pieces on the board, by square then height
     std::vector<KnownPiece> Prisoners;   // the opponent's pieces I hold, by sort, face and mark
     int Reserve = 0;                     // the opponent's pieces in its reserve
+    // SightOf every earlier row of the game after the openings, oldest first.
+    std::vector<std::uint64_t> EarlierSights;
 
     bool operator==(const SideKnowledge&) const = default;
 };
+
+// What `me` sees of a whole position, as a number: its own pieces whole,
+// the opponent's by where they stand and the faces showing on top, and how
+// many of them it holds. Two positions the side cannot tell apart give the
+// same number; a game going round in circles shows up as numbers seen before.
+std::uint64_t SightOf(const Position& position, Side me);
 
 // What `me` knows after the rows 1..last of `history` (the last row is the
 // present position).

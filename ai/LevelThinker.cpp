@@ -41,6 +41,7 @@ struct Option {
     // Its standing after the last stage that finished a world (none before).
     std::optional<double> Rank;
     int Pending = 0;  // value in the world under way
+    int Repeats = 0;  // times the position it leads to was seen before
 };
 
 // Whether a stands above b (ties do not).
@@ -134,7 +135,7 @@ public:
             if (finished) {
                 for (Option& o : options) {
                     o.Rank.reset();
-                    if (o.Alive) o.Rank = Standing(o.Values, p_.PessimismPercent);
+                    if (o.Alive) o.Rank = StandingOf(o);
                 }
             }
             if (budget_.WasExhausted()) break;
@@ -155,6 +156,12 @@ public:
 
 private:
     static constexpr int MaxWorldsPerStage = 4096;
+
+    double StandingOf(const Option& o) const {
+        double standing = Standing(o.Values, p_.PessimismPercent);
+        if (o.Repeats > 0 && standing > p_.RepeatMargin) standing -= p_.RepeatPenalty * std::min(o.Repeats, 3);
+        return standing;
+    }
 
     static int Alive(const std::vector<Option>& options) {
         return static_cast<int>(std::count_if(options.begin(), options.end(), [](const Option& o) { return o.Alive; }));
@@ -233,7 +240,13 @@ LevelParameters ParametersOf(ComputerLevel level) {
     // Expert weighs the ten best of a first look against every reply of the
     // opponent, not only the best-looking few: in matches this beat a third
     // half-move of look-ahead over fewer replies.
-    case ComputerLevel::Expert: p.Stages = {{0, 1, 0, 40}, {10, 2, 0, 60}}; break;
+    case ComputerLevel::Expert:
+        p.Stages = {{0, 1, 0, 40}, {10, 2, 0, 60}};
+        // Ahead by about a prisoner, Expert would rather try something new than
+        // let a game it leads circle until nobody wins.
+        p.RepeatPenalty = 100;
+        p.RepeatMargin = 50;
+        break;
     }
     return p;
 }
@@ -283,6 +296,11 @@ LevelChoice LevelThinker::ChooseMove(const SideKnowledge& knowledge, std::uint64
             engine.ListTenderResponses(list, j, answers);
             if (LastRow(answers) == 0 || TenderPoints(row) < engine.LowestAnswer()) o.Alive = false;
         } else {
+            if (parameters_.RepeatPenalty > 0) {
+                const std::uint64_t sight = SightOf(row, me);
+                o.Repeats = static_cast<int>(
+                    std::count(knowledge.EarlierSights.begin(), knowledge.EarlierSights.end(), sight));
+            }
             for (int q = FirstPieceOf(me); q <= LastPieceOf(me); ++q) {
                 if (row[q].MoveType != MoveOnboarded) continue;
                 const auto key = std::make_tuple(static_cast<int>(SortOfPiece(q)), CodeNumber(row[q].Weapon),

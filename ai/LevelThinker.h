@@ -42,6 +42,12 @@ struct LevelParameters {
     // How far a candidate's standing is drawn from its mean value over the
     // worlds towards the mean of its worst quarter (percent).
     int PessimismPercent = 0;
+    // A half-move back into a position seen before (as the side saw it)
+    // loses this much standing for each time it was seen, up to three, when
+    // it stands above RepeatMargin: a side that is ahead goes round in
+    // circles only when nothing else is nearly as good. 0: no such care.
+    int RepeatPenalty = 0;
+    int RepeatMargin = 0;
 };
 
 LevelParameters ParametersOf(ComputerLevel level);

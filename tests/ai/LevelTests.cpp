@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "ai/ComputerChooser.h"
@@ -191,6 +192,48 @@ TEST(Levels, SameSeedAndNodeBudgetSameChoiceAlwaysACandidate) {
             EXPECT_EQ(chosen[0], chosen[1]) << LevelName(level) << " after row " << rows;
         }
     }
+}
+
+TEST(Levels, WhatASideSeesOfAPositionLeavesOutWhatItCannotSee) {
+    const std::array<int, 3> hidden{9, 7, 1};  // a Mute, a Blue, the Ace under White's Mute
+    const std::uint64_t black = SightOf(OpeningsWithHidden(9)[2], Side::Black);
+    std::set<std::uint64_t> white;
+    for (int h : hidden) {
+        const Position row = OpeningsWithHidden(h)[2];
+        EXPECT_EQ(SightOf(row, Side::Black), black);
+        white.insert(SightOf(row, Side::White));  // White knows its own pieces
+    }
+    EXPECT_EQ(white.size(), hidden.size());
+    Position moved = OpeningsWithHidden(9)[2];
+    moved[21].Weapon = Face::Blue;
+    EXPECT_NE(SightOf(moved, Side::Black), black);
+
+    // The history's rows after the openings, the present one apart.
+    PositionArray longer = OpeningsWithHidden(9);
+    for (int extra = 0; extra < 3; ++extra) longer.push_back(longer.back());
+    const SideKnowledge k = KnowledgeOf(longer, Side::Black);
+    EXPECT_EQ(k.EarlierSights, std::vector<std::uint64_t>(2, black));
+}
+
+TEST(Levels, ARepeatedPositionIsLeftOnlyWhenTheSideStandsAboveTheMargin) {
+    const SideKnowledge now = KnowledgeOf(OpeningsWithHidden(9), Side::Black);
+    const auto choose = [&](const SideKnowledge& k, int penalty, int margin) {
+        LevelParameters p = ParametersOf(ComputerLevel::Expert);
+        p.RepeatPenalty = penalty;
+        p.RepeatMargin = margin;
+        LevelThinker thinker(ComputerLevel::Expert, p);
+        return BlackPart(thinker.ChooseMove(k, 5, Nodes(TestNodes)).Chosen);
+    };
+    LevelParameters plain = ParametersOf(ComputerLevel::Expert);
+    plain.RepeatPenalty = 0;
+    LevelThinker thinker(ComputerLevel::Expert, plain);
+    const LevelChoice first = thinker.ChooseMove(now, 5, Nodes(TestNodes));
+    SideKnowledge circling = now;
+    circling.EarlierSights.assign(3, SightOf(first.Chosen, Side::Black));
+
+    EXPECT_EQ(choose(now, 100000, -2 * WinScore), BlackPart(first.Chosen));  // nothing seen before
+    EXPECT_NE(choose(circling, 100000, -2 * WinScore), BlackPart(first.Chosen));
+    EXPECT_EQ(choose(circling, 100000, 2 * WinScore), BlackPart(first.Chosen));
 }
 
 TEST(Levels, TakeAWinAtOnceAndDoNotLeaveOneToTheOpponent) {
