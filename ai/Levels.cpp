@@ -35,7 +35,7 @@ std::uint64_t DefaultNodeBudget(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Beginner: return 0;
     case ComputerLevel::Intermediate: return 600'000;
-    case ComputerLevel::Expert: return 4'000'000;
+    case ComputerLevel::Expert: return 6'000'000;
     }
     return 0;
 }
