@@ -18,7 +18,8 @@ EloEstimate EloOf(const std::vector<double>& scores) {
     const auto clamped = [&](double p) { return std::clamp(p, lowest, 1 - lowest); };
     if (variance == 0) variance = clamped(mean) * (1 - clamped(mean));
     const double error = std::sqrt(variance / n);
-    const auto elo = [&](double p) { return -400.0 * std::log10(1.0 / clamped(p) - 1.0); };
+    // Written so that an even score is +0, not the -0 a match line would print.
+    const auto elo = [&](double p) { return 400.0 * std::log10(clamped(p) / (1.0 - clamped(p))); };
     return EloEstimate{elo(mean), (elo(mean + 1.96 * error) - elo(mean - 1.96 * error)) / 2};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ai/MatchScore.h"
@@ -23,6 +24,7 @@ TEST(MatchScore, AnEvenMatchIsNoDifference) {
     // 100 games at 50 %: a standard error of 5 points of score, about 70 Elo either way.
     EXPECT_NEAR(even.Margin, 68, 2);
     EXPECT_NEAR(EloOf(Games(0, 0, 8)).Difference, 0, 1e-9);
+    EXPECT_FALSE(std::signbit(EloOf(Games(1, 0)).Difference));  // printed "-0" before
 }
 
 TEST(MatchScore, ThreeQuartersIsAboutPlus191) {
