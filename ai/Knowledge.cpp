@@ -202,26 +202,27 @@ std::uint64_t SightOf(const Position& position, Side me) {
     }
     // The opponent's pieces have no names to the side: only which places
     // they fill, square by square from the bottom, and the face on top.
-    const int theirFirst = FirstPieceOf(Opponent(me));
+    const Side them = Opponent(me);
+    std::array<std::uint32_t, SquareCount> filled{};
+    std::array<int, SquareCount> top{};
+    std::array<int, SquareCount> topHeight{};
     int held = 0;
-    for (int square = 0; square < SquareCount; ++square) {
-        std::uint32_t filled = 0;
-        int top = 0;
-        int topHeight = 0;
-        for (int q = 1; q <= PieceCount; ++q) {
-            const PieceRecord& r = position[q];
-            if (r.Square != square || r.Height < 1) continue;
-            if (r.Height > topHeight) {
-                topHeight = r.Height;
-                top = q;
-            }
-            if (q >= theirFirst && q < theirFirst + 12 && r.Height <= 32) filled |= 1u << (r.Height - 1);
+    for (int q = 1; q <= PieceCount; ++q) {
+        const PieceRecord& r = position[q];
+        const bool theirs = SideOfPiece(q) == them;
+        if (theirs && r.IsPrisoner()) ++held;
+        if (!OnBoard(r) || r.Height < 1) continue;
+        const auto s = static_cast<std::size_t>(r.Square);
+        if (r.Height > topHeight[s]) {
+            topHeight[s] = r.Height;
+            top[s] = q;
         }
-        add(static_cast<int>(filled));
-        add(top >= theirFirst && top < theirFirst + 12 ? CodeNumber(position[top].Weapon) : -1);
+        if (theirs && r.Height <= 32) filled[s] |= 1u << (r.Height - 1);
     }
-    for (int q = theirFirst; q < theirFirst + 12; ++q)
-        if (position[q].IsPrisoner()) ++held;
+    for (std::size_t s = 0; s < SquareCount; ++s) {
+        add(static_cast<int>(filled[s]));
+        add(top[s] != 0 && SideOfPiece(top[s]) == them ? CodeNumber(position[top[s]].Weapon) : -1);
+    }
     add(held);
     return hash;
 }
