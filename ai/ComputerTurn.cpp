@@ -96,6 +96,13 @@ bool TendersPiecesOf(const Position& row, Side owner) {
     return false;
 }
 
+// The square of `side`'s opening stack in a row; the any-square mark when it has none.
+int OpeningSquareOf(const Position& row, Side side) {
+    for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p)
+        if (row[p].MoveType == MoveOpening) return row[p].Square;
+    return VortanaEngine::AnyPerimeterSquare;
+}
+
 // The square of the opening stack in a list of openings.
 int OpeningSquare(const PositionArray& openings) {
     if (LastRow(openings) < 1) return OffBoard;
@@ -175,7 +182,14 @@ ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side
             engine.GenerateWhiteOpenings(working, moveList, OffBoard, random);
             turn.Kind = ComputerTurnKind::WhiteOpening;
         }
-        const LevelChoice choice = thinker.ChooseOpening(knowledge, OpeningSquare(moveList), SeedFrom(random), control);
+        LevelChoice choice;
+        if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
+            choice = thinker.ChooseWhiteOpening(knowledge, SeedFrom(random), limits, control);
+            if (choice.Row != 0)
+                engine.GenerateWhiteOpenings(working, moveList, OpeningSquareOf(choice.Chosen, computerSide), random);
+        }
+        if (choice.Row == 0)
+            choice = thinker.ChooseOpening(knowledge, OpeningSquare(moveList), SeedFrom(random), control);
         turn.SelectedRow = RowOf(moveList, choice, computerSide);
     } else {
         engine.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
@@ -257,7 +271,13 @@ Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& histo
             s.Kind = ComputerTurnKind::WhiteOpening;
             rowNumber = 2;
         }
-        choice = thinker.ChooseOpening(knowledge, OpeningSquare(s.Candidates), chance.Next(), control);
+        if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
+            choice = thinker.ChooseWhiteOpening(knowledge, chance.Next(), limits, control);
+            if (choice.Row != 0)
+                engine.GenerateWhiteOpenings(working, s.Candidates, OpeningSquareOf(choice.Chosen, side), squareDraw);
+        }
+        if (choice.Row == 0)
+            choice = thinker.ChooseOpening(knowledge, OpeningSquare(s.Candidates), chance.Next(), control);
     } else {
         engine.GenerateMoves(working, s.Candidates, FirstPieceOf(side), LastPieceOf(side),
                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, last);

@@ -34,7 +34,8 @@ Position WithoutTender(Position p) {
 enum class OptionKind { Move, Tender, Answer, Refuse };
 
 struct Option {
-    int Row = 0;  // in the list of the representative world (0 for a refusal)
+    int Row = 0;   // in the list of the representative world (0 for a refusal)
+    int List = 0;  // which list, where there are several (White's openings: one per square)
     OptionKind Kind = OptionKind::Move;
     bool Alive = true;
     std::vector<int> Values;  // its values in the finished worlds of the stage under way
@@ -246,6 +247,8 @@ LevelParameters ParametersOf(ComputerLevel level) {
         // let a game it leads circle until nobody wins.
         p.RepeatPenalty = 100;
         p.RepeatMargin = 50;
+        // White's opening stack is the first thing Black can strike at.
+        p.SearchWhiteOpening = true;
         break;
     }
     return p;
@@ -382,6 +385,74 @@ LevelChoice LevelThinker::ChooseOpening(const SideKnowledge& knowledge, int squa
     if (row >= 1) choice.Chosen = list[static_cast<std::size_t>(row)];
     choice.Nodes = chooser.Nodes();
     return choice;
+}
+
+LevelChoice LevelThinker::ChooseWhiteOpening(const SideKnowledge& knowledge, std::uint64_t seed,
+                                             const ThinkingLimits& limits, const ThinkingControl& control) {
+    Weighing weighing(knowledge, parameters_, seed, limits, level_, control);
+    VortanaEngine& engine = weighing.Search().Engine();
+    WorldSearch& search = weighing.Search();
+    const Position seen = RepresentativeWorld(knowledge);
+    // The square is given, so the draw is never asked for.
+    SeededRandom unused(seed);
+
+    std::vector<int> squares;
+    for (int square : PerimeterOrder) {
+        bool taken = false;
+        for (int p = 1; p <= PieceCount; ++p)
+            if (seen[p].Square == square) taken = true;
+        if (!taken) squares.push_back(square);
+    }
+    std::vector<PositionArray> lists(squares.size(), EmptyPositionArray());
+    const auto generate = [&](const Position& world) {
+        for (std::size_t i = 0; i < squares.size(); ++i)
+            engine.GenerateWhiteOpenings(world, lists[i], squares[i], unused);
+    };
+    generate(seen);
+
+    // One option per square and pair of sorts: pieces alike in sort stand alike.
+    std::vector<Option> options;
+    std::vector<std::tuple<int, int, int>> keys;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        for (int j = 1; j <= LastRow(lists[i]); ++j) {
+            const Position& row = lists[i][static_cast<std::size_t>(j)];
+            if (IsBadOpeningFace(row)) continue;
+            int top = 0;
+            int bottom = 0;
+            for (int q = FirstPieceOf(Side::White); q <= LastPieceOf(Side::White); ++q) {
+                if (row[q].MoveType != MoveOpening) continue;
+                (row[q].Height == 2 ? top : bottom) = q;
+            }
+            if (top == 0 || bottom == 0 || KindOf(bottom) == PieceKind::Ace) continue;
+            const auto key =
+                std::make_tuple(squares[i], static_cast<int>(SortOfPiece(top)), static_cast<int>(SortOfPiece(bottom)));
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+            keys.push_back(key);
+            Option o;
+            o.Row = j;
+            o.List = static_cast<int>(i);
+            options.push_back(o);
+        }
+    }
+    LevelChoice choice;
+    if (options.empty()) return Finish(choice, weighing, control);
+
+    const auto prepare = [&](const Position& world) {
+        generate(world);
+        return true;
+    };
+    const auto value = [&](const Option& o, const Position&, int depth, int beam) -> std::optional<int> {
+        const std::optional<int> v =
+            search.Value(lists[static_cast<std::size_t>(o.List)], o.Row, Side::Black, depth, beam);
+        if (!v) return std::nullopt;
+        return -*v;
+    };
+    weighing.Seed(options, seen, value);
+    const Option& best = options[static_cast<std::size_t>(weighing.Run(options, prepare, value))];
+    generate(seen);
+    choice.Row = best.Row;
+    choice.Chosen = lists[static_cast<std::size_t>(best.List)][static_cast<std::size_t>(choice.Row)];
+    return Finish(choice, weighing, control);
 }
 
 LevelChoice LevelThinker::ChooseAnswer(const SideKnowledge& knowledge, bool mayRefuse, std::uint64_t seed,

@@ -48,6 +48,9 @@ struct LevelParameters {
     // circles only when nothing else is nearly as good. 0: no such care.
     int RepeatPenalty = 0;
     int RepeatMargin = 0;
+    // White's opening is weighed against Black's replies over every free
+    // perimeter square (ChooseWhiteOpening) instead of drawn as Beginner draws it.
+    bool SearchWhiteOpening = false;
 };
 
 LevelParameters ParametersOf(ComputerLevel level);
@@ -73,6 +76,13 @@ public:
     // An opening 2-stack of knowledge.Me on `square` (a perimeter square).
     LevelChoice ChooseOpening(const SideKnowledge& knowledge, int square, std::uint64_t seed,
                               const ThinkingControl& control = {});
+    // White's opening 2-stack on any free perimeter square, weighed as a
+    // half-move is against Black's replies. Openings that show a Twister's or
+    // a Mask's colour, or put one of them or the Ace at the bottom, are left
+    // out as Beginner leaves them out.
+    LevelChoice ChooseWhiteOpening(const SideKnowledge& knowledge, std::uint64_t seed, const ThinkingLimits& limits,
+                                   const ThinkingControl& control = {});
+    bool SearchesWhiteOpening() const { return parameters_.SearchWhiteOpening; }
     // The answer of knowledge.Me to the tender in the last history row: a
     // row of the engine's answer list, or a refusal when `mayRefuse`.
     LevelChoice ChooseAnswer(const SideKnowledge& knowledge, bool mayRefuse, std::uint64_t seed,

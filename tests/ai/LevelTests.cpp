@@ -10,6 +10,7 @@
 #include "ai/ComputerChooser.h"
 #include "ai/Knowledge.h"
 #include "ai/LevelThinker.h"
+#include "ai/OpeningChoosers.h"
 #include "ai/SelfPlay.h"
 #include "exchange/Exchange.h"
 #include "tests/support/Board.h"
@@ -104,6 +105,63 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
         EXPECT_EQ(s.Description, reference.Description);
         EXPECT_EQ(BlackPart(s.Candidates[static_cast<std::size_t>(s.Row)]),
                   BlackPart(reference.Candidates[static_cast<std::size_t>(reference.Row)]));
+    }
+}
+
+// Black's opening on square 1: a Red on `hidden`, which White cannot see.
+PositionArray BlackOpeningWithHidden(int hidden) {
+    Board black;
+    black.Place(hidden, 1, 1).Place(17, 1, 2).Mark(hidden, MoveOpening).Mark(17, MoveOpening);
+    return Rows({black});
+}
+
+// The White pieces of a row (what White decided).
+std::vector<PieceRecord> WhitePart(const Position& row) {
+    std::vector<PieceRecord> part;
+    for (int p = 1; p <= 12; ++p) {
+        PieceRecord r = row[p];
+        r.Army = ViewCode::None;
+        part.push_back(r);
+    }
+    return part;
+}
+
+TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
+    std::vector<PieceRecord> reference;
+    for (int hidden : {21, 19, 13}) {  // a Mute, a Blue, the Ace under Black's Red
+        const PositionArray history = BlackOpeningWithHidden(hidden);
+        Position working;
+        LoadWorkingPosition(history, 1, working, ViewSides{Side::White, Side::White});
+        ComputerPlayer beginner;
+        PositionArray moveList = EmptyPositionArray();
+        SeededRandom random(11);
+        const ComputerTurn turn = ChooseLevelTurn(ComputerLevel::Expert, beginner, Side::White, 2, history, working,
+                                                  moveList, random, Nodes(TestNodes));
+        ASSERT_EQ(turn.Kind, ComputerTurnKind::WhiteOpening);
+        ASSERT_GE(turn.SelectedRow, 1);
+        ASSERT_LE(turn.SelectedRow, LastRow(moveList));
+        const Position& row = moveList[static_cast<std::size_t>(turn.SelectedRow)];
+        if (reference.empty()) reference = WhitePart(row);
+        EXPECT_EQ(WhitePart(row), reference) << "hidden " << hidden;
+
+        int square = OffBoard;
+        for (int p = 1; p <= 12; ++p) {
+            if (row[p].MoveType != MoveOpening) continue;
+            square = row[p].Square;
+            EXPECT_FALSE(KindOf(p) == PieceKind::Ace && row[p].Height == 1);
+        }
+        EXPECT_TRUE(IsPerimeter(square));
+        EXPECT_NE(square, 1);
+        EXPECT_FALSE(IsBadOpeningFace(row));
+
+        // Beginner's White opening lies wherever chance puts it; Expert's is out of the Red unit's reach.
+        VortanaEngine engine;
+        PositionArray replies = EmptyPositionArray();
+        engine.GenerateMoves(moveList, turn.SelectedRow, replies, 13, 24, VortanaEngine::IdentityFilter(),
+                             GenerationMode::MovesOnly, row);
+        ASSERT_GE(LastRow(replies), 1);
+        for (int j = 1; j <= LastRow(replies); ++j)
+            for (int p = 1; p <= 12; ++p) EXPECT_FALSE(replies[static_cast<std::size_t>(j)][p].IsPrisoner());
     }
 }
 
