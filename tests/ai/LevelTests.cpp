@@ -58,10 +58,10 @@ Chosen ChooseAt(ComputerLevel level, const PositionArray& history, std::uint64_t
     return {turn.SelectedRow, moveList[static_cast<std::size_t>(turn.SelectedRow)]};
 }
 
-// The Black pieces of a row (what Black decided).
-std::vector<PieceRecord> BlackPart(const Position& row) {
+// The pieces of one side in a row (what that side decided).
+std::vector<PieceRecord> PartOf(const Position& row, Side side) {
     std::vector<PieceRecord> part;
-    for (int p = 13; p <= 24; ++p) {
+    for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p) {
         PieceRecord r = row[p];
         r.Army = ViewCode::None;
         part.push_back(r);
@@ -90,7 +90,7 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
         for (const PositionArray& game : games) {
             const Chosen c = ChooseAt(level, game, 11);
             EXPECT_EQ(c.Number, reference.Number) << LevelName(level);
-            EXPECT_EQ(BlackPart(c.Row), BlackPart(reference.Row)) << LevelName(level);
+            EXPECT_EQ(PartOf(c.Row, Side::Black), PartOf(reference.Row, Side::Black)) << LevelName(level);
         }
     }
 
@@ -103,8 +103,8 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
         const Suggestion s = SuggestHalfMove(Side::Black, 3, game, working, 11, Nodes(TestNodes));
         EXPECT_EQ(s.Row, reference.Row);
         EXPECT_EQ(s.Description, reference.Description);
-        EXPECT_EQ(BlackPart(s.Candidates[static_cast<std::size_t>(s.Row)]),
-                  BlackPart(reference.Candidates[static_cast<std::size_t>(reference.Row)]));
+        EXPECT_EQ(PartOf(s.Candidates[static_cast<std::size_t>(s.Row)], Side::Black),
+                  PartOf(reference.Candidates[static_cast<std::size_t>(reference.Row)], Side::Black));
     }
 }
 
@@ -113,17 +113,6 @@ PositionArray BlackOpeningWithHidden(int hidden) {
     Board black;
     black.Place(hidden, 1, 1).Place(17, 1, 2).Mark(hidden, MoveOpening).Mark(17, MoveOpening);
     return Rows({black});
-}
-
-// The White pieces of a row (what White decided).
-std::vector<PieceRecord> WhitePart(const Position& row) {
-    std::vector<PieceRecord> part;
-    for (int p = 1; p <= 12; ++p) {
-        PieceRecord r = row[p];
-        r.Army = ViewCode::None;
-        part.push_back(r);
-    }
-    return part;
 }
 
 TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
@@ -141,8 +130,8 @@ TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
         ASSERT_GE(turn.SelectedRow, 1);
         ASSERT_LE(turn.SelectedRow, LastRow(moveList));
         const Position& row = moveList[static_cast<std::size_t>(turn.SelectedRow)];
-        if (reference.empty()) reference = WhitePart(row);
-        EXPECT_EQ(WhitePart(row), reference) << "hidden " << hidden;
+        if (reference.empty()) reference = PartOf(row, Side::White);
+        EXPECT_EQ(PartOf(row, Side::White), reference) << "hidden " << hidden;
 
         int square = OffBoard;
         for (int p = 1; p <= 12; ++p) {
@@ -280,7 +269,7 @@ TEST(Levels, ARepeatedPositionIsLeftOnlyWhenTheSideStandsAboveTheMargin) {
         p.RepeatPenalty = penalty;
         p.RepeatMargin = margin;
         LevelThinker thinker(ComputerLevel::Expert, p);
-        return BlackPart(thinker.ChooseMove(k, 5, Nodes(TestNodes)).Chosen);
+        return PartOf(thinker.ChooseMove(k, 5, Nodes(TestNodes)).Chosen, Side::Black);
     };
     LevelParameters plain = ParametersOf(ComputerLevel::Expert);
     plain.RepeatPenalty = 0;
@@ -289,9 +278,9 @@ TEST(Levels, ARepeatedPositionIsLeftOnlyWhenTheSideStandsAboveTheMargin) {
     SideKnowledge circling = now;
     circling.EarlierSights.assign(3, SightOf(first.Chosen, Side::Black));
 
-    EXPECT_EQ(choose(now, 100000, -2 * WinScore), BlackPart(first.Chosen));  // nothing seen before
-    EXPECT_NE(choose(circling, 100000, -2 * WinScore), BlackPart(first.Chosen));
-    EXPECT_EQ(choose(circling, 100000, 2 * WinScore), BlackPart(first.Chosen));
+    EXPECT_EQ(choose(now, 100000, -2 * WinScore), PartOf(first.Chosen, Side::Black));  // nothing seen before
+    EXPECT_NE(choose(circling, 100000, -2 * WinScore), PartOf(first.Chosen, Side::Black));
+    EXPECT_EQ(choose(circling, 100000, 2 * WinScore), PartOf(first.Chosen, Side::Black));
 }
 
 TEST(Levels, TakeAWinAtOnceAndDoNotLeaveOneToTheOpponent) {
