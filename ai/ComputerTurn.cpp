@@ -112,6 +112,24 @@ int OpeningSquare(const PositionArray& openings) {
     return OffBoard;
 }
 
+// The opening of knowledge.Me at a fair level, from `openings`, the list
+// generated on a square drawn with `squareDraw`. A level that weighs White's
+// opening over every free square lists the openings again on the square it
+// chose; should it find none, the opening is chosen on the drawn square.
+LevelChoice ChooseLevelOpening(LevelThinker& thinker, VortanaEngine& engine, const SideKnowledge& knowledge,
+                               int moveNumber, const Position& working, PositionArray& openings,
+                               RandomSource& squareDraw, std::uint64_t seed, const ThinkingLimits& limits,
+                               const ThinkingControl& control) {
+    if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
+        const LevelChoice choice = thinker.ChooseWhiteOpening(knowledge, seed, limits, control);
+        if (choice.Row != 0) {
+            engine.GenerateWhiteOpenings(working, openings, OpeningSquareOf(choice.Chosen, knowledge.Me), squareDraw);
+            return choice;
+        }
+    }
+    return thinker.ChooseOpening(knowledge, OpeningSquare(openings), seed, control);
+}
+
 // The row of `list` that is the level's choice; the first row should none be.
 int RowOf(const PositionArray& list, const LevelChoice& choice, Side side) {
     if (choice.Row == 0) return 0;
@@ -182,14 +200,8 @@ ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side
             engine.GenerateWhiteOpenings(working, moveList, OffBoard, random);
             turn.Kind = ComputerTurnKind::WhiteOpening;
         }
-        LevelChoice choice;
-        if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
-            choice = thinker.ChooseWhiteOpening(knowledge, SeedFrom(random), limits, control);
-            if (choice.Row != 0)
-                engine.GenerateWhiteOpenings(working, moveList, OpeningSquareOf(choice.Chosen, computerSide), random);
-        }
-        if (choice.Row == 0)
-            choice = thinker.ChooseOpening(knowledge, OpeningSquare(moveList), SeedFrom(random), control);
+        const LevelChoice choice = ChooseLevelOpening(thinker, engine, knowledge, moveNumber, working, moveList, random,
+                                                      SeedFrom(random), limits, control);
         turn.SelectedRow = RowOf(moveList, choice, computerSide);
     } else {
         engine.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
@@ -271,13 +283,8 @@ Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& histo
             s.Kind = ComputerTurnKind::WhiteOpening;
             rowNumber = 2;
         }
-        if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
-            choice = thinker.ChooseWhiteOpening(knowledge, chance.Next(), limits, control);
-            if (choice.Row != 0)
-                engine.GenerateWhiteOpenings(working, s.Candidates, OpeningSquareOf(choice.Chosen, side), squareDraw);
-        }
-        if (choice.Row == 0)
-            choice = thinker.ChooseOpening(knowledge, OpeningSquare(s.Candidates), chance.Next(), control);
+        choice = ChooseLevelOpening(thinker, engine, knowledge, moveNumber, working, s.Candidates, squareDraw,
+                                    chance.Next(), limits, control);
     } else {
         engine.GenerateMoves(working, s.Candidates, FirstPieceOf(side), LastPieceOf(side),
                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, last);

@@ -1,6 +1,7 @@
 #include "ai/LevelThinker.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "ai/OpeningChoosers.h"
@@ -396,19 +397,17 @@ LevelChoice LevelThinker::ChooseWhiteOpening(const SideKnowledge& knowledge, std
     // The square is given, so the draw is never asked for.
     SeededRandom unused(seed);
 
+    std::array<bool, SquareCount> taken{};
+    for (int p = 1; p <= PieceCount; ++p)
+        if (seen[p].OnBoard()) taken[static_cast<std::size_t>(seen[p].Square)] = true;
     std::vector<int> squares;
-    for (int square : PerimeterOrder) {
-        bool taken = false;
-        for (int p = 1; p <= PieceCount; ++p)
-            if (seen[p].Square == square) taken = true;
-        if (!taken) squares.push_back(square);
-    }
+    for (int square : PerimeterOrder)
+        if (!taken[static_cast<std::size_t>(square)]) squares.push_back(square);
     std::vector<PositionArray> lists(squares.size(), EmptyPositionArray());
-    const auto generate = [&](const Position& world) {
-        for (std::size_t i = 0; i < squares.size(); ++i)
-            engine.GenerateWhiteOpenings(world, lists[i], squares[i], unused);
+    const auto generate = [&](const Position& world, std::size_t i) {
+        engine.GenerateWhiteOpenings(world, lists[i], squares[i], unused);
     };
-    generate(seen);
+    for (std::size_t i = 0; i < squares.size(); ++i) generate(seen, i);
 
     // One option per square and pair of sorts: pieces alike in sort stand alike.
     std::vector<Option> options;
@@ -438,7 +437,7 @@ LevelChoice LevelThinker::ChooseWhiteOpening(const SideKnowledge& knowledge, std
     if (options.empty()) return Finish(choice, weighing, control);
 
     const auto prepare = [&](const Position& world) {
-        generate(world);
+        for (std::size_t i = 0; i < squares.size(); ++i) generate(world, i);
         return true;
     };
     const auto value = [&](const Option& o, const Position&, int depth, int beam) -> std::optional<int> {
@@ -449,7 +448,8 @@ LevelChoice LevelThinker::ChooseWhiteOpening(const SideKnowledge& knowledge, std
     };
     weighing.Seed(options, seen, value);
     const Option& best = options[static_cast<std::size_t>(weighing.Run(options, prepare, value))];
-    generate(seen);
+    // The chosen row as the side sees it, not as the last world drew it.
+    generate(seen, static_cast<std::size_t>(best.List));
     choice.Row = best.Row;
     choice.Chosen = lists[static_cast<std::size_t>(best.List)][static_cast<std::size_t>(choice.Row)];
     return Finish(choice, weighing, control);

@@ -134,7 +134,7 @@ TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
         EXPECT_EQ(PartOf(row, Side::White), reference) << "hidden " << hidden;
 
         int square = OffBoard;
-        for (int p = 1; p <= 12; ++p) {
+        for (int p = FirstPieceOf(Side::White); p <= LastPieceOf(Side::White); ++p) {
             if (row[p].MoveType != MoveOpening) continue;
             square = row[p].Square;
             EXPECT_FALSE(KindOf(p) == PieceKind::Ace && row[p].Height == 1);
@@ -143,14 +143,15 @@ TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
         EXPECT_NE(square, 1);
         EXPECT_FALSE(IsBadOpeningFace(row));
 
-        // Beginner's White opening lies wherever chance puts it; Expert's is out of the Red unit's reach.
+        // Out of the Red unit's reach: no reply of Black's takes any of it.
         VortanaEngine engine;
         PositionArray replies = EmptyPositionArray();
-        engine.GenerateMoves(moveList, turn.SelectedRow, replies, 13, 24, VortanaEngine::IdentityFilter(),
-                             GenerationMode::MovesOnly, row);
+        engine.GenerateMoves(moveList, turn.SelectedRow, replies, FirstPieceOf(Side::Black), LastPieceOf(Side::Black),
+                             VortanaEngine::IdentityFilter(), GenerationMode::MovesOnly, row);
         ASSERT_GE(LastRow(replies), 1);
         for (int j = 1; j <= LastRow(replies); ++j)
-            for (int p = 1; p <= 12; ++p) EXPECT_FALSE(replies[static_cast<std::size_t>(j)][p].IsPrisoner());
+            for (int p = FirstPieceOf(Side::White); p <= LastPieceOf(Side::White); ++p)
+                EXPECT_FALSE(replies[static_cast<std::size_t>(j)][p].IsPrisoner());
     }
 }
 
