@@ -240,10 +240,11 @@ LevelParameters ParametersOf(ComputerLevel level) {
     case ComputerLevel::Beginner:
     case ComputerLevel::Intermediate: p.Stages = {{0, 1, 0, 70}, {6, 2, 12, 30}}; break;
     // Expert weighs the ten best of a first look against every reply of the
-    // opponent, not only the best-looking few: in matches this beat a third
-    // half-move of look-ahead over fewer replies.
+    // opponent, not only the best-looking few (in matches that beat a third
+    // half-move over fewer replies), then the three best of those a half-move
+    // further, again over every reply.
     case ComputerLevel::Expert:
-        p.Stages = {{0, 1, 0, 40}, {10, 2, 0, 60}};
+        p.Stages = {{0, 1, 0, 30}, {10, 2, 0, 40}, {3, 3, 0, 30}};
         // Ahead by about a prisoner, Expert would rather try something new than
         // let a game it leads circle until nobody wins.
         p.RepeatPenalty = 100;
