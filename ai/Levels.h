@@ -10,7 +10,7 @@
 // generated), which makes a choice repeatable: the same seed and the same
 // budget give the same choice on any machine and under any load. The
 // default budgets were measured to take a median of about 0.2 s
-// (Intermediate) and 1.3 s (Expert) per half-move on one core of the machine
+// (Intermediate) and 1.4 s (Expert) per half-move on one core of the machine
 // the levels were tuned on, never 4 s; a clock guard stops the default
 // thinking well before 5 s on a slow or busy machine.
 
