@@ -96,20 +96,16 @@ bool TendersPiecesOf(const Position& row, Side owner) {
     return false;
 }
 
-// The square of `side`'s opening stack in a row; the any-square mark when it has none.
-int OpeningSquareOf(const Position& row, Side side) {
-    for (int p = FirstPieceOf(side); p <= LastPieceOf(side); ++p)
+// The square of the opening stack a row builds; OffBoard in a row that builds none.
+int OpeningSquareOf(const Position& row) {
+    for (int p = 1; p <= PieceCount; ++p)
         if (row[p].MoveType == MoveOpening) return row[p].Square;
-    return VortanaEngine::AnyPerimeterSquare;
+    return OffBoard;
 }
 
 // The square of the opening stack in a list of openings.
 int OpeningSquare(const PositionArray& openings) {
-    if (LastRow(openings) < 1) return OffBoard;
-    const Position& row = openings[1];
-    for (int p = 1; p <= PieceCount; ++p)
-        if (row[p].MoveType == MoveOpening) return row[p].Square;
-    return OffBoard;
+    return LastRow(openings) < 1 ? OffBoard : OpeningSquareOf(openings[1]);
 }
 
 // The opening of knowledge.Me at a fair level, from `openings`, the list
@@ -123,7 +119,7 @@ LevelChoice ChooseLevelOpening(LevelThinker& thinker, VortanaEngine& engine, con
     if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
         const LevelChoice choice = thinker.ChooseWhiteOpening(knowledge, seed, limits, control);
         if (choice.Row != 0) {
-            engine.GenerateWhiteOpenings(working, openings, OpeningSquareOf(choice.Chosen, knowledge.Me), squareDraw);
+            engine.GenerateWhiteOpenings(working, openings, OpeningSquareOf(choice.Chosen), squareDraw);
             return choice;
         }
     }
