@@ -1,11 +1,10 @@
 #pragma once
-// What the play flow asks of the computer: its next half-move, and its
-// answer to a tender. The game's computer player answers at the level it is
-// set to; tests put a scripted chooser in its place.
+// What the play flow asks of the computer: its next half-move, or its answer
+// to the player's tender, at the level it is set to. Tests put a scripted
+// chooser in its place.
 
 #include <atomic>
 
-#include "ai/ComputerPlayer.h"
 #include "ai/ComputerTurn.h"
 #include "ai/Levels.h"
 
@@ -23,21 +22,12 @@ public:
     // ignores it.
     virtual void SetStop(const std::atomic<bool>*) {}
 
-    // Chooses half-move `moveNumber` (1 Black's opening, 2 White's opening,
-    // later an ordinary half-move) for `computerSide`; the candidates it
-    // chose from are left in `moveList`. `progress` hears of the thinking.
-    virtual ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                        const Position& working, PositionArray& moveList, RandomSource& random,
-                                        const ProgressCallback& progress) = 0;
-
-    // The computer's answer to the tender in the last row of `history`; the
-    // legal answers are left in `answers`. By default the computer answers
-    // as it always has: the fewest, cheapest pieces, never a refusal.
-    virtual TenderAnswer AnswerTender(Side computerSide, const PositionArray& history, PositionArray& answers,
-                                      RandomSource& random, const ProgressCallback& progress) {
-        return ChooseLevelAnswer(ComputerLevel::Beginner, computerSide, history, answers, random, {},
-                                 ThinkingControl{progress, nullptr});
-    }
+    // Chooses what `history` asks for next for the side whose turn it is:
+    // an opening, a half-move, or the answer to the tender in its last row
+    // (LevelChooser::Choose). `candidates` receives the list the choice is a
+    // row of; `progress` hears of the thinking.
+    virtual ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& candidates,
+                                RandomSource& random, const ProgressCallback& progress) = 0;
 };
 
 // The game's computer player at a level (Beginner unless told otherwise).
@@ -53,24 +43,17 @@ public:
     void SetLimits(const ThinkingLimits& limits) { limits_ = limits; }
     void SetStop(const std::atomic<bool>* stop) override { stop_ = stop; }
 
-    ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                const Position& working, PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) override {
-        return ChooseLevelTurn(level_, player_, computerSide, moveNumber, history, working, moveList, random, limits_,
-                               ThinkingControl{progress, stop_});
-    }
-
-    TenderAnswer AnswerTender(Side computerSide, const PositionArray& history, PositionArray& answers,
-                              RandomSource& random, const ProgressCallback& progress) override {
-        return ChooseLevelAnswer(level_, computerSide, history, answers, random, limits_,
-                                 ThinkingControl{progress, stop_});
+    ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& candidates,
+                        RandomSource& random, const ProgressCallback& progress) override {
+        return chooser_.Choose(LevelRequest{level_, limits_, ThinkingControl{progress, stop_}}, history, working,
+                               candidates, random);
     }
 
 private:
     ComputerLevel level_;
     ThinkingLimits limits_;
     const std::atomic<bool>* stop_ = nullptr;
-    ComputerPlayer player_;
+    LevelChooser chooser_;
 };
 
 }  // namespace vortana

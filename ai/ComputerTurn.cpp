@@ -7,86 +7,6 @@
 
 namespace vortana {
 
-ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide) {
-    const int localFirst = FirstPieceOf(Opponent(computerSide));
-    for (int p = localFirst; p < localFirst + 12; ++p) {
-        if (row[p].MoveType == MoveTendered) return ComputerTurnKind::Tender;
-    }
-    return ComputerTurnKind::Move;
-}
-
-ComputerTurn ChooseComputerTurn(ComputerPlayer& player, Side computerSide, int moveNumber, const PositionArray& history,
-                                const Position& working, PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) {
-    ComputerTurn turn;
-    VortanaEngine& engine = player.Engine();
-    int row = 0;
-    if (moveNumber == 1) {
-        engine.GenerateBlackOpenings(working, moveList, VortanaEngine::AnyPerimeterSquare, random);
-        row = player.ChooseBlackOpening(moveList, random, progress);
-        // No acceptable row: the first candidate still makes a legal opening.
-        if (row == 0 && LastRow(moveList) >= 1) row = 1;
-        turn.Kind = ComputerTurnKind::BlackOpening;
-    } else if (moveNumber == 2) {
-        row = player.ChooseWhiteOpeningRepeated(working, moveList, history.back(), random,
-                                                ComputerPlayer::DefaultWhiteOpeningPasses, progress);
-        turn.Kind = ComputerTurnKind::WhiteOpening;
-    } else {
-        const int last = LastPieceOf(computerSide);
-        engine.GenerateMoves(working, moveList, last - 11, last, VortanaEngine::IdentityFilter(),
-                             GenerationMode::WithTenders, history.back());
-        ChoiceContext context;
-        context.History = &history;
-        context.Working = &working;
-        context.Random = &random;
-        context.Progress = progress;
-        row = player.ChooseComputerMove(moveList, computerSide, context);
-        turn.Kind = ComputerTurnKind::Move;
-        if (row >= 1 && row <= LastRow(moveList)) {
-            turn.Kind = KindOfChosenRow(moveList[static_cast<std::size_t>(row)], computerSide);
-        }
-    }
-    turn.Candidates = LastRow(moveList);
-    turn.WhiteCandidateEnd = engine.WhiteCandidateEnd();
-    turn.SelectedRow = row;
-    if (row < 1 || row > turn.Candidates) {
-        turn.Kind = ComputerTurnKind::NoMove;
-        turn.SelectedRow = 0;
-    }
-    return turn;
-}
-
-void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
-                       Position& working, Position& tenderPosition, Side localSide, Side computerSide) {
-    const int row = turn.SelectedRow;
-    switch (turn.Kind) {
-    case ComputerTurnKind::NoMove: return;
-    case ComputerTurnKind::BlackOpening: {
-        const ViewSides sides{localSide, localSide};
-        LoadWorkingPosition(moveList, row, working, sides);
-        ReplaceLastHistoryRow(moveList, row, history, sides);
-        return;
-    }
-    case ComputerTurnKind::WhiteOpening:
-    case ComputerTurnKind::Move: {
-        const ViewSides sides{localSide, localSide};
-        LoadWorkingPosition(moveList, row, working, sides);
-        AppendHistoryRow(moveList, row, history, sides);
-        return;
-    }
-    case ComputerTurnKind::Tender: {
-        const ViewSides sides{localSide, computerSide};
-        LoadWorkingPosition(moveList, row, tenderPosition, sides);
-        AppendHistoryRow(moveList, row, history, sides);
-        return;
-    }
-    }
-}
-
-}  // namespace vortana
-
-namespace vortana {
-
 namespace {
 
 bool TendersPiecesOf(const Position& row, Side owner) {
@@ -108,24 +28,6 @@ int OpeningSquare(const PositionArray& openings) {
     return LastRow(openings) < 1 ? OffBoard : OpeningSquareOf(openings[1]);
 }
 
-// The opening of knowledge.Me at a fair level, from `openings`, the list
-// generated on a square drawn with `squareDraw`. A level that weighs White's
-// opening over every free square lists the openings again on the square it
-// chose; should it find none, the opening is chosen on the drawn square.
-LevelChoice ChooseLevelOpening(LevelThinker& thinker, VortanaEngine& engine, const SideKnowledge& knowledge,
-                               int moveNumber, const Position& working, PositionArray& openings,
-                               RandomSource& squareDraw, std::uint64_t seed, const ThinkingLimits& limits,
-                               const ThinkingControl& control) {
-    if (moveNumber == 2 && thinker.SearchesWhiteOpening()) {
-        const LevelChoice choice = thinker.ChooseWhiteOpening(knowledge, seed, limits, control);
-        if (choice.Row != 0) {
-            engine.GenerateWhiteOpenings(working, openings, OpeningSquareOf(choice.Chosen), squareDraw);
-            return choice;
-        }
-    }
-    return thinker.ChooseOpening(knowledge, OpeningSquare(openings), seed, control);
-}
-
 // The row of `list` that is the level's choice; the first row should none be.
 int RowOf(const PositionArray& list, const LevelChoice& choice, Side side) {
     if (choice.Row == 0) return 0;
@@ -133,7 +35,50 @@ int RowOf(const PositionArray& list, const LevelChoice& choice, Side side) {
     return row != 0 ? row : (LastRow(list) >= 1 ? 1 : 0);
 }
 
+// A turn with nothing chosen, or with a row out of the list, is no move.
+ComputerTurn Settled(ComputerTurn turn, const PositionArray& list) {
+    turn.Candidates = LastRow(list);
+    if (turn.Kind != ComputerTurnKind::Refusal && (turn.SelectedRow < 1 || turn.SelectedRow > turn.Candidates)) {
+        turn.Kind = ComputerTurnKind::NoMove;
+        turn.SelectedRow = 0;
+    }
+    return turn;
+}
+
 }  // namespace
+
+ComputerTurnKind KindOfChosenRow(const Position& row, Side computerSide) {
+    return TendersPiecesOf(row, Opponent(computerSide)) ? ComputerTurnKind::Tender : ComputerTurnKind::Move;
+}
+
+void ApplyComputerTurn(const ComputerTurn& turn, const PositionArray& moveList, PositionArray& history,
+                       Position& working, Position& tenderPosition, Side localSide, Side computerSide) {
+    const int row = turn.SelectedRow;
+    switch (turn.Kind) {
+    case ComputerTurnKind::NoMove:
+    case ComputerTurnKind::Answer:
+    case ComputerTurnKind::Refusal: return;
+    case ComputerTurnKind::BlackOpening: {
+        const ViewSides sides{localSide, localSide};
+        LoadWorkingPosition(moveList, row, working, sides);
+        ReplaceLastHistoryRow(moveList, row, history, sides);
+        return;
+    }
+    case ComputerTurnKind::WhiteOpening:
+    case ComputerTurnKind::Move: {
+        const ViewSides sides{localSide, localSide};
+        LoadWorkingPosition(moveList, row, working, sides);
+        AppendHistoryRow(moveList, row, history, sides);
+        return;
+    }
+    case ComputerTurnKind::Tender: {
+        const ViewSides sides{localSide, computerSide};
+        LoadWorkingPosition(moveList, row, tenderPosition, sides);
+        AppendHistoryRow(moveList, row, history, sides);
+        return;
+    }
+    }
+}
 
 HalfMoveDue WhatIsDue(const PositionArray& history) {
     HalfMoveDue due;
@@ -177,128 +122,155 @@ std::uint64_t SeedFrom(RandomSource& random) {
     return static_cast<std::uint64_t>(random.Draw() * 9007199254740992.0);  // 2^53
 }
 
-ComputerTurn ChooseLevelTurn(ComputerLevel level, ComputerPlayer& beginner, Side computerSide, int moveNumber,
-                             const PositionArray& history, const Position& working, PositionArray& moveList,
-                             RandomSource& random, const ThinkingLimits& limits, const ThinkingControl& control) {
-    if (level == ComputerLevel::Beginner) {
-        return ChooseComputerTurn(beginner, computerSide, moveNumber, history, working, moveList, random,
-                                  control.Progress);
+ComputerTurn LevelChooser::Choose(const LevelRequest& request, const PositionArray& history, const Position& working,
+                                  PositionArray& candidates, RandomSource& random) {
+    const HalfMoveDue due = WhatIsDue(history);
+    switch (due.Due) {
+    case HalfMoveDue::What::Opening: return ChooseOpening(request, due, history, working, candidates, random);
+    case HalfMoveDue::What::Move: return ChooseMove(request, due, history, working, candidates, random);
+    case HalfMoveDue::What::Answer: return ChooseAnswer(request, due, history, candidates, random);
+    case HalfMoveDue::What::GameOver:
+    case HalfMoveDue::What::HalfOpening: break;
     }
-    VortanaEngine& engine = beginner.Engine();
-    ComputerTurn turn;
-    LevelThinker thinker(level);
-    const SideKnowledge knowledge = KnowledgeOf(history, computerSide);
-    if (moveNumber <= 2) {
-        if (moveNumber == 1) {
-            engine.GenerateBlackOpenings(working, moveList, OffBoard, random);
-            turn.Kind = ComputerTurnKind::BlackOpening;
-        } else {
-            engine.GenerateWhiteOpenings(working, moveList, OffBoard, random);
-            turn.Kind = ComputerTurnKind::WhiteOpening;
-        }
-        const LevelChoice choice = ChooseLevelOpening(thinker, engine, knowledge, moveNumber, working, moveList, random,
-                                                      SeedFrom(random), limits, control);
-        turn.SelectedRow = RowOf(moveList, choice, computerSide);
-    } else {
-        engine.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
-                             VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, history.back());
-        const LevelChoice choice = thinker.ChooseMove(knowledge, SeedFrom(random), limits, control);
-        turn.SelectedRow = RowOf(moveList, choice, computerSide);
-        if (turn.SelectedRow >= 1)
-            turn.Kind = KindOfChosenRow(moveList[static_cast<std::size_t>(turn.SelectedRow)], computerSide);
-    }
-    turn.Candidates = LastRow(moveList);
-    turn.WhiteCandidateEnd = engine.WhiteCandidateEnd();
-    if (turn.SelectedRow < 1 || turn.SelectedRow > turn.Candidates) {
-        turn.Kind = ComputerTurnKind::NoMove;
-        turn.SelectedRow = 0;
-    }
-    return turn;
+    candidates = EmptyPositionArray();
+    ComputerTurn none;
+    none.Mover = due.Mover;
+    none.RowNumber = due.MoveNumber;
+    return none;
 }
 
-TenderAnswer ChooseLevelAnswer(ComputerLevel level, Side answering, const PositionArray& history,
-                               PositionArray& answers, RandomSource& random, const ThinkingLimits& limits,
-                               const ThinkingControl& control) {
-    VortanaEngine engine;
+ComputerTurn LevelChooser::ChooseOpening(const LevelRequest& request, const HalfMoveDue& due,
+                                         const PositionArray& history, const Position& working, PositionArray& openings,
+                                         RandomSource& random) {
+    ComputerTurn turn;
+    turn.Mover = due.Mover;
+    turn.RowNumber = due.MoveNumber;
+    const bool black = due.MoveNumber == 1;
+    turn.Kind = black ? ComputerTurnKind::BlackOpening : ComputerTurnKind::WhiteOpening;
+    VortanaEngine& engine = beginner_.Engine();
+    if (request.Level == ComputerLevel::Beginner) {
+        if (black) {
+            engine.GenerateBlackOpenings(working, openings, VortanaEngine::AnyPerimeterSquare, random);
+            turn.SelectedRow = beginner_.ChooseBlackOpening(openings, random, request.Control.Progress);
+            // No acceptable row: the first candidate still makes a legal opening.
+            if (turn.SelectedRow == 0 && LastRow(openings) >= 1) turn.SelectedRow = 1;
+        } else {
+            turn.SelectedRow = beginner_.ChooseWhiteOpeningRepeated(working, openings, history.back(), random,
+                                                                    ComputerPlayer::DefaultWhiteOpeningPasses,
+                                                                    request.Control.Progress);
+        }
+        turn.WhiteCandidateEnd = engine.WhiteCandidateEnd();
+        return Settled(turn, openings);
+    }
+
+    // The fair levels draw a square as Beginner does; a level that weighs
+    // White's opening over every free square lists the openings again on the
+    // square it chose (should it find none, it chooses on the drawn square).
+    LevelThinker thinker(request.Level);
+    const SideKnowledge knowledge = KnowledgeOf(history, due.Mover);
+    if (black)
+        engine.GenerateBlackOpenings(working, openings, OffBoard, random);
+    else
+        engine.GenerateWhiteOpenings(working, openings, OffBoard, random);
+    const std::uint64_t seed = SeedFrom(random);
+    LevelChoice choice;
+    if (!black && thinker.SearchesWhiteOpening()) {
+        choice = thinker.ChooseWhiteOpening(knowledge, seed, request.Limits, request.Control);
+        if (choice.Row != 0) engine.GenerateWhiteOpenings(working, openings, OpeningSquareOf(choice.Chosen), random);
+    }
+    if (choice.Row == 0) choice = thinker.ChooseOpening(knowledge, OpeningSquare(openings), seed, request.Control);
+    turn.SelectedRow = RowOf(openings, choice, due.Mover);
+    turn.Stopped = choice.Stopped;
+    turn.WhiteCandidateEnd = engine.WhiteCandidateEnd();
+    return Settled(turn, openings);
+}
+
+ComputerTurn LevelChooser::ChooseMove(const LevelRequest& request, const HalfMoveDue& due, const PositionArray& history,
+                                      const Position& working, PositionArray& candidates, RandomSource& random) {
+    ComputerTurn turn;
+    turn.Mover = due.Mover;
+    turn.RowNumber = due.MoveNumber;
+    turn.Kind = ComputerTurnKind::Move;
+    VortanaEngine& engine = beginner_.Engine();
+    engine.GenerateMoves(working, candidates, FirstPieceOf(due.Mover), LastPieceOf(due.Mover),
+                         VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, history.back());
+    if (request.Level == ComputerLevel::Beginner) {
+        ChoiceContext context;
+        context.History = &history;
+        context.Working = &working;
+        context.Random = &random;
+        context.Progress = request.Control.Progress;
+        turn.SelectedRow = beginner_.ChooseComputerMove(candidates, due.Mover, context);
+    } else {
+        LevelThinker thinker(request.Level);
+        const LevelChoice choice =
+            thinker.ChooseMove(KnowledgeOf(history, due.Mover), SeedFrom(random), request.Limits, request.Control);
+        turn.SelectedRow = RowOf(candidates, choice, due.Mover);
+        turn.Stopped = choice.Stopped;
+    }
+    if (turn.SelectedRow >= 1 && turn.SelectedRow <= LastRow(candidates))
+        turn.Kind = KindOfChosenRow(ChosenRow(turn, candidates), due.Mover);
+    turn.WhiteCandidateEnd = engine.WhiteCandidateEnd();
+    return Settled(turn, candidates);
+}
+
+ComputerTurn LevelChooser::ChooseAnswer(const LevelRequest& request, const HalfMoveDue& due,
+                                        const PositionArray& history, PositionArray& answers, RandomSource& random) {
+    ComputerTurn turn;
+    turn.Mover = due.Mover;
+    turn.RowNumber = due.MoveNumber;
+    turn.Kind = ComputerTurnKind::Answer;
+    VortanaEngine& engine = beginner_.Engine();
     engine.ListTenderResponses(history, LastRow(history), answers);
-    TenderAnswer answer;
-    if (level == ComputerLevel::Beginner) {
+    if (request.Level == ComputerLevel::Beginner) {
+        // Beginner never refuses: the fewest, cheapest pieces.
         int chosen = 0;
-        if (ChooseTenderAnswer(answers, chosen) > 0) answer.Row = chosen;
-        return answer;
+        if (ChooseTenderAnswer(answers, chosen) > 0) turn.SelectedRow = chosen;
+        return Settled(turn, answers);
     }
     const bool mayRefuse = CanRefuseTender(TenderPoints(history.back()), engine.LowestAnswer());
-    LevelThinker thinker(level);
-    const LevelChoice choice =
-        thinker.ChooseAnswer(KnowledgeOf(history, answering), mayRefuse, SeedFrom(random), limits, control);
+    LevelThinker thinker(request.Level);
+    const LevelChoice choice = thinker.ChooseAnswer(KnowledgeOf(history, due.Mover), mayRefuse, SeedFrom(random),
+                                                    request.Limits, request.Control);
+    turn.Stopped = choice.Stopped;
     if (choice.Refuse) {
-        answer.Refuse = true;
-        return answer;
+        turn.Kind = ComputerTurnKind::Refusal;
+        return Settled(turn, answers);
     }
-    answer.Row = RowOf(answers, choice, answering);
-    return answer;
+    turn.SelectedRow = RowOf(answers, choice, due.Mover);
+    return Settled(turn, answers);
 }
 
-Suggestion SuggestHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
-                           std::uint64_t seed, const ThinkingLimits& limits, const ThinkingControl& control) {
-    Suggestion s;
-    VortanaEngine engine;
-    LevelThinker thinker(ComputerLevel::Expert);
-    const SideKnowledge knowledge = KnowledgeOf(history, side);
-    const Position& last = history.back();
-    const int lastRow = LastRow(history);
-    SearchRandom chance(seed);
-    if (lastRow >= 1 && TendersPiecesOf(last, side)) {
-        s.Answer = true;
-        engine.ListTenderResponses(history, lastRow, s.Candidates);
-        const bool mayRefuse = CanRefuseTender(TenderPoints(last), engine.LowestAnswer());
-        const LevelChoice choice = thinker.ChooseAnswer(knowledge, mayRefuse, chance.Next(), limits, control);
-        s.Stopped = choice.Stopped;
-        if (choice.Refuse) {
-            s.Refuse = true;
-            s.Description = "Refuse the tender.";
-            return s;
-        }
-        s.Row = RowOf(s.Candidates, choice, side);
-        if (s.Row >= 1)
-            s.Description = DescribeHalfMove(history[static_cast<std::size_t>(lastRow - 1)],
-                                             s.Candidates[static_cast<std::size_t>(s.Row)], lastRow, false);
-        return s;
+const Position& PositionBefore(const ComputerTurn& turn, const PositionArray& history) {
+    const int last = LastRow(history);
+    if (turn.Kind == ComputerTurnKind::Answer && last >= 2) return history[static_cast<std::size_t>(last - 1)];
+    return history.back();
+}
+
+std::string DescribeTurn(const ComputerTurn& turn, const PositionArray& candidates, const PositionArray& history) {
+    switch (turn.Kind) {
+    case ComputerTurnKind::NoMove: return std::string();
+    case ComputerTurnKind::Refusal: return "Refuse the tender.";
+    default: break;
     }
-    LevelChoice choice;
-    int rowNumber = lastRow + 1;
-    if (moveNumber <= 2) {
-        const std::uint64_t squareSeed = chance.Next();
-        SeededRandom squareDraw(squareSeed);
-        if (moveNumber == 1) {
-            engine.GenerateBlackOpenings(working, s.Candidates, OffBoard, squareDraw);
-            s.Kind = ComputerTurnKind::BlackOpening;
-            rowNumber = 1;
-        } else {
-            engine.GenerateWhiteOpenings(working, s.Candidates, OffBoard, squareDraw);
-            s.Kind = ComputerTurnKind::WhiteOpening;
-            rowNumber = 2;
-        }
-        choice = ChooseLevelOpening(thinker, engine, knowledge, moveNumber, working, s.Candidates, squareDraw,
-                                    chance.Next(), limits, control);
-    } else {
-        engine.GenerateMoves(working, s.Candidates, FirstPieceOf(side), LastPieceOf(side),
-                             VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, last);
-        choice = thinker.ChooseMove(knowledge, chance.Next(), limits, control);
-    }
-    s.Stopped = choice.Stopped;
-    s.Row = RowOf(s.Candidates, choice, side);
-    if (s.Row < 1) {
-        s.Kind = ComputerTurnKind::NoMove;
-        return s;
-    }
-    const Position& row = s.Candidates[static_cast<std::size_t>(s.Row)];
-    if (moveNumber > 2) s.Kind = KindOfChosenRow(row, side);
-    // The side names only the pieces it captures that it has seen for what they are.
+    const Position& before = PositionBefore(turn, history);
+    const Position& row = ChosenRow(turn, candidates);
+    // The mover names only the pieces it captures that it has seen for what they are.
     bool hidden = false;
-    for (int p = FirstPieceOf(Opponent(side)); p <= LastPieceOf(Opponent(side)); ++p)
-        if (row[p].MoveType == MoveCaptured && last[p].Revealed == 0) hidden = true;
-    s.Description = DescribeHalfMove(moveNumber <= 2 ? working : last, row, rowNumber, hidden);
+    for (int p = FirstPieceOf(Opponent(turn.Mover)); p <= LastPieceOf(Opponent(turn.Mover)); ++p)
+        if (row[p].MoveType == MoveCaptured && before[p].Revealed == 0) hidden = true;
+    return DescribeHalfMove(before, row, turn.RowNumber, hidden);
+}
+
+Suggestion SuggestHalfMove(const PositionArray& history, const Position& working, std::uint64_t seed,
+                           const ThinkingLimits& limits, const ThinkingControl& control) {
+    Suggestion s;
+    s.Candidates = EmptyPositionArray();
+    SeededRandom random(seed);
+    LevelChooser chooser;
+    s.Turn =
+        chooser.Choose(LevelRequest{ComputerLevel::Expert, limits, control}, history, working, s.Candidates, random);
+    s.Description = DescribeTurn(s.Turn, s.Candidates, history);
     return s;
 }
 

@@ -53,22 +53,12 @@ bool Above(const Option& a, const Option& b) {
     return *a.Rank > *b.Rank;
 }
 
-// The standing of an option from its values over the worlds: their mean,
-// drawn towards the mean of its worst quarter by `pessimism` percent. The
-// opponent may know more of the truth than the drawn worlds let on, and a
-// half-move that loses badly in a few of them is worth less than its mean.
-double Standing(std::vector<int> values, int pessimism) {
+// The standing of an option from its values over the worlds: their mean.
+double Standing(const std::vector<int>& values) {
     if (values.empty()) return 0;
     double mean = 0;
     for (int v : values) mean += v;
-    mean /= static_cast<double>(values.size());
-    if (pessimism == 0) return mean;
-    std::sort(values.begin(), values.end());
-    const std::size_t quarter = std::max<std::size_t>(1, values.size() / 4);
-    double worst = 0;
-    for (std::size_t i = 0; i < quarter; ++i) worst += values[i];
-    worst /= static_cast<double>(quarter);
-    return mean - (mean - worst) * pessimism / 100.0;
+    return mean / static_cast<double>(values.size());
 }
 
 // The weighing of a few options over drawn worlds, stage by stage.
@@ -76,10 +66,12 @@ class Weighing {
 public:
     Weighing(const SideKnowledge& knowledge, const LevelParameters& parameters, std::uint64_t seed,
              const ThinkingLimits& limits, ComputerLevel level, const ThinkingControl& control)
-        : k_(knowledge), p_(parameters), random_(seed), control_(control), search_(p_.Weights, budget_) {
+        : k_(knowledge), p_(parameters), random_(seed), control_(control), search_(weights_, budget_) {
         start_ = Clock::now();
         budget_.Stop = control.Stop;
-        if (limits.Nodes) {
+        if (limits.WorldsPerStage) {
+            worldsPerStage_ = std::max(*limits.WorldsPerStage, 1);
+        } else if (limits.Nodes) {
             budget_.NodeLimit = *limits.Nodes;
         } else if (limits.Milliseconds) {
             timeLimit_ = std::chrono::milliseconds(std::max(*limits.Milliseconds, 1));
@@ -108,7 +100,7 @@ public:
             for (Option& o : options) o.Values.clear();
             bool finished = false;
             for (int worldInStage = 0; worldInStage < MaxWorldsPerStage; ++worldInStage) {
-                if (worldInStage > 0 && StageOver(percent)) break;
+                if (worldInStage > 0 && StageOver(worldInStage, percent)) break;
                 if (budget_.Exhausted()) break;
                 const std::uint64_t nodesBefore = budget_.Nodes;
                 const Position world = SampleWorld(k_, random_);
@@ -160,7 +152,7 @@ private:
     static constexpr int MaxWorldsPerStage = 4096;
 
     double StandingOf(const Option& o) const {
-        double standing = Standing(o.Values, p_.PessimismPercent);
+        double standing = Standing(o.Values);
         if (o.Repeats > 0 && standing > p_.RepeatMargin) standing -= p_.RepeatPenalty * std::min(o.Repeats, 3);
         return standing;
     }
@@ -192,7 +184,8 @@ private:
 
     // Whether the stage has used its share (by nodes when a node budget is
     // set, by the clock otherwise).
-    bool StageOver(int cumulativePercent) const {
+    bool StageOver(int worldInStage, int cumulativePercent) const {
+        if (worldsPerStage_) return worldInStage >= *worldsPerStage_;
         if (budget_.NodeLimit != std::numeric_limits<std::uint64_t>::max()) {
             return budget_.Nodes >= budget_.NodeLimit / 100 * static_cast<std::uint64_t>(cumulativePercent);
         }
@@ -215,12 +208,14 @@ private:
 
     const SideKnowledge& k_;
     const LevelParameters& p_;
+    const EvaluationWeights weights_{};
     SearchRandom random_;
     const ThinkingControl& control_;
     SearchBudget budget_;
     WorldSearch search_;
     Clock::time_point start_;
     std::optional<Clock::duration> timeLimit_;
+    std::optional<int> worldsPerStage_;
     int worlds_ = 0;
 };
 
@@ -233,28 +228,6 @@ LevelChoice Finish(LevelChoice choice, Weighing& weighing, const ThinkingControl
 }
 
 }  // namespace
-
-LevelParameters ParametersOf(ComputerLevel level) {
-    LevelParameters p;
-    switch (level) {
-    case ComputerLevel::Beginner:
-    case ComputerLevel::Intermediate: p.Stages = {{0, 1, 0, 70}, {6, 2, 12, 30}}; break;
-    // Expert weighs the ten best of a first look against every reply of the
-    // opponent, not only the best-looking few (in matches that beat a third
-    // half-move over fewer replies), then the three best of those a half-move
-    // further, again over every reply.
-    case ComputerLevel::Expert:
-        p.Stages = {{0, 1, 0, 30}, {10, 2, 0, 40}, {3, 3, 0, 30}};
-        // Ahead by about a prisoner, Expert would rather try something new than
-        // let a game it leads circle until nobody wins.
-        p.RepeatPenalty = 100;
-        p.RepeatMargin = 50;
-        // White's opening stack is the first thing Black can strike at.
-        p.SearchWhiteOpening = true;
-        break;
-    }
-    return p;
-}
 
 LevelThinker::LevelThinker(ComputerLevel level) : LevelThinker(level, ParametersOf(level)) {}
 
@@ -303,8 +276,8 @@ LevelChoice LevelThinker::ChooseMove(const SideKnowledge& knowledge, std::uint64
         } else {
             if (parameters_.RepeatPenalty > 0) {
                 const std::uint64_t sight = SightOf(row, me);
-                o.Repeats = static_cast<int>(
-                    std::count(knowledge.EarlierSights.begin(), knowledge.EarlierSights.end(), sight));
+                o.Repeats =
+                    static_cast<int>(std::count(knowledge.EarlierSights.begin(), knowledge.EarlierSights.end(), sight));
             }
             for (int q = FirstPieceOf(me); q <= LastPieceOf(me); ++q) {
                 if (row[q].MoveType != MoveOnboarded) continue;

@@ -25,36 +25,6 @@
 
 namespace vortana {
 
-// One stage of the weighing: how many candidates go on from the stage
-// before (0: all), how many half-moves after each are searched (1: the
-// opponent's replies), how many are followed below the first (0: all), and
-// the share of the budget it may use.
-struct SearchStage {
-    int Keep = 0;
-    int Depth = 1;
-    int Beam = 0;
-    int SharePercent = 100;
-};
-
-struct LevelParameters {
-    std::vector<SearchStage> Stages;
-    EvaluationWeights Weights;
-    // How far a candidate's standing is drawn from its mean value over the
-    // worlds towards the mean of its worst quarter (percent).
-    int PessimismPercent = 0;
-    // A half-move back into a position seen before (as the side saw it)
-    // loses this much standing for each time it was seen, up to three, when
-    // it stands above RepeatMargin: a side that is ahead goes round in
-    // circles only when nothing else is nearly as good. 0: no such care.
-    int RepeatPenalty = 0;
-    int RepeatMargin = 0;
-    // White's opening is weighed against Black's replies over every free
-    // perimeter square (ChooseWhiteOpening) instead of drawn as Beginner draws it.
-    bool SearchWhiteOpening = false;
-};
-
-LevelParameters ParametersOf(ComputerLevel level);
-
 struct LevelChoice {
     Position Chosen{};        // the chosen row (of the position the knowledge gives)
     int Row = 0;              // its number in the list it came from; 0 when there was nothing to choose

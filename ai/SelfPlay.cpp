@@ -38,8 +38,8 @@ bool SameAsCandidate(const Position& recorded, const Position& candidate) {
 // game is over (finished, stuck or failed).
 class SelfPlayRun {
 public:
-    SelfPlayRun(ComputerPlayer& player, std::uint64_t seed, const SelfPlayOptions& options)
-        : player_(player), engine_(player.Engine()), options_(options), random_(seed) {
+    SelfPlayRun(LevelChooser& chooser, std::uint64_t seed, const SelfPlayOptions& options)
+        : chooser_(chooser), engine_(chooser.Beginner().Engine()), options_(options), random_(seed) {
         game_.Seed = seed;
         PositionArray start = EmptyPositionArray();
         SetInitialPosition(start);
@@ -50,18 +50,10 @@ public:
 
     SelfPlayGame Play() {
         Side side = Side::Black;
-        for (int moveNumber = 1;; ++moveNumber) {
+        for (;;) {
+            const bool opening = LastRow(History()) < 2;
             ComputerTurn turn;
-            if (moveNumber <= 2) {
-                turn = ChooseLevelTurn(LevelOf(side), player_, side, moveNumber, History(), working_, moveList_,
-                                       random_, options_.Limits);
-            } else if (!ChooseOrdinary(moveNumber, side, turn)) {
-                return game_;
-            }
-            if (turn.Kind == ComputerTurnKind::NoMove) {
-                Fail("half-move " + std::to_string(moveNumber) + ": no opening was chosen");
-                return game_;
-            }
+            if (!Choose(side, turn)) return game_;
             if (!Record(turn, side)) return game_;
             if (turn.Kind == ComputerTurnKind::Tender) {
                 bool refused = false;
@@ -74,7 +66,7 @@ public:
             }
             side = Opponent(side);
             game_.HalfMoves = LastRow(History());
-            if (moveNumber >= 3 && Finished()) return game_;
+            if (!opening && Finished()) return game_;
             if (LastRow(History()) >= options_.MaxHalfMoves) return game_;
         }
     }
@@ -99,48 +91,32 @@ private:
                                                                                        cpuBegin);
     }
 
-    // An ordinary half-move of `side`, timed; a side without a candidate ends the game.
-    bool ChooseOrdinary(int moveNumber, Side side, ComputerTurn& turn) {
-        if (LevelOf(side) != ComputerLevel::Beginner) {
-            const auto begin = std::chrono::steady_clock::now();
-            const double cpuBegin = ThreadCpuMilliseconds();
-            turn = ChooseLevelTurn(LevelOf(side), player_, side, moveNumber, History(), working_, moveList_, random_,
-                                   options_.Limits);
-            Timed(side, begin, cpuBegin);
-            if (turn.Kind == ComputerTurnKind::NoMove) {
-                if (LastRow(moveList_) == 0) {
-                    game_.NoMove = true;
-                    game_.HalfMoves = LastRow(History());
-                    return false;
-                }
-                return Fail("half-move " + std::to_string(moveNumber) + ": no candidate was chosen of " +
-                            std::to_string(LastRow(moveList_)));
-            }
-            return true;
-        }
-        engine_.GenerateMoves(working_, moveList_, FirstPieceOf(side), LastPieceOf(side),
-                              VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, History().back());
-        if (options_.BeforeChoice) options_.BeforeChoice(History(), working_, moveList_, side);
-        ChoiceContext context;
-        context.History = &History();
-        context.Working = &working_;
-        context.Random = &random_;
+    // The opening or half-move of `side`, an ordinary one timed; a side
+    // without a candidate ends the game.
+    bool Choose(Side side, ComputerTurn& turn) {
+        const HalfMoveDue due = WhatIsDue(History());
+        const bool ordinary = due.Due == HalfMoveDue::What::Move;
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuMilliseconds();
-        const int row = player_.ChooseComputerMove(moveList_, side, context);
+        turn =
+            chooser_.Choose(LevelRequest{LevelOf(side), options_.Limits, {}}, History(), working_, moveList_, random_);
+        if (!ordinary) {
+            if (turn.Kind == ComputerTurnKind::NoMove)
+                return Fail("half-move " + std::to_string(due.MoveNumber) + ": no opening was chosen");
+            return true;
+        }
         Timed(side, begin, cpuBegin);
-        turn.Candidates = LastRow(moveList_);
-        turn.SelectedRow = row;
-        if (row == 0 && turn.Candidates == 0) {
-            game_.NoMove = true;
-            game_.HalfMoves = LastRow(History());
-            return false;
+        if (LevelOf(side) == ComputerLevel::Beginner && options_.AfterBeginnerChoice)
+            options_.AfterBeginnerChoice(History(), working_, moveList_, side);
+        if (turn.Kind == ComputerTurnKind::NoMove) {
+            if (LastRow(moveList_) == 0) {
+                game_.NoMove = true;
+                game_.HalfMoves = LastRow(History());
+                return false;
+            }
+            return Fail("half-move " + std::to_string(due.MoveNumber) + ": no candidate was chosen of " +
+                        std::to_string(LastRow(moveList_)));
         }
-        if (row < 1 || row > turn.Candidates) {
-            return Fail("half-move " + std::to_string(moveNumber) + ": chose row " + std::to_string(row) + " of " +
-                        std::to_string(turn.Candidates) + " candidates");
-        }
-        turn.Kind = KindOfChosenRow(moveList_[static_cast<std::size_t>(row)], side);
         return true;
     }
 
@@ -161,10 +137,10 @@ private:
         const ComputerLevel level = LevelOf(answering);
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuMilliseconds();
-        const TenderAnswer answer = ChooseLevelAnswer(level, answering, History(), answers_, random_, options_.Limits);
+        const ComputerTurn answer =
+            chooser_.Choose(LevelRequest{level, options_.Limits, {}}, History(), History().back(), answers_, random_);
         if (level != ComputerLevel::Beginner) Timed(answering, begin, cpuBegin);
-        if (answer.Refuse) {
-            engine_.ListTenderResponses(History(), LastRow(History()), answers_);
+        if (answer.Kind == ComputerTurnKind::Refusal) {
             if (!CanRefuseTender(TenderPoints(History().back()), engine_.LowestAnswer())) {
                 return Fail("row " + std::to_string(LastRow(History())) +
                             ": a tender was refused that must be answered");
@@ -175,11 +151,10 @@ private:
             refused = true;
             return true;
         }
-        const int chosen = answer.Row;
-        if (chosen < 1 || chosen > LastRow(answers_)) {
+        if (answer.Kind != ComputerTurnKind::Answer) {
             return Fail("row " + std::to_string(LastRow(History())) + ": no answer to the tender");
         }
-        ReplaceLastHistoryRow(answers_, chosen, History(), ViewSides{answering, answering});
+        ReplaceLastHistoryRow(answers_, answer.SelectedRow, History(), ViewSides{answering, answering});
         LoadWorkingPosition(History(), LastRow(History()), working_, ViewSides{answering, answering});
         if (auto breach = CheckNewRow(History())) return Fail(*breach);
         return true;
@@ -193,7 +168,7 @@ private:
         return true;
     }
 
-    ComputerPlayer& player_;
+    LevelChooser& chooser_;
     VortanaEngine& engine_;
     const SelfPlayOptions& options_;
     SeededRandom random_;
@@ -206,8 +181,9 @@ private:
 
 }  // namespace
 
-SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const SelfPlayOptions& options) {
-    return SelfPlayRun(player, seed, options).Play();
+SelfPlayGame PlaySelfPlayGame(std::uint64_t seed, const SelfPlayOptions& options) {
+    LevelChooser chooser;
+    return SelfPlayRun(chooser, seed, options).Play();
 }
 
 }  // namespace vortana

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "ai/ComputerPlayer.h"
+#include "ai/ComputerTurn.h"
 #include "ai/Levels.h"
 
 namespace vortana {
@@ -25,9 +25,9 @@ struct SelfPlayOptions {
     // A side that refuses this many tenders in one game stops it unfinished:
     // a tenderer and a refuser could otherwise go round for ever.
     int MaxRefusals = 50;
-    // Called just before each ChooseComputerMove with what it is about to be
-    // given (history, working position, candidates, the side choosing).
-    std::function<void(const PositionArray&, const Position&, const PositionArray&, Side)> BeforeChoice;
+    // Called after each ordinary half-move Beginner chooses with what it chose
+    // from (history, working position, candidates, the side choosing).
+    std::function<void(const PositionArray&, const Position&, const PositionArray&, Side)> AfterBeginnerChoice;
 };
 
 struct SelfPlayGame {
@@ -45,6 +45,6 @@ struct SelfPlayGame {
 };
 
 // Plays one game with SeededRandom(seed).
-SelfPlayGame PlaySelfPlayGame(ComputerPlayer& player, std::uint64_t seed, const SelfPlayOptions& options = {});
+SelfPlayGame PlaySelfPlayGame(std::uint64_t seed, const SelfPlayOptions& options = {});
 
 }  // namespace vortana

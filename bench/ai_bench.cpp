@@ -64,10 +64,9 @@ BENCHMARK(BM_ChooseComputerMoveSlowest)->Unit(benchmark::kMillisecond);
 
 // A whole seeded game, openings included.
 void BM_SelfPlayGame(benchmark::State& state) {
-    ComputerPlayer player;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        const SelfPlayGame game = PlaySelfPlayGame(player, seed++);
+        const SelfPlayGame game = PlaySelfPlayGame(seed++);
         benchmark::DoNotOptimize(game.HalfMoves);
     }
 }

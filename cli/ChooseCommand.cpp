@@ -34,13 +34,6 @@ struct ChooseOptions {
     throw CommandStatus{FailureStatus};
 }
 
-// Whether `side` has seen every piece of the other side that `row` captures for what it is.
-bool CapturesKnown(const Position& before, const Position& row, Side side) {
-    for (int p = FirstPieceOf(Opponent(side)); p <= LastPieceOf(Opponent(side)); ++p)
-        if (row[p].MoveType == MoveCaptured && before[p].Revealed == 0) return false;
-    return true;
-}
-
 void RunChoose(const ChooseOptions& o) {
     const GameRecord record =
         ReadGameRecord(ReadFileOrStdin(o.File, MaxRecordBytes), GameType::Computer, GamePhase::NewGame);
@@ -61,36 +54,20 @@ void RunChoose(const ChooseOptions& o) {
         random = std::make_unique<SeededRandom>(*o.Seed);
     else
         random = std::make_unique<ClockRandom>();
-    const ThinkingLimits limits = LimitsFrom(o.Nodes, o.TimeMs);
-    const int last = LastRow(history);
-    const Side side = due.Mover;
-
-    if (due.Due == What::Answer) {
-        PositionArray answers = EmptyPositionArray();
-        const TenderAnswer answer = ChooseLevelAnswer(o.Level, side, history, answers, *random, limits);
-        if (answer.Refuse) {
-            std::cout << "refuse\nRefuse the tender.\n";
-            return;
-        }
-        if (answer.Row < 1) Finding("There is no legal answer to the tender.");
-        const Position& row = answers[static_cast<std::size_t>(answer.Row)];
-        std::cout << FormatPosition(row) << '\n'
-                  << DescribeHalfMove(history[static_cast<std::size_t>(last - 1)], row, last, false) << '\n';
-        return;
-    }
 
     // The candidates come from the last row as it stands (as 'generate' lists them from it).
-    const Position& working = history.back();
-    PositionArray moveList = EmptyPositionArray();
-    ComputerPlayer beginner;
-    const ComputerTurn turn =
-        ChooseLevelTurn(o.Level, beginner, side, due.MoveNumber, history, working, moveList, *random, limits);
-    if (turn.Kind == ComputerTurnKind::NoMove) Finding("The side to move has no legal half-move.");
-    const Position& row = moveList[static_cast<std::size_t>(turn.SelectedRow)];
-    const Position& before = due.Due == What::Opening ? working : history.back();
-    const int rowNumber = due.Due == What::Opening ? due.MoveNumber : last + 1;
-    std::cout << FormatPosition(row) << '\n'
-              << DescribeHalfMove(before, row, rowNumber, !CapturesKnown(before, row, side)) << '\n';
+    PositionArray candidates = EmptyPositionArray();
+    LevelChooser chooser;
+    const ComputerTurn turn = chooser.Choose(LevelRequest{o.Level, LimitsFrom(o.Nodes, o.TimeMs), {}}, history,
+                                             history.back(), candidates, *random);
+    switch (turn.Kind) {
+    case ComputerTurnKind::Refusal: std::cout << "refuse\n" << DescribeTurn(turn, candidates, history) << '\n'; return;
+    case ComputerTurnKind::NoMove:
+        Finding(due.Due == What::Answer ? "There is no legal answer to the tender."
+                                        : "The side to move has no legal half-move.");
+    default: break;
+    }
+    std::cout << FormatPosition(ChosenRow(turn, candidates)) << '\n' << DescribeTurn(turn, candidates, history) << '\n';
 }
 
 }  // namespace

@@ -411,30 +411,32 @@ void PlayComputer(MailTable& table, const MoveOptions& o) {
     limits.Milliseconds = o.TimeMs;
     const Side side = s.Turn.LocalSide;
     const std::size_t from = table.View().Messages.size();
-    if (s.Tender.Answering) {
-        PositionArray history = s.GameHistory;
-        if (!TendersOf(history.back(), side)) history.push_back(s.Tender.TenderPosition);
-        PositionArray answers = EmptyPositionArray();
-        const TenderAnswer answer = ChooseLevelAnswer(level, side, history, answers, *random, limits);
-        if (answer.Refuse) {
-            game.Run(Command::RefuseExchange);
-            if (s.Turn.Phase != GamePhase::TenderRefused) table.Refused(from, "The tender was not refused.");
-            return;
-        }
-        if (answer.Row < 1) table.Refused(from, "There is no legal answer to the tender.");
-        table.Hand().PutInTenderBox(PiecesMarked(answers[std::size_t(answer.Row)], MoveAnswerReturned));
+    // An answer is chosen on the game with the tender as its last row.
+    PositionArray history = s.GameHistory;
+    if (s.Tender.Answering && !TendersOf(history.back(), side)) history.push_back(s.Tender.TenderPosition);
+    const Position& working = s.Tender.Answering ? history.back() : s.WorkingPosition;
+    PositionArray candidates = EmptyPositionArray();
+    LevelChooser chooser;
+    const ComputerTurn turn = chooser.Choose(LevelRequest{level, limits, {}}, history, working, candidates, *random);
+    if (turn.Mover != side) table.RefuseOffTurn();
+    switch (turn.Kind) {
+    case ComputerTurnKind::Refusal:
+        game.Run(Command::RefuseExchange);
+        if (s.Turn.Phase != GamePhase::TenderRefused) table.Refused(from, "The tender was not refused.");
+        return;
+    case ComputerTurnKind::NoMove:
+        table.Refused(from, s.Tender.Answering ? "There is no legal answer to the tender."
+                                               : "There is no legal half-move to make.");
+    default: break;
+    }
+    const Position chosen = ChosenRow(turn, candidates);
+    const int rows = s.LastHistoryRow();
+    switch (turn.Kind) {
+    case ComputerTurnKind::Answer:
+        table.Hand().PutInTenderBox(PiecesMarked(chosen, MoveAnswerReturned));
         game.Run(Command::Exchange);
         if (s.Turn.Phase != GamePhase::ExchangeDone) table.Refused(from, "That answer was not given.");
         return;
-    }
-    PositionArray moveList = EmptyPositionArray();
-    ComputerPlayer beginner;
-    const ComputerTurn turn = ChooseLevelTurn(level, beginner, side, s.Turn.MoveNumber, s.GameHistory,
-                                              s.WorkingPosition, moveList, *random, limits);
-    if (turn.Kind == ComputerTurnKind::NoMove) table.Refused(from, "There is no legal half-move to make.");
-    const Position chosen = moveList[std::size_t(turn.SelectedRow)];
-    const int rows = s.LastHistoryRow();
-    switch (turn.Kind) {
     case ComputerTurnKind::BlackOpening:
     case ComputerTurnKind::WhiteOpening: table.Hand().EnterOpening(chosen); break;
     case ComputerTurnKind::Tender:

@@ -92,7 +92,6 @@ void RunMatch(const MatchOptions& o) {
     std::condition_variable finished;
     int next = 1;
     const auto work = [&] {
-        ComputerPlayer player;
         for (;;) {
             int k = 0;
             {
@@ -109,7 +108,7 @@ void RunMatch(const MatchOptions& o) {
             play.Limits.ClockGuard = false;
             SelfPlayGame game;
             try {
-                game = PlaySelfPlayGame(player, o.Seed + static_cast<std::uint64_t>(k), play);
+                game = PlaySelfPlayGame(o.Seed + static_cast<std::uint64_t>(k), play);
             } catch (const std::exception& e) {
                 game.Seed = o.Seed + static_cast<std::uint64_t>(k);
                 game.Failure = e.what();

@@ -36,7 +36,6 @@ struct SelfplayOptions {
 };
 
 void RunSelfplay(const SelfplayOptions& options) {
-    ComputerPlayer player;
     SelfPlayOptions play;
     play.MaxHalfMoves = options.MaxMoves;
     play.Black = play.White = options.Level;
@@ -50,7 +49,7 @@ void RunSelfplay(const SelfplayOptions& options) {
     std::vector<double> times;
     for (int k = 1; k <= options.Games; ++k) {
         const std::uint64_t seed = options.Seed + static_cast<std::uint64_t>(k);
-        const SelfPlayGame game = PlaySelfPlayGame(player, seed, play);
+        const SelfPlayGame game = PlaySelfPlayGame(seed, play);
         if (!game.Failure.empty()) {
             std::cout.flush();
             const std::string file = WriteFailedGame(game, "selfplay-failure-seed-" + std::to_string(game.Seed));

@@ -40,6 +40,9 @@ void ComputerMoveFlow::ComputerMove() {
 
     const ComputerTurn turn = Choose();
     switch (turn.Kind) {
+    // A tender of the player's waits for no Computer Move: the computer answers it at once.
+    case ComputerTurnKind::Answer:
+    case ComputerTurnKind::Refusal:
     case ComputerTurnKind::NoMove: return RecordNoMove(wasEnabled);
     case ComputerTurnKind::Tender: return RecordTender(turn);
     case ComputerTurnKind::BlackOpening:
@@ -54,9 +57,8 @@ ComputerTurn ComputerMoveFlow::Choose() {
     context_.Computer.SetLevel(state_.Turn.Level);
     context_.Think([&](const ThinkingControl& control) {
         context_.Computer.SetStop(control.Stop);
-        turn = context_.Computer.ChooseHalfMove(state_.Turn.OpponentSide, state_.Turn.MoveNumber, state_.GameHistory,
-                                                state_.WorkingPosition, state_.MoveList, context_.Random,
-                                                control.Progress);
+        turn = context_.Computer.Choose(state_.GameHistory, state_.WorkingPosition, state_.MoveList, context_.Random,
+                                        control.Progress);
         context_.Computer.SetStop(nullptr);
     });
     context_.Controls.SetCaption(Control::SelectedRowBox, std::to_string(turn.SelectedRow));

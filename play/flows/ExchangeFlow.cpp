@@ -103,18 +103,17 @@ void ExchangeFlow::TenderToComputer() {
     PositionArray tendered = state_.GameHistory;
     AppendHistoryRow(state_.PendingPosition, tendered, state_.Sides());
     PositionArray answers;
-    TenderAnswer choice;
+    ComputerTurn choice;
     context_.Computer.SetLevel(state_.Turn.Level);
     context_.Think([&](const ThinkingControl& control) {
         context_.Computer.SetStop(control.Stop);
-        choice = context_.Computer.AnswerTender(state_.Turn.OpponentSide, tendered, answers, context_.Random,
-                                                control.Progress);
+        choice = context_.Computer.Choose(tendered, tendered.back(), answers, context_.Random, control.Progress);
         context_.Computer.SetStop(nullptr);
     });
-    if (choice.Refuse) return RefusedByComputer();
+    if (choice.Kind == ComputerTurnKind::Refusal) return RefusedByComputer();
     context_.MakeAllDraggable();
-    const int chosen = choice.Row;
-    if (chosen < 1 || chosen > LastRow(answers))
+    const int chosen = choice.SelectedRow;
+    if (choice.Kind != ComputerTurnKind::Answer || chosen < 1 || chosen > LastRow(answers))
         throw VortanaError(ErrorNumber::InvalidArgument, "The computer found no answer to the tender.");
     const Position& answer = answers[static_cast<std::size_t>(chosen)];
     context_.SetPrompt(

@@ -54,25 +54,27 @@ void SuggestFlow::SuggestMove() {
         state_.Shown.Row = last;
         review_.DrawReview();
     }
+    // Only ever the local player's own choice, from his own knowledge.
+    if (WhatIsDue(state_.GameHistory).Mover != me) {
+        context_.SetPrompt("There is no half-move to suggest.");
+        return;
+    }
     Position working;
     LoadWorkingPosition(state_.GameHistory, last, working, state_.Sides());
     const std::uint64_t seed = SeedFrom(context_.Random);
     Suggestion suggestion;
     context_.Think([&](const ThinkingControl& control) {
-        suggestion = SuggestHalfMove(me, state_.Turn.MoveNumber, state_.GameHistory, working, seed,
-                                     context_.SuggestionLimits, control);
+        suggestion = SuggestHalfMove(state_.GameHistory, working, seed, context_.SuggestionLimits, control);
     });
 
+    const ComputerTurn& turn = suggestion.Turn;
     if (suggestion.Description.empty()) {
         context_.SetPrompt("There is no half-move to suggest.");
         return;
     }
-    if (!suggestion.Answer && suggestion.Row >= 1) {
-        const Position& before =
-            suggestion.Kind == ComputerTurnKind::BlackOpening || suggestion.Kind == ComputerTurnKind::WhiteOpening
-                ? working
-                : state_.GameHistory.back();
-        const Position& after = suggestion.Candidates[static_cast<std::size_t>(suggestion.Row)];
+    if (turn.Kind != ComputerTurnKind::Answer && turn.Kind != ComputerTurnKind::Refusal) {
+        const Position& before = PositionBefore(turn, state_.GameHistory);
+        const Position& after = ChosenRow(turn, suggestion.Candidates);
         // The pieces stay where they are; the squares take the colours the
         // review gives the suggested half-move (not those of the last one),
         // so that the words of the prompt point at them, and are ringed.

@@ -192,18 +192,19 @@ TEST(ChooseComputerMove, ReportsProgressForEveryCandidateThenEmptiesTheBar) {
     EXPECT_EQ(calls, expected);
 }
 
-TEST(ChooseComputerTurn, NoCandidateMeansNoMove) {
+TEST(LevelChooser, NoCandidateMeansNoMove) {
     // Black's seven free pieces all lie under White pieces and five are prisoners.
     Board pinned;
     const int black[7] = {13, 14, 15, 16, 22, 23, 24};
     for (int i = 0; i < 7; ++i) pinned.Place(black[i], i, 1).Place(i + 1, i, 2);
     for (int p = 17; p <= 21; ++p) pinned.Capture(p);
-    const PositionArray history = Rows({Board{}.p, Board{}.p, pinned});
+    // Black to move: White made the last row.
+    const PositionArray history = Rows({Board{}.p, Board{}.p, Board{}.p, pinned});
     const Position working = pinned;
     PositionArray moveList = EmptyPositionArray();
-    ComputerPlayer player;
+    LevelChooser chooser;
     ScriptedRandom random;
-    const ComputerTurn turn = ChooseComputerTurn(player, Side::Black, 3, history, working, moveList, random);
+    const ComputerTurn turn = chooser.Choose(LevelRequest{}, history, working, moveList, random);
     EXPECT_EQ(turn.Kind, ComputerTurnKind::NoMove);
     EXPECT_EQ(turn.SelectedRow, 0);
     EXPECT_EQ(turn.Candidates, 0);

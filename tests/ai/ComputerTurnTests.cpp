@@ -17,11 +17,12 @@ struct Game {
     Position working = InitialPosition();
     Position tender;
     PositionArray moveList = EmptyPositionArray();
-    ComputerPlayer player;
+    LevelChooser chooser;
     SeededRandom random{42};
 
-    ComputerTurn Play(Side side, int moveNumber) {
-        const ComputerTurn turn = ChooseComputerTurn(player, side, moveNumber, history, working, moveList, random);
+    ComputerTurn Play(Side side) {
+        const ComputerTurn turn = chooser.Choose(LevelRequest{}, history, working, moveList, random);
+        EXPECT_EQ(turn.Mover, side);
         ApplyComputerTurn(turn, moveList, history, working, tender, Opponent(side), side);
         return turn;
     }
@@ -29,14 +30,14 @@ struct Game {
 
 TEST(ComputerTurn, OpeningsReplaceThenAppend) {
     Game g;
-    const ComputerTurn black = g.Play(Side::Black, 1);
+    const ComputerTurn black = g.Play(Side::Black);
     EXPECT_EQ(black.Kind, ComputerTurnKind::BlackOpening);
     ASSERT_EQ(LastRow(g.history), 1);  // row 1 replaced, not appended
     int opening = 0;
     for (int p = 13; p <= 24; ++p) opening += g.history[1][p].MoveType == MoveOpening;
     EXPECT_EQ(opening, 2);
 
-    const ComputerTurn white = g.Play(Side::White, 2);
+    const ComputerTurn white = g.Play(Side::White);
     EXPECT_EQ(white.Kind, ComputerTurnKind::WhiteOpening);
     ASSERT_EQ(LastRow(g.history), 2);
     EXPECT_EQ(white.Candidates, 132);  // 12 x 11 White stacks, faces kept
@@ -46,7 +47,7 @@ TEST(ComputerTurn, OpeningsReplaceThenAppend) {
         EXPECT_EQ(g.working[p].MoveType, MoveUnchanged);
     }
 
-    const ComputerTurn move = g.Play(Side::Black, 3);
+    const ComputerTurn move = g.Play(Side::Black);
     EXPECT_EQ(move.Kind, ComputerTurnKind::Move);
     EXPECT_EQ(LastRow(g.history), 3);
     EXPECT_GE(move.SelectedRow, 1);

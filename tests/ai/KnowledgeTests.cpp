@@ -11,8 +11,7 @@ namespace {
 PositionArray Game(std::uint64_t seed, int halfMoves) {
     SelfPlayOptions options;
     options.MaxHalfMoves = halfMoves;
-    ComputerPlayer player;
-    return PlaySelfPlayGame(player, seed, options).History;
+    return PlaySelfPlayGame(seed, options).History;
 }
 
 PositionArray FirstRows(const PositionArray& history, int rows) {

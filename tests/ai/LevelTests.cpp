@@ -45,14 +45,21 @@ struct Chosen {
     Position Row{};
 };
 
-Chosen ChooseAt(ComputerLevel level, const PositionArray& history, std::uint64_t seed) {
-    ComputerPlayer beginner;
+// What `level` chooses for the side to move, through the one way every caller chooses.
+ComputerTurn ChooseFor(ComputerLevel level, const PositionArray& history, PositionArray& moveList, std::uint64_t seed,
+                       std::uint64_t nodes) {
+    const Side mover = WhatIsDue(history).Mover;
     Position working;
-    LoadWorkingPosition(history, LastRow(history), working, ViewSides{Side::Black, Side::Black});
-    PositionArray moveList = EmptyPositionArray();
+    LoadWorkingPosition(history, LastRow(history), working, ViewSides{mover, mover});
     SeededRandom random(seed);
-    const ComputerTurn turn = ChooseLevelTurn(level, beginner, Side::Black, LastRow(history) + 1, history, working,
-                                              moveList, random, Nodes(TestNodes));
+    LevelChooser chooser;
+    return chooser.Choose(LevelRequest{level, Nodes(nodes), {}}, history, working, moveList, random);
+}
+
+Chosen ChooseAt(ComputerLevel level, const PositionArray& history, std::uint64_t seed) {
+    PositionArray moveList = EmptyPositionArray();
+    const ComputerTurn turn = ChooseFor(level, history, moveList, seed, TestNodes);
+    EXPECT_EQ(turn.Mover, Side::Black);
     EXPECT_GE(turn.SelectedRow, 1);
     EXPECT_LE(turn.SelectedRow, LastRow(moveList));
     return {turn.SelectedRow, moveList[static_cast<std::size_t>(turn.SelectedRow)]};
@@ -96,15 +103,15 @@ TEST(FairPlay, AHiddenPieceChangesNothingTheSideToMoveKnowsOrChooses) {
 
     Position working;
     LoadWorkingPosition(games[0], 2, working, ViewSides{Side::Black, Side::Black});
-    const Suggestion reference = SuggestHalfMove(Side::Black, 3, games[0], working, 11, Nodes(TestNodes));
-    ASSERT_GE(reference.Row, 1);
+    const Suggestion reference = SuggestHalfMove(games[0], working, 11, Nodes(TestNodes));
+    ASSERT_GE(reference.Turn.SelectedRow, 1);
     for (const PositionArray& game : games) {
         LoadWorkingPosition(game, 2, working, ViewSides{Side::Black, Side::Black});
-        const Suggestion s = SuggestHalfMove(Side::Black, 3, game, working, 11, Nodes(TestNodes));
-        EXPECT_EQ(s.Row, reference.Row);
+        const Suggestion s = SuggestHalfMove(game, working, 11, Nodes(TestNodes));
+        EXPECT_EQ(s.Turn.SelectedRow, reference.Turn.SelectedRow);
         EXPECT_EQ(s.Description, reference.Description);
-        EXPECT_EQ(PartOf(s.Candidates[static_cast<std::size_t>(s.Row)], Side::Black),
-                  PartOf(reference.Candidates[static_cast<std::size_t>(reference.Row)], Side::Black));
+        EXPECT_EQ(PartOf(ChosenRow(s.Turn, s.Candidates), Side::Black),
+                  PartOf(ChosenRow(reference.Turn, reference.Candidates), Side::Black));
     }
 }
 
@@ -119,13 +126,8 @@ TEST(FairPlay, ExpertOpensAsWhiteOnAFreeSquareWhateverLiesHidden) {
     std::vector<PieceRecord> reference;
     for (int hidden : {21, 19, 13}) {  // a Mute, a Blue, the Ace under Black's Red
         const PositionArray history = BlackOpeningWithHidden(hidden);
-        Position working;
-        LoadWorkingPosition(history, 1, working, ViewSides{Side::White, Side::White});
-        ComputerPlayer beginner;
         PositionArray moveList = EmptyPositionArray();
-        SeededRandom random(11);
-        const ComputerTurn turn = ChooseLevelTurn(ComputerLevel::Expert, beginner, Side::White, 2, history, working,
-                                                  moveList, random, Nodes(TestNodes));
+        const ComputerTurn turn = ChooseFor(ComputerLevel::Expert, history, moveList, 11, TestNodes);
         ASSERT_EQ(turn.Kind, ComputerTurnKind::WhiteOpening);
         ASSERT_GE(turn.SelectedRow, 1);
         ASSERT_LE(turn.SelectedRow, LastRow(moveList));
@@ -216,23 +218,17 @@ TEST(FairPlay, APieceSeenForWhatItIsIsKnownAndRulesOutTheOthersOfItsSort) {
 TEST(Levels, SameSeedAndNodeBudgetSameChoiceAlwaysACandidate) {
     SelfPlayOptions options;
     options.MaxHalfMoves = 24;
-    ComputerPlayer player;
-    const PositionArray game = PlaySelfPlayGame(player, 21, options).History;
+    const PositionArray game = PlaySelfPlayGame(21, options).History;
     for (int rows : {6, 11, 16, 21}) {
         if (rows > LastRow(game)) break;
         const PositionArray history(game.begin(), game.begin() + rows + 1);
         const HalfMoveDue due = WhatIsDue(history);
         if (due.Due != HalfMoveDue::What::Move) continue;
-        Position working;
-        LoadWorkingPosition(history, rows, working, ViewSides{due.Mover, due.Mover});
         for (ComputerLevel level : {ComputerLevel::Intermediate, ComputerLevel::Expert}) {
             std::vector<int> chosen;
             for (int run = 0; run < 2; ++run) {
-                ComputerPlayer beginner;
                 PositionArray moveList = EmptyPositionArray();
-                SeededRandom random(77);
-                const ComputerTurn turn = ChooseLevelTurn(level, beginner, due.Mover, due.MoveNumber, history, working,
-                                                          moveList, random, Nodes(60000));
+                const ComputerTurn turn = ChooseFor(level, history, moveList, 77, 60000);
                 ASSERT_GE(turn.SelectedRow, 1);
                 ASSERT_LE(turn.SelectedRow, LastRow(moveList));
                 chosen.push_back(turn.SelectedRow);
@@ -323,23 +319,24 @@ TEST(Levels, AnswerTendersLegallyAndRefuseOnlyWhenAllowed) {
     Board binding = base;
     binding.Mark(17, MoveTendered);
     for (const Board& tender : {refusable, binding}) {
-        const PositionArray history = Rows({base, tender});
+        // White's tender is the fourth half-move.
+        const PositionArray history = Rows({base, base, base, tender});
         VortanaEngine engine;
         PositionArray answers = EmptyPositionArray();
-        engine.ListTenderResponses(history, 2, answers);
+        engine.ListTenderResponses(history, 4, answers);
         const bool mayRefuse = CanRefuseTender(TenderPoints(tender), engine.LowestAnswer());
         for (ComputerLevel level : {ComputerLevel::Beginner, ComputerLevel::Intermediate, ComputerLevel::Expert}) {
-            SeededRandom random(5);
             PositionArray chosenFrom = EmptyPositionArray();
-            const TenderAnswer answer =
-                ChooseLevelAnswer(level, Side::Black, history, chosenFrom, random, Nodes(30000));
+            const ComputerTurn answer = ChooseFor(level, history, chosenFrom, 5, 30000);
+            EXPECT_EQ(answer.Mover, Side::Black);
             EXPECT_EQ(LastRow(chosenFrom), LastRow(answers));
-            if (answer.Refuse) {
+            if (answer.Kind == ComputerTurnKind::Refusal) {
                 EXPECT_TRUE(mayRefuse) << LevelName(level);
                 EXPECT_NE(level, ComputerLevel::Beginner);
             } else {
-                EXPECT_GE(answer.Row, 1) << LevelName(level);
-                EXPECT_LE(answer.Row, LastRow(answers)) << LevelName(level);
+                EXPECT_EQ(answer.Kind, ComputerTurnKind::Answer) << LevelName(level);
+                EXPECT_GE(answer.SelectedRow, 1) << LevelName(level);
+                EXPECT_LE(answer.SelectedRow, LastRow(answers)) << LevelName(level);
             }
         }
     }
@@ -351,15 +348,14 @@ TEST(Levels, AnswerTendersLegallyAndRefuseOnlyWhenAllowed) {
 TEST(Levels, ThinkOnOtherThreadsAndStopWhenAsked) {
     SelfPlayOptions options;
     options.MaxHalfMoves = 14;
-    ComputerPlayer player;
-    const PositionArray game = PlaySelfPlayGame(player, 31, options).History;
+    const PositionArray game = PlaySelfPlayGame(31, options).History;
     ASSERT_GE(LastRow(game), 10);
     const PositionArray history(game.begin(), game.begin() + 11);
     const HalfMoveDue due = WhatIsDue(history);
     ASSERT_EQ(due.Due, HalfMoveDue::What::Move);
     const Position working = testing::Settled(history.back());
     const auto suggest = [&](std::uint64_t seed, const ThinkingControl& control = {}) {
-        return SuggestHalfMove(due.Mover, due.MoveNumber, history, working, seed, Nodes(80000), control);
+        return SuggestHalfMove(history, working, seed, Nodes(80000), control);
     };
     const Suggestion first = suggest(1);
     const Suggestion second = suggest(2);
@@ -368,8 +364,8 @@ TEST(Levels, ThinkOnOtherThreadsAndStopWhenAsked) {
     std::thread tb([&] { b = suggest(2); });
     ta.join();
     tb.join();
-    EXPECT_EQ(a.Row, first.Row);
-    EXPECT_EQ(b.Row, second.Row);
+    EXPECT_EQ(a.Turn.SelectedRow, first.Turn.SelectedRow);
+    EXPECT_EQ(b.Turn.SelectedRow, second.Turn.SelectedRow);
     EXPECT_EQ(a.Description, first.Description);
 
     std::atomic<bool> stop{false};
@@ -384,9 +380,9 @@ TEST(Levels, ThinkOnOtherThreadsAndStopWhenAsked) {
     Suggestion stopped;
     std::thread worker([&] { stopped = suggest(1, control); });
     worker.join();
-    EXPECT_TRUE(stopped.Stopped);
-    EXPECT_GE(stopped.Row, 1);
-    EXPECT_LE(stopped.Row, LastRow(stopped.Candidates));
+    EXPECT_TRUE(stopped.Turn.Stopped);
+    EXPECT_GE(stopped.Turn.SelectedRow, 1);
+    EXPECT_LE(stopped.Turn.SelectedRow, LastRow(stopped.Candidates));
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 0);  // the bar is emptied at the end
 }

@@ -12,8 +12,7 @@ namespace {
 PositionArray SelfPlayHistory(std::uint64_t seed, int maxHalfMoves) {
     SelfPlayOptions options;
     options.MaxHalfMoves = maxHalfMoves;
-    ComputerPlayer player;
-    SelfPlayGame game = PlaySelfPlayGame(player, seed, options);
+    SelfPlayGame game = PlaySelfPlayGame(seed, options);
     EXPECT_EQ(game.Failure, "") << "seed " << seed;
     return game.History;
 }

@@ -18,8 +18,7 @@ TEST(SelfPlay, SeededGamesPassEveryCheckAndReplayExactly) {
     SelfPlayOptions options;
     options.MaxHalfMoves = 40;
     for (std::uint64_t seed : {3u, 4u}) {
-        ComputerPlayer player;
-        const SelfPlayGame game = PlaySelfPlayGame(player, seed, options);
+        const SelfPlayGame game = PlaySelfPlayGame(seed, options);
         EXPECT_EQ(game.Failure, "") << "seed " << seed;
         EXPECT_GE(game.HalfMoves, 3);
         EXPECT_EQ(game.HalfMoves, LastRow(game.History));
@@ -28,8 +27,7 @@ TEST(SelfPlay, SeededGamesPassEveryCheckAndReplayExactly) {
         EXPECT_EQ(OpeningPieces(game.History[1], 13), 2);
         EXPECT_EQ(OpeningPieces(game.History[2], 1), 2);
 
-        ComputerPlayer fresh;  // a new player must not matter either
-        const SelfPlayGame replay = PlaySelfPlayGame(fresh, seed, options);
+        const SelfPlayGame replay = PlaySelfPlayGame(seed, options);
         EXPECT_EQ(replay.History, game.History) << "seed " << seed;
         EXPECT_EQ(replay.Result, game.Result);
     }
@@ -38,9 +36,8 @@ TEST(SelfPlay, SeededGamesPassEveryCheckAndReplayExactly) {
 TEST(SelfPlay, DifferentSeedsPlayDifferentGames) {
     SelfPlayOptions options;
     options.MaxHalfMoves = 6;
-    ComputerPlayer player;
-    const SelfPlayGame a = PlaySelfPlayGame(player, 100, options);
-    const SelfPlayGame b = PlaySelfPlayGame(player, 101, options);
+    const SelfPlayGame a = PlaySelfPlayGame(100, options);
+    const SelfPlayGame b = PlaySelfPlayGame(101, options);
     EXPECT_NE(a.History, b.History);
 }
 

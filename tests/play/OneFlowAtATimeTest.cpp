@@ -65,13 +65,12 @@ public:
 // thinks is tried without trying every candidate.
 class BriefComputer final : public ComputerChooser {
 public:
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
-                                PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) override {
+    ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& moveList,
+                        RandomSource& random, const ProgressCallback& progress) override {
         const ProgressCallback brief = [&progress](int done, int total) {
             if (done == 1 || done == total) progress(done, total);
         };
-        return real_.ChooseHalfMove(side, moveNumber, history, working, moveList, random, brief);
+        return real_.Choose(history, working, moveList, random, brief);
     }
 
 private:

@@ -210,11 +210,10 @@ class LevelRecorder final : public ComputerChooser {
 public:
     std::vector<ComputerLevel>* Levels = nullptr;
     void SetLevel(ComputerLevel level) override { level_ = level; }
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
-                                PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) override {
+    ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& moveList,
+                        RandomSource& random, const ProgressCallback& progress) override {
         Levels->push_back(level_);
-        return real_.ChooseHalfMove(side, moveNumber, history, working, moveList, random, progress);
+        return real_.Choose(history, working, moveList, random, progress);
     }
 
 private:

@@ -24,38 +24,45 @@ public:
 
     void SetLevel(ComputerLevel level) override { level_ = level; }
 
-    ComputerTurn ChooseHalfMove(Side computerSide, int moveNumber, const PositionArray& history,
-                                const Position& working, PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) override {
-        if (!Wanted)
-            return real_.ChooseHalfMove(computerSide, moveNumber, history, working, moveList, random, progress);
-        engine_.GenerateMoves(working, moveList, FirstPieceOf(computerSide), LastPieceOf(computerSide),
+    ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& candidates,
+                        RandomSource& random, const ProgressCallback& progress) override {
+        const HalfMoveDue due = WhatIsDue(history);
+        if (due.Due == HalfMoveDue::What::Answer) return Answer(history, working, candidates, random, progress);
+        if (!Wanted) return real_.Choose(history, working, candidates, random, progress);
+        engine_.GenerateMoves(working, candidates, FirstPieceOf(due.Mover), LastPieceOf(due.Mover),
                               VortanaEngine::IdentityFilter(), GenerationMode::WithTenders, history.back());
         ComputerTurn turn;
-        turn.Candidates = LastRow(moveList);
+        turn.Mover = due.Mover;
+        turn.RowNumber = due.MoveNumber;
+        turn.Candidates = LastRow(candidates);
         for (int r = 1; r <= turn.Candidates; ++r) {
-            const Position& row = moveList[static_cast<std::size_t>(r)];
+            const Position& row = candidates[static_cast<std::size_t>(r)];
             if (!Wanted(row)) continue;
             turn.SelectedRow = r;
-            turn.Kind = KindOfChosenRow(row, computerSide);
+            turn.Kind = KindOfChosenRow(row, due.Mover);
             break;
         }
         return turn;
     }
 
-    TenderAnswer AnswerTender(Side computerSide, const PositionArray& history, PositionArray& answers,
-                              RandomSource& random, const ProgressCallback& progress) override {
+private:
+    // The computer's answer as it always was (the fewest, cheapest pieces),
+    // or a refusal where RefusesTenders asks for one.
+    ComputerTurn Answer(const PositionArray& history, const Position& working, PositionArray& answers,
+                        RandomSource& random, const ProgressCallback& progress) {
         AnswerLevels.push_back(level_);
-        TenderAnswer answer = ComputerChooser::AnswerTender(computerSide, history, answers, random, progress);
+        LevelChooser beginner;
+        ComputerTurn answer =
+            beginner.Choose(LevelRequest{ComputerLevel::Beginner, {}, ThinkingControl{progress, nullptr}}, history,
+                            working, answers, random);
         engine_.ListTenderResponses(history, LastRow(history), answers);
         if (RefusesTenders && CanRefuseTender(TenderPoints(history.back()), engine_.LowestAnswer())) {
-            answer.Refuse = true;
-            answer.Row = 0;
+            answer.Kind = ComputerTurnKind::Refusal;
+            answer.SelectedRow = 0;
         }
         return answer;
     }
 
-private:
     ComputerLevel level_ = ComputerLevel::Beginner;
     ComputerPlayerChooser real_;
     VortanaEngine engine_;

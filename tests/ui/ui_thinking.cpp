@@ -44,15 +44,14 @@ public:
     }
     void SetLevel(ComputerLevel level) override { real_.SetLevel(level); }
     void SetStop(const std::atomic<bool>* stop) override { real_.SetStop(stop); }
-    ComputerTurn ChooseHalfMove(Side side, int moveNumber, const PositionArray& history, const Position& working,
-                                PositionArray& moveList, RandomSource& random,
-                                const ProgressCallback& progress) override {
+    ComputerTurn Choose(const PositionArray& history, const Position& working, PositionArray& moveList,
+                        RandomSource& random, const ProgressCallback& progress) override {
         ThinkingThread = std::this_thread::get_id();
         Thinking = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!Go && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const ComputerTurn turn = real_.ChooseHalfMove(side, moveNumber, history, working, moveList, random, progress);
+        const ComputerTurn turn = real_.Choose(history, working, moveList, random, progress);
         Thinking = false;
         return turn;
     }
