@@ -29,8 +29,11 @@ std::vector<BenchmarkPosition> ComputerBenchmarkPositions();
 ComputerBenchmarkResult RunComputerBenchmark();
 ComputerBenchmarkResult RunComputerBenchmark(const std::vector<BenchmarkPosition>& positions);
 
-// Expert's search on every twentieth fixed position, from the chooser's
-// knowledge, with a fixed seed and node budget: the same nodes on every run.
+// The levels' search from every fortieth fixed position: Expert, then
+// Intermediate, then Expert again, each from what its side knows, with a
+// fixed seed and a fixed number of drawn worlds, each choice played on for
+// the next. Its node count changes with anything that changes how the
+// levels search or what they choose.
 ComputerBenchmarkResult RunSearchBenchmark();
 ComputerBenchmarkResult RunSearchBenchmark(const std::vector<BenchmarkPosition>& positions);
 

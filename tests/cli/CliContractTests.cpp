@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -479,14 +480,19 @@ TEST(CliContract, EncodeRefusesRecordsItCouldNotReadBack) {
 }
 
 // The node count of the fixed benchmark is the engine's signature: it stays
-// the same only while generation lists the same rows in the same order and
-// the computer chooses the same rows.
+// the same only while generation lists the same rows in the same order, and
+// Beginner and the levels' search choose the same rows the same way.
+// Generation and Beginner alone keep their figure of old.
 TEST(CliContract, BenchEndsWithTheEngineSignature) {
     const RunResult r = RunCli({"bench"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     const std::vector<std::string> lines = Lines(r.Out);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("nodes 19255295 time_ms ", 0), 0u) << lines.back();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back().rfind("nodes 27899000 time_ms ", 0), 0u) << lines.back();
+    const auto beginner = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return line.rfind("beginner: ", 0) == 0; });
+    ASSERT_NE(beginner, lines.end());
+    EXPECT_EQ(beginner->rfind("beginner: nodes 19255295 time_ms ", 0), 0u) << *beginner;
 }
 
 TEST(CliContract, ExamplePrintsTheBuiltInRecordAsTheProgramReadsIt) {
