@@ -304,7 +304,6 @@ TEST(CliContract, BadInputIsRefusedWithAMessage) {
         {{"result"}, start + "0"},                        // 169 integers
         {{"result"}, Format(offRange)},
         {{"result"}, "99999999999999999999999 " + start},
-        {{"result"}, std::string(9u * 1024u * 1024u, ' ')},
         {{"generate", "--first", "1", "--last", "24", "--mode", "2"}, start},
         {{"generate", "--first", "1", "--last", "24", "--mode", "0"}, start + start + start},
         {{"openings", "--side", "black", "--square", "5"}, start},

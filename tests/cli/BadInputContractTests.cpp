@@ -1,0 +1,171 @@
+// What a tester of bad input found in the tool: commands and numbers it
+// mistook, refusals with the wrong status, files written carelessly, records
+// at the edge of what the program holds. Each case runs the real binary.
+//
+// Set VORTANA_CLI_UNDER_TEST to run these against another build of the tool.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/VortanaEngine.h"
+#include "records/GameRecord.h"
+#include "tests/cli/CliRunner.h"
+
+namespace {
+
+using namespace vortana::testing;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::string AnnPassword = "ann pw";  // Black's password in the corpus games
+
+std::string CorpusPath(const std::string& name) { return (fs::path(VORTANA_RECORD_CORPUS) / name).string(); }
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string What(const std::vector<std::string>& args) {
+    std::string what;
+    for (const std::string& a : args) what.append("'").append(a, 0, 60).append("' ");
+    return what;
+}
+
+class BadInputContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) / ("bad_input_" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name), std::ios::binary) << text;
+        return File(name);
+    }
+    // The names in `dir`, sorted.
+    static std::vector<std::string> Names(const fs::path& dir) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path folder;
+};
+
+const char* const Commands[] = {"lines",    "generate",   "openings", "result", "tender-responses", "combos",
+                                "scramble", "unscramble", "record",   "check",  "example",          "bench",
+                                "selfplay", "choose",     "match",    "mail"};
+
+TEST_F(BadInputContract, AnUnknownCommandIsSaidSoWithTheCommandsThereAre) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"nonsense"}, std::vector<std::string>{"nonsense", "--games", "3"}}) {
+        SCOPED_TRACE(What(args));
+        const RunResult r = RunCli(args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_NE(r.Err.find("unknown command 'nonsense'"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find("subcommand"), std::string::npos) << r.Err;
+        for (const char* command : Commands) EXPECT_NE(r.Err.find(command), std::string::npos) << command;
+    }
+    // Within a group its own commands are listed.
+    const RunResult inMail = RunCli({"mail", "post"});
+    EXPECT_EQ(inMail.Status, 2);
+    EXPECT_NE(inMail.Err.find("unknown command 'mail post'"), std::string::npos) << inMail.Err;
+    for (const char* command : {"new", "show", "move"}) EXPECT_NE(inMail.Err.find(command), std::string::npos);
+    // No command at all lists them too.
+    const RunResult none = RunCli({});
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_EQ(none.Err.find("subcommand"), std::string::npos) << none.Err;
+    EXPECT_NE(none.Err.find("selfplay"), std::string::npos) << none.Err;
+}
+
+// A seed is a number from 0 to 2^64 - 1: a negative one or a larger one is a
+// usage error, never taken modulo 2^64 or as the largest.
+TEST_F(BadInputContract, SeedsOutsideTheirRangeAreUsageErrors) {
+    const std::string game = CorpusPath("game-40.vor");
+    const std::vector<std::string> refused[] = {
+        {"selfplay", "--games", "1", "--max-moves", "3", "--seed", "-5"},
+        {"selfplay", "--games", "1", "--max-moves", "3", "--seed", "18446744073709551616"},
+        {"selfplay", "--games", "1", "--max-moves", "3", "--seed", "99999999999999999999999"},
+        {"match", "beginner", "beginner", "--games", "1", "--max-moves", "3", "--seed", "-1"},
+        {"openings", "--side", "black", "--square", "16", "--seed", "-2"},
+        {"choose", game, "--level", "beginner", "--seed", "18446744073709551616"},
+        {"mail", "move", game, "--password", AnnPassword, "--computer", "beginner", "--seed", "-3", "--out",
+         File("never.vor")},
+        {"selfplay", "--games", "1", "--max-moves", "3", "--nodes", "-1"},
+    };
+    for (const std::vector<std::string>& args : refused) {
+        SCOPED_TRACE(What(args));
+        const RunResult r = RunCli(args);
+        EXPECT_EQ(r.Status, 2) << r.Out << r.Err;
+        EXPECT_NE(r.Err.find("--"), std::string::npos) << r.Err;
+        EXPECT_TRUE(r.Out.empty()) << r.Out;
+    }
+    EXPECT_FALSE(fs::exists(File("never.vor")));
+    // The ends of the range are seeds like any other.
+    for (const char* seed : {"0", "18446744073709551615", "+7"}) {
+        const RunResult r = RunCli({"selfplay", "--games", "1", "--max-moves", "3", "--seed", seed});
+        EXPECT_EQ(r.Status, 0) << seed << ": " << r.Err;
+    }
+}
+
+// Input refused for its size or its count is game input refused: status 1,
+// like any other text the program will not take.
+TEST_F(BadInputContract, RefusalsForSizeOrCountEndWithStatusOne) {
+    const std::string game = Contents(CorpusPath("game-40.vor"));
+    std::string manyRecords;
+    for (int k = 0; k < 65; ++k) manyRecords.append("> ").append(game);
+    std::string tooLong;
+    {
+        // 20,001 half-moves of letters: more rows than a game holds.
+        const std::string head = game.substr(0, game.find("\r\n", game.find("Bvortpl")) + 2);
+        const std::string line = std::string(vortana::MoveLineLength, 'a') + "\r\n";
+        tooLong = head;
+        for (int i = 0; i < 4 * (vortana::MaxHistoryRows + 1); ++i) tooLong += line;
+        tooLong += "endvortgm\r\nendvortcomments\r\n";
+    }
+    const std::string manyPath = Write("many.txt", manyRecords);
+    const std::string longPath = Write("long.vor", tooLong);
+    const std::string hugePath = Write("huge.vor", std::string(9u * 1024u * 1024u, 'x'));
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {{"result"}, std::string(9u * 1024u * 1024u, ' '), "larger than"},
+        {{"record", "decode", "-"}, std::string(9u * 1024u * 1024u, ' '), "larger than"},
+        {{"check", hugePath}, "", "too large"},
+        {{"mail", "show", hugePath, "--password", AnnPassword}, "", "too large"},
+        {{"record", "decode", manyPath}, "", "more than 64 game records"},
+        {{"check", manyPath}, "", "more than 64 game records"},
+        {{"mail", "show", manyPath, "--password", AnnPassword}, "", "more than 64 game records"},
+        {{"record", "decode", longPath}, "", "more than 20000 half-moves"},
+        {{"mail", "show", longPath, "--password", AnnPassword}, "", "more than 20000 half-moves"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(What(c.args));
+        const RunResult r = RunCli(c.args, c.input);
+        EXPECT_FALSE(r.Signaled);
+        EXPECT_EQ(r.Status, 1) << r.Err;
+        EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find("An error was encountered"), std::string::npos) << r.Err;
+    }
+}
+
+}  // namespace
