@@ -168,4 +168,89 @@ TEST_F(BadInputContract, RefusalsForSizeOrCountEndWithStatusOne) {
     }
 }
 
+// A record that cannot be written (a folder in its place, a full disk, a
+// folder the tool may not write in) stops the match with the reason and
+// status 1, and leaves no cut-off record behind.
+TEST_F(BadInputContract, MatchRecordsThatCannotBeWrittenStopTheMatchAndLeaveNoPartOfThem) {
+    const auto match = [](const fs::path& dir, int moves) {
+        return std::vector<std::string>{
+            "match",     "beginner",  "beginner", "--games", "3", "--seed", "1", "--max-moves", std::to_string(moves),
+            "--records", dir.string()};
+    };
+    const auto expectStopped = [](const RunResult& r) {
+        EXPECT_FALSE(r.Signaled) << r.Err;
+        EXPECT_EQ(r.Status, 1) << r.Err;
+        EXPECT_NE(r.Err.find("could not be written"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find("terminate"), std::string::npos) << r.Err;
+    };
+
+    // A folder where the first record should go.
+    const fs::path taken = folder / "taken";
+    fs::create_directories(taken / "game-1.vor");
+    expectStopped(RunCli(match(taken, 20)));
+    EXPECT_EQ(Names(taken), std::vector<std::string>{"game-1.vor"});
+    EXPECT_TRUE(fs::is_directory(taken / "game-1.vor"));
+
+    // A disk that fills after 2048 bytes of a file: the record of 60
+    // half-moves does not fit.
+    const fs::path full = folder / "full";
+    expectStopped(RunCliAfter("trap '' XFSZ; ulimit -f 4", match(full, 60)));
+    EXPECT_EQ(Names(full), std::vector<std::string>{});
+
+    // A folder that may not be written in (the superuser writes anywhere).
+    if (geteuid() != 0) {
+        const fs::path locked = folder / "locked";
+        fs::create_directories(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        expectStopped(RunCli(match(locked, 20)));
+        EXPECT_EQ(Names(locked), std::vector<std::string>{});
+    }
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// A record holds both passwords in a form either player can undo: a new one
+// is its owner's alone, a file replaced keeps the mode its owner gave it, and
+// a symbolic link is written through, never replaced by a file.
+TEST_F(BadInputContract, MailOutKeepsModesAndLinksAndMakesNewRecordsPrivate) {
+    const auto newGame = [](const fs::path& out) {
+        return RunCliAfter("umask 022", {"mail", "new", "--game-name", "Modes", "--name", "Ann", "--password", "annpw",
+                                         "--square", "0", "--opening", "1", "--out", out.string()});
+    };
+    const fs::path fresh = folder / "fresh.vor";
+    ASSERT_EQ(newGame(fresh).Status, 0);
+    EXPECT_EQ(ModeOf(fresh), mode_t(0600));
+
+    const fs::path shared = folder / "shared.vor";
+    std::ofstream(shared) << "an older record";
+    fs::permissions(shared, fs::perms(0640));
+    ASSERT_EQ(newGame(shared).Status, 0);
+    EXPECT_EQ(ModeOf(shared), mode_t(0640));
+    EXPECT_EQ(Contents(shared.string()).rfind("beginvortgm,Modes", 0), 0u);
+
+    const fs::path target = folder / "games" / "target.vor";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "an older record";
+    fs::permissions(target, fs::perms(0600));
+    const fs::path link = folder / "link.vor";
+    fs::create_symlink(fs::path("games") / "target.vor", link);
+    const RunResult written = newGame(link);
+    ASSERT_EQ(written.Status, 0) << written.Err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(target.string()).rfind("beginvortgm,Modes", 0), 0u);
+    EXPECT_EQ(ModeOf(target), mode_t(0600));
+    EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"target.vor"});
+
+    // mail move writes its record the same way.
+    const fs::path answer = folder / "answer.vor";
+    const RunResult moved = RunCliAfter("umask 022", {"mail", "move", fresh.string(), "--password", "bobpw", "--name",
+                                                      "Bob", "--square", "3", "--row", "1", "--out", answer.string()});
+    ASSERT_EQ(moved.Status, 0) << moved.Err;
+    EXPECT_EQ(ModeOf(answer), mode_t(0600));
+}
+
 }  // namespace
