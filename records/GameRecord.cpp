@@ -118,9 +118,13 @@ PlayerLine ReadPlayerLine(std::string_view text, std::size_t from, std::string_v
     const std::size_t nameStart = afterMarker + 1;
     const std::size_t comma = text.substr(0, end).find(',', nameStart);
     if (comma == std::string_view::npos) Damaged(std::string("the ") + side + " player line has no comma.");
+    // The password field is letters only: blanks after it were left by a
+    // mail program that re-flows text.
+    std::size_t fieldEnd = end;
+    while (fieldEnd > comma + 1 && IsBlank(text[fieldEnd - 1])) --fieldEnd;
     PlayerLine line;
     line.Name = std::string(text.substr(nameStart, comma - nameStart));
-    line.Field = std::string(text.substr(comma + 1, end - comma - 1));
+    line.Field = std::string(text.substr(comma + 1, fieldEnd - comma - 1));
     line.End = end;
     return line;
 }
@@ -284,8 +288,14 @@ std::size_t ReadGameName(std::string_view text, std::string& name) {
                                                        " half-moves, more than the program holds.");
 }
 
-// Move lines after the line end at `from`, up to a line that is exactly the
-// end marker (which is the last entry). Anything that is not a letter at the
+// The end marker, with nothing but the blanks a mail program may leave after it.
+bool IsEndMarkerLine(std::string_view line) {
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    return line == EndMarker;
+}
+
+// Move lines after the line end at `from`, up to the end marker's line
+// (which is the last entry, the end marker alone). Anything that is not a letter at the
 // start of a line (mail quotes, indentation, blank lines) is stepped over.
 // `end` becomes the end of the end marker's line.
 std::vector<std::string_view> ReadMoveLines(std::string_view text, std::size_t from, std::size_t& end) {
@@ -299,7 +309,8 @@ std::vector<std::string_view> ReadMoveLines(std::string_view text, std::size_t f
         const std::size_t lineEnd = NextLineEnd(text, start);
         const std::size_t stop = lineEnd == std::string_view::npos ? text.size() : lineEnd;
         lines.push_back(text.substr(start, stop - start));
-        if (lines.back() == EndMarker) {
+        if (IsEndMarkerLine(lines.back())) {
+            lines.back() = EndMarker;
             end = stop;
             return lines;
         }
@@ -493,6 +504,80 @@ PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows
     return history;
 }
 
+namespace {
+
+// The record of the name, players and move lines read, the moves
+// unscrambled under `name`.
+GameRecord DecodeRecord(const std::string& name, const PlayerLine& white, const PlayerLine& black,
+                        const std::vector<std::string_view>& lines, GameType currentType, GamePhase currentPhase,
+                        RecordCarriers* carriers) {
+    GameRecord record;
+    record.GameName = name;
+    record.WhiteName = white.Name;
+    record.BlackName = black.Name;
+    ReadPasswords(white.Field, black.Field, record);
+    record.History = ReadHistory(lines, record.GameName);
+    // A White Blue always shows blue, so its Weapon in the first row tells
+    // whether every Weapon was written plus one.
+    const int calibration = CodeNumber(record.History[1][CalibrationPiece].Weapon);
+    std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
+    const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
+    // A review and the example are written as they are; every other game
+    // plus one, or (by older writers) as it is.
+    const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
+    const bool offset = offsetWritten && calibration == CodeNumber(Face::Blue) + 1;
+    if (offsetWritten && calibration != CodeNumber(Face::Blue) && !offset) {
+        Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
+                ", against which its faces cannot be read.");
+    }
+    if (offset) ShiftWeapons(record.History, -1);
+    CheckFieldRanges(record.History);
+    if (found.ChecksStored) {
+        const HistoryCheck check = CheckOfHistory(record.History);
+        const bool phaseFits = CheckLetter(CodeNumber(record.Phase), check.PhaseLetter) == FirstHiddenCode + carried[2];
+        const bool typeFits =
+            carried[3] < 0 || CheckLetter(CodeNumber(record.Type), check.TypeLetter) == FirstHiddenCode + carried[3];
+        if (!phaseFits || !typeFits)
+            Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
+    }
+    if (record.GameName == ExampleGameName) {
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
+    }
+    if (carriers != nullptr) *carriers = found;
+    return record;
+}
+
+// Whether the White Blue (piece 7) of the first position, unscrambled under
+// `name`, shows blue, as written or plus one: the cheap test of a name.
+bool MeasuresTheWhiteBlue(const std::vector<std::string_view>& lines, std::string_view name) {
+    constexpr std::size_t line = (CalibrationPiece - 1) / PiecesPerLine;
+    constexpr std::size_t letter = FieldCount * ((CalibrationPiece - 1) % PiecesPerLine) + 4;
+    if (lines.size() <= line || lines[line].size() <= letter) return false;
+    const int unshift = 26 - MoveLineShift(NameCodeSum(name), CalibrationPiece, static_cast<long long>(line) + 1);
+    const int weapon = (LetterToNumber(lines[line][letter]) + unshift) % 26;
+    return weapon == CodeNumber(Face::Blue) || weapon == CodeNumber(Face::Blue) + 1;
+}
+
+// The names a record may have been written under, most likely first: the
+// name line as it stands, then with one blank fewer at its end each time
+// (a name may end with a blank of its own), of those that measure the
+// White Blue; the name as it stands when none does.
+std::vector<std::string> NamesToTry(const std::string& written, const std::vector<std::string_view>& lines) {
+    constexpr std::size_t mostBlanks = 8;
+    std::vector<std::string> names;
+    std::string name = written;
+    for (std::size_t dropped = 0;; ++dropped) {
+        if (MeasuresTheWhiteBlue(lines, name)) names.push_back(name);
+        if (name.empty() || !IsBlank(name.back()) || dropped == mostBlanks) break;
+        name.pop_back();
+    }
+    if (names.empty()) names.push_back(written);
+    return names;
+}
+
+}  // namespace
+
 std::string WriteGameRecord(const GameRecord& record) {
     if (ContainsLineBreak(record.GameName) || ContainsLineBreak(record.WhiteName) ||
         ContainsLineBreak(record.BlackName)) {
@@ -574,47 +659,28 @@ GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " + std::to_string(text.size()) +
                                                            " bytes, more than " + std::to_string(MaxRecordBytes) + ".");
     }
-    GameRecord record;
-    const std::size_t nameEnd = ReadGameName(text, record.GameName);
+    std::string writtenName;
+    const std::size_t nameEnd = ReadGameName(text, writtenName);
     const PlayerLine white = ReadPlayerLine(text, nameEnd, WhiteMarker, "White");
     const PlayerLine black = ReadPlayerLine(text, white.End, BlackMarker, "Black");
-    record.WhiteName = white.Name;
-    record.BlackName = black.Name;
-
     std::size_t movesEnd = 0;
     const std::vector<std::string_view> lines = ReadMoveLines(text, black.End, movesEnd);
-    record.Comments = ReadComments(text, movesEnd);
-    ReadPasswords(white.Field, black.Field, record);
-    record.History = ReadHistory(lines, record.GameName);
-    // A White Blue always shows blue, so its Weapon in the first row tells
-    // whether every Weapon was written plus one.
-    const int calibration = CodeNumber(record.History[1][CalibrationPiece].Weapon);
-    std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
-    const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
-    // A review and the example are written as they are; every other game
-    // plus one, or (by older writers) as it is.
-    const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
-    const bool offset = offsetWritten && calibration == CodeNumber(Face::Blue) + 1;
-    if (offsetWritten && calibration != CodeNumber(Face::Blue) && !offset) {
-        Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
-                ", against which its faces cannot be read.");
+
+    // The name the moves were scrambled under: the name line as written,
+    // or, when that does not measure its White Blue, without blanks that a
+    // mail program may have left after it.
+    std::optional<VortanaError> firstFailure;
+    for (const std::string& name : NamesToTry(writtenName, lines)) {
+        try {
+            GameRecord record = DecodeRecord(name, white, black, lines, currentType, currentPhase, carriers);
+            record.Comments = ReadComments(text, movesEnd);
+            return record;
+        } catch (const VortanaError& e) {
+            if (e.Number() != ErrorNumber::DamagedRecord) throw;
+            if (!firstFailure) firstFailure = e;
+        }
     }
-    if (offset) ShiftWeapons(record.History, -1);
-    CheckFieldRanges(record.History);
-    if (found.ChecksStored) {
-        const HistoryCheck check = CheckOfHistory(record.History);
-        const bool phaseFits = CheckLetter(CodeNumber(record.Phase), check.PhaseLetter) == FirstHiddenCode + carried[2];
-        const bool typeFits =
-            carried[3] < 0 || CheckLetter(CodeNumber(record.Type), check.TypeLetter) == FirstHiddenCode + carried[3];
-        if (!phaseFits || !typeFits)
-            Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
-    }
-    if (record.GameName == ExampleGameName) {
-        record.Type = GameType::Review;
-        record.Phase = GamePhase::GameOver;
-    }
-    if (carriers != nullptr) *carriers = found;
-    return record;
+    throw *firstFailure;
 }
 
 }  // namespace vortana

@@ -469,9 +469,35 @@ TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
     EXPECT_EQ(ReadWith(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
 }
 
-TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
+// Mail programs that send text re-flowed (format=flowed) leave a blank at the
+// end of every line; blanks after a marker line change nothing.
+TEST(GameRecordReading, BlanksAfterAnyMarkerLineAreIgnored) {
+    for (const std::string gameName : {"Email Player1 vs Player2", "Lunch match ", "Ab "}) {
+        GameRecord record = SampleRecord(2, 4, 5);
+        record.GameName = gameName;
+        const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
+        const auto endLine =
+            static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "endvortgm") - lines.begin());
+        ASSERT_LT(endLine, lines.size());
+        for (const std::string blanks : {" ", "\t", "  \t "}) {
+            // Each marker line alone, then every line but those of the comments (whose blanks are theirs).
+            for (const std::size_t changed :
+                 {std::size_t(0), std::size_t(1), std::size_t(2), endLine, lines.size() - 1, lines.size()}) {
+                SCOPED_TRACE("name '" + gameName + "', line " + std::to_string(changed) + ", blanks of " +
+                             std::to_string(blanks.size()));
+                std::vector<std::string> flowed = lines;
+                for (std::size_t i = 0; i < flowed.size(); ++i)
+                    if (i == changed || (changed == lines.size() && (i <= endLine || i + 1 == lines.size())))
+                        flowed[i] += blanks;
+                ExpectSameRecord(record, ReadWith(JoinRecordLines(flowed), 0, 0));
+            }
+        }
+    }
+}
+
+TEST(GameRecordReading, OnlyTheEndMarkerWithNothingButBlanksAfterItEndsTheMoves) {
     const std::string text = WriteGameRecord(SampleRecord());
-    for (const std::string replacement : {"endvortgm ", "endvortgmx", "Endvortgm", "ENDVORTGM"}) {
+    for (const std::string replacement : {"endvortgmx", "endvortgm x", "Endvortgm", "ENDVORTGM"}) {
         std::string changed = text;
         changed.replace(changed.find("\r\nendvortgm\r\n") + 2, 9, replacement);
         // The marker still appears in the game name so the text is a record.
