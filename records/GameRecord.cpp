@@ -195,6 +195,31 @@ std::int16_t CheckLetter(int guarded, int fromHistory) {
     return static_cast<std::int16_t>(FirstHiddenCode + (guarded + fromHistory) % CheckLetterValues);
 }
 
+// The header check letters run from 13 to 25: above every view code a
+// writer leaves in a row, so that a reader tells them from view codes.
+constexpr int FirstHeaderLetter = 13;
+constexpr std::uint64_t HeaderLetterValues = 26 - FirstHeaderLetter;
+
+// The header check: FNV-1a over the game name, the player names and the
+// password fields as the record holds them, as six digits of base 13.
+std::array<int, HeaderCheckPieces.size()> HeaderCheck(std::string_view gameName, std::string_view whiteName,
+                                                      std::string_view blackName, std::string_view whiteField,
+                                                      std::string_view blackField) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](std::string_view part) {
+        for (const char c : std::to_string(part.size()) + ":")
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    for (const std::string_view part : {gameName, whiteName, blackName, whiteField, blackField}) add(part);
+    std::array<int, HeaderCheckPieces.size()> letters{};
+    for (int& letter : letters) {
+        letter = FirstHeaderLetter + static_cast<int>(hash % HeaderLetterValues);
+        hash /= HeaderLetterValues;
+    }
+    return letters;
+}
+
 // The game type, the phase and the check letters ride in pieces of the last
 // row that did not take part in its half-move. Returns how many pieces the
 // half-move left unchanged, counting up to the last carrier written.
@@ -540,11 +565,28 @@ GameRecord DecodeRecord(const std::string& name, const PlayerLine& white, const 
         if (!phaseFits || !typeFits)
             Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
     }
+    // The header check letters, where all six stand above the view codes.
+    Position& last = record.History.back();
+    const bool headerChecked = std::all_of(HeaderCheckPieces.begin(), HeaderCheckPieces.end(),
+                                           [&last](int p) { return CodeNumber(last[p].Army) >= FirstHeaderLetter; });
+    if (headerChecked) {
+        const auto expected = HeaderCheck(name, white.Name, black.Name, white.Field, black.Field);
+        for (std::size_t i = 0; i < HeaderCheckPieces.size(); ++i) {
+            if (CodeNumber(last[HeaderCheckPieces[i]].Army) != expected[i])
+                Damaged(
+                    "its check letters do not fit its game name, player names and passwords: some letter was "
+                    "changed.");
+        }
+        for (const int p : HeaderCheckPieces) last[p].Army = ViewCode::None;
+    }
     if (record.GameName == ExampleGameName) {
         record.Type = GameType::Review;
         record.Phase = GamePhase::GameOver;
     }
-    if (carriers != nullptr) *carriers = found;
+    if (carriers != nullptr) {
+        *carriers = found;
+        carriers->HeaderChecked = headerChecked;
+    }
     return record;
 }
 
@@ -634,6 +676,11 @@ std::string WriteGameRecord(const GameRecord& record) {
     const std::string whiteField =
         ScrambleText(ScrambleText(tag + record.WhitePassword, record.GameName), record.GameName);
     const std::string blackField = ScrambleText(record.BlackPassword + tag, record.GameName);
+    if (checked) {
+        const auto letters = HeaderCheck(record.GameName, record.WhiteName, record.BlackName, whiteField, blackField);
+        for (std::size_t i = 0; i < HeaderCheckPieces.size(); ++i)
+            lastRow[HeaderCheckPieces[i]].Army = static_cast<ViewCode>(letters[i]);
+    }
     const std::string comments = EscapeComments(record.Comments);
     std::string out;
     out.reserve(static_cast<std::size_t>(rows) * LinesPerRow * (MoveLineLength + 2) + comments.size() +

@@ -253,4 +253,35 @@ TEST_F(BadInputContract, MailOutKeepsModesAndLinksAndMakesNewRecordsPrivate) {
     EXPECT_EQ(ModeOf(answer), mode_t(0600));
 }
 
+// A letter changed in a player line: the record is damaged, said so by
+// check and by mail, never a right password refused as wrong.
+TEST_F(BadInputContract, AChangedNameOrPasswordFieldIsADamagedRecord) {
+    const std::string game = File("header.vor");
+    ASSERT_EQ(RunCli({"mail", "new", "--game-name", "Header", "--name", "Ann", "--password", "annpw", "--square", "0",
+                      "--opening", "1", "--out", game})
+                  .Status,
+              0);
+    const std::string text = Contents(game);
+    ASSERT_EQ(RunCli({"check", game}).Out, "ok\n");
+    const std::size_t black = text.find("Bvortpl,Ann,");
+    ASSERT_NE(black, std::string::npos);
+    const struct {
+        const char* label;
+        std::size_t at;
+    } cases[] = {{"Black's name", black + 8}, {"Black's password field", black + 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string changed = text;
+        changed[c.at] = changed[c.at] == 'q' ? 'r' : 'q';
+        const std::string path = Write("changed.vor", changed);
+        const RunResult checked = RunCli({"check", path});
+        EXPECT_EQ(checked.Status, 1) << checked.Out << checked.Err;
+        EXPECT_NE((checked.Out + checked.Err).find("damaged"), std::string::npos) << checked.Out << checked.Err;
+        const RunResult shown = RunCli({"mail", "show", path, "--password", "annpw"});
+        EXPECT_EQ(shown.Status, 1);
+        EXPECT_NE(shown.Err.find("The game record is damaged"), std::string::npos) << shown.Err;
+        EXPECT_EQ(shown.Err.find("not a valid password"), std::string::npos) << shown.Err;
+    }
+}
+
 }  // namespace
