@@ -308,6 +308,11 @@ std::size_t ReadGameName(std::string_view text, std::string& name) {
     return nameEnd;
 }
 
+// The bytes of the moves block of `rows` rows, as the writer writes it.
+constexpr std::size_t MoveBlockBytes(int rows) {
+    return static_cast<std::size_t>(rows) * LinesPerRow * (MoveLineLength + 2);
+}
+
 [[noreturn]] void TooManyHalfMoves() {
     throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " + std::to_string(MaxHistoryRows) +
                                                        " half-moves, more than the program holds.");
@@ -692,9 +697,13 @@ std::string WriteGameRecord(const GameRecord& record) {
     AppendMoveLines(out, history, lastRow, weaponDelta, record.GameName);
     WriteLine(out, EndMarker);
     WriteLine(out, comments, "endvortcomments");
-    if (out.size() > MaxRecordBytes) {
-        throw VortanaError(ErrorNumber::LimitExceeded, "The game record would be too large: more than " +
-                                                           std::to_string(MaxRecordBytes) + " bytes.");
+    const std::size_t rest = out.size() - MoveBlockBytes(rows);
+    if (rest > MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) {
+        throw VortanaError(ErrorNumber::LimitExceeded,
+                           "The game record would be too large: its names and comments take " + std::to_string(rest) +
+                               " bytes, more than the " +
+                               std::to_string(MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) +
+                               " a record keeps for them.  Please shorten the comments.");
     }
     return out;
 }
@@ -712,6 +721,17 @@ GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase
     const PlayerLine black = ReadPlayerLine(text, white.End, BlackMarker, "Black");
     std::size_t movesEnd = 0;
     const std::vector<std::string_view> lines = ReadMoveLines(text, black.End, movesEnd);
+    // Whatever is read can be answered and saved: besides its moves a record
+    // may take no more than leaves room for the longest game.
+    const std::size_t moves = MoveBlockBytes(static_cast<int>((lines.size() - 1) / LinesPerRow));
+    const std::size_t rest = text.size() > moves ? text.size() - moves : 0;
+    if (rest > MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) {
+        throw VortanaError(ErrorNumber::LimitExceeded,
+                           "The game record is too large to be answered: its names and comments take " +
+                               std::to_string(rest) + " bytes, more than the " +
+                               std::to_string(MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) +
+                               " a record keeps for them.  Ask your opponent to shorten the comments.");
+    }
 
     // The name the moves were scrambled under: the name line as written,
     // or, when that does not measure its White Blue, without blanks that a

@@ -284,4 +284,28 @@ TEST_F(BadInputContract, AChangedNameOrPasswordFieldIsADamagedRecord) {
     }
 }
 
+// A record just under the size limit, nearly all of it comments: what the
+// reader takes can be answered and saved, so such a record is refused when
+// it is opened, with its size, and in well under the tool's 50 MB.
+TEST_F(BadInputContract, ARecordTooLargeToBeAnsweredIsRefusedOnOpen) {
+    const std::string game = File("small.vor");
+    ASSERT_EQ(RunCli({"mail", "new", "--game-name", "Big", "--name", "Ann", "--password", "annpw", "--square", "0",
+                      "--opening", "1", "--out", game})
+                  .Status,
+              0);
+    const std::string text = Contents(game);
+    const std::size_t from = text.find("endvortgm\r\n") + 11;
+    const std::size_t to = text.find("endvortcomments");
+    const std::size_t room = vortana::MaxRecordBytes - (text.size() - (to - from)) - 16;
+    const std::string huge = Write("huge.vor", text.substr(0, from) + std::string(room, 'x') + text.substr(to));
+    const RunResult moved = RunCli({"mail", "move", huge, "--password", "bobpw", "--name", "Bob", "--square", "3",
+                                    "--row", "1", "--out", File("answer.vor")},
+                                   "", 120, 50 * 1024);
+    EXPECT_EQ(moved.Status, 1) << moved.Err;
+    EXPECT_NE(moved.Err.find("too large"), std::string::npos) << moved.Err;
+    EXPECT_EQ(moved.Err.find("An error was encountered"), std::string::npos) << moved.Err;
+    EXPECT_FALSE(fs::exists(File("answer.vor")));
+    EXPECT_LT(moved.MaxResidentKb, 50 * 1024);
+}
+
 }  // namespace
