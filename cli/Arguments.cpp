@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <functional>
 
 #include "cli/Commands.h"
@@ -18,6 +20,60 @@ bool IsDecimal(const std::string& text) {
     if (!std::all_of(text.begin() + static_cast<long>(at), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     return text[at] != '0' || text.size() == at + 1;
+}
+
+// Digits, with an optional "+", for a number from 0 to 2^64 - 1. The parser
+// itself would take "-5" modulo 2^64 and anything larger as the largest.
+bool IsUnsigned64(const std::string& text) {
+    const std::size_t at = (!text.empty() && text[0] == '+') ? 1 : 0;
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + at, end, value);
+    return at < text.size() && error == std::errc() && stop == end;
+}
+
+// The commands of `group`: its subcommands that have a name (an option
+// group is a subcommand without one).
+std::vector<CLI::App*> CommandsOf(CLI::App& group) {
+    return group.get_subcommands([](CLI::App* command) { return !command->get_name().empty(); });
+}
+
+// "a, b and c": the names of the commands of `group`.
+std::string CommandList(CLI::App& group) {
+    std::string list;
+    const std::vector<CLI::App*> commands = CommandsOf(group);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0) list += i + 1 == commands.size() ? " and " : ", ";
+        list += commands[i]->get_name();
+    }
+    return list;
+}
+
+// Refuses a command word that names no command, and a group without its
+// command, before the parser gives its own words for them.
+void CheckCommandWords(CLI::App& app, const std::vector<std::string>& arguments) {
+    CLI::App* group = &app;
+    std::string path;
+    std::size_t i = 1;
+    for (; i < arguments.size() && !CommandsOf(*group).empty(); ++i) {
+        const std::string& word = arguments[i];
+        if (!word.empty() && word[0] == '-') return;  // an option such as --help: the parser's business
+        CLI::App* found = nullptr;
+        for (CLI::App* command : CommandsOf(*group))
+            if (command->get_name() == word) found = command;
+        const std::string where = path.empty() ? std::string(" are: ") : " of " + path + " are: ";
+        if (found == nullptr)
+            throw CLI::ParseError("unknown command '" + path + (path.empty() ? "" : " ") + word + "'; the commands" +
+                                      where + CommandList(*group),
+                                  CLI::ExitCodes::ExtrasError);
+        path += (path.empty() ? "" : " ") + word;
+        group = found;
+    }
+    if (!CommandsOf(*group).empty()) {
+        const std::string where = path.empty() ? std::string(" are: ") : " of " + path + " are: ";
+        throw CLI::ParseError("no command given; the commands" + where + CommandList(*group),
+                              CLI::ExitCodes::RequiredError);
+    }
 }
 
 void ForEachOption(CLI::App& app, const std::function<void(CLI::Option&)>& visit) {
@@ -37,10 +93,18 @@ void ApplyArgumentRules(CLI::App& app) {
                                     : "'" + value + "' is not a number in decimal (no leading zeros, no prefix)";
         },
         "", "DECIMAL");
+    const CLI::Validator unsigned64(
+        [](std::string& value) {
+            return IsUnsigned64(value) ? std::string()
+                                       : "'" + value + "' is not a number from 0 to 18446744073709551615";
+        },
+        "", "UNSIGNED");
     ForEachOption(app, [&](CLI::Option& option) {
         if (option.get_expected_max() == 0) return;  // a flag: it takes no value
         option.check(notEmpty);
-        if (option.get_type_name().find("INT") != std::string::npos) option.check(decimal);
+        const std::string type = option.get_type_name();
+        if (type.find("INT") != std::string::npos) option.check(decimal);
+        if (type.rfind("UINT", 0) == 0) option.check(unsigned64);
     });
 }
 
@@ -49,6 +113,7 @@ void ParseArguments(CLI::App& app, std::vector<std::string> arguments) {
         if (arguments[i].empty())
             throw CLI::ValidationError("argument " + std::to_string(i), "an empty argument is not allowed");
     }
+    CheckCommandWords(app, arguments);
     if (!arguments.empty() && app.get_name().empty()) app.name(arguments.front());
     // CLI11 takes the arguments in reverse order, the program name left out.
     std::reverse(arguments.begin(), arguments.end());
@@ -65,7 +130,8 @@ void BuildTool(CLI::App& app) {
         "A text may hold several game records (a reply quoting the one it answers): record decode, check and mail "
         "read the newest complete one, as the program does, and say on stderr which one when there are several.\n\n"
         "Exit status: 0 done; 1 the game input was refused or a check found a fault: a text with no record, a "
-        "damaged record or one whose newest record cannot be told, a breach, contradiction or illegal half-move "
+        "damaged record or one whose newest record cannot be told, a text, file or record too large or holding too "
+        "many records or half-moves, a breach, contradiction or illegal half-move "
         "(check), a refused password or half-move (mail), a failed game (selfplay, match), a game that is over or a "
         "side without a legal half-move (choose); 2 a usage error: an unknown command or option, a missing, empty "
         "or malformed argument, a number out of range, a file that cannot be read, or a position or JSON on stdin "

@@ -22,8 +22,9 @@ constexpr int FailureStatus = 1;
 constexpr int InputErrorStatus = 2;
 
 // The status a failure ends the tool with: FailureStatus for a record that
-// could not be read (no record, a damaged one, an unclear newest one),
-// InputErrorStatus for anything else.
+// could not be read (no record, a damaged one, an unclear newest one) and
+// for input refused for its size or count (a text too large, too many
+// records, too many half-moves), InputErrorStatus for anything else.
 int StatusOf(const VortanaError& failure);
 
 // Writes "vortana-cli: " and `message` to stderr, every control character of

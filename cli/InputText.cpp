@@ -38,6 +38,7 @@ std::string PrintableText(std::string_view text) {
 int StatusOf(const VortanaError& failure) {
     switch (failure.Number()) {
     case ErrorNumber::DamagedRecord:
+    case ErrorNumber::LimitExceeded:
     case ErrorNumber::RecordNotDetected:
     case ErrorNumber::RecordIncomplete:
     case ErrorNumber::RecordsOfSeveralGames:

@@ -122,6 +122,22 @@ void RunMatch(const MatchOptions& o) {
         }
     };
     std::vector<std::thread> workers;
+    // However the games end (a failed game, a record that cannot be
+    // written), no new game starts and the games under way finish first.
+    struct Stop {
+        std::vector<std::thread>& workers;
+        std::mutex& lock;
+        int& next;
+        int games;
+        ~Stop() {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                next = games + 1;
+            }
+            for (std::thread& t : workers)
+                if (t.joinable()) t.join();
+        }
+    } stop{workers, lock, next, o.Games};
     const int jobs = std::min(o.Jobs, o.Games);
     for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
 
@@ -141,15 +157,10 @@ void RunMatch(const MatchOptions& o) {
         const std::string white = aBlack ? b : a;
         if (!game.Failure.empty()) {
             std::cout.flush();
-            const std::string file = WriteFailedGame(game, "match-failure-seed-" + std::to_string(game.Seed));
             std::cerr << "vortana-cli: game " << k << " (seed " << game.Seed << ", black " << black << ", white "
-                      << white << ") failed: " << game.Failure << "; the game is in " << PrintableText(file) << '\n';
+                      << white << ") failed: " << game.Failure << "; "
+                      << PrintableText(KeepFailedGame(game, "match-failure-seed-" + std::to_string(game.Seed))) << '\n';
             failed = true;
-            {
-                // The other games are not waited for.
-                std::lock_guard<std::mutex> guard(lock);
-                next = o.Games + 1;
-            }
             break;
         }
         std::string result = "unfinished";
@@ -170,15 +181,20 @@ void RunMatch(const MatchOptions& o) {
         bTimes.Add(game, aBlack ? Side::White : Side::Black);
         if (o.Records) {
             const std::string base = (std::filesystem::path(*o.Records) / ("game-" + std::to_string(k))).string();
-            WriteGameFile(game, base, "Match game " + std::to_string(k), "Computer White (" + white + ")",
-                          "Computer Black (" + black + ")",
-                          "seed " + std::to_string(game.Seed) + ", black " + black + ", white " + white);
+            try {
+                WriteGameFile(game, base, "Match game " + std::to_string(k), "Computer White (" + white + ")",
+                              "Computer Black (" + black + ")",
+                              "seed " + std::to_string(game.Seed) + ", black " + black + ", white " + white);
+            } catch (const RecordNotWritten& e) {
+                PrintRefusal("game " + std::to_string(k) + ": " + e.what() + " The match stops.");
+                failed = true;
+                break;
+            }
         }
         std::cout << "game " << k << ": seed " << game.Seed << ", black " << black << ", white " << white << ": result "
                   << result << " after " << game.HalfMoves << " half-moves\n"
                   << std::flush;
     }
-    for (std::thread& t : workers) t.join();
     if (failed) throw CommandStatus{FailureStatus};
 
     const EloEstimate elo = EloOf(scores);

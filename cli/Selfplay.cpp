@@ -52,9 +52,9 @@ void RunSelfplay(const SelfplayOptions& options) {
         const SelfPlayGame game = PlaySelfPlayGame(seed, play);
         if (!game.Failure.empty()) {
             std::cout.flush();
-            const std::string file = WriteFailedGame(game, "selfplay-failure-seed-" + std::to_string(game.Seed));
-            std::cerr << "vortana-cli: game " << k << " (seed " << seed << ") failed: " << game.Failure
-                      << "; the game is in " << PrintableText(file) << '\n';
+            std::cerr << "vortana-cli: game " << k << " (seed " << seed << ") failed: " << game.Failure << "; "
+                      << PrintableText(KeepFailedGame(game, "selfplay-failure-seed-" + std::to_string(game.Seed)))
+                      << '\n';
             throw CommandStatus{FailureStatus};
         }
         std::cout << "game " << k << ": result "

@@ -1,9 +1,9 @@
 #include "cli/SelfplayRecords.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "play/FileWriting.h"
 #include "records/GameRecord.h"
 
 namespace vortana::cli {
@@ -37,10 +37,8 @@ std::string WriteGameFile(const SelfPlayGame& game, const std::string& base, con
         }
         text = raw.str();
     }
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) throw VortanaError(ErrorNumber::InvalidArgument, "cannot write " + name);
+    if (const std::optional<std::string> reason = WriteFileSafely(name, text))
+        throw RecordNotWritten("the game could not be written to " + name + ": " + *reason);
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(name, error);
     return error ? name : full.string();
@@ -52,6 +50,14 @@ std::string WriteFailedGame(const SelfPlayGame& game, const std::string& base) {
     shown.Finished = false;
     return WriteGameFile(shown, base, "Selfplay seed " + std::to_string(game.Seed), "Computer White", "Computer Black",
                          game.Failure);
+}
+
+std::string KeepFailedGame(const SelfPlayGame& game, const std::string& base) {
+    try {
+        return "the game is in " + WriteFailedGame(game, base);
+    } catch (const RecordNotWritten& e) {
+        return e.what();
+    }
 }
 
 }  // namespace vortana::cli

@@ -49,7 +49,11 @@ inline GameRecord AsReadBackByDecode(GameRecord record) {
     if (record.GameName == ExampleGameName) {
         record.Type = GameType::Review;
         record.Phase = GamePhase::GameOver;
-    } else if (UnchangedInLastRow(record) < 7) {
+        return record;
+    }
+    // The header check letters stand in these view codes, and read back as none.
+    for (const int p : HeaderCheckPieces) record.History.back()[p].Army = ViewCode::None;
+    if (UnchangedInLastRow(record) < 7) {
         record.Phase = GamePhase::NewGame;  // not carried: the reader keeps its own
     }
     return record;

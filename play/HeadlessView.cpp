@@ -1,12 +1,6 @@
 #include "play/HeadlessView.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <random>
-#include <system_error>
-
+#include "play/FileWriting.h"
 #include "play/dialogs/MoveDialogModel.h"
 #include "play/dialogs/NewGameDialogModel.h"
 #include "play/dialogs/OnboardDialogModel.h"
@@ -15,10 +9,6 @@
 namespace vortana {
 
 namespace {
-
-std::string SystemReason() {
-    return errno != 0 ? std::string(std::strerror(errno)) : std::string("The file could not be written.");
-}
 
 std::optional<std::string> TakeFirst(std::deque<std::string>& choices) {
     if (choices.empty()) return std::nullopt;
@@ -94,41 +84,7 @@ std::optional<std::string> HeadlessDesktop::StoredText(Setting setting) {
 }
 
 std::optional<std::string> HeadlessDesktop::WriteTextFile(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    // Written to a file of a name nobody else uses, beside the old one, then
-    // renamed over it: a failure half-way leaves the old file as it was, and
-    // no other file is ever touched.
-    const fs::path target(path);
-    if (target.filename().empty()) return std::string("No file name was given.");
-    std::error_code error;
-    if (fs::is_directory(target, error)) return std::string("It is a folder.");
-    std::random_device seed;
-    std::mt19937_64 names(seed());
-    fs::path part;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 16 && out == nullptr; ++attempt) {
-        part =
-            target.parent_path() / (target.filename().string() + "." + std::to_string(names() % 1000000007u) + ".part");
-        errno = 0;
-        out = std::fopen(part.string().c_str(), "wbx");  // never an existing file
-        if (out == nullptr && errno != EEXIST) return SystemReason();
-    }
-    if (out == nullptr) return std::string("No temporary file could be made beside it.");
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-    const std::string reason = written ? std::string() : SystemReason();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        fs::remove(part, error);
-        return written ? SystemReason() : reason;
-    }
-    fs::rename(part, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        return error.message();
-    }
-    return std::nullopt;
+    return WriteFileSafely(path, text);
 }
 
 }  // namespace vortana

@@ -118,9 +118,13 @@ PlayerLine ReadPlayerLine(std::string_view text, std::size_t from, std::string_v
     const std::size_t nameStart = afterMarker + 1;
     const std::size_t comma = text.substr(0, end).find(',', nameStart);
     if (comma == std::string_view::npos) Damaged(std::string("the ") + side + " player line has no comma.");
+    // The password field is letters only: blanks after it were left by a
+    // mail program that re-flows text.
+    std::size_t fieldEnd = end;
+    while (fieldEnd > comma + 1 && IsBlank(text[fieldEnd - 1])) --fieldEnd;
     PlayerLine line;
     line.Name = std::string(text.substr(nameStart, comma - nameStart));
-    line.Field = std::string(text.substr(comma + 1, end - comma - 1));
+    line.Field = std::string(text.substr(comma + 1, fieldEnd - comma - 1));
     line.End = end;
     return line;
 }
@@ -189,6 +193,31 @@ HistoryCheck CheckOfHistory(const PositionArray& history) {
 // check letter changes whenever the value it guards does.
 std::int16_t CheckLetter(int guarded, int fromHistory) {
     return static_cast<std::int16_t>(FirstHiddenCode + (guarded + fromHistory) % CheckLetterValues);
+}
+
+// The header check letters run from 13 to 25: above every view code a
+// writer leaves in a row, so that a reader tells them from view codes.
+constexpr int FirstHeaderLetter = 13;
+constexpr std::uint64_t HeaderLetterValues = 26 - FirstHeaderLetter;
+
+// The header check: FNV-1a over the game name, the player names and the
+// password fields as the record holds them, as six digits of base 13.
+std::array<int, HeaderCheckPieces.size()> HeaderCheck(std::string_view gameName, std::string_view whiteName,
+                                                      std::string_view blackName, std::string_view whiteField,
+                                                      std::string_view blackField) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](std::string_view part) {
+        for (const char c : std::to_string(part.size()) + ":")
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    for (const std::string_view part : {gameName, whiteName, blackName, whiteField, blackField}) add(part);
+    std::array<int, HeaderCheckPieces.size()> letters{};
+    for (int& letter : letters) {
+        letter = FirstHeaderLetter + static_cast<int>(hash % HeaderLetterValues);
+        hash /= HeaderLetterValues;
+    }
+    return letters;
 }
 
 // The game type, the phase and the check letters ride in pieces of the last
@@ -279,13 +308,24 @@ std::size_t ReadGameName(std::string_view text, std::string& name) {
     return nameEnd;
 }
 
+// The bytes of the moves block of `rows` rows, as the writer writes it.
+constexpr std::size_t MoveBlockBytes(int rows) {
+    return static_cast<std::size_t>(rows) * LinesPerRow * (MoveLineLength + 2);
+}
+
 [[noreturn]] void TooManyHalfMoves() {
     throw VortanaError(ErrorNumber::LimitExceeded, "The game record holds more than " + std::to_string(MaxHistoryRows) +
                                                        " half-moves, more than the program holds.");
 }
 
-// Move lines after the line end at `from`, up to a line that is exactly the
-// end marker (which is the last entry). Anything that is not a letter at the
+// The end marker, with nothing but the blanks a mail program may leave after it.
+bool IsEndMarkerLine(std::string_view line) {
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    return line == EndMarker;
+}
+
+// Move lines after the line end at `from`, up to the end marker's line
+// (which is the last entry, the end marker alone). Anything that is not a letter at the
 // start of a line (mail quotes, indentation, blank lines) is stepped over.
 // `end` becomes the end of the end marker's line.
 std::vector<std::string_view> ReadMoveLines(std::string_view text, std::size_t from, std::size_t& end) {
@@ -299,7 +339,8 @@ std::vector<std::string_view> ReadMoveLines(std::string_view text, std::size_t f
         const std::size_t lineEnd = NextLineEnd(text, start);
         const std::size_t stop = lineEnd == std::string_view::npos ? text.size() : lineEnd;
         lines.push_back(text.substr(start, stop - start));
-        if (lines.back() == EndMarker) {
+        if (IsEndMarkerLine(lines.back())) {
+            lines.back() = EndMarker;
             end = stop;
             return lines;
         }
@@ -493,6 +534,97 @@ PositionArray DecodeHistory(const std::vector<std::string_view>& lines, int rows
     return history;
 }
 
+namespace {
+
+// The record of the name, players and move lines read, the moves
+// unscrambled under `name`.
+GameRecord DecodeRecord(const std::string& name, const PlayerLine& white, const PlayerLine& black,
+                        const std::vector<std::string_view>& lines, GameType currentType, GamePhase currentPhase,
+                        RecordCarriers* carriers) {
+    GameRecord record;
+    record.GameName = name;
+    record.WhiteName = white.Name;
+    record.BlackName = black.Name;
+    ReadPasswords(white.Field, black.Field, record);
+    record.History = ReadHistory(lines, record.GameName);
+    // A White Blue always shows blue, so its Weapon in the first row tells
+    // whether every Weapon was written plus one.
+    const int calibration = CodeNumber(record.History[1][CalibrationPiece].Weapon);
+    std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
+    const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
+    // A review and the example are written as they are; every other game
+    // plus one, or (by older writers) as it is.
+    const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
+    const bool offset = offsetWritten && calibration == CodeNumber(Face::Blue) + 1;
+    if (offsetWritten && calibration != CodeNumber(Face::Blue) && !offset) {
+        Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
+                ", against which its faces cannot be read.");
+    }
+    if (offset) ShiftWeapons(record.History, -1);
+    CheckFieldRanges(record.History);
+    if (found.ChecksStored) {
+        const HistoryCheck check = CheckOfHistory(record.History);
+        const bool phaseFits = CheckLetter(CodeNumber(record.Phase), check.PhaseLetter) == FirstHiddenCode + carried[2];
+        const bool typeFits =
+            carried[3] < 0 || CheckLetter(CodeNumber(record.Type), check.TypeLetter) == FirstHiddenCode + carried[3];
+        if (!phaseFits || !typeFits)
+            Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
+    }
+    // The header check letters, where all six stand above the view codes.
+    Position& last = record.History.back();
+    const bool headerChecked = std::all_of(HeaderCheckPieces.begin(), HeaderCheckPieces.end(),
+                                           [&last](int p) { return CodeNumber(last[p].Army) >= FirstHeaderLetter; });
+    if (headerChecked) {
+        const auto expected = HeaderCheck(name, white.Name, black.Name, white.Field, black.Field);
+        for (std::size_t i = 0; i < HeaderCheckPieces.size(); ++i) {
+            if (CodeNumber(last[HeaderCheckPieces[i]].Army) != expected[i])
+                Damaged(
+                    "its check letters do not fit its game name, player names and passwords: some letter was "
+                    "changed.");
+        }
+        for (const int p : HeaderCheckPieces) last[p].Army = ViewCode::None;
+    }
+    if (record.GameName == ExampleGameName) {
+        record.Type = GameType::Review;
+        record.Phase = GamePhase::GameOver;
+    }
+    if (carriers != nullptr) {
+        *carriers = found;
+        carriers->HeaderChecked = headerChecked;
+    }
+    return record;
+}
+
+// Whether the White Blue (piece 7) of the first position, unscrambled under
+// `name`, shows blue, as written or plus one: the cheap test of a name.
+bool MeasuresTheWhiteBlue(const std::vector<std::string_view>& lines, std::string_view name) {
+    constexpr std::size_t line = (CalibrationPiece - 1) / PiecesPerLine;
+    constexpr std::size_t letter = FieldCount * ((CalibrationPiece - 1) % PiecesPerLine) + 4;
+    if (lines.size() <= line || lines[line].size() <= letter) return false;
+    const int unshift = 26 - MoveLineShift(NameCodeSum(name), CalibrationPiece, static_cast<long long>(line) + 1);
+    const int weapon = (LetterToNumber(lines[line][letter]) + unshift) % 26;
+    return weapon == CodeNumber(Face::Blue) || weapon == CodeNumber(Face::Blue) + 1;
+}
+
+// The names a record may have been written under, most likely first: the
+// name line as it stands, then with one blank fewer at its end each time
+// (a name may end with a blank of its own), of those that measure the
+// White Blue; the name as it stands when none does.
+std::vector<std::string> NamesToTry(const std::string& written, const std::vector<std::string_view>& lines) {
+    constexpr std::size_t mostBlanks = 8;
+    std::vector<std::string> names;
+    std::string name = written;
+    for (std::size_t dropped = 0;; ++dropped) {
+        if (MeasuresTheWhiteBlue(lines, name)) names.push_back(name);
+        if (name.empty() || !IsBlank(name.back()) || dropped == mostBlanks) break;
+        name.pop_back();
+    }
+    if (names.empty()) names.push_back(written);
+    return names;
+}
+
+}  // namespace
+
 std::string WriteGameRecord(const GameRecord& record) {
     if (ContainsLineBreak(record.GameName) || ContainsLineBreak(record.WhiteName) ||
         ContainsLineBreak(record.BlackName)) {
@@ -549,6 +681,11 @@ std::string WriteGameRecord(const GameRecord& record) {
     const std::string whiteField =
         ScrambleText(ScrambleText(tag + record.WhitePassword, record.GameName), record.GameName);
     const std::string blackField = ScrambleText(record.BlackPassword + tag, record.GameName);
+    if (checked) {
+        const auto letters = HeaderCheck(record.GameName, record.WhiteName, record.BlackName, whiteField, blackField);
+        for (std::size_t i = 0; i < HeaderCheckPieces.size(); ++i)
+            lastRow[HeaderCheckPieces[i]].Army = static_cast<ViewCode>(letters[i]);
+    }
     const std::string comments = EscapeComments(record.Comments);
     std::string out;
     out.reserve(static_cast<std::size_t>(rows) * LinesPerRow * (MoveLineLength + 2) + comments.size() +
@@ -560,9 +697,13 @@ std::string WriteGameRecord(const GameRecord& record) {
     AppendMoveLines(out, history, lastRow, weaponDelta, record.GameName);
     WriteLine(out, EndMarker);
     WriteLine(out, comments, "endvortcomments");
-    if (out.size() > MaxRecordBytes) {
-        throw VortanaError(ErrorNumber::LimitExceeded, "The game record would be too large: more than " +
-                                                           std::to_string(MaxRecordBytes) + " bytes.");
+    const std::size_t rest = out.size() - MoveBlockBytes(rows);
+    if (rest > MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) {
+        throw VortanaError(ErrorNumber::LimitExceeded,
+                           "The game record would be too large: its names and comments take " + std::to_string(rest) +
+                               " bytes, more than the " +
+                               std::to_string(MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) +
+                               " a record keeps for them.  Please shorten the comments.");
     }
     return out;
 }
@@ -574,47 +715,39 @@ GameRecord ReadGameRecord(std::string_view text, GameType currentType, GamePhase
         throw VortanaError(ErrorNumber::LimitExceeded, "The game record is too large: " + std::to_string(text.size()) +
                                                            " bytes, more than " + std::to_string(MaxRecordBytes) + ".");
     }
-    GameRecord record;
-    const std::size_t nameEnd = ReadGameName(text, record.GameName);
+    std::string writtenName;
+    const std::size_t nameEnd = ReadGameName(text, writtenName);
     const PlayerLine white = ReadPlayerLine(text, nameEnd, WhiteMarker, "White");
     const PlayerLine black = ReadPlayerLine(text, white.End, BlackMarker, "Black");
-    record.WhiteName = white.Name;
-    record.BlackName = black.Name;
-
     std::size_t movesEnd = 0;
     const std::vector<std::string_view> lines = ReadMoveLines(text, black.End, movesEnd);
-    record.Comments = ReadComments(text, movesEnd);
-    ReadPasswords(white.Field, black.Field, record);
-    record.History = ReadHistory(lines, record.GameName);
-    // A White Blue always shows blue, so its Weapon in the first row tells
-    // whether every Weapon was written plus one.
-    const int calibration = CodeNumber(record.History[1][CalibrationPiece].Weapon);
-    std::array<int, 4> carried{-1, -1, -1, -1};  // the carried numbers; -1 where none
-    const RecordCarriers found = ReadHiddenFields(record.History.back(), currentType, currentPhase, record, carried);
-    // A review and the example are written as they are; every other game
-    // plus one, or (by older writers) as it is.
-    const bool offsetWritten = UsesWeaponOffset(record.GameName, record.Type);
-    const bool offset = offsetWritten && calibration == CodeNumber(Face::Blue) + 1;
-    if (offsetWritten && calibration != CodeNumber(Face::Blue) && !offset) {
-        Damaged("the White Blue (piece 7) of its first position shows face " + std::to_string(calibration) +
-                ", against which its faces cannot be read.");
+    // Whatever is read can be answered and saved: besides its moves a record
+    // may take no more than leaves room for the longest game.
+    const std::size_t moves = MoveBlockBytes(static_cast<int>((lines.size() - 1) / LinesPerRow));
+    const std::size_t rest = text.size() > moves ? text.size() - moves : 0;
+    if (rest > MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) {
+        throw VortanaError(ErrorNumber::LimitExceeded,
+                           "The game record is too large to be answered: its names and comments take " +
+                               std::to_string(rest) + " bytes, more than the " +
+                               std::to_string(MaxRecordBytes - MoveBlockBytes(MaxHistoryRows)) +
+                               " a record keeps for them.  Ask your opponent to shorten the comments.");
     }
-    if (offset) ShiftWeapons(record.History, -1);
-    CheckFieldRanges(record.History);
-    if (found.ChecksStored) {
-        const HistoryCheck check = CheckOfHistory(record.History);
-        const bool phaseFits = CheckLetter(CodeNumber(record.Phase), check.PhaseLetter) == FirstHiddenCode + carried[2];
-        const bool typeFits =
-            carried[3] < 0 || CheckLetter(CodeNumber(record.Type), check.TypeLetter) == FirstHiddenCode + carried[3];
-        if (!phaseFits || !typeFits)
-            Damaged("its check letters do not fit its moves, game type and phase: some letter was changed.");
+
+    // The name the moves were scrambled under: the name line as written,
+    // or, when that does not measure its White Blue, without blanks that a
+    // mail program may have left after it.
+    std::optional<VortanaError> firstFailure;
+    for (const std::string& name : NamesToTry(writtenName, lines)) {
+        try {
+            GameRecord record = DecodeRecord(name, white, black, lines, currentType, currentPhase, carriers);
+            record.Comments = ReadComments(text, movesEnd);
+            return record;
+        } catch (const VortanaError& e) {
+            if (e.Number() != ErrorNumber::DamagedRecord) throw;
+            if (!firstFailure) firstFailure = e;
+        }
     }
-    if (record.GameName == ExampleGameName) {
-        record.Type = GameType::Review;
-        record.Phase = GamePhase::GameOver;
-    }
-    if (carriers != nullptr) *carriers = found;
-    return record;
+    throw *firstFailure;
 }
 
 }  // namespace vortana

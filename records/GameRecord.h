@@ -3,6 +3,7 @@
 // (file, clipboard, e-mail body). Writing and reading are pure functions over
 // a record value, so a caller replaces its game only after a read succeeded.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -60,7 +61,8 @@ std::optional<std::string_view> RecordMarkerIn(std::string_view text);
 // byte for byte. Besides the game type and phase, the last row carries two
 // check letters (on its ninth and eleventh unchanged pieces, where it has
 // them) that tie the phase and the type to the whole history; readers that
-// do not know them clear them like any other carrier. Throws VortanaError
+// do not know them clear them like any other carrier. Its view codes on the
+// HeaderCheckPieces carry the header check letters (but for the example). Throws VortanaError
 // (InvalidArgument) for a record that could not be read back as written: a
 // history without a position or holding a value no letter can carry, a
 // player name with a comma, a name with a line break or a record marker, a
@@ -77,15 +79,23 @@ std::string WriteGameRecord(const GameRecord& record);
 struct RecordCarriers {
     bool TypeStored = false;
     bool PhaseStored = false;
-    bool ChecksStored = false;  // check letters of this program's writer
+    bool ChecksStored = false;   // check letters of this program's writer
+    bool HeaderChecked = false;  // header check letters, which tie the names and passwords to the record
 };
+
+// The pieces of the last row whose view codes carry the header check
+// letters: six letters above the view codes (13..25) that tie the game name,
+// the player names and the password fields to the record. A reader that does
+// not know them reads them as view codes, which nobody takes from a record;
+// this reader checks them and reads them back as ViewCode::None.
+inline constexpr std::array<int, 6> HeaderCheckPieces{19, 20, 21, 22, 23, 24};
 
 // Parses a record text into a fresh value. The game type and phase given are
 // kept when the last row carries none. Throws RecordNotDetected when a
 // marker is missing; VortanaError(DamagedRecord, "The game record is damaged:
 // ...") when the text is broken: a move line that is not 42 letters, a moves
 // block that is not four lines a row, carriers out of their places, check
-// letters that do not fit, a stored game type or phase that stands for none,
+// letters (of the moves or of the header) that do not fit, a stored game type or phase that stands for none,
 // Weapons that cannot be calibrated, a value outside its field;
 // VortanaError(LimitExceeded) when it is larger than the program holds.
 // `carriers`, when given, tells what the last row carried.

@@ -27,7 +27,7 @@ bool StartsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 enum class Mark {
     Begin,        // a begin marker starts the line
     End,          // the line is the end line
-    DamagedEnd,   // the end line with blanks after it or in other letter case
+    DamagedEnd,   // the end line in other letter case
     CommentsEnd,  // "endvortcomments", anywhere in a line
 };
 
@@ -67,7 +67,8 @@ std::vector<Event> FindMarks(std::string_view text) {
         } else {
             std::size_t trimmed = rest.size();
             while (trimmed > 0 && IsBlank(rest[trimmed - 1])) --trimmed;
-            if (rest == RecordEndMarker) {
+            // Blanks after it are left by mail programs that re-flow text.
+            if (rest.substr(0, trimmed) == RecordEndMarker) {
                 events.push_back({Mark::End, content, start, end, depth, lineNumber});
             } else if (trimmed == RecordEndMarker.size() && StartsIgnoringCase(rest, RecordEndMarker)) {
                 events.push_back({Mark::DamagedEnd, content, start, end, depth, lineNumber});
@@ -245,11 +246,10 @@ Candidate ReadCandidate(std::string_view text, const Span& span) {
     candidate.Where = span;
     if (span.CutShort) {
         candidate.Failure =
-            span.EndDamaged
-                ? VortanaError(ErrorNumber::DamagedRecord,
-                               "The game record is damaged: its end line \"endvortgm\" has blanks after it or "
-                               "other letter cases, as mail programs that re-flow text leave it.")
-                : VortanaError(ErrorNumber::RecordIncomplete, "incomplete");
+            span.EndDamaged ? VortanaError(ErrorNumber::DamagedRecord,
+                                           "The game record is damaged: its end line \"endvortgm\" is written in other "
+                                           "letter cases.")
+                            : VortanaError(ErrorNumber::RecordIncomplete, "incomplete");
         return candidate;
     }
     RecordCarriers carriers;

@@ -14,6 +14,14 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }
 
 bool IsPiece(int piece) { return piece >= 1 && piece <= PieceCount; }
+
+// Whether `piece` tops its stack in `position`: the board shows its face.
+bool ShowsItsFace(const Position& position, int piece) {
+    const PieceRecord& r = position[piece];
+    for (int p = 1; p <= PieceCount; ++p)
+        if (p != piece && position[p].Square == r.Square && position[p].Height > r.Height) return false;
+    return true;
+}
 }  // namespace
 
 MoveDialogModel::MoveDialogModel(VortanaEngine& engine, const MoveDefinition& definition,
@@ -85,8 +93,10 @@ void MoveDialogModel::Open() {
             if (SideOfPiece(cell.Piece) == mover) {
                 pic.Faces = OwnPieceFaces(cell.Piece, cell.Weapon);
             } else {
+                // The opponent's pieces are seen as the board shows them: a
+                // covered one shows no face until the half-move is made.
                 for (int top : def_.EnemyTopPiece) {
-                    if (top == cell.Piece) pic.Faces = EnemyTopFaces(cell.Weapon);
+                    if (top == cell.Piece && ShowsItsFace(working_, cell.Piece)) pic.Faces = EnemyTopFaces(cell.Weapon);
                 }
             }
         }

@@ -70,7 +70,10 @@ OnboardDialogModel::OnboardDialogModel(const Position& workingPosition, const Po
             enemyTop = h;
         }
     }
-    if (enemyTop > 0) pictures_[At(enemyTop)].Faces = EnemyTopFaces(working_[pictures_[At(enemyTop)].Piece].Weapon);
+    // The opponent's highest piece shows its face only where the board shows
+    // it, on top of the stack; under the mover's pieces it stays blank.
+    if (enemyTop > 0 && enemyTop == stackHeight_)
+        pictures_[At(enemyTop)].Faces = EnemyTopFaces(working_[pictures_[At(enemyTop)].Piece].Weapon);
 }
 
 const StackPicture& OnboardDialogModel::Picture(int height) const {

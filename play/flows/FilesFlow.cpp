@@ -53,7 +53,15 @@ FilesFlow::FilesFlow(PlayContext& context, ReviewFlow& review, OpenRecordFlow& o
 // ---- Saving -------------------------------------------------------------------------------------
 
 bool FilesFlow::WriteRecord(const std::string& path) {
-    const std::string text = WriteGameRecord(RecordOfGame(state_));
+    std::string text;
+    try {
+        text = WriteGameRecord(RecordOfGame(state_));
+    } catch (const VortanaError& e) {
+        // Comments too long for a record: the player's to shorten, not a fault of the program.
+        if (e.Number() != ErrorNumber::LimitExceeded) throw;
+        context_.Message(e.what());
+        return false;
+    }
     if (const std::optional<std::string> reason = context_.Desktop.WriteTextFile(path, text)) {
         context_.Keeper.MarkChanged();
         context_.Message("The game could not be saved to " + path + ".\r" + *reason);

@@ -50,9 +50,10 @@ inline const char* CliUnderTest() {
 // Runs vortana-cli with the arguments and stdin given; stdout and stderr are
 // captured through files so that large outputs cannot block. A run that
 // takes longer than `seconds` is killed (a tool that hangs fails its test
-// instead of stopping the suite).
-inline RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "", int seconds = 120,
-                        long dataKilobytes = 0) {
+// instead of stopping the suite). With `shellSetup`, a shell runs those
+// commands (limits, signal dispositions) and then becomes the tool.
+inline RunResult RunCliAfter(const std::string& shellSetup, const std::vector<std::string>& args,
+                             const std::string& input = "", int seconds = 120) {
     // CTest runs the tests of this program in parallel processes: the files
     // carry the process id so that no two runs share them.
     const std::string dir = ::testing::TempDir() + "cli_" + std::to_string(getpid());
@@ -68,12 +69,7 @@ inline RunResult RunCli(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> all{CliUnderTest()};
     all.insert(all.end(), args.begin(), args.end());
-    // With a memory limit, a shell sets it (the data segment: every heap and
-    // private mapping of the tool) and then becomes the tool.
-    if (dataKilobytes > 0) {
-        all.insert(all.begin(),
-                   {"/bin/sh", "-c", "ulimit -d " + std::to_string(dataKilobytes) + " && exec \"$0\" \"$@\""});
-    }
+    if (!shellSetup.empty()) all.insert(all.begin(), {"/bin/sh", "-c", shellSetup + " && exec \"$0\" \"$@\""});
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -104,6 +100,14 @@ inline RunResult RunCli(const std::vector<std::string>& args, const std::string&
     result.Err = ReadAll(errPath);
     result.MaxResidentKb = usage.ru_maxrss;
     return result;
+}
+
+// RunCliAfter without a shell; with a memory limit, a shell sets it (the
+// data segment: every heap and private mapping of the tool).
+inline RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "", int seconds = 120,
+                        long dataKilobytes = 0) {
+    return RunCliAfter(dataKilobytes > 0 ? "ulimit -d " + std::to_string(dataKilobytes) : std::string(), args, input,
+                       seconds);
 }
 
 }  // namespace vortana::testing

@@ -298,13 +298,14 @@ TEST_F(MoveDialog, CancelAndTitleBarCloseLeaveThePositionAsItWas) {
     }
 }
 
-TEST_F(MoveDialog, OwnPiecesShowBothFacesTheTopEnemyItsUpperFace) {
+TEST_F(MoveDialog, OwnPiecesShowBothFacesTheEnemyNoneUnderThem) {
     MoveDialogModel& m =
         Open(Board({{5, 0, 1}, {7, 0, 2}, {13, 0, 3, Face::Blue}, {15, 0, 4, Face::Blank}, {17, 0, 5}}), 17, 1);
     EXPECT_EQ(m.Picture(13).Faces, (SeenFaces{Face::Blue, Face::Red}));
     EXPECT_EQ(m.Picture(15).Faces, (SeenFaces{Face::Blank, Face::Red}));
     EXPECT_EQ(m.Picture(17).Faces, (SeenFaces{Face::Red, Face::Red}));
-    EXPECT_EQ(m.Picture(7).Faces, (SeenFaces{Face::Blue, std::nullopt}));
+    // The highest enemy piece lies under the mover's stack: the board shows no face of it, nor does the dialog.
+    EXPECT_EQ(m.Picture(7).Faces, SeenFaces{});
     EXPECT_EQ(m.Picture(5).Faces, SeenFaces{});
     EXPECT_FALSE(m.Picture(1).Placed);
     // The moving stack starts just above the highest enemy piece.
@@ -318,6 +319,26 @@ TEST_F(MoveDialog, OwnPiecesShowBothFacesTheTopEnemyItsUpperFace) {
     EXPECT_TRUE(m.Picture(7).Enabled);
     EXPECT_FALSE(m.ClickPiece(7)) << "the enemy piece is never left behind or taken back";
     EXPECT_EQ(m.CutHeight(), 3);
+}
+
+// No peeking: two positions that differ only in the face of a covered enemy
+// piece open the same dialog, in a standing capture and in a move that
+// passes over it; the enemy piece on top of the target shows the face the
+// board shows.
+TEST_F(MoveDialog, ACoveredEnemyPieceLooksTheSameWhateverItsFace) {
+    const auto pictures = [this](Face hidden, Face targetTop, int target) {
+        // A White Twister under a Black Red on square 5, a White Red Mask topping square 6.
+        MoveDialogModel& m = Open(Board({{2, 5, 1, hidden}, {17, 5, 2}, {3, 6, 1, targetTop}}), 17, target);
+        std::vector<SeenFaces> faces;
+        for (int p = 1; p <= PieceCount; ++p) faces.push_back(m.Picture(p).Faces);
+        return faces;
+    };
+    for (const int target : {5, 6}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        EXPECT_EQ(pictures(Face::Twister, Face::Red, target), pictures(Face::Blank, Face::Red, target));
+        EXPECT_EQ(pictures(Face::Twister, Face::Red, target)[1], SeenFaces{});
+    }
+    EXPECT_EQ(pictures(Face::Twister, Face::Red, 6)[2], (SeenFaces{Face::Red, std::nullopt}));
 }
 
 }  // namespace

@@ -180,6 +180,18 @@ TEST_F(Onboard, StackPicturesShowOwnFacesAndTheTopEnemyFace) {
     EXPECT_EQ(m.Message(), "");
 }
 
+// No peeking: the opponent's highest piece under the mover's pieces is
+// covered on the board, and the dialog shows no face of it either.
+TEST_F(Onboard, ACoveredEnemyPieceLooksTheSameWhateverItsFace) {
+    const auto pictures = [this](Face hidden) {
+        // A White Twister under a Black Red on square 6; a Black Mute comes in.
+        OnboardDialogModel m = Open(Board({{2, 6, 1, hidden}, {17, 6, 2}}), 21, 6);
+        return std::vector<SeenFaces>{m.Picture(1).Faces, m.Picture(2).Faces};
+    };
+    EXPECT_EQ(pictures(Face::Twister), pictures(Face::Blank));
+    EXPECT_EQ(pictures(Face::Twister)[0], SeenFaces{});
+}
+
 TEST_F(Onboard, FlipTurnsTwoFacedPiecesAndKeepsTheFaceAfterCancel) {
     struct Case {
         int piece;
@@ -228,12 +240,18 @@ TEST(SeenFaces, OwnPiecesShowTheFaceTheyHide) {
         SeenFaces faces;
     };
     const Case cases[] = {
-        {1, Face::Red, {Face::Red, Face::Blue}},          {13, Face::Blue, {Face::Blue, Face::Red}},
-        {2, Face::Twister, {Face::Twister, Face::Blank}}, {14, Face::Blank, {Face::Blank, Face::Twister}},
-        {3, Face::Blank, {Face::Blank, Face::Red}},       {15, Face::Red, {Face::Red, Face::Blank}},
-        {4, Face::Blank, {Face::Blank, Face::Blue}},      {16, Face::Blue, {Face::Blue, Face::Blank}},
-        {6, Face::Red, {Face::Red, Face::Red}},           {20, Face::Blue, {Face::Blue, Face::Blue}},
-        {24, Face::Blank, {Face::Blank, Face::Blank}},    {1, Face::Blank, {Face::Blank, Face::Blank}},  // no face of the Ace
+        {1, Face::Red, {Face::Red, Face::Blue}},
+        {13, Face::Blue, {Face::Blue, Face::Red}},
+        {2, Face::Twister, {Face::Twister, Face::Blank}},
+        {14, Face::Blank, {Face::Blank, Face::Twister}},
+        {3, Face::Blank, {Face::Blank, Face::Red}},
+        {15, Face::Red, {Face::Red, Face::Blank}},
+        {4, Face::Blank, {Face::Blank, Face::Blue}},
+        {16, Face::Blue, {Face::Blue, Face::Blank}},
+        {6, Face::Red, {Face::Red, Face::Red}},
+        {20, Face::Blue, {Face::Blue, Face::Blue}},
+        {24, Face::Blank, {Face::Blank, Face::Blank}},
+        {1, Face::Blank, {Face::Blank, Face::Blank}},  // no face of the Ace
     };
     for (const Case& c : cases) EXPECT_EQ(OwnPieceFaces(c.piece, c.weapon), c.faces) << c.piece;
     EXPECT_EQ(EnemyTopFaces(Face::Red), (SeenFaces{Face::Red, std::nullopt}));

@@ -21,6 +21,7 @@ using testing::SampleHistory;
 using testing::SampleRecord;
 using testing::SplitRecordLines;
 using testing::TextWithoutCarriers;
+using testing::TextWithoutHeaderCheck;
 
 int ErrorNumberOf(std::string_view text, int type = 0, int phase = 0) {
     try {
@@ -341,6 +342,50 @@ TEST(GameRecordHiddenFields, CheckLettersCatchEveryChangeOfPhaseOrTypeAndMostOfT
     EXPECT_GT(viewCodes, 0);
 }
 
+// A letter changed in a player's name or password field would go unnoticed by
+// the moves' check letters, and the right password would then be refused as
+// wrong: the header check letters make such a record damaged.
+TEST(GameRecordHeaderCheck, ALetterChangedInANameOrPasswordFieldMakesTheRecordDamaged) {
+    for (const GameType type : {GameType::Computer, GameType::Email, GameType::Review}) {
+        GameRecord record = SampleRecord(CodeNumber(type), 4, 5);
+        const std::string text = WriteGameRecord(record);
+        RecordCarriers carriers;
+        ExpectSameRecord(record, ReadGameRecord(text, GameType::Computer, GamePhase::NewGame, &carriers));
+        EXPECT_TRUE(carriers.HeaderChecked);
+        const std::vector<std::string> lines = SplitRecordLines(text);
+        for (std::size_t line = 1; line <= 2; ++line) {
+            // Every letter of the name and the password field, from the first after the marker's comma.
+            for (std::size_t at = 8; at < lines[line].size(); ++at) {
+                if (lines[line][at] == ',') continue;
+                std::vector<std::string> changed = lines;
+                char& letter = changed[line][at];
+                letter = letter == 'q' ? 'r' : 'q';
+                try {
+                    const GameRecord read = ReadWith(JoinRecordLines(changed), 0, 0);
+                    ADD_FAILURE() << "line " << line << " letter " << at << " read as " << read.WhiteName << " / "
+                                  << read.BlackName;
+                } catch (const VortanaError& e) {
+                    EXPECT_EQ(e.Number(), ErrorNumber::DamagedRecord);
+                    EXPECT_NE(std::string(e.what()).find("player names and passwords"), std::string::npos) << e.what();
+                }
+            }
+        }
+    }
+}
+
+// Records of writers without the header check (their last row carries view
+// codes where this writer puts it) read as before, unchecked, view codes and all.
+TEST(GameRecordHeaderCheck, RecordsWithoutItStillRead) {
+    const GameRecord record = SampleRecord(1, 4, 5);
+    RecordCarriers carriers;
+    const GameRecord read =
+        ReadGameRecord(TextWithoutHeaderCheck(record), GameType::Computer, GamePhase::NewGame, &carriers);
+    EXPECT_FALSE(carriers.HeaderChecked);
+    EXPECT_TRUE(carriers.ChecksStored);
+    ExpectSameRecord(record, read);
+    for (const int p : HeaderCheckPieces) EXPECT_EQ(read.History.back()[p].Army, record.History.back()[p].Army);
+}
+
 TEST(GameRecordHiddenFields, OffsetIsCalibratedWhenTheTypeIsNotCarried) {
     // With four carriers (records of older writers) the type is not in the
     // record; the first row tells whether the Weapons were written plus one.
@@ -469,9 +514,35 @@ TEST(GameRecordReading, RecordWithoutCommentBlockReadsAnEmptyComment) {
     EXPECT_EQ(ReadWith(head + "\r\nhello\r\n", 0, 0).Comments, "hello\r\n");
 }
 
-TEST(GameRecordReading, OnlyALineThatIsExactlyTheEndMarkerEndsTheMoves) {
+// Mail programs that send text re-flowed (format=flowed) leave a blank at the
+// end of every line; blanks after a marker line change nothing.
+TEST(GameRecordReading, BlanksAfterAnyMarkerLineAreIgnored) {
+    for (const std::string gameName : {"Email Player1 vs Player2", "Lunch match ", "Ab "}) {
+        GameRecord record = SampleRecord(2, 4, 5);
+        record.GameName = gameName;
+        const std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
+        const auto endLine =
+            static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "endvortgm") - lines.begin());
+        ASSERT_LT(endLine, lines.size());
+        for (const std::string blanks : {" ", "\t", "  \t "}) {
+            // Each marker line alone, then every line but those of the comments (whose blanks are theirs).
+            for (const std::size_t changed :
+                 {std::size_t(0), std::size_t(1), std::size_t(2), endLine, lines.size() - 1, lines.size()}) {
+                SCOPED_TRACE("name '" + gameName + "', line " + std::to_string(changed) + ", blanks of " +
+                             std::to_string(blanks.size()));
+                std::vector<std::string> flowed = lines;
+                for (std::size_t i = 0; i < flowed.size(); ++i)
+                    if (i == changed || (changed == lines.size() && (i <= endLine || i + 1 == lines.size())))
+                        flowed[i] += blanks;
+                ExpectSameRecord(record, ReadWith(JoinRecordLines(flowed), 0, 0));
+            }
+        }
+    }
+}
+
+TEST(GameRecordReading, OnlyTheEndMarkerWithNothingButBlanksAfterItEndsTheMoves) {
     const std::string text = WriteGameRecord(SampleRecord());
-    for (const std::string replacement : {"endvortgm ", "endvortgmx", "Endvortgm", "ENDVORTGM"}) {
+    for (const std::string replacement : {"endvortgmx", "endvortgm x", "Endvortgm", "ENDVORTGM"}) {
         std::string changed = text;
         changed.replace(changed.find("\r\nendvortgm\r\n") + 2, 9, replacement);
         // The marker still appears in the game name so the text is a record.
@@ -509,7 +580,8 @@ TEST(GameRecordReading, ShortOrForeignLettersReadAsTwentyFiveBeforeUnshifting) {
 }
 
 TEST(GameRecordReading, ShortPasswordFieldsReadAsEmpty) {
-    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(SampleRecord()));
+    // Written so by older writers, which had no header check letters.
+    std::vector<std::string> lines = SplitRecordLines(TextWithoutHeaderCheck(SampleRecord()));
     lines[1] = "Wvortpl,Alice,abc";  // shorter than the five-letter tag
     lines[2] = "Bvortpl,Bob,";
     const GameRecord read = ReadWith(JoinRecordLines(lines), 0, 0);
@@ -717,7 +789,10 @@ TEST(GameRecordLimits, LongestHistoryRoundTrips) {
     record.History = SampleHistory(MaxHistoryRows, 6u);
     const GameRecord read = ReadWith(WriteGameRecord(record), 0, 0);
     EXPECT_EQ(LastRow(read.History), MaxHistoryRows);
-    EXPECT_TRUE(read.History == record.History);
+    // The header check letters took the place of the last row's view codes there.
+    PositionArray expected = record.History;
+    for (const int p : HeaderCheckPieces) expected.back()[p].Army = ViewCode::None;
+    EXPECT_TRUE(read.History == expected);
 }
 
 // ---- Writer refusals --------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "engine/Position.h"
 #include "records/GameRecord.h"
+#include "records/Scramble.h"
 
 namespace vortana::testing {
 
@@ -108,12 +109,35 @@ inline std::string TextWithoutCarriers(const GameRecord& record) {
     return JoinRecordLines(lines);
 }
 
-// Rows 1..n equal in every field.
+// The text of `record` as a writer without header check letters wrote it:
+// the last row's view codes as they stand, where this writer puts the letters.
+inline std::string TextWithoutHeaderCheck(const GameRecord& record) {
+    std::vector<std::string> lines = SplitRecordLines(WriteGameRecord(record));
+    const long long nameSum = NameCodeSum(record.GameName);
+    const Position& last = record.History.back();
+    const long long firstLine = 4 * (static_cast<long long>(record.History.size()) - 2);
+    for (const int p : HeaderCheckPieces) {
+        const long long lineNumber = firstLine + (p - 1) / 6 + 1;
+        const int shift = MoveLineShift(nameSum, p, lineNumber);
+        lines[static_cast<std::size_t>(2 + lineNumber)][static_cast<std::size_t>(7 * ((p - 1) % 6) + 3)] =
+            static_cast<char>('a' + (CodeNumber(last[p].Army) + shift) % 26);
+    }
+    return JoinRecordLines(lines);
+}
+
+// Rows 1..n equal in every field, but for the view codes of the last row's
+// HeaderCheckPieces, which a record written with its header check letters
+// there gives back as none.
 inline void ExpectSameHistory(const PositionArray& expected, const PositionArray& actual) {
     ASSERT_EQ(expected.size(), actual.size());
     for (std::size_t r = 1; r < expected.size(); ++r) {
         for (int p = 1; p <= PieceCount; ++p) {
-            ASSERT_EQ(expected[r][p], actual[r][p]) << "row " << r << " piece " << p;
+            PieceRecord wanted = expected[r][p];
+            const bool carrier =
+                r + 1 == expected.size() &&
+                std::find(HeaderCheckPieces.begin(), HeaderCheckPieces.end(), p) != HeaderCheckPieces.end();
+            if (carrier && actual[r][p].Army == ViewCode::None) wanted.Army = ViewCode::None;
+            ASSERT_EQ(wanted, actual[r][p]) << "row " << r << " piece " << p;
         }
     }
     EXPECT_EQ(actual[0], Position{});

@@ -28,6 +28,9 @@
 #include "play/flows/FilesFlow.h"
 #include "records/GameRecord.h"
 #include "ui/dialogs/PlayerInfoDialog.h"
+#include "ui/main/DesktopServices.h"
+
+#include <sys/stat.h>
 
 using namespace vortana;
 using namespace vortana::ui;
@@ -404,6 +407,39 @@ private slots:
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
         QVERIFY2(hand.Problems.isEmpty(), qPrintable(hand.Problems.join("; ")));
+    }
+
+    // A record holds both passwords in a form either player can undo.
+    void newRecordsAreTheirOwnersAloneAndReplacedOnesKeepTheirMode() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const mode_t oldMask = umask(022);
+        QWidget window;
+        DesktopServices desktop(&window, nullptr, [] {});
+        const auto modeOf = [](const QString& path) {
+            struct stat info {};
+            return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        const QString fresh = dir.filePath(QStringLiteral("fresh.vor"));
+        QCOMPARE(desktop.WriteTextFile(fresh.toStdString(), "record"), std::nullopt);
+        QCOMPARE(modeOf(fresh), 0600);
+
+        const QString shared = dir.filePath(QStringLiteral("shared.vor"));
+        QCOMPARE(desktop.WriteTextFile(shared.toStdString(), "older"), std::nullopt);
+        QVERIFY(chmod(QFile::encodeName(shared).constData(), 0640) == 0);
+        QCOMPARE(desktop.WriteTextFile(shared.toStdString(), "newer"), std::nullopt);
+        QCOMPARE(modeOf(shared), 0640);
+
+        // A link is written through; the link stays.
+        const QString link = dir.filePath(QStringLiteral("link.vor"));
+        QVERIFY(QFile::link(shared, link));
+        QCOMPARE(desktop.WriteTextFile(link.toStdString(), "newest"), std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile target(shared);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("newest"));
+        QCOMPARE(modeOf(shared), 0640);
+        umask(oldMask);
     }
 
     void aSavedGameClosesWithoutAQuestion() {

@@ -43,6 +43,22 @@ class MoveDialogTest : public QObject {
     }
 
 private slots:
+    // No peeking: a standing capture over a covered White Twister draws the
+    // same pixels whichever face the Twister shows.
+    void ACoveredEnemyPieceDrawsTheSamePixelsWhateverItsFace() {
+        const auto pixels = [this](Face hidden) {
+            auto model = Open(Board({{2, 5, 1, hidden}, {17, 5, 2}}), 17, 5);
+            if (!model) return QImage();
+            MoveDialog dialog(*model);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog)) return QImage();
+            return dialog.grab().toImage();
+        };
+        const QImage twister = pixels(Face::Twister);
+        QVERIFY(!twister.isNull());
+        QVERIFY(twister == pixels(Face::Blank));
+    }
+
     void LeavingPiecesBehindOnTheWayAndOk() {
         // Black Mute, Mute, Blue and Red on square 0; the Red goes three squares right.
         auto model = Open(Board({{21, 0, 1}, {22, 0, 2}, {23, 0, 3}, {17, 0, 4}}), 17, 3);

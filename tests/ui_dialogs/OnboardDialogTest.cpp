@@ -55,6 +55,22 @@ class OnboardDialogTest : public QObject {
 
     static QLabel* Message(const QWidget& dialog) { return dialog.findChild<QLabel*>("Message"); }
 private slots:
+    // No peeking: a stack with a White Twister under a Black Red draws the
+    // same pixels whichever face the Twister shows.
+    void ACoveredEnemyPieceDrawsTheSamePixelsWhateverItsFace() {
+        const auto pixels = [this](Face hidden) {
+            ScriptedRandom random = CommentDraws({});
+            auto model = Open(Board({{2, 6, 1, hidden}, {17, 6, 2}}), 21, 6, random);
+            OnboardDialog dialog(*model);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog)) return QImage();
+            return dialog.grab().toImage();
+        };
+        const QImage twister = pixels(Face::Twister);
+        QVERIFY(!twister.isNull());
+        QVERIFY(twister == pixels(Face::Blank));
+    }
+
     void DraggingOntoAnAllowedHeightAndOk() {
         ScriptedRandom random = CommentDraws({0.0});
         auto model = Open(TallStack(), 13, 5, random);

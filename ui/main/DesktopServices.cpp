@@ -103,8 +103,19 @@ void DesktopServices::SetClipboardText(const std::string& text) {
 
 std::optional<std::string> DesktopServices::WriteTextFile(const std::string& path, const std::string& text) {
     // Written beside the old file and renamed over it only once complete.
-    QSaveFile file(QString::fromStdString(path));
+    // QSaveFile writes through a symbolic link and keeps the permissions of
+    // a file it replaces; a new record, which holds both passwords in a form
+    // either player can undo, is its owner's alone.
+    const QString name = QString::fromStdString(path);
+    QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    const QFileInfo info(name);
+    if (!(info.isSymLink() ? QFileInfo::exists(info.symLinkTarget()) : info.exists()) &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        return reason;
+    }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();

@@ -167,7 +167,7 @@ def main():
         "quote-mark-without-blank": (said + quoted(old, ">") + new, "opens 40"),
         "bar-quotes": (new + said + quoted(old, "| "), "opens 40"),
         "format-flowed-quote": (said + quoted(flowed(old)) + "\r\n" + new, "opens 40"),
-        "format-flowed-new-record": (flowed(new) + said + quoted(old), "refused end line"),
+        "format-flowed-new-record": (flowed(new) + said + quoted(old), "opens 40"),
         "rewrapped-quote": (new + said + quoted(rewrapped(old)), "opens 40"),
         "rewrapped-new-record": (rewrapped(new) + said + quoted(old), "refused re-wrapped"),
         "three-levels": (new + said + quoted(old + said + quoted(older)), "opens 40"),
